@@ -1,0 +1,57 @@
+#pragma once
+
+#include "befehle/Editierpuffer.h"
+#include "graph/U_Graph.h"
+
+#include <string>
+#include <vector>
+
+namespace befehle {
+
+/// The cells of the grid SG_Matrix: 11 columns and at least 11 rows; row 0 and column 0 are the
+/// header cells. Texts are UTF-8.
+class Gitter
+{
+public:
+    static constexpr int Spalten = 11;
+    static constexpr int MindestZeilen = 11;
+
+    explicit Gitter(int zeilen = MindestZeilen);
+
+    int Zeilen() const { return m_zeilen; }
+    const std::string &Zelle(int spalte, int zeile) const;
+    std::string &Zelle(int spalte, int zeile);
+
+private:
+    int m_zeilen;
+    std::vector<std::string> m_zellen;
+};
+
+/// The grid with every cell empty (11 rows).
+Gitter LeeresGitter();
+/// The adjacency matrix view: names in row 0 and column 0 (blanks beyond the node count), the
+/// weights among the listed nodes with "---" for Unendlich, everything else empty.
+Gitter MatrixAnsicht(const TGraph &graph);
+/// The adjacency list view: node i's name in row 0 of column i, its entries below it as name and
+/// weight ("B1"). The grid has as many rows as the longest list needs, at least 11.
+Gitter ListenAnsicht(const TGraph &graph);
+
+/// The texts of the message boxes, one function per menu command.
+std::string ExistenzEulerkreisText(const TGraph &graph);
+std::string FindeEulerkreisText(const TGraph &graph);
+std::string TiefensucheText(const TGraph &graph);
+std::string TiefensucheMitStackText(const TGraph &graph);
+std::string BreitensucheMitQueueText(const TGraph &graph);
+std::string HamiltonText(const TGraph &graph);
+std::string TSPText(const TGraph &graph);
+/// Dijkstra from the start node typed as `starttext` (converted by StrToInt; throws
+/// KonvertierungsFehler before any search, EingabeFehler for a number outside the node list).
+std::string DijkstraText(const TGraph &graph, const std::string &starttext);
+
+/// "Öffnen...": reads the file into a fresh graph and returns the lines that show it.
+Editierpuffer Oeffnen(const std::string &dateiname);
+/// "Speichern...": builds the graph from the lists, then writes it (nothing is written when the
+/// lists hold an error).
+void Speichern(const Editierpuffer &puffer, const std::string &dateiname);
+
+} // namespace befehle

@@ -1,0 +1,113 @@
+#include "befehle/Editierpuffer.h"
+
+#include "befehle/Zeichensatz.h"
+#include "graph/Fehler.h"
+#include "graph/Umwandlung.h"
+
+namespace befehle {
+
+Zeilen ZeilenAusText(std::string_view text)
+{
+    Zeilen zeilen;
+    std::string zeile;
+    bool offen = false; // a line has begun that no line break has ended yet
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            zeilen.push_back(std::move(zeile));
+            zeile.clear();
+            offen = false;
+        } else {
+            zeile += c;
+            offen = true;
+        }
+    }
+    if (offen)
+        zeilen.push_back(std::move(zeile));
+    return zeilen;
+}
+
+std::string TextAusZeilen(const Zeilen &zeilen)
+{
+    std::string text;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        if (i > 0)
+            text += '\n';
+        text += zeilen[i];
+    }
+    return text;
+}
+
+namespace {
+
+std::string listenName(bool knotenliste)
+{
+    return knotenliste ? "der Knotenliste" : "der Kantenliste";
+}
+
+char alsName(const std::string &zeichen, int zeile, bool knotenliste)
+{
+    if (auto c = Utf8ZeichenNachLatin1(zeichen))
+        return *c;
+    throw EingabeFehler("Zeile " + std::to_string(zeile) + " " + listenName(knotenliste) + ": „"
+                        + zeichen
+                        + "“ kann kein Knotenname sein, erlaubt sind nur Zeichen aus Latin-1");
+}
+
+} // namespace
+
+std::unique_ptr<TGraph> GraphAusMemos(const Editierpuffer &puffer)
+{
+    if (puffer.Knoten.size() > static_cast<std::size_t>(MaxKnoten))
+        throw EingabeFehler("Zu viele Knoten: Die Knotenliste hat " + std::to_string(puffer.Knoten.size())
+                            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKnoten));
+    if (puffer.Kanten.size() > static_cast<std::size_t>(MaxKanten))
+        throw EingabeFehler("Zu viele Kanten: Die Kantenliste hat " + std::to_string(puffer.Kanten.size())
+                            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKanten));
+
+    auto graph = std::make_unique<TGraph>();
+    graph->KnotenAnzahl = static_cast<std::int32_t>(puffer.Knoten.size());
+    graph->KantenAnzahl = static_cast<std::int32_t>(puffer.Kanten.size());
+
+    for (int i = 1; i <= graph->KnotenAnzahl; ++i) {
+        const std::string &zeile = puffer.Knoten[static_cast<std::size_t>(i - 1)];
+        std::vector<std::string> zeichen = Utf8Zeichen(zeile);
+        if (zeichen.empty())
+            throw EingabeFehler("Zeile " + std::to_string(i)
+                                + " der Knotenliste ist leer, dort fehlt der Name eines Knotens");
+        graph->Knoten[i] = alsName(zeichen[0], i, true);
+    }
+
+    for (int k = 1; k <= graph->KantenAnzahl; ++k) {
+        const std::string &zeile = puffer.Kanten[static_cast<std::size_t>(k - 1)];
+        std::vector<std::string> zeichen = Utf8Zeichen(zeile);
+        TKante &kante = graph->Kanten[k];
+        if (zeichen.size() >= 1)
+            kante.Von = alsName(zeichen[0], k, false);
+        if (zeichen.size() >= 2)
+            kante.Nach = alsName(zeichen[1], k, false);
+        std::string gewichtText;
+        for (std::size_t z = 3; z < zeichen.size(); ++z)
+            gewichtText += zeichen[z];
+        kante.Gewicht = StrToInt(gewichtText);
+    }
+    return graph;
+}
+
+Editierpuffer GraphInMemos(const TGraph &graph)
+{
+    Editierpuffer puffer;
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        puffer.Knoten.push_back(Latin1NachUtf8(std::string_view(&graph.Knoten[i], 1)));
+    for (int k = 1; k <= graph.KantenAnzahl; ++k) {
+        const TKante &kante = graph.Kanten[k];
+        const char enden[2] = {kante.Von, kante.Nach};
+        puffer.Kanten.push_back(Latin1NachUtf8(std::string_view(enden, 2)) + ","
+                                + IntToStr(kante.Gewicht));
+    }
+    return puffer;
+}
+
+} // namespace befehle

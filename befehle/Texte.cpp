@@ -1,0 +1,30 @@
+#include "befehle/Texte.h"
+
+#include "befehle/Zeichensatz.h"
+
+namespace befehle {
+
+std::string Kantenfolgentext(const TKantenfolge &weg, std::string_view trenner)
+{
+    std::string text;
+    for (int k = 1; k <= weg.Anzahl; ++k) {
+        text += Latin1NachUtf8(std::string_view(&weg.Kanten[k].Von, 1));
+        text += Latin1NachUtf8(std::string_view(&weg.Kanten[k].Nach, 1));
+        text += trenner;
+    }
+    return text;
+}
+
+std::string MitPunkt(const std::string &meldung)
+{
+    if (!meldung.empty() && static_cast<unsigned char>(meldung.back()) > '.')
+        return meldung + ".";
+    return meldung;
+}
+
+std::string Fehlertext(const Fehler &fehler)
+{
+    return MitPunkt(fehler.what());
+}
+
+} // namespace befehle

@@ -1,0 +1,3 @@
+#include "graph/U_Graph.h"
+// Placeholder.
+void TGraph::Adjazenzlisten(TAdjazenzlisten &) const {}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+/// The errors that end a command. what() is exactly the message that the error box shows, before
+/// the full stop that the box may add (see befehle::Fehlertext). Messages are UTF-8.
+class Fehler : public std::runtime_error
+{
+public:
+    explicit Fehler(const std::string &meldung);
+};
+
+/// A text that is not a valid integer: "'%s' is not a valid integer value".
+class KonvertierungsFehler : public Fehler
+{
+public:
+    explicit KonvertierungsFehler(const std::string &text);
+};
+
+/// A failure of the file system or a malformed graph file ("File not found", "Disk full", ...).
+class DateiFehler : public Fehler
+{
+public:
+    using Fehler::Fehler;
+};
+
+/// Input that the graph record cannot hold or that names no node: too many lines, an empty node
+/// line, a name outside Latin-1, a start node outside the node list.
+class EingabeFehler : public Fehler
+{
+public:
+    using Fehler::Fehler;
+};

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "adt/U_adt.h"
+#include "graph/Feld.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+inline constexpr int MaxKnoten = 10;
+inline constexpr int MaxKanten = 100;
+/// The weight of a missing edge and the initial distance; twice it still fits 32 bits.
+inline constexpr std::int32_t Unendlich = 0x3FFFFFFF;
+
+/// One undirected edge between two node names (single Latin-1 characters), in the order written.
+struct TKante
+{
+    char Von = ' ';
+    char Nach = ' ';
+    std::int32_t Gewicht = Unendlich;
+
+    friend bool operator==(const TKante &, const TKante &) = default;
+};
+
+/// The result of every operation that outputs edges: entries 1..Anzahl are meaningful.
+struct TKantenfolge
+{
+    std::int32_t Anzahl = 0;
+    TFeld<TKante, MaxKanten> Kanten;
+};
+
+/// Weights by node numbers: M[i][j] is row i (node i), column j (node j).
+using TAdjazenzmatrix = TFeld<TFeld<std::int32_t, MaxKnoten>, MaxKnoten>;
+
+/// One entry of an adjacency list: the node at the other end of an edge and the edge's weight.
+class TListenElement : public TElement
+{
+public:
+    TListenElement(std::int32_t knotenNr, std::int32_t gewicht)
+        : KnotenNr(knotenNr), Gewicht(gewicht)
+    {
+    }
+    std::int32_t KnotenNr;
+    std::int32_t Gewicht;
+};
+
+/// The entry that the stack and queue traversals keep for an open node.
+class TKnotenElement : public TElement
+{
+public:
+    explicit TKnotenElement(std::int32_t knotenNr) : KnotenNr(knotenNr) {}
+    std::int32_t KnotenNr;
+};
+
+/// One adjacency list per node number; Adjazenzlisten fills entries 1..KnotenAnzahl with new
+/// lists that then belong to the holder of the array and are freed with it.
+using TAdjazenzlisten = TFeld<std::unique_ptr<TLinList>, MaxKnoten>;
+
+/// An undirected weighted graph of fixed capacity. Edges name their ends by character; an edge
+/// meets a node when one of its end names is the node's name (exact character value).
+/// Every operation expects 0 <= KnotenAnzahl <= MaxKnoten and 0 <= KantenAnzahl <= MaxKanten;
+/// the slots beyond the counts hold the constructor's defaults.
+class TGraph
+{
+public:
+    /// Zero counts, blank names, blank-ended edges of weight Unendlich in every slot.
+    TGraph();
+
+    std::int32_t KnotenAnzahl;
+    std::int32_t KantenAnzahl;
+    TFeld<char, MaxKnoten> Knoten;
+    TFeld<TKante, MaxKanten> Kanten;
+
+    /// Fills this freshly constructed graph from a graph text file.
+    /// Throws DateiFehler (file system errors, bad counts, a file that ends early or has an empty
+    /// node line), EingabeFehler (a count above the capacity) or KonvertierungsFehler (a weight).
+    void LadeAusDatei(const std::string &dateiname);
+    /// Fills this freshly constructed graph from the bytes of a graph text file, as LadeAusDatei.
+    void LadeAusText(std::string_view inhalt);
+    /// Writes the graph as a graph text file. The target is replaced only once the whole new file
+    /// is written and flushed; on any failure (DateiFehler) the old file stays as it was.
+    void SpeichereInDatei(const std::string &dateiname) const;
+    /// The bytes that SpeichereInDatei writes.
+    std::string AlsText() const;
+
+    /// Euler circuit test: the edges form one closed trail (even degrees with a loop counting two,
+    /// all edges joined). True for a graph without edges.
+    bool ExistiertEulerkreis() const;
+    /// The walk of the Euler circuit, or Anzahl 0 when there is none (or no edge).
+    void FindeEulerkreis(TKantenfolge &Weg) const;
+
+    /// The 10 x 10 weight matrix over all slots (the last matching edge decides a cell).
+    void Adjazenzmatrix(TAdjazenzmatrix &M) const;
+    /// Sets entries 1..KnotenAnzahl to new lists, one entry per edge at the node.
+    void Adjazenzlisten(TAdjazenzlisten &Listen) const;
+
+    void Tiefensuche(TKantenfolge &Weg) const;
+    void TiefensucheMitStack(TKantenfolge &Weg) const;
+    void BreitensucheMitQueue(TKantenfolge &Weg) const;
+
+    /// The Hamilton circuit from node 1 with the greatest node sequence, or Anzahl 0.
+    void Hamiltonkreis(TKantenfolge &Weg) const;
+    /// The lightest round trip from node 1, the smallest node sequence among equals, or Anzahl 0.
+    void Rundreise(TKantenfolge &Weg) const;
+
+    /// The shortest-path tree from node number Start: one entry (node, predecessor) per node that
+    /// the start reaches, in node order. Start must lie in 1..KnotenAnzahl when there are nodes.
+    void Dijkstra(std::int32_t Start, TKantenfolge &Weg) const;
+};
