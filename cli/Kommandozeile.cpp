@@ -1,1 +1,105 @@
+#include "cli/Kommandozeile.h"
 
+#include "befehle/Befehle.h"
+#include "befehle/Texte.h"
+#include "graph/Fehler.h"
+
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <variant>
+
+namespace kommandozeile {
+
+namespace {
+
+constexpr const char *Aufruf =
+    "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
+    "  BEFEHL  existenz, eulerkreis, matrix, liste, tiefensuche, tiefensuche-stack,\n"
+    "          breitensuche, hamilton, tsp oder dijkstra\n"
+    "  DATEI   eine Graphdatei, oder - für die Standardeingabe\n"
+    "  START   nur bei dijkstra: der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n";
+
+using TextBefehl = std::function<std::string(const TGraph &)>;
+using GitterBefehl = std::function<befehle::Gitter(const TGraph &)>;
+using Befehl = std::variant<TextBefehl, GitterBefehl>;
+
+const std::map<std::string, Befehl> &befehlsTabelle()
+{
+    static const std::map<std::string, Befehl> tabelle{
+        {"existenz", TextBefehl(befehle::ExistenzEulerkreisText)},
+        {"eulerkreis", TextBefehl(befehle::FindeEulerkreisText)},
+        {"matrix", GitterBefehl(befehle::MatrixAnsicht)},
+        {"liste", GitterBefehl(befehle::ListenAnsicht)},
+        {"tiefensuche", TextBefehl(befehle::TiefensucheText)},
+        {"tiefensuche-stack", TextBefehl(befehle::TiefensucheMitStackText)},
+        {"breitensuche", TextBefehl(befehle::BreitensucheMitQueueText)},
+        {"hamilton", TextBefehl(befehle::HamiltonText)},
+        {"tsp", TextBefehl(befehle::TSPText)},
+    };
+    return tabelle;
+}
+
+/// The lists as "Öffnen..." would fill them from the file (or from standard input).
+befehle::Editierpuffer oeffne(const std::string &datei, std::istream &ein)
+{
+    if (datei != "-")
+        return befehle::Oeffnen(datei);
+    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    TGraph graph;
+    graph.LadeAusText(inhalt);
+    return befehle::GraphInMemos(graph);
+}
+
+void druckeGitter(const befehle::Gitter &gitter, std::ostream &aus)
+{
+    for (int zeile = 0; zeile < gitter.Zeilen(); ++zeile) {
+        for (int spalte = 0; spalte < befehle::Gitter::Spalten; ++spalte) {
+            if (spalte > 0)
+                aus << '\t';
+            aus << gitter.Zelle(spalte, zeile);
+        }
+        aus << '\n';
+    }
+}
+
+} // namespace
+
+int Ausfuehren(const std::vector<std::string> &argumente, std::istream &ein, std::ostream &aus,
+               std::ostream &fehler)
+{
+    if (argumente.size() < 2 || argumente.size() > 3) {
+        fehler << Aufruf;
+        return 2;
+    }
+    const std::string &name = argumente[0];
+    const bool istDijkstra = name == "dijkstra";
+    const auto &tabelle = befehlsTabelle();
+    const auto befehl = tabelle.find(name);
+    if ((!istDijkstra && befehl == tabelle.end()) || (!istDijkstra && argumente.size() == 3)) {
+        fehler << Aufruf;
+        return 2;
+    }
+
+    try {
+        // The same road as in the window: the file fills the lists, and the command builds its
+        // graph from the lists.
+        const befehle::Editierpuffer puffer = oeffne(argumente[1], ein);
+        const auto graph = befehle::GraphAusMemos(puffer);
+        if (istDijkstra) {
+            aus << befehle::DijkstraText(*graph, argumente.size() == 3 ? argumente[2] : "1") << '\n';
+        } else if (const auto *text = std::get_if<TextBefehl>(&befehl->second)) {
+            aus << (*text)(*graph) << '\n';
+        } else {
+            druckeGitter(std::get<GitterBefehl>(befehl->second)(*graph), aus);
+        }
+    } catch (const Fehler &f) {
+        fehler << befehle::Fehlertext(f) << '\n';
+        return 1;
+    }
+    aus.flush();
+    return 0;
+}
+
+} // namespace kommandozeile
