@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Graphen need, and only those
+# that are missing. Uses sudo when not run as root.
+set -euo pipefail
+
+pakete=(
+  g++ cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-liberation
+)
+
+fehlend=()
+for paket in "${pakete[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q 'install ok installed'; then
+    fehlend+=("$paket")
+  fi
+done
+
+if [ ${#fehlend[@]} -gt 0 ]; then
+  echo "Installiere: ${fehlend[*]}"
+  als_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    als_root=(sudo)
+  fi
+  "${als_root[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+fi

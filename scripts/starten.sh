@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Graphen (Release) and starts the window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/einrichten.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+cmake --build build/release --target graphen graphen-cli
+exec ./build/release/ui/graphen

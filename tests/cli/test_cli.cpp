@@ -1,0 +1,162 @@
+// End-to-end runs of the built graphen-cli: output, error texts and exit codes.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Lauf
+{
+    int status;
+    std::string aus;
+    std::string fehler;
+};
+
+std::string inAnfuehrung(const std::string &text)
+{
+    std::string ergebnis = "'";
+    for (char c : text)
+        ergebnis += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return ergebnis + "'";
+}
+
+class Kommandozeile : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string muster = (fs::temp_directory_path() / "graphen-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        ordner = muster;
+        schreib("standard.txt", "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\nAB,1\r\n"
+                                "AC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n");
+    }
+    void TearDown() override { fs::remove_all(ordner); }
+
+    std::string pfad(const std::string &name) const { return (ordner / name).string(); }
+    void schreib(const std::string &name, const std::string &inhalt) const
+    {
+        std::ofstream(pfad(name), std::ios::binary) << inhalt;
+    }
+    static std::string lies(const std::string &pfad)
+    {
+        std::ifstream datei(pfad, std::ios::binary);
+        return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+    }
+
+    /// Runs the tool with these arguments, standard input from `eingabe`.
+    Lauf lauf(const std::vector<std::string> &argumente, const std::string &eingabe = "") const
+    {
+        schreib("ein", eingabe);
+        std::string befehl = inAnfuehrung(GRAPHEN_CLI);
+        for (const auto &a : argumente)
+            befehl += " " + inAnfuehrung(a);
+        befehl += " <" + inAnfuehrung(pfad("ein")) + " >" + inAnfuehrung(pfad("aus")) + " 2>"
+                  + inAnfuehrung(pfad("fehler"));
+        const int status = std::system(befehl.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler"))};
+    }
+
+    fs::path ordner;
+};
+
+// The matrix of the default graph: one line per grid row, cells joined by tabs.
+TEST_F(Kommandozeile, MatrixDesStandardgraphen)
+{
+    const Lauf l = lauf({"matrix", pfad("standard.txt")});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(l.aus, "\tA\tB\tC\tD\tE\tF\t \t \t \t \n"
+                     "A\t0\t1\t2\t3\t4\t---\t\t\t\t\n"
+                     "B\t1\t0\t6\t---\t7\t---\t\t\t\t\n"
+                     "C\t2\t6\t0\t---\t8\t---\t\t\t\t\n"
+                     "D\t3\t---\t---\t0\t---\t9\t\t\t\t\n"
+                     "E\t4\t7\t8\t---\t0\t10\t\t\t\t\n"
+                     "F\t---\t---\t---\t9\t10\t0\t\t\t\t\n"
+                     " \t\t\t\t\t\t\t\t\t\t\n"
+                     " \t\t\t\t\t\t\t\t\t\t\n"
+                     " \t\t\t\t\t\t\t\t\t\t\n"
+                     " \t\t\t\t\t\t\t\t\t\t\n");
+}
+
+// The text commands print their message and a newline; dijkstra takes the start text.
+TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
+{
+    const std::pair<std::vector<std::string>, std::string> faelle[] = {
+        {{"existenz", pfad("standard.txt")}, "Ja, es gibt einen Eulerkreis!\n"},
+        {{"eulerkreis", pfad("standard.txt")}, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n"},
+        {{"tiefensuche", pfad("standard.txt")}, "AB, BC, CE, EF, FD, \n"},
+        {{"tiefensuche-stack", pfad("standard.txt")}, "AB, BC, CE, EF, FD, \n"},
+        {{"breitensuche", pfad("standard.txt")}, "AB, AC, AD, AE, DF, \n"},
+        {{"hamilton", pfad("standard.txt")}, "AD-DF-FE-EC-CB-BA-\n"},
+        {{"tsp", pfad("standard.txt")}, "AB-BC-CE-EF-FD-DA-\n"},
+        {{"dijkstra", pfad("standard.txt")}, "BA-CA-DA-EA-FD-\n"},
+        {{"dijkstra", pfad("standard.txt"), "$6"}, "AD-BA-CA-DF-EF-\n"},
+    };
+    for (const auto &[argumente, ausgabe] : faelle) {
+        SCOPED_TRACE(argumente[0]);
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 0);
+        EXPECT_EQ(l.aus, ausgabe);
+        EXPECT_EQ(l.fehler, "");
+    }
+    const Lauf ein = lauf({"tsp", "-"}, lies(pfad("standard.txt")));
+    EXPECT_EQ(ein.status, 0);
+    EXPECT_EQ(ein.aus, "AB-BC-CE-EF-FD-DA-\n");
+}
+
+// Latin-1 names in a file come out as UTF-8.
+TEST_F(Kommandozeile, Latin1NamenAlsUtf8)
+{
+    schreib("umlaut.txt", "2\n\xe4\n\xf6\n-\n1\n\xe4\xf6,3\n");
+    const Lauf l = lauf({"breitensuche", pfad("umlaut.txt")});
+    EXPECT_EQ(l.aus, "äö, \n");
+}
+
+// Errors print the error box text on standard error and exit 1.
+TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
+{
+    schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
+    const std::pair<std::vector<std::string>, std::string> faelle[] = {
+        {{"matrix", pfad("fehlt.txt")}, "File not found.\n"},
+        {{"matrix", pfad("kein/ordner.txt")}, "Invalid filename.\n"},
+        {{"matrix", pfad("kaputt.txt")}, "'abc' is not a valid integer value.\n"},
+        {{"dijkstra", pfad("standard.txt"), "abc"}, "'abc' is not a valid integer value.\n"},
+        {{"dijkstra", pfad("standard.txt"), "7"}, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n"},
+    };
+    for (const auto &[argumente, meldung] : faelle) {
+        SCOPED_TRACE(argumente[1]);
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler, meldung);
+    }
+}
+
+// Bad usage prints the usage text and exits 2.
+TEST_F(Kommandozeile, FalscherAufruf)
+{
+    const std::vector<std::vector<std::string>> faelle = {
+        {},
+        {"matrix"},
+        {"unbekannt", pfad("standard.txt")},
+        {"matrix", pfad("standard.txt"), "1"},
+        {"dijkstra", pfad("standard.txt"), "1", "2"},
+    };
+    for (const auto &argumente : faelle) {
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli BEFEHL DATEI [START]")) << l.fehler;
+    }
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "befehle/Befehle.h"
+#include "befehle/Editierpuffer.h"
+
+#include <QFont>
+#include <QMainWindow>
+
+#include <string>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTableWidget;
+
+/// The main window "Graphen": the node list M_Knoten and the edge list M_Kanten (together the edit
+/// buffer), the grid SG_Matrix for the matrix and list views, the main menu and the file dialogs
+/// OD and SD. The components sit at fixed places in the central widget and are found by their
+/// object names.
+///
+/// Every menu command goes through Ausfuehren, the one place that turns an error of a command
+/// (graph/Fehler.h) into the error box. The handlers themselves catch nothing: they move text
+/// between the widgets and the command layer (befehle/) and show its results.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    /// The font of the window and all its components: Liberation Sans, 11 pixels high.
+    static QFont Schrift();
+
+    /// The lines of both lists as they stand now (UTF-8).
+    befehle::Editierpuffer puffer() const;
+    /// Replaces the lines of both lists.
+    void SchreibePuffer(const befehle::Editierpuffer &puffer);
+    /// Writes every cell of the grid; the grid takes the row count of `gitter` and can scroll
+    /// vertically only when that is more than 11.
+    void ZeigeGitter(const befehle::Gitter &gitter);
+
+    QLabel *Label1;
+    QLabel *Label2;
+    QPlainTextEdit *M_Knoten;
+    QPlainTextEdit *M_Kanten;
+    QTableWidget *SG_Matrix;
+    QFileDialog *OD;
+    QFileDialog *SD;
+
+public slots:
+    void MI_OeffnenClick();
+    void MI_SpeichernClick();
+    void MI_ExistenzEulerkreisClick();
+    void MI_FindeEulerkreisClick();
+    void MI_AdjazenzmatrixClick();
+    void MI_AdjanzenzlisteClick();
+    void MI_TiefensucheClick();
+    void MI_Tiefensuche_mit_StackClick();
+    void MI_Breitensuche_mit_QueueClick();
+    void MI_HamiltonClick();
+    void MI_TSPClick();
+    void MI_DijkstraClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    void BaueListen();
+    void BaueGitter();
+    void BaueMenue();
+    void BaueDialoge();
+    QMenu *NeuesMenue(const char *name, const QString &titel);
+    QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text,
+                        void (TForm1::*handler)());
+
+    /// Runs one menu command; an error that ends it is shown in the error box.
+    void Ausfuehren(void (TForm1::*handler)());
+    /// The result box of a command: the text with one "OK" button.
+    void ZeigeText(const std::string &text);
+    /// The error box: the message with an error icon and one "OK" button.
+    void ZeigeFehler(const std::string &text);
+    /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
+    void RahmenEinpassen();
+
+    bool m_rahmenEingepasst = false;
+};
