@@ -26,9 +26,9 @@ bool TGraph::ExistiertEulerkreis() const
 
     // Degrees and the pieces of the graph are kept per name, not per node number: an edge whose
     // ends are no listed node still belongs to the trail.
-    std::array<int, 256> grad{};
-    std::array<std::size_t, 256> vertreter{};
-    std::iota(vertreter.begin(), vertreter.end(), std::size_t{0});
+    std::array<int, 256> grad {};
+    std::array<std::size_t, 256> vertreter {};
+    std::iota(vertreter.begin(), vertreter.end(), std::size_t { 0 });
     auto wurzel = [&vertreter](std::size_t x) {
         while (vertreter[x] != x) {
             vertreter[x] = vertreter[vertreter[x]];

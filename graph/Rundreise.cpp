@@ -26,7 +26,9 @@ class TKreissuche
 {
 public:
     explicit TKreissuche(const TGraph &graph)
-        : m_graph(graph), m_n(graph.KnotenAnzahl), m_alle((1u << m_n) - 1u)
+        : m_graph(graph)
+        , m_n(graph.KnotenAnzahl)
+        , m_alle((1u << m_n) - 1u)
     {
         assert(m_n >= 0 && m_n <= MaxKnoten);
         graph.Adjazenzmatrix(m_matrix);
@@ -64,15 +66,17 @@ private:
 
     /// The cheapest path from node k through every node outside `besucht` and back to node 1,
     /// where `besucht` holds node 1 and k; KeinWeg when there is none.
-    std::int64_t Rest(unsigned besucht, int k) const
+    std::int64_t Rest(unsigned besucht, int k) const { return m_rest[Platz(besucht, k)]; }
+
+    static std::size_t Platz(unsigned besucht, int k)
     {
-        return m_rest[static_cast<std::size_t>(besucht) * MaxKnoten + static_cast<std::size_t>(k - 1)];
+        return static_cast<std::size_t>(besucht) * MaxKnoten + static_cast<std::size_t>(k - 1);
     }
 
     void BerechneRestkosten()
     {
         m_rest.assign(static_cast<std::size_t>(m_alle + 1u) * MaxKnoten, KeinWeg);
-        // A larger set is always a greater number, so going down fills every entry before it is read.
+        // A set with one node more is a greater number, so going down fills each entry before it is read.
         for (unsigned besucht = m_alle; besucht != 0; --besucht) {
             if ((besucht & Bit(1)) == 0)
                 continue;
@@ -92,8 +96,7 @@ private:
                             bester = std::min(bester, m_matrix[k][j] + rest);
                     }
                 }
-                m_rest[static_cast<std::size_t>(besucht) * MaxKnoten + static_cast<std::size_t>(k - 1)] =
-                    bester;
+                m_rest[Platz(besucht, k)] = bester;
             }
         }
     }

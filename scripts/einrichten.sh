@@ -8,6 +8,8 @@ pakete=(
   qt6-base-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-14-dev
 )
 
 fehlend=()

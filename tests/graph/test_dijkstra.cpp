@@ -19,37 +19,37 @@ struct DijkstraFall
     const char *weg;
 };
 
-#define STANDARDGRAPH \
-    "ABCDEF", { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" }
+/// The edges of the window's default graph on the nodes A to F.
+const std::initializer_list<std::string_view> Standardkanten
+    = { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" };
 
 const DijkstraFall DijkstraFaelle[] = {
-    {"Standard1", STANDARDGRAPH, 1, "BA CA DA EA FD"},
-    {"Standard2", STANDARDGRAPH, 2, "AB CA DA EA FD"},
-    {"Standard3", STANDARDGRAPH, 3, "AC BA DA EA FD"},
-    {"Standard4", STANDARDGRAPH, 4, "AD BA CA EA FD"},
-    {"Standard5", STANDARDGRAPH, 5, "AE BA CA DA FE"},
-    {"Standard6", STANDARDGRAPH, 6, "AD BA CA DF EF"},
-    {"GleicheDistanzBehaeltErstenVorgaenger", "ABCD", {"AB,1", "AC,1", "BD,1", "CD,1"}, 1, "BA CA DB"},
-    {"GleichLangerUmweg", "ABCD", {"AB,1", "BC,1", "AC,2", "CD,1"}, 1, "BA CA DC"},
-    {"GewichtNull", "ABC", {"AB,0", "BC,0"}, 1, "BA CB"},
-    {"NegativesGewicht", "ABC", {"AB,5", "BC,-3", "AC,4"}, 1, "BC CA"},
-    {"EinKnoten", "A", {}, 1, ""},
-    {"OhneKnoten", "", {}, 1, ""},
-    {"OhneKnotenBeliebigerStart", "", {"AB,1"}, -7, ""},
-    {"Unerreichbar", "ABC", {"AB,1"}, 1, "BA"},
-    {"UnerreichbarerStartNachbar", "ABC", {"BC,1"}, 1, ""},
-    {"KanteMitGewichtUnendlich", "AB", {"AB,1073741823"}, 1, ""},
-    {"KanteMitGroesstemGewicht", "AB", {"AB,2147483647"}, 2, ""},
-    {"PfadBisKnappUnterUnendlich", "ABC", {"AB,1073741821", "BC,1"}, 1, "BA CB"},
-    {"PfadErreichtUnendlich", "ABC", {"AB,1073741822", "BC,1"}, 1, "BA"},
-    {"KleinsteGewichte", "ABC", {"AB,-2147483648", "BC,-2147483648"}, 1, "BA CB"},
-    {"KleinstesUndGroesstesGewicht", "ABC", {"AB,-2147483648", "BC,2147483647"}, 1, "BA"},
-    {"NegativeDistanzUndGrossesGewicht", "ABC", {"AB,-1000", "BC,1073741822"}, 1, "BA CB"},
-    {"SchlingeAmStart", "AB", {"AA,-5", "AB,2"}, 1, "BA"},
-    {"DoppelteNamen", "AAB", {"AB,1"}, 3, "AB AB"},
+    { "Standard1", "ABCDEF", Standardkanten, 1, "BA CA DA EA FD" },
+    { "Standard2", "ABCDEF", Standardkanten, 2, "AB CA DA EA FD" },
+    { "Standard3", "ABCDEF", Standardkanten, 3, "AC BA DA EA FD" },
+    { "Standard4", "ABCDEF", Standardkanten, 4, "AD BA CA EA FD" },
+    { "Standard5", "ABCDEF", Standardkanten, 5, "AE BA CA DA FE" },
+    { "Standard6", "ABCDEF", Standardkanten, 6, "AD BA CA DF EF" },
+    { "GleicheDistanzBehaeltErstenVorgaenger", "ABCD", { "AB,1", "AC,1", "BD,1", "CD,1" }, 1, "BA CA DB" },
+    { "GleichLangerUmweg", "ABCD", { "AB,1", "BC,1", "AC,2", "CD,1" }, 1, "BA CA DC" },
+    { "GewichtNull", "ABC", { "AB,0", "BC,0" }, 1, "BA CB" },
+    { "NegativesGewicht", "ABC", { "AB,5", "BC,-3", "AC,4" }, 1, "BC CA" },
+    { "EinKnoten", "A", {}, 1, "" },
+    { "OhneKnoten", "", {}, 1, "" },
+    { "OhneKnotenBeliebigerStart", "", { "AB,1" }, -7, "" },
+    { "Unerreichbar", "ABC", { "AB,1" }, 1, "BA" },
+    { "UnerreichbarerStartNachbar", "ABC", { "BC,1" }, 1, "" },
+    { "KanteMitGewichtUnendlich", "AB", { "AB,1073741823" }, 1, "" },
+    { "KanteMitGroesstemGewicht", "AB", { "AB,2147483647" }, 2, "" },
+    { "PfadBisKnappUnterUnendlich", "ABC", { "AB,1073741821", "BC,1" }, 1, "BA CB" },
+    { "PfadErreichtUnendlich", "ABC", { "AB,1073741822", "BC,1" }, 1, "BA" },
+    { "KleinsteGewichte", "ABC", { "AB,-2147483648", "BC,-2147483648" }, 1, "BA CB" },
+    { "KleinstesUndGroesstesGewicht", "ABC", { "AB,-2147483648", "BC,2147483647" }, 1, "BA" },
+    { "KeinWegUeberFehlendeKante", "ABC", { "AB,-1" }, 1, "BA" },
+    { "NegativeDistanzUndGrossesGewicht", "ABC", { "AB,-1000", "BC,1073741822" }, 1, "BA CB" },
+    { "SchlingeAmStart", "AB", { "AA,-5", "AB,2" }, 1, "BA" },
+    { "DoppelteNamen", "AAB", { "AB,1" }, 3, "AB AB" },
 };
-
-#undef STANDARDGRAPH
 
 /// Shortest distances over the edges below Unendlich (Floyd-Warshall in 64 bits); -1 for none.
 std::vector<std::int64_t> KuerzesteDistanzen(const TGraph &g, int start)
@@ -58,8 +58,8 @@ std::vector<std::int64_t> KuerzesteDistanzen(const TGraph &g, int start)
     TAdjazenzmatrix m;
     g.Adjazenzmatrix(m);
     const std::int64_t keine = -1;
-    std::vector<std::vector<std::int64_t>> d(static_cast<std::size_t>(n) + 1,
-                                             std::vector<std::int64_t>(static_cast<std::size_t>(n) + 1, keine));
+    std::vector<std::vector<std::int64_t>> d(
+        static_cast<std::size_t>(n) + 1, std::vector<std::int64_t>(static_cast<std::size_t>(n) + 1, keine));
     auto zelle = [&d](int i, int j) -> std::int64_t & {
         return d[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
     };
@@ -96,7 +96,7 @@ TEST(Dijkstra, Tabelle)
 // A start number outside the node list is refused with a message naming the valid range.
 TEST(Dijkstra, StartAusserhalbDerKnotenliste)
 {
-    const TGraph sechs = BaueGraph("ABCDEF", {"AB,1"});
+    const TGraph sechs = BaueGraph("ABCDEF", { "AB,1" });
     const TGraph einer = BaueGraph("A", {});
     const struct
     {
@@ -104,12 +104,12 @@ TEST(Dijkstra, StartAusserhalbDerKnotenliste)
         std::int32_t start;
         const char *meldung;
     } faelle[] = {
-        {&sechs, 0, "Der Startknoten muss eine Zahl von 1 bis 6 sein"},
-        {&sechs, -1, "Der Startknoten muss eine Zahl von 1 bis 6 sein"},
-        {&sechs, 7, "Der Startknoten muss eine Zahl von 1 bis 6 sein"},
-        {&sechs, 11, "Der Startknoten muss eine Zahl von 1 bis 6 sein"},
-        {&sechs, -2147483647 - 1, "Der Startknoten muss eine Zahl von 1 bis 6 sein"},
-        {&einer, 2, "Der Startknoten muss eine Zahl von 1 bis 1 sein"},
+        { &sechs, 0, "Der Startknoten muss eine Zahl von 1 bis 6 sein" },
+        { &sechs, -1, "Der Startknoten muss eine Zahl von 1 bis 6 sein" },
+        { &sechs, 7, "Der Startknoten muss eine Zahl von 1 bis 6 sein" },
+        { &sechs, 11, "Der Startknoten muss eine Zahl von 1 bis 6 sein" },
+        { &sechs, -2147483647 - 1, "Der Startknoten muss eine Zahl von 1 bis 6 sein" },
+        { &einer, 2, "Der Startknoten muss eine Zahl von 1 bis 1 sein" },
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(fall.start);
@@ -131,19 +131,18 @@ TEST(Dijkstra, KuerzesteWegeAufZufallsgraphen)
     std::mt19937 zufall(1234);
     const std::string namen = "ABCDEFGHIJ";
     for (int runde = 0; runde < 1500; ++runde) {
-        auto wahl = [&zufall](int grenze) {
-            return std::uniform_int_distribution<int>(0, grenze - 1)(zufall);
-        };
+        auto wahl
+            = [&zufall](int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall); };
         const int n = 1 + wahl(MaxKnoten);
         TGraph g;
         for (int i = 0; i < n; ++i)
             g.Knoten[++g.KnotenAnzahl] = namen[static_cast<std::size_t>(i)];
         const int m = wahl(3 * n);
         for (int k = 0; k < m; ++k) {
-            const int gross[] = {Unendlich, 2147483647, Unendlich - 1};
+            const int gross[] = { Unendlich, 2147483647, Unendlich - 1 };
             const std::int32_t gewicht = wahl(15) == 0 ? gross[wahl(3)] : wahl(runde % 2 == 0 ? 4 : 100);
-            g.Kanten[++g.KantenAnzahl] =
-                TKante{namen[static_cast<std::size_t>(wahl(n))], namen[static_cast<std::size_t>(wahl(n))], gewicht};
+            g.Kanten[++g.KantenAnzahl] = TKante { namen[static_cast<std::size_t>(wahl(n))],
+                namen[static_cast<std::size_t>(wahl(n))], gewicht };
         }
         const int start = 1 + wahl(n);
         SCOPED_TRACE(testing::Message() << "Runde " << runde << ", Start " << start);
@@ -172,7 +171,8 @@ TEST(Dijkstra, KuerzesteWegeAufZufallsgraphen)
         ASSERT_EQ(weg.Anzahl, eintrag) << Eintraege(weg);
         for (int i = 1; i <= n; ++i) {
             int schritte = 0;
-            for (int k = i; vorgaenger[static_cast<std::size_t>(k)] != 0; k = vorgaenger[static_cast<std::size_t>(k)])
+            for (int k = i; vorgaenger[static_cast<std::size_t>(k)] != 0;
+                 k = vorgaenger[static_cast<std::size_t>(k)])
                 ASSERT_LT(++schritte, n) << "predecessors form a cycle";
         }
     }

@@ -25,29 +25,28 @@ struct EulerFall
 // The reference rows, the rows whose edges are joined but whose nodes are not all used, and the
 // rows that fail one of the two conditions.
 const EulerFall EulerFaelle[] = {
-    {"Standardgraph", "ABCDEF",
-     {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"}, true,
-     "AE EF FD DA AC CE EB BC CB BA"},
-    {"ZweiDrehungen", "ABCDE", {"BD,1", "DE,2", "EB,3", "AB,4", "BC,5", "CA,6"}, true,
-     "BA AC CB BE ED DB"},
-    {"EineDrehung", "ABCDE", {"CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6"}, true,
-     "CB BA AC CE ED DC"},
-    {"ParalleleKanten", "AB", {"AB,1", "AB,2"}, true, "AB BA"},
-    {"Schlinge", "A", {"AA,1"}, true, "AA"},
-    {"SchlingeImDreieck", "ABC", {"AA,1", "AB,1", "BC,2", "CA,3"}, true, "AC CB BA AA"},
-    {"OhneKanten", "ABC", {}, true, ""},
-    {"LeererGraph", "", {}, true, ""},
-    {"ErsterKnotenOhneKante", "ABCD", {"BC,1", "CD,2", "DB,3"}, true, "BD DC CB"},
-    {"OhneKnotenliste", "", {"AB,1", "BA,2"}, true, "AB BA"},
-    {"LeererNameAlsEnde", "", {" A,1", "A ,2"}, true, " A A "},
-    {"KantenAusserhalbDerListe", "A", {"BC,1", "CB,2"}, true, "BC CB"},
-    {"SchlingeAusserhalbDerListe", "AB", {"CC,1"}, true, "CC"},
-    {"UngeraderGrad", "AB", {"AB,1"}, false, ""},
-    {"UngeraderGradNebenSchlinge", "AB", {"AA,1", "AB,1"}, false, ""},
-    {"UngeraderGradAusserhalbDerListe", "AB", {"AB,1", "BC,1", "CA,1", "CX,1"}, false, ""},
-    {"ZweiDreiecke", "ABCDEF", {"AB,1", "BC,1", "CA,1", "DE,1", "EF,1", "FD,1"}, false, ""},
-    {"ZweiSchlingen", "AB", {"AA,1", "BB,1"}, false, ""},
-    {"DreieckUndFremdeSchlinge", "ABC", {"AB,1", "BC,1", "CA,1", "XX,1"}, false, ""},
+    { "Standardgraph", "ABCDEF",
+        { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" }, true,
+        "AE EF FD DA AC CE EB BC CB BA" },
+    { "ZweiDrehungen", "ABCDE", { "BD,1", "DE,2", "EB,3", "AB,4", "BC,5", "CA,6" }, true,
+        "BA AC CB BE ED DB" },
+    { "EineDrehung", "ABCDE", { "CD,1", "DE,2", "EC,3", "AB,4", "BC,5", "CA,6" }, true, "CB BA AC CE ED DC" },
+    { "ParalleleKanten", "AB", { "AB,1", "AB,2" }, true, "AB BA" },
+    { "Schlinge", "A", { "AA,1" }, true, "AA" },
+    { "SchlingeImDreieck", "ABC", { "AA,1", "AB,1", "BC,2", "CA,3" }, true, "AC CB BA AA" },
+    { "OhneKanten", "ABC", {}, true, "" },
+    { "LeererGraph", "", {}, true, "" },
+    { "ErsterKnotenOhneKante", "ABCD", { "BC,1", "CD,2", "DB,3" }, true, "BD DC CB" },
+    { "OhneKnotenliste", "", { "AB,1", "BA,2" }, true, "AB BA" },
+    { "LeererNameAlsEnde", "", { " A,1", "A ,2" }, true, " A A " },
+    { "KantenAusserhalbDerListe", "A", { "BC,1", "CB,2" }, true, "BC CB" },
+    { "SchlingeAusserhalbDerListe", "AB", { "CC,1" }, true, "CC" },
+    { "UngeraderGrad", "AB", { "AB,1" }, false, "" },
+    { "UngeraderGradNebenSchlinge", "AB", { "AA,1", "AB,1" }, false, "" },
+    { "UngeraderGradAusserhalbDerListe", "AB", { "AB,1", "BC,1", "CA,1", "CX,1" }, false, "" },
+    { "ZweiDreiecke", "ABCDEF", { "AB,1", "BC,1", "CA,1", "DE,1", "EF,1", "FD,1" }, false, "" },
+    { "ZweiSchlingen", "AB", { "AA,1", "BB,1" }, false, "" },
+    { "DreieckUndFremdeSchlinge", "ABC", { "AB,1", "BC,1", "CA,1", "XX,1" }, false, "" },
 };
 
 /// The walk's start: the first node, or the first edge's Von when no edge meets that node.
@@ -95,7 +94,7 @@ bool IstEulersch(const TGraph &g)
 
 std::pair<char, char> Ungerichtet(char a, char b)
 {
-    return a < b ? std::pair{a, b} : std::pair{b, a};
+    return a < b ? std::pair { a, b } : std::pair { b, a };
 }
 
 /// The walk is a closed trail that uses every edge exactly once and took its first step from the
@@ -103,13 +102,13 @@ std::pair<char, char> Ungerichtet(char a, char b)
 testing::AssertionResult IstEulerkreis(const TGraph &g, const TKantenfolge &weg)
 {
     if (weg.Anzahl != g.KantenAnzahl)
-        return testing::AssertionFailure() << weg.Anzahl << " entries for " << g.KantenAnzahl
-                                           << " edges: " << Eintraege(weg);
+        return testing::AssertionFailure()
+            << weg.Anzahl << " entries for " << g.KantenAnzahl << " edges: " << Eintraege(weg);
     for (int k = 1; k <= weg.Anzahl; ++k) {
         const int naechster = k % weg.Anzahl + 1;
         if (weg.Kanten[k].Nach != weg.Kanten[naechster].Von)
-            return testing::AssertionFailure() << "not a closed trail at entry " << k << ": "
-                                               << Eintraege(weg);
+            return testing::AssertionFailure()
+                << "not a closed trail at entry " << k << ": " << Eintraege(weg);
     }
     std::multiset<std::pair<char, char>> kanten, eintraege;
     for (int k = 1; k <= g.KantenAnzahl; ++k) {
@@ -136,16 +135,14 @@ testing::AssertionResult IstEulerkreis(const TGraph &g, const TKantenfolge &weg)
 /// shuffled order and direction, with a node list of one of three kinds.
 TGraph ZufallsEulergraph(std::mt19937 &zufall, const std::string &namen)
 {
-    auto wahl = [&zufall](int grenze) {
-        return std::uniform_int_distribution<int>(0, grenze - 1)(zufall);
-    };
+    auto wahl = [&zufall](int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall); };
     const int laenge = 1 + wahl(MaxKanten);
     std::vector<char> zug;
     for (int i = 0; i < laenge; ++i)
         zug.push_back(namen[static_cast<std::size_t>(wahl(static_cast<int>(namen.size())))]);
     std::vector<std::pair<char, char>> kanten;
     for (std::size_t i = 0; i < zug.size(); ++i) {
-        std::pair<char, char> kante{zug[i], zug[(i + 1) % zug.size()]};
+        std::pair<char, char> kante { zug[i], zug[(i + 1) % zug.size()] };
         if (wahl(2) == 1)
             std::swap(kante.first, kante.second);
         kanten.push_back(kante);
@@ -169,7 +166,7 @@ TGraph ZufallsEulergraph(std::mt19937 &zufall, const std::string &namen)
     for (char c : knoten)
         g.Knoten[++g.KnotenAnzahl] = c;
     for (const auto &[von, nach] : kanten)
-        g.Kanten[++g.KantenAnzahl] = TKante{von, nach, 1};
+        g.Kanten[++g.KantenAnzahl] = TKante { von, nach, 1 };
     return g;
 }
 
@@ -194,7 +191,7 @@ TEST(Eulerkreis, Tabelle)
 TEST(Eulerkreis, ZufaelligeGeschlosseneZuege)
 {
     std::mt19937 zufall(20240611);
-    const std::string alphabete[] = {"A", "AB", "ABC", "ABCDE", "ABCDEFGH", " AB", "ABCDEFGHI"};
+    const std::string alphabete[] = { "A", "AB", "ABC", "ABCDE", "ABCDEFGH", " AB", "ABCDEFGHI" };
     for (int runde = 0; runde < 600; ++runde) {
         const std::string &namen = alphabete[static_cast<std::size_t>(runde) % std::size(alphabete)];
         const TGraph g = ZufallsEulergraph(zufall, namen);
@@ -218,7 +215,7 @@ TEST(Eulerkreis, ZufaelligeKantenmengen)
         std::uniform_int_distribution<std::size_t> name(0, namen.size() - 1);
         TGraph g = BaueGraph("ABCD", {});
         for (int k = 1; k <= m; ++k)
-            g.Kanten[++g.KantenAnzahl] = TKante{namen[name(zufall)], namen[name(zufall)], 1};
+            g.Kanten[++g.KantenAnzahl] = TKante { namen[name(zufall)], namen[name(zufall)], 1 };
         SCOPED_TRACE(testing::Message() << "Runde " << runde);
         const bool erwartet = IstEulersch(g);
         eulersch += erwartet && m > 0;

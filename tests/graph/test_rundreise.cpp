@@ -16,7 +16,9 @@ namespace {
 class Vollaufzaehlung
 {
 public:
-    explicit Vollaufzaehlung(const TGraph &g) : m_g(g), m_n(g.KnotenAnzahl)
+    explicit Vollaufzaehlung(const TGraph &g)
+        : m_g(g)
+        , m_n(g.KnotenAnzahl)
     {
         g.Adjazenzmatrix(m_m);
         m_pfad.Anzahl = 0;
@@ -41,7 +43,7 @@ private:
         if (anzahl == m_n) {
             if (Nachbar(k, 1)) {
                 TKantenfolge kreis = m_pfad;
-                kreis.Kanten[++kreis.Anzahl] = TKante{m_g.Knoten[k], m_g.Knoten[1], 0};
+                kreis.Kanten[++kreis.Anzahl] = TKante { m_g.Knoten[k], m_g.Knoten[1], 0 };
                 Hamilton = kreis;
                 if (m_kosten + m_m[k][1] < m_beste) {
                     m_beste = m_kosten + m_m[k][1];
@@ -52,7 +54,7 @@ private:
             for (int j = 1; j <= m_n; ++j) {
                 if (m_besucht[static_cast<std::size_t>(j)] || !Nachbar(k, j))
                     continue;
-                m_pfad.Kanten[++m_pfad.Anzahl] = TKante{m_g.Knoten[k], m_g.Knoten[j], 0};
+                m_pfad.Kanten[++m_pfad.Anzahl] = TKante { m_g.Knoten[k], m_g.Knoten[j], 0 };
                 m_kosten += m_m[k][j];
                 Suche(j);
                 m_kosten -= m_m[k][j];
@@ -81,48 +83,46 @@ struct KreisFall
 };
 
 const KreisFall KreisFaelle[] = {
-    {"Standardgraph", "ABCDEF",
-     {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10"},
-     "AD DF FE EC CB BA", "AB BC CE EF FD DA"},
-    {"BilligeDiagonalen", "ABCD", {"AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1"}, "AD DC CB BA",
-     "AB BD DC CA"},
-    {"BilligerRand", "ABCD", {"AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5"}, "AD DC CB BA",
-     "AB BC CD DA"},
-    {"ZweiKnoten", "AB", {"AB,1"}, "AB BA", "AB BA"},
-    {"Schlinge", "A", {"AA,5"}, "AA", "AA"},
-    {"GleicheGewichte", "ABC", {"AB,1", "BC,1", "CA,1"}, "AC CB BA", "AB BC CA"},
-    {"EinKnotenOhneSchlinge", "A", {}, "", ""},
-    {"SchlingeMitGewichtNull", "A", {"AA,0"}, "", ""},
-    {"SchlingeMitNegativemGewicht", "A", {"AA,-5"}, "", ""},
-    {"Pfad", "ABC", {"AB,1", "BC,1"}, "", ""},
-    {"ZweiKomponenten", "ABCD", {"AB,1", "CD,1"}, "", ""},
-    {"LeererGraph", "", {}, "", ""},
-    {"OhneKnotenMitSchlinge", "", {"  ,5"}, "", ""},
-    {"SchlusskanteNull", "ABC", {"AB,1", "BC,1", "CA,0"}, "", ""},
-    {"SchlusskanteNegativ", "ABC", {"AB,1", "BC,1", "CA,-1"}, "", ""},
-    {"SchlusskanteUnendlich", "ABC", {"AB,1", "BC,1", "CA,1073741823"}, "", ""},
-    {"SchlusskanteGroesstesGewicht", "ABC", {"AB,1", "BC,1", "CA,2147483647"}, "", ""},
-    {"LetzteParalleleKanteZaehlt", "ABC", {"AB,1", "BC,1", "CA,1", "AC,0"}, "", ""},
+    { "Standardgraph", "ABCDEF",
+        { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" },
+        "AD DF FE EC CB BA", "AB BC CE EF FD DA" },
+    { "BilligeDiagonalen", "ABCD", { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" }, "AD DC CB BA",
+        "AB BD DC CA" },
+    { "BilligerRand", "ABCD", { "AB,1", "BC,1", "CD,1", "DA,1", "AC,5", "BD,5" }, "AD DC CB BA",
+        "AB BC CD DA" },
+    { "ZweiKnoten", "AB", { "AB,1" }, "AB BA", "AB BA" },
+    { "Schlinge", "A", { "AA,5" }, "AA", "AA" },
+    { "GleicheGewichte", "ABC", { "AB,1", "BC,1", "CA,1" }, "AC CB BA", "AB BC CA" },
+    { "EinKnotenOhneSchlinge", "A", {}, "", "" },
+    { "SchlingeMitGewichtNull", "A", { "AA,0" }, "", "" },
+    { "SchlingeMitNegativemGewicht", "A", { "AA,-5" }, "", "" },
+    { "Pfad", "ABC", { "AB,1", "BC,1" }, "", "" },
+    { "ZweiKomponenten", "ABCD", { "AB,1", "CD,1" }, "", "" },
+    { "LeererGraph", "", {}, "", "" },
+    { "OhneKnotenMitSchlinge", "", { "  ,5" }, "", "" },
+    { "SchlusskanteNull", "ABC", { "AB,1", "BC,1", "CA,0" }, "", "" },
+    { "SchlusskanteNegativ", "ABC", { "AB,1", "BC,1", "CA,-1" }, "", "" },
+    { "SchlusskanteUnendlich", "ABC", { "AB,1", "BC,1", "CA,1073741823" }, "", "" },
+    { "SchlusskanteGroesstesGewicht", "ABC", { "AB,1", "BC,1", "CA,2147483647" }, "", "" },
+    { "LetzteParalleleKanteZaehlt", "ABC", { "AB,1", "BC,1", "CA,1", "AC,0" }, "", "" },
     // The tour A-B-C-D-A weighs 4294967288, which 32-bit sums would wrap below the true optimum.
-    {"SummenUeber32Bit", "ABCD",
-     {"AB,1073741822", "BC,1073741822", "CD,1073741822", "DA,1073741822", "AC,1", "BD,1"},
-     "AD DC CB BA", "AB BD DC CA"},
+    { "SummenUeber32Bit", "ABCD",
+        { "AB,1073741822", "BC,1073741822", "CD,1073741822", "DA,1073741822", "AC,1", "BD,1" }, "AD DC CB BA",
+        "AB BD DC CA" },
 };
 
 /// A random graph: n nodes (unique or repeated names), edges between them and now and then to a
 /// name outside the list, weights mostly small (so that ties abound) and sometimes no edge.
 TGraph ZufallsGraph(std::mt19937 &zufall, int n)
 {
-    auto wahl = [&zufall](int grenze) {
-        return std::uniform_int_distribution<int>(0, grenze - 1)(zufall);
-    };
+    auto wahl = [&zufall](int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall); };
     const std::string namen = wahl(4) == 0 ? "AABBC" : "ABCDEFGHIJ";
     TGraph g;
     for (int i = 0; i < n; ++i)
-        g.Knoten[++g.KnotenAnzahl] =
-            namen.size() == 5 ? namen[static_cast<std::size_t>(wahl(5))] : namen[static_cast<std::size_t>(i)];
+        g.Knoten[++g.KnotenAnzahl] = namen.size() == 5 ? namen[static_cast<std::size_t>(wahl(5))]
+                                                       : namen[static_cast<std::size_t>(i)];
 
-    const std::int32_t sonderGewichte[] = {0, -1, -2147483647 - 1, Unendlich, 2147483647, Unendlich - 1};
+    const std::int32_t sonderGewichte[] = { 0, -1, -2147483647 - 1, Unendlich, 2147483647, Unendlich - 1 };
     const int dichte = 1 + wahl(100); // percent of the node pairs
     for (int a = 1; a <= n; ++a) {
         for (int b = a; b <= n && g.KantenAnzahl < MaxKanten; ++b) {
@@ -155,7 +155,7 @@ TGraph KliqueMitUnabhaengigen(int anzahlVoll, int anzahlUnabhaengig)
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
             if (a <= anzahlVoll)
-                g.Kanten[++g.KantenAnzahl] = TKante{g.Knoten[a], g.Knoten[b], a + b};
+                g.Kanten[++g.KantenAnzahl] = TKante { g.Knoten[a], g.Knoten[b], a + b };
     return g;
 }
 
@@ -167,8 +167,8 @@ TGraph TeureKliqueMitBilligerPaarung(int n)
         g.Knoten[++g.KnotenAnzahl] = static_cast<char>('A' + i - 1);
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
-            g.Kanten[++g.KantenAnzahl] =
-                TKante{g.Knoten[a], g.Knoten[b], (a % 2 == 1 && b == a + 1) ? 1 : 1000 + (a * b) % 7};
+            g.Kanten[++g.KantenAnzahl]
+                = TKante { g.Knoten[a], g.Knoten[b], (a % 2 == 1 && b == a + 1) ? 1 : 1000 + (a * b) % 7 };
     return g;
 }
 
