@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -13,6 +15,8 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,15 +39,13 @@ bool IstFesteZelle(int spalte, int zeile)
 }
 
 // Draws the cells of the grid: the header row and column raised on the button colour, the other
-// cells on the base colour. The text starts two pixels from the left edge and is cut at the cell's
-// edge rather than elided, so that short entries such as "E10" stay whole.
+// cells on the base colour. The text starts two pixels from the left edge and is never elided.
 class TZellenZeichner : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const QRect r = option.rect;
         const QPalette &farben = option.palette;
@@ -67,17 +69,56 @@ public:
         painter->setClipRect(r);
         painter->setFont(option.font);
         painter->setPen(farben.color(schrift));
-        painter->drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          index.data(Qt::DisplayRole).toString());
+        // A text a little too wide for the cell, such as "E10", is narrowed to fit; a much
+        // wider one is cut at the cell's edge.
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const QRectF platz = QRectF(r).adjusted(2, 0, 0, 0);
+        const qreal breite = QFontMetricsF(option.font).horizontalAdvance(text);
+        if (breite > platz.width() && breite * 0.8 <= platz.width()) {
+            const qreal faktor = platz.width() / breite;
+            painter->translate(platz.left(), 0);
+            painter->scale(faktor, 1);
+            painter->drawText(QRectF(0, platz.top(), breite, platz.height()),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        } else {
+            painter->drawText(platz, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        }
         painter->restore();
+    }
+};
+
+// The file dialogs OD and SD. As in the system's own dialogs, a name with a wildcard, such as
+// the "*.txt" shown at first, is a pattern and not a file name: confirming it selects the file
+// type of that pattern, if there is one, and keeps the dialog open, rather than opening or saving
+// a file named "*.txt".
+class TDateidialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const auto *feld = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString name = feld ? feld->text().trimmed() : QString();
+        if (!name.contains(u'*') && !name.contains(u'?')) {
+            QFileDialog::accept();
+            return;
+        }
+        QString muster = name.mid(name.lastIndexOf(u'/') + 1);
+        if (muster == QLatin1String("*.*"))
+            muster = QStringLiteral("*");
+        for (const QString &filter : nameFilters()) {
+            if (filter.endsWith(u'(' + muster + u')'))
+                selectNameFilter(filter);
+        }
     }
 };
 
 QTableWidgetItem *NeueZelle(int spalte, int zeile)
 {
     auto *zelle = new QTableWidgetItem();
-    zelle->setFlags(IstFesteZelle(spalte, zeile) ? Qt::ItemIsEnabled
-                                                 : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    zelle->setFlags(
+        IstFesteZelle(spalte, zeile) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return zelle;
 }
 
@@ -139,12 +180,22 @@ void TForm1::BaueListen()
 {
     QWidget *flaeche = centralWidget();
 
-    Label1 = new QLabel(QStringLiteral("Liste der Knoten:"), flaeche);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(24, 16, 80, 13);
-    Label2 = new QLabel(QStringLiteral("Liste der Kanten:"), flaeche);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(136, 16, 80, 13);
+    // The labels keep their designed 80 x 13. Where the font sets the caption a few pixels wider
+    // than that, the letters move closer together so that the whole caption stays readable.
+    auto neuesLabel = [flaeche](const char *name, const QString &text, int links) {
+        auto *label = new QLabel(text, flaeche);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(links, 16, 80, 13);
+        const int zuviel = label->fontMetrics().horizontalAdvance(text) - label->contentsRect().width();
+        if (zuviel > 0) {
+            QFont enger = label->font();
+            enger.setLetterSpacing(QFont::AbsoluteSpacing, -(zuviel + 1.0) / text.size());
+            label->setFont(enger);
+        }
+        return label;
+    };
+    Label1 = neuesLabel("Label1", QStringLiteral("Liste der Knoten:"), 24);
+    Label2 = neuesLabel("Label2", QStringLiteral("Liste der Kanten:"), 136);
 
     auto neueListe = [flaeche](const char *name, int links, const befehle::Zeilen &zeilen) {
         auto *liste = new QPlainTextEdit(flaeche);
@@ -157,10 +208,9 @@ void TForm1::BaueListen()
         SchreibeListe(liste, zeilen);
         return liste;
     };
-    M_Knoten = neueListe("M_Knoten", 24, {"A", "B", "C", "D", "E", "F"});
-    M_Kanten = neueListe("M_Kanten", 136,
-                         {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9",
-                          "EF,10"});
+    M_Knoten = neueListe("M_Knoten", 24, { "A", "B", "C", "D", "E", "F" });
+    M_Kanten = neueListe(
+        "M_Kanten", 136, { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" });
 }
 
 void TForm1::BaueGitter()
@@ -170,7 +220,7 @@ void TForm1::BaueGitter()
     SG_Matrix->setGeometry(240, 16, 235, 235);
     SG_Matrix->horizontalHeader()->hide();
     SG_Matrix->verticalHeader()->hide();
-    for (QHeaderView *kopf : {SG_Matrix->horizontalHeader(), SG_Matrix->verticalHeader()}) {
+    for (QHeaderView *kopf : { SG_Matrix->horizontalHeader(), SG_Matrix->verticalHeader() }) {
         kopf->setMinimumSectionSize(1);
         kopf->setDefaultSectionSize(Zellengroesse);
         kopf->setSectionResizeMode(QHeaderView::Fixed);
@@ -194,20 +244,28 @@ void TForm1::BaueGitter()
 
 void TForm1::BaueDialoge()
 {
-    auto neuerDialog = [this](const char *name, const QString &titel,
-                              QFileDialog::AcceptMode modus) {
-        auto *dialog = new QFileDialog(this);
+    auto neuerDialog = [this](const char *name, const QString &titel, QFileDialog::AcceptMode modus) {
+        auto *dialog = new TDateidialog(this);
         dialog->setObjectName(QLatin1String(name));
         dialog->setOption(QFileDialog::DontUseNativeDialog);
         dialog->setFont(Schrift());
         dialog->setWindowTitle(titel);
         dialog->setAcceptMode(modus);
+        dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+        dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+        dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+        dialog->setLabelText(QFileDialog::Accept,
+            modus == QFileDialog::AcceptOpen ? QStringLiteral("Öffnen") : QStringLiteral("Speichern"));
+        dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
         dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setDefaultSuffix(QStringLiteral("txt"));
         dialog->setNameFilters(
-            {QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)")});
+            { QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)") });
         dialog->selectNameFilter(dialog->nameFilters().constFirst());
         dialog->selectFile(QStringLiteral("*.txt"));
+        // Opens next time with the name chosen, its extension added, in its folder.
+        connect(dialog, &QDialog::accepted, dialog,
+            [dialog] { dialog->selectFile(dialog->selectedFiles().value(0)); });
         return dialog;
     };
     OD = neuerDialog("OD", QStringLiteral("Öffnen"), QFileDialog::AcceptOpen);
@@ -226,19 +284,16 @@ void TForm1::ZeigeGitter(const befehle::Gitter &gitter)
                 SG_Matrix->setItem(zeile, spalte, NeueZelle(spalte, zeile));
     }
     // Parallel edges can give a list view more rows than fit; only then can the grid scroll.
-    SG_Matrix->setVerticalScrollBarPolicy(zeilen > befehle::Gitter::MindestZeilen
-                                              ? Qt::ScrollBarAsNeeded
-                                              : Qt::ScrollBarAlwaysOff);
+    SG_Matrix->setVerticalScrollBarPolicy(
+        zeilen > befehle::Gitter::MindestZeilen ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     for (int zeile = 0; zeile < zeilen; ++zeile)
         for (int spalte = 0; spalte < befehle::Gitter::Spalten; ++spalte)
-            SG_Matrix->item(zeile, spalte)
-                ->setText(QString::fromStdString(gitter.Zelle(spalte, zeile)));
+            SG_Matrix->item(zeile, spalte)->setText(QString::fromStdString(gitter.Zelle(spalte, zeile)));
 }
 
 befehle::Editierpuffer TForm1::puffer() const
 {
-    return {befehle::ZeilenAusText(ListenText(M_Knoten)),
-            befehle::ZeilenAusText(ListenText(M_Kanten))};
+    return { befehle::ZeilenAusText(ListenText(M_Knoten)), befehle::ZeilenAusText(ListenText(M_Kanten)) };
 }
 
 void TForm1::SchreibePuffer(const befehle::Editierpuffer &puffer)

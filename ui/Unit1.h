@@ -74,8 +74,7 @@ private:
     void BaueMenue();
     void BaueDialoge();
     QMenu *NeuesMenue(const char *name, const QString &titel);
-    QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text,
-                        void (TForm1::*handler)());
+    QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
 
     /// Runs one menu command; an error that ends it is shown in the error box.
     void Ausfuehren(void (TForm1::*handler)());

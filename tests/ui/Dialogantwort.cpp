@@ -1,0 +1,142 @@
+#include "Dialogantwort.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr const char *Beantwortet = "graphenTestBeantwortet";
+constexpr int Takt = 10; // ms between two looks for a modal window
+constexpr int Geduld = 5000 / Takt; // looks before an unanswered window is rejected
+
+QDialogButtonBox *Knopfleiste(QWidget *fenster)
+{
+    return fenster->findChild<QDialogButtonBox *>();
+}
+
+void KlickeRolle(QWidget *fenster, QDialogButtonBox::ButtonRole rolle)
+{
+    if (QDialogButtonBox *leiste = Knopfleiste(fenster)) {
+        for (QAbstractButton *knopf : leiste->buttons()) {
+            if (leiste->buttonRole(knopf) == rolle) {
+                knopf->click();
+                return;
+            }
+        }
+    }
+}
+
+GesehenesFenster Beschreibe(QWidget *fenster)
+{
+    GesehenesFenster g;
+    g.klasse = QString::fromLatin1(fenster->metaObject()->className());
+    g.name = fenster->objectName();
+    g.titel = fenster->windowTitle();
+    g.modal = fenster->isModal();
+    g.eltern = fenster->parentWidget();
+    if (auto *box = qobject_cast<QMessageBox *>(fenster)) {
+        g.text = box->text();
+        g.symbol = box->icon();
+        g.format = box->textFormat();
+    } else if (auto *eingabe = qobject_cast<QInputDialog *>(fenster)) {
+        g.text = eingabe->labelText();
+        g.wert = eingabe->textValue();
+        g.eingabeart = eingabe->inputMode();
+    } else if (auto *dialog = qobject_cast<QFileDialog *>(fenster)) {
+        if (auto *feld = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            g.text = feld->text();
+    }
+    if (QDialogButtonBox *leiste = Knopfleiste(fenster)) {
+        for (QAbstractButton *knopf : leiste->buttons())
+            g.knoepfe << knopf->text();
+    }
+    return g;
+}
+
+void Verwirf(QWidget *fenster)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(fenster))
+        dialog->reject();
+    else
+        fenster->close();
+}
+
+} // namespace
+
+Antwort KlickeOk()
+{
+    return [](QWidget *fenster) { KlickeRolle(fenster, QDialogButtonBox::AcceptRole); };
+}
+
+Antwort KlickeAbbrechen()
+{
+    return [](QWidget *fenster) { KlickeRolle(fenster, QDialogButtonBox::RejectRole); };
+}
+
+Antwort SchliesseFenster()
+{
+    return [](QWidget *fenster) { fenster->close(); };
+}
+
+Antwort GibEin(const QString &text)
+{
+    return [text](QWidget *fenster) {
+        if (auto *feld = fenster->findChild<QLineEdit *>())
+            feld->setText(text);
+        KlickeRolle(fenster, QDialogButtonBox::AcceptRole);
+    };
+}
+
+Antwort WaehleDatei(const QString &name)
+{
+    return [name](QWidget *fenster) {
+        if (auto *feld = fenster->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            feld->setText(name);
+        KlickeRolle(fenster, QDialogButtonBox::AcceptRole);
+    };
+}
+
+QList<GesehenesFenster> Beantworte(const std::function<void()> &ausloesen, QList<Antwort> antworten)
+{
+    QList<GesehenesFenster> gesehen;
+    QList<QPointer<QWidget>> beantwortete;
+    int wartet = 0;
+    QTimer takt;
+    takt.setInterval(Takt);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        QWidget *fenster = QApplication::activeModalWidget();
+        if (!fenster || !fenster->isVisible())
+            return;
+        if (fenster->property(Beantwortet).toBool()) {
+            // An answer that did not close its window: give up on it rather than hang.
+            if (++wartet > Geduld)
+                Verwirf(fenster);
+            return;
+        }
+        wartet = 0;
+        fenster->setProperty(Beantwortet, true);
+        beantwortete << fenster;
+        gesehen << Beschreibe(fenster);
+        if (antworten.isEmpty())
+            Verwirf(fenster);
+        else
+            antworten.takeFirst()(fenster);
+    });
+    takt.start();
+    ausloesen();
+    takt.stop();
+    // The file dialogs live on with the window and are asked again by later commands.
+    for (const QPointer<QWidget> &fenster : beantwortete) {
+        if (fenster)
+            fenster->setProperty(Beantwortet, QVariant());
+    }
+    return gesehen;
+}

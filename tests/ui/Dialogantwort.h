@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+/// What a test saw of a modal window that a command opened, read when the window appeared.
+struct GesehenesFenster
+{
+    QString klasse; // "QMessageBox", "QInputDialog", "QFileDialog", ...
+    QString name; // objectName
+    QString titel; // windowTitle
+    QString text; // message box: its text; input box: the prompt; file dialog: the name field
+    QString wert; // input box: the text in its field
+    int symbol = -1; // message box: QMessageBox::Icon
+    int format = -1; // message box: Qt::TextFormat
+    int eingabeart = -1; // input box: QInputDialog::InputMode
+    QStringList knoepfe; // the texts of its buttons
+    bool modal = false;
+    QWidget *eltern = nullptr;
+};
+
+/// Answers one modal window; it must close the window.
+using Antwort = std::function<void(QWidget *)>;
+
+/// Clicks the button with the accept role ("OK", "Öffnen", "Speichern").
+Antwort KlickeOk();
+/// Clicks the button with the reject role.
+Antwort KlickeAbbrechen();
+/// Closes the window as its title bar would.
+Antwort SchliesseFenster();
+/// Input box: replaces the text in its field, then clicks OK.
+Antwort GibEin(const QString &text);
+/// File dialog: types the name into its name field, then clicks the accept button.
+Antwort WaehleDatei(const QString &name);
+
+/// Runs `ausloesen` and answers each modal window that opens meanwhile with the next of
+/// `antworten`, in order. A window for which no answer is left, or that an answer failed to close
+/// within a few seconds, is rejected, so that a test never hangs; it is recorded all the same.
+QList<GesehenesFenster> Beantworte(const std::function<void()> &ausloesen, QList<Antwort> antworten);

@@ -1,0 +1,13 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Graphen"));
+    QApplication::setFont(TForm1::Schrift());
+    TForm1 Form1;
+    Form1.show();
+    return app.exec();
+}
