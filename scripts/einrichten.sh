@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -162,6 +163,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Titel());
+    setWindowIcon(QIcon(QStringLiteral(":/graphen.svg")));
     setFont(Schrift());
     setCentralWidget(new QWidget(this));
 

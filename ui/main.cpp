@@ -1,3 +1,4 @@
+#include "ui/Uebersetzung.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -6,7 +7,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Graphen"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("graphen"));
     QApplication::setFont(TForm1::Schrift());
+    LadeQtUebersetzung(app);
     TForm1 Form1;
     Form1.show();
     return app.exec();

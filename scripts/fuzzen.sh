@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build/fuzz and runs each of them for SEKUNDEN seconds,
+# starting from a copy of its seed inputs in fuzz/korpus/<target>/ (the seeds stay unchanged).
+# Prints one line per target with its executions and coverage. Exits non-zero when any target
+# finds a fault: a crash or violated check, a hang (one input running over 1 s), a leak, or more
+# than 2 GB of memory. The inputs that caused it are kept in build/fuzz/befunde/.
+#
+#   bash scripts/fuzzen.sh 30
+#   build/fuzz/fuzz/fuzz_listen build/fuzz/befunde/fuzz_listen-crash-...   (replays one finding)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+if [ $# -ne 1 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
+  echo "Aufruf: bash scripts/fuzzen.sh SEKUNDEN" >&2
+  exit 2
+fi
+sekunden=$1
+bau=build/fuzz
+ziele=(fuzz_listen fuzz_datei fuzz_umwandlung)
+
+for werkzeug in clang clang++; do
+  if ! command -v "$werkzeug" >/dev/null; then
+    echo "$werkzeug fehlt: bash scripts/einrichten.sh installiert es" >&2
+    exit 2
+  fi
+done
+
+# A build folder set up with another compiler cannot be switched to clang; start it afresh.
+if [ -f "$bau/CMakeCache.txt" ] && ! grep -Eq '^CMAKE_CXX_COMPILER:[A-Z]+=.*clang\+\+' "$bau/CMakeCache.txt"; then
+  rm -rf "$bau"
+fi
+# RelWithDebInfo without NDEBUG: optimised, with line numbers, and with the assertions that
+# report programming errors left in.
+CC=clang CXX=clang++ cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
+  -DGRAPHEN_FUZZ=ON -DGRAPHEN_BUILD_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$bau" --parallel 8 --target "${ziele[@]}"
+
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+befunde="$PWD/$bau/befunde"
+rm -rf "$befunde"
+mkdir -p "$befunde"
+
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}${UBSAN_OPTIONS:+:}print_stacktrace=1:halt_on_error=1"
+
+gefunden=0
+for ziel in "${ziele[@]}"; do
+  korpus="$arbeit/$ziel/korpus"
+  artefakte="$arbeit/$ziel/artefakte"
+  protokoll="$arbeit/$ziel/protokoll.txt"
+  mkdir -p "$korpus" "$artefakte"
+  if [ -d "fuzz/korpus/$ziel" ]; then
+    cp -R "fuzz/korpus/$ziel/." "$korpus/"
+  fi
+
+  status=0
+  "$bau/fuzz/$ziel" -max_total_time="$sekunden" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
+    -print_final_stats=1 -artifact_prefix="$artefakte/" "$korpus" >"$protokoll" 2>&1 || status=$?
+
+  ausfuehrungen=$(sed -n 's/^stat::number_of_executed_units: *//p' "$protokoll" | tail -n 1)
+  abdeckung=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$protokoll" | tail -n 1 || true)
+  eingaben=$(find "$korpus" -type f | wc -l)
+  if [ "$status" -eq 0 ] && [ -z "$(ls -A "$artefakte")" ]; then
+    ergebnis="ok"
+  else
+    ergebnis="BEFUND (Exit-Status $status)"
+    gefunden=1
+  fi
+  echo "$ziel: ${ausfuehrungen:-?} Ausführungen, ${abdeckung:-cov: ?}, Korpus $eingaben Eingaben: $ergebnis"
+
+  if [ "$ergebnis" != "ok" ]; then
+    for datei in "$artefakte"/*; do
+      [ -e "$datei" ] || continue
+      cp "$datei" "$befunde/$ziel-$(basename "$datei")"
+      echo "  Eingabe: $befunde/$ziel-$(basename "$datei")"
+    done
+    cp "$protokoll" "$befunde/$ziel-protokoll.txt"
+    echo "  Bericht ($befunde/$ziel-protokoll.txt), Ende:"
+    grep -vE '^#[0-9]+|^INFO:|^(stat|MS):' "$protokoll" | tail -n 40 | sed 's/^/    /'
+  fi
+done
+
+exit "$gefunden"
