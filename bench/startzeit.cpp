@@ -1,0 +1,61 @@
+// Start-up time of the window: this program starts as graphen does (`startzeit graphen`) or as the
+// smallest Qt Widgets program with one window built the same way (`startzeit minimal`), and ends
+// as soon as the window has been painted for the first time. Timing the whole process from the
+// outside (scripts/startzeit.sh) then gives the time from start to the first frame, including
+// loading the libraries, for both.
+
+#include "ui/Uebersetzung.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+/// Quits the application after the first paint of the watched window.
+class ErsterRahmen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint && !m_gesehen) {
+            m_gesehen = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(objekt, ereignis);
+    }
+
+private:
+    bool m_gesehen = false;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const bool graphen = argc > 1 && std::strcmp(argv[1], "graphen") == 0;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Graphen"));
+    QApplication::setFont(TForm1::Schrift());
+    std::unique_ptr<QMainWindow> fenster;
+    if (graphen) {
+        LadeQtUebersetzung(app);
+        fenster = std::make_unique<TForm1>();
+    } else {
+        fenster = std::make_unique<QMainWindow>();
+        fenster->setWindowTitle(QStringLiteral("Graphen"));
+        fenster->setGeometry(192, 114, 536, 393);
+    }
+    ErsterRahmen beobachter;
+    fenster->installEventFilter(&beobachter);
+    fenster->show();
+    return app.exec();
+}
