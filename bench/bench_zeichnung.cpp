@@ -1,0 +1,159 @@
+// Timings of the drawing: the whole Bild (placement, arcs, label placement, arrowheads) for the
+// largest graphs the record holds, and the marks of a sequence of 100 steps.
+
+#include "graph/U_Graph.h"
+#include "zeichnung/Zeichnung.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+
+namespace {
+
+TGraph Knoten(std::string_view namen)
+{
+    TGraph g;
+    for (char c : namen)
+        g.Knoten[++g.KnotenAnzahl] = c;
+    return g;
+}
+
+void Kante(TGraph &g, char von, char nach, std::int32_t gewicht)
+{
+    g.Kanten[++g.KantenAnzahl] = TKante { von, nach, gewicht };
+}
+
+/// The 45 pairs of 10 nodes, then 55 more lines on the pair A-B.
+TGraph K10Und55Parallele(std::int32_t gewicht)
+{
+    TGraph g = Knoten("ABCDEFGHIJ");
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            Kante(g, g.Knoten[a], g.Knoten[b], gewicht + g.KantenAnzahl);
+    while (g.KantenAnzahl < MaxKanten)
+        Kante(g, 'A', 'B', gewicht + g.KantenAnzahl);
+    return g;
+}
+
+/// The 45 pairs of 10 nodes written twice, then a loop at each node: 100 lines.
+TGraph K10ZweimalUndSchleifen()
+{
+    TGraph g = Knoten("ABCDEFGHIJ");
+    for (int runde = 0; runde < 2; ++runde)
+        for (int a = 1; a <= 10; ++a)
+            for (int b = a + 1; b <= 10; ++b)
+                Kante(g, g.Knoten[a], g.Knoten[b], -2147483600 + g.KantenAnzahl);
+    for (int a = 1; a <= 10; ++a)
+        Kante(g, g.Knoten[a], g.Knoten[a], 2147483000 + a);
+    return g;
+}
+
+/// 100 lines between the same two names.
+TGraph Hundert(std::string_view namen, char von, char nach, std::int32_t gewicht)
+{
+    TGraph g = Knoten(namen);
+    while (g.KantenAnzahl < MaxKanten)
+        Kante(g, von, nach, gewicht);
+    return g;
+}
+
+void Zeichne(benchmark::State &state, const TGraph &graph)
+{
+    for (auto _ : state) {
+        zeichnung::Bild bild = zeichnung::BaueBild(graph, 600, 600);
+        benchmark::DoNotOptimize(bild);
+    }
+    const zeichnung::Bild bild = zeichnung::BaueBild(graph, 600, 600);
+    state.counters["Boegen"] = static_cast<double>(bild.boegen.size());
+    state.counters["Breite"] = bild.umriss.breite;
+    state.counters["Hoehe"] = bild.umriss.hoehe;
+    state.counters["frei"] = bild.ueberlappungsfrei;
+}
+
+void BM_Standardgraph(benchmark::State &state)
+{
+    const std::tuple<char, char, std::int32_t> kanten[]
+        = { { 'A', 'B', 1 }, { 'A', 'C', 2 }, { 'A', 'D', 3 }, { 'A', 'E', 4 }, { 'B', 'C', 5 },
+              { 'B', 'C', 6 }, { 'B', 'E', 7 }, { 'C', 'E', 8 }, { 'D', 'F', 9 }, { 'E', 'F', 10 } };
+    TGraph g = Knoten("ABCDEF");
+    for (const auto &[von, nach, w] : kanten)
+        Kante(g, von, nach, w);
+    Zeichne(state, g);
+}
+BENCHMARK(BM_Standardgraph)->Unit(benchmark::kMicrosecond);
+
+void BM_K10Und55Parallele(benchmark::State &state)
+{
+    Zeichne(state, K10Und55Parallele(7));
+}
+BENCHMARK(BM_K10Und55Parallele)->Unit(benchmark::kMicrosecond);
+
+void BM_K10Und55ParalleleBreit(benchmark::State &state)
+{
+    Zeichne(state, K10Und55Parallele(-2147483600));
+}
+BENCHMARK(BM_K10Und55ParalleleBreit)->Unit(benchmark::kMicrosecond);
+
+void BM_K10ZweimalUndSchleifen(benchmark::State &state)
+{
+    Zeichne(state, K10ZweimalUndSchleifen());
+}
+BENCHMARK(BM_K10ZweimalUndSchleifen)->Unit(benchmark::kMicrosecond);
+
+void BM_HundertParalleleSenkrecht(benchmark::State &state)
+{
+    Zeichne(state, Hundert("AB", 'A', 'B', -2147483648));
+}
+BENCHMARK(BM_HundertParalleleSenkrecht)->Unit(benchmark::kMicrosecond);
+
+void BM_HundertParalleleZehnKnoten(benchmark::State &state)
+{
+    Zeichne(state, Hundert("ABCDEFGHIJ", 'B', 'C', 123456));
+}
+BENCHMARK(BM_HundertParalleleZehnKnoten)->Unit(benchmark::kMicrosecond);
+
+void BM_HundertSchleifen(benchmark::State &state)
+{
+    Zeichne(state, Hundert("A", 'A', 'A', -2147483648));
+}
+BENCHMARK(BM_HundertSchleifen)->Unit(benchmark::kMicrosecond);
+
+void BM_HundertSchleifenSeitlich(benchmark::State &state)
+{
+    Zeichne(state, Hundert("ABCD", 'D', 'D', -2147483648));
+}
+BENCHMARK(BM_HundertSchleifenSeitlich)->Unit(benchmark::kMicrosecond);
+
+/// Repeated names multiply the arcs: 10 nodes of one name and 100 loops give 5500 arcs. Far beyond
+/// the graphs above; timed to show how the layout scales.
+void BM_ZehnGleicheNamen(benchmark::State &state)
+{
+    TGraph g = Knoten("AAAAAAAAAA");
+    for (int k = 0; k < state.range(0); ++k)
+        Kante(g, 'A', 'A', k);
+    Zeichne(state, g);
+}
+BENCHMARK(BM_ZehnGleicheNamen)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+/// The marks of a walk over all 100 lines of the K10 graph with 55 parallel lines, and stepping
+/// through them with every arc's marks read at each step, as the view repaints.
+void BM_Markiere100Schritte(benchmark::State &state)
+{
+    const TGraph g = K10Und55Parallele(7);
+    const zeichnung::Bild bild = zeichnung::BaueBild(g, 600, 600);
+    TKantenfolge weg;
+    for (int k = 1; k <= g.KantenAnzahl; ++k)
+        weg.Kanten[++weg.Anzahl] = g.Kanten[k];
+    for (auto _ : state) {
+        zeichnung::Schrittanzeige anzeige;
+        anzeige.Setze(
+            bild, zeichnung::Markiere(bild, weg, zeichnung::LesartVon(zeichnung::Befehl::Eulerkreis)));
+        for (int b = 0; b < static_cast<int>(bild.boegen.size()); ++b)
+            benchmark::DoNotOptimize(anzeige.MarkeVon(b));
+    }
+}
+BENCHMARK(BM_Markiere100Schritte)->Unit(benchmark::kMicrosecond);
+
+} // namespace

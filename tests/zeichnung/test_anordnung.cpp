@@ -1,0 +1,458 @@
+#include "Pruefung.h"
+
+#include "graph/U_Graph.h"
+#include "zeichnung/Zeichnung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace zeichnung;
+using namespace pruefung;
+
+namespace {
+
+/// A graph of the nodes `knoten` and `anzahl` copies of the edge line `zeile`.
+TGraph Viele(std::string_view knoten, std::string_view zeile, int anzahl)
+{
+    TGraph g = BaueGraph(knoten, {});
+    for (int k = 0; k < anzahl; ++k)
+        g.Kanten[++g.KantenAnzahl] = TKante { zeile[0], zeile[1],
+            static_cast<std::int32_t>(std::stoi(std::string(zeile.substr(3)))) };
+    return g;
+}
+
+/// The arcs as "i-j" by edge line, then i, then j ("1-3 2-3").
+std::string Boegen(const Bild &bild)
+{
+    std::string text;
+    for (const auto &b : bild.boegen)
+        text += (text.empty() ? "" : " ") + std::to_string(b.i) + "-" + std::to_string(b.j);
+    return text;
+}
+
+/// The signed distance of the middle of an arc from the middle of the line between its nodes,
+/// measured along the line's normal.
+double Ausbiegung(const BogenBild &b)
+{
+    const Punkt p = b.kurve[0], q = b.kurve[3];
+    const double l = Abstand(p, q);
+    const Punkt normale { -(q.y - p.y) / l, (q.x - p.x) / l };
+    const Punkt mitte = AufKurve(b.kurve, 0.5);
+    return (mitte.x - (p.x + q.x) / 2) * normale.x + (mitte.y - (p.y + q.y) / 2) * normale.y;
+}
+
+} // namespace
+
+// Node i stands on a circle centred in the size, node 1 at the top, clockwise at equal angles, and
+// the circle with its marks stays inside the size.
+TEST(Anordnung, KnotenAufDemKreis)
+{
+    const std::tuple<const char *, double, double> faelle[]
+        = { { "A", 600, 600 }, { "AB", 600, 600 }, { "ABC", 600, 400 }, { "ABCD", 300, 800 },
+              { "ABCDEF", 600, 600 }, { "ABCDEFGHIJ", 600, 600 }, { "ABCDEFGHIJ", 1000, 500 } };
+    for (const auto &[namen, breite, hoehe] : faelle) {
+        SCOPED_TRACE(std::string(namen) + " " + std::to_string(breite) + "x" + std::to_string(hoehe));
+        const Bild bild = BaueBild(BaueGraph(namen, {}), breite, hoehe);
+        const auto n = static_cast<int>(bild.knoten.size());
+        ASSERT_EQ(n, static_cast<int>(std::string_view(namen).size()));
+        const Punkt m { breite / 2, hoehe / 2 };
+        const double r = Abstand(bild.knoten[0].mitte, m);
+        EXPECT_GT(r, 0);
+        EXPECT_NEAR(bild.knoten[0].mitte.x, m.x, 1e-9);
+        EXPECT_LT(bild.knoten[0].mitte.y, m.y);
+        for (int i = 0; i < n; ++i) {
+            const auto &k = bild.knoten[static_cast<std::size_t>(i)];
+            EXPECT_EQ(k.nummer, i + 1);
+            EXPECT_EQ(k.name, namen[i]);
+            EXPECT_NEAR(Abstand(k.mitte, m), r, 1e-9);
+            // Angle from the top, clockwise on the screen (y grows downwards).
+            double winkel = std::atan2(k.mitte.x - m.x, -(k.mitte.y - m.y));
+            if (winkel < -1e-9)
+                winkel += 2 * std::numbers::pi;
+            EXPECT_NEAR(winkel, 2 * std::numbers::pi * i / n, 1e-9);
+            EXPECT_GE(k.mitte.x - k.radius, 0);
+            EXPECT_LE(k.mitte.x + k.radius, breite);
+            EXPECT_GE(k.mitte.y - k.radius, 0);
+            EXPECT_LE(k.mitte.y + k.radius, hoehe);
+        }
+        EXPECT_EQ(bild.umriss.links, 0);
+        EXPECT_EQ(bild.umriss.oben, 0);
+        EXPECT_EQ(bild.umriss.breite, breite);
+        EXPECT_EQ(bild.umriss.hoehe, hoehe);
+    }
+}
+
+// The key of a node counts the earlier nodes of the same name.
+TEST(Anordnung, SchluesselZaehltGleicheNamen)
+{
+    const TGraph g = BaueGraph("ABAA", {});
+    EXPECT_EQ(SchluesselVon(g, 1), (Knotenschluessel { 'A', 1 }));
+    EXPECT_EQ(SchluesselVon(g, 2), (Knotenschluessel { 'B', 1 }));
+    EXPECT_EQ(SchluesselVon(g, 3), (Knotenschluessel { 'A', 2 }));
+    EXPECT_EQ(SchluesselVon(g, 4), (Knotenschluessel { 'A', 3 }));
+}
+
+// A node whose key has a kept place stands there, the others keep their places on the circle; of
+// two nodes of the same name only the one whose occurrence is kept moves; a kept place for a name
+// that no node has changes nothing.
+TEST(Anordnung, FestePositionen)
+{
+    const TGraph g = BaueGraph("ABAC", { "AB,1", "BC,2" });
+    const Bild frei = BaueBild(g, 600, 600);
+    const Punkt ort { 77, 500 };
+    const Bild bild = BaueBild(g, 600, 600, { { { 'A', 2 }, ort }, { { 'X', 1 }, { 1, 1 } } });
+    ASSERT_EQ(bild.knoten.size(), 4u);
+    EXPECT_EQ(bild.knoten[2].mitte, ort);
+    for (int i : { 0, 1, 3 })
+        EXPECT_EQ(
+            bild.knoten[static_cast<std::size_t>(i)].mitte, frei.knoten[static_cast<std::size_t>(i)].mitte);
+    // The arcs of the moved node start there.
+    for (const auto &b : bild.boegen) {
+        if (b.i == 3) {
+            EXPECT_EQ(b.kurve[0], ort);
+        }
+    }
+    const Bild verschoben = BaueBild(g, 600, 600, { { { 'A', 1 }, ort } });
+    EXPECT_EQ(verschoben.knoten[0].mitte, ort);
+    EXPECT_EQ(verschoben.knoten[2].mitte, frei.knoten[2].mitte);
+}
+
+// Arcs follow the adjacency lists: an edge between names gives an arc between every two nodes
+// of those names, a loop a loop at every node of its name and an arc between every two of them.
+TEST(Anordnung, BoegenWieDieAdjazenzlisten)
+{
+    struct Fall
+    {
+        const char *knoten;
+        std::initializer_list<std::string_view> kanten;
+        const char *boegen;
+    };
+    const Fall faelle[] = {
+        { "AB", { "AB,1" }, "1-2" },
+        { "AB", { "BA,1" }, "1-2" },
+        { "ABC", { "CA,1", "AB,2" }, "1-3 1-2" },
+        { "A", { "AA,5" }, "1-1" },
+        { "AAB", { "AB,1" }, "1-3 2-3" },
+        { "AA", { "AA,7" }, "1-1 1-2 2-2" },
+        { "ABA", { "AA,7", "BA,1" }, "1-1 1-3 3-3 1-2 2-3" },
+        { "AB", { "AX,1", "XY,2" }, "" },
+        { "", { "AB,1" }, "" },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.knoten);
+        EXPECT_EQ(Boegen(BaueBild(BaueGraph(f.knoten, f.kanten), 600, 600)), f.boegen);
+    }
+}
+
+// On random graphs with repeated and unlisted names, the arcs at each node are exactly the
+// entries of that node's adjacency list: same neighbours, same weights, same count.
+TEST(Anordnung, BoegenGleichAdjazenzlistenZufaellig)
+{
+    std::mt19937 zufall(4711);
+    for (int lauf = 0; lauf < 200; ++lauf) {
+        const int n = std::uniform_int_distribution<int>(0, MaxKnoten)(zufall);
+        const int m = std::uniform_int_distribution<int>(0, 12)(zufall);
+        const std::string namen = "AABCX";
+        auto name
+            = [&] { return namen[std::uniform_int_distribution<std::size_t>(0, namen.size() - 1)(zufall)]; };
+        TGraph g;
+        for (int i = 0; i < n; ++i)
+            g.Knoten[++g.KnotenAnzahl] = name();
+        for (int k = 0; k < m; ++k)
+            g.Kanten[++g.KantenAnzahl]
+                = TKante { name(), name(), std::uniform_int_distribution<std::int32_t>(-5, 50)(zufall) };
+
+        TAdjazenzlisten listen;
+        g.Adjazenzlisten(listen);
+        std::vector<std::tuple<int, int, int>> erwartet;
+        for (int i = 1; i <= n; ++i) {
+            TLinList &liste = *listen[i];
+            if (liste.IsEmpty())
+                continue;
+            liste.GoFirst();
+            while (true) {
+                const auto *e = dynamic_cast<const TListenElement *>(liste.Current());
+                erwartet.emplace_back(i, e->KnotenNr, e->Gewicht);
+                if (liste.IsLast())
+                    break;
+                liste.GoNext();
+            }
+        }
+        const Bild bild = BaueBild(g, 600, 600);
+        std::vector<std::tuple<int, int, int>> gezeichnet;
+        for (const auto &b : bild.boegen) {
+            EXPECT_LE(b.i, b.j);
+            gezeichnet.emplace_back(b.i, b.j, b.gewicht);
+            if (b.i != b.j)
+                gezeichnet.emplace_back(b.j, b.i, b.gewicht);
+        }
+        std::sort(erwartet.begin(), erwartet.end());
+        std::sort(gezeichnet.begin(), gezeichnet.end());
+        ASSERT_EQ(gezeichnet, erwartet) << "run " << lauf;
+    }
+}
+
+// Parallel edges get one arc each, with distinct bends symmetric around the straight line: the first
+// line straight, then one step to one side, one to the other, two steps, ... with a step of at least
+// the least distance; labels stay legible.
+TEST(Anordnung, ParalleleKanten)
+{
+    const std::tuple<const char *, const char *, int> faelle[] = {
+        { "AB", "AB,1", 1 },
+        { "AB", "AB,1", 2 },
+        { "AB", "BA,1", 3 },
+        { "ABCD", "BD,7", 6 },
+        { "ABCDEFGHIJ", "AF,12", 55 },
+        { "AB", "AB,100", 100 },
+        { "ABCD", "BD,-2147483648", 100 },
+    };
+    for (const auto &[knoten, zeile, anzahl] : faelle) {
+        SCOPED_TRACE(std::string(zeile) + " x" + std::to_string(anzahl));
+        const Bild bild = BaueBild(Viele(knoten, zeile, anzahl), 600, 600);
+        ASSERT_EQ(static_cast<int>(bild.boegen.size()), anzahl);
+        const double schritt = anzahl > 1 ? Ausbiegung(bild.boegen[1]) : 0;
+        if (anzahl > 1) {
+            EXPECT_GE(schritt, bild.masse.bogenAbstandMin - 1e-9);
+        }
+        for (std::size_t a = 0; a < bild.boegen.size(); ++a) {
+            const auto &b = bild.boegen[a];
+            EXPECT_EQ(b.kante, static_cast<int>(a) + 1);
+            EXPECT_EQ(b.kurve[0], bild.knoten[static_cast<std::size_t>(b.i - 1)].mitte);
+            EXPECT_EQ(b.kurve[3], bild.knoten[static_cast<std::size_t>(b.j - 1)].mitte);
+            const double stufen
+                = a % 2 == 1 ? static_cast<double>((a + 1) / 2) : -static_cast<double>((a + 1) / 2);
+            EXPECT_NEAR(Ausbiegung(b), stufen * schritt, 1e-6);
+            EXPECT_EQ(b.form, a == 0 ? Form::Gerade : Form::Bogen);
+        }
+        PruefeLesbarkeit(bild);
+    }
+}
+
+// Loops start and end at their node, point away from the circle's centre, and several loops at
+// one node grow outwards one beyond the other.
+TEST(Anordnung, Schleifen)
+{
+    const std::tuple<const char *, const char *, int> faelle[] = {
+        { "A", "AA,5", 1 },
+        { "ABCD", "BB,1", 3 },
+        { "ABCD", "CC,-2147483648", 20 },
+        { "A", "AA,5", 100 },
+        { "ABCDEF", "EE,123", 100 },
+    };
+    for (const auto &[knoten, zeile, anzahl] : faelle) {
+        SCOPED_TRACE(std::string(zeile) + " x" + std::to_string(anzahl));
+        const Bild bild = BaueBild(Viele(knoten, zeile, anzahl), 600, 600);
+        ASSERT_EQ(static_cast<int>(bild.boegen.size()), anzahl);
+        double vorher = 0;
+        for (const auto &b : bild.boegen) {
+            EXPECT_EQ(b.form, Form::Schleife);
+            EXPECT_EQ(b.i, b.j);
+            const Punkt ort = bild.knoten[static_cast<std::size_t>(b.i - 1)].mitte;
+            EXPECT_EQ(b.kurve[0], ort);
+            EXPECT_EQ(b.kurve[3], ort);
+            const Punkt scheitel = AufKurve(b.kurve, 0.5);
+            const double hinaus = Abstand(scheitel, ort);
+            EXPECT_GT(hinaus, bild.knoten[0].radius);
+            EXPECT_GT(hinaus, vorher);
+            vorher = hinaus;
+            // Away from the centre: the apex is farther from it than the node (straight up for a
+            // single node).
+            EXPECT_GT(Abstand(scheitel, bild.mittelpunkt), Abstand(ort, bild.mittelpunkt) + hinaus * 0.99);
+        }
+        PruefeLesbarkeit(bild);
+    }
+}
+
+// Edge lines that name no listed node are listed in the line format; the line under the drawing
+// joins them with "; ", and is empty when every line is drawn.
+TEST(Anordnung, NichtGezeichneteKanten)
+{
+    struct Fall
+    {
+        const char *knoten;
+        std::initializer_list<std::string_view> kanten;
+        const char *zeile;
+    };
+    const Fall faelle[] = {
+        { "AB", { "AB,1", "BA,2", "AA,3" }, "" },
+        { "AB", { "AX,2" }, "Nicht gezeichnet: AX,2" },
+        { "AB", { "AX,2", "AB,1", "YB,-3", "ZZ,4" }, "Nicht gezeichnet: AX,2; YB,-3; ZZ,4" },
+        { "AB", { "A ,5" }, "Nicht gezeichnet: A ,5" },
+        { "A",
+            { "\xC4"
+              "A,5" },
+            "Nicht gezeichnet: \xC3\x84"
+            "A,5" },
+        { "", { "AB,1", "AA, +7" }, "Nicht gezeichnet: AB,1; AA,7" },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        const Bild bild = BaueBild(BaueGraph(f.knoten, f.kanten), 600, 600);
+        EXPECT_EQ(bild.nichtGezeichnetZeile, f.zeile);
+        std::size_t gezeichnet = 0;
+        for (int k = 1; k <= static_cast<int>(f.kanten.size()); ++k)
+            gezeichnet += std::any_of(
+                bild.boegen.begin(), bild.boegen.end(), [k](const BogenBild &b) { return b.kante == k; });
+        EXPECT_EQ(gezeichnet + bild.nichtGezeichnet.size(), f.kanten.size());
+    }
+    const Bild ae = BaueBild(BaueGraph("\xC4", { "\xC4\xC4,1" }), 600, 600);
+    EXPECT_EQ(ae.knoten[0].nameText, "\xC3\x84");
+}
+
+// The default graph is legible, of its two edges B-C the first is straight and the second bent, and its
+// arrowheads end on the rim of the node they point at, pointing into it.
+TEST(Anordnung, Standardgraph)
+{
+    const Bild bild = BaueBild(Standardgraph(), 600, 600);
+    PruefeLesbarkeit(bild);
+    EXPECT_EQ(Boegen(bild), "1-2 1-3 1-4 1-5 2-3 2-3 2-5 3-5 4-6 5-6");
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b)
+        EXPECT_EQ(bild.boegen[b].form, b == 5 ? Form::Bogen : Form::Gerade);
+    EXPECT_GE(std::abs(Ausbiegung(bild.boegen[5])), bild.masse.bogenAbstandMin);
+    EXPECT_EQ(bild.boegen[9].gewichtText, "10");
+    EXPECT_EQ(bild.nichtGezeichnetZeile, "");
+    EXPECT_EQ(bild.umriss.breite, 600);
+    for (const auto &b : bild.boegen) {
+        for (const auto &[pfeil, ziel] : { std::pair { b.pfeilZuJ, b.j }, std::pair { b.pfeilZuI, b.i } }) {
+            const Punkt knoten = bild.knoten[static_cast<std::size_t>(ziel - 1)].mitte;
+            EXPECT_NEAR(Abstand(pfeil[0], knoten), bild.masse.knotenRadius + 1, 0.01);
+            const Punkt basis { (pfeil[1].x + pfeil[2].x) / 2, (pfeil[1].y + pfeil[2].y) / 2 };
+            EXPECT_NEAR(Abstand(basis, pfeil[0]), bild.masse.pfeilLaenge, 1e-6);
+            EXPECT_GT(Abstand(basis, knoten), Abstand(pfeil[0], knoten));
+        }
+    }
+}
+
+// The same graph gives the same key; another weight or name gives another.
+TEST(Anordnung, GraphSchluessel)
+{
+    const std::string s = BaueBild(Standardgraph(), 600, 600).graphSchluessel;
+    EXPECT_EQ(BaueBild(Standardgraph(), 300, 900, { { { 'A', 1 }, { 5, 5 } } }).graphSchluessel, s);
+    EXPECT_NE(BaueBild(BaueGraph("ABCDEF", { "AB,2" }), 600, 600).graphSchluessel,
+        BaueBild(BaueGraph("ABCDEF", { "AB,1" }), 600, 600).graphSchluessel);
+    EXPECT_NE(BaueBild(BaueGraph("ABCDEF", { "AB,1" }), 600, 600).graphSchluessel,
+        BaueBild(BaueGraph("ABCDEG", { "AB,1" }), 600, 600).graphSchluessel);
+}
+
+namespace {
+
+TGraph K10UndMehr(std::string_view extra, int anzahlExtra, std::int32_t gewicht)
+{
+    TGraph g = BaueGraph("ABCDEFGHIJ", {});
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            g.Kanten[++g.KantenAnzahl] = TKante { g.Knoten[a], g.Knoten[b], gewicht - g.KantenAnzahl };
+    for (int k = 0; k < anzahlExtra; ++k)
+        g.Kanten[++g.KantenAnzahl] = TKante { extra[0], extra[1], gewicht + k };
+    return g;
+}
+
+} // namespace
+
+// The extreme graphs of 10 nodes and 100 edges stay legible: bundles of 100 parallel edges in every
+// direction, 100 loops at one node, loops at every node, complete graphs with the widest weights.
+TEST(Anordnung, GrenzfaelleLesbar)
+{
+    struct Fall
+    {
+        const char *name;
+        TGraph graph;
+    };
+    TGraph zehnSchleifen = BaueGraph("ABCDEFGHIJ", {});
+    for (int k = 0; k < 100; ++k)
+        zehnSchleifen.Kanten[++zehnSchleifen.KantenAnzahl]
+            = TKante { zehnSchleifen.Knoten[k % 10 + 1], zehnSchleifen.Knoten[k % 10 + 1], -2147483647 + k };
+    TGraph gemischt = Viele("AB", "AA,-2147483648", 50);
+    for (int k = 0; k < 50; ++k)
+        gemischt.Kanten[++gemischt.KantenAnzahl] = TKante { 'A', 'B', 1000000000 + k };
+    const Fall faelle[] = {
+        { "SenkrechtesPaar", Viele("AB", "AB,-2147483648", 100) },
+        { "WaagrechtesPaar", Viele("ABCD", "DB,-2147483648", 100) },
+        { "Nachbarn", Viele("ABCDEFGHIJ", "BC,123456", 100) },
+        { "Durchmesser", Viele("ABCDEFGHIJ", "CH,99", 100) },
+        { "SchleifenAmEinzelknoten", Viele("A", "AA,-2147483648", 100) },
+        { "SchleifenRechts", Viele("ABCD", "BB,-2147483648", 100) },
+        { "SchleifenSchraeg", Viele("ABCDEFGHIJ", "CC,-2147483648", 100) },
+        { "SchleifenUeberall", zehnSchleifen },
+        { "SchleifenUndBuendel", gemischt },
+        { "K10Und55", K10UndMehr("AB", 55, 7) },
+        { "K10BreitesteGewichte", K10UndMehr("EJ", 55, -2147483600) },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        PruefeLesbarkeit(BaueBild(f.graph, 600, 600));
+    }
+}
+
+// Random graphs up to 10 nodes and 100 edges, loops and parallel edges and weights of every width
+// included, stay legible at several sizes.
+TEST(Anordnung, ZufallsgraphenLesbar)
+{
+    std::mt19937 zufall(20240);
+    const std::string alle = "ABCDEFGHIJ";
+    for (int lauf = 0; lauf < 150; ++lauf) {
+        SCOPED_TRACE("run " + std::to_string(lauf));
+        const int n = std::uniform_int_distribution<int>(1, MaxKnoten)(zufall);
+        const int m = std::uniform_int_distribution<int>(0, MaxKanten)(zufall);
+        const int paare = std::uniform_int_distribution<int>(1, 45)(zufall);
+        TGraph g = BaueGraph(std::string_view(alle).substr(0, static_cast<std::size_t>(n)), {});
+        // Edges drawn from a few pairs make bundles; the widest weights make wide labels.
+        std::vector<std::pair<int, int>> wahl;
+        for (int p = 0; p < paare; ++p)
+            wahl.emplace_back(std::uniform_int_distribution<int>(1, n)(zufall),
+                std::uniform_int_distribution<int>(1, n)(zufall));
+        const int stellen = std::uniform_int_distribution<int>(0, 2)(zufall);
+        for (int k = 0; k < m; ++k) {
+            const auto [a, b] = wahl[std::uniform_int_distribution<std::size_t>(0, wahl.size() - 1)(zufall)];
+            std::int32_t w = std::uniform_int_distribution<std::int32_t>(-99, 999)(zufall);
+            if (stellen == 2)
+                w = std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(zufall);
+            g.Kanten[++g.KantenAnzahl] = TKante { g.Knoten[a], g.Knoten[b], w };
+        }
+        const double breite = std::uniform_int_distribution<int>(200, 1000)(zufall);
+        const double hoehe = std::uniform_int_distribution<int>(200, 1000)(zufall);
+        PruefeLesbarkeit(BaueBild(g, breite, hoehe));
+    }
+}
+
+// Graphs with repeated names, whose edges give several arcs each, stay legible too.
+TEST(Anordnung, DoppelteNamenLesbar)
+{
+    std::mt19937 zufall(99);
+    for (int lauf = 0; lauf < 60; ++lauf) {
+        SCOPED_TRACE("run " + std::to_string(lauf));
+        const int n = std::uniform_int_distribution<int>(1, MaxKnoten)(zufall);
+        const int m = std::uniform_int_distribution<int>(0, 25)(zufall);
+        TGraph g;
+        auto name = [&] { return "AABBC"[std::uniform_int_distribution<int>(0, 4)(zufall)]; };
+        for (int i = 0; i < n; ++i)
+            g.Knoten[++g.KnotenAnzahl] = name();
+        for (int k = 0; k < m; ++k)
+            g.Kanten[++g.KantenAnzahl]
+                = TKante { name(), name(), std::uniform_int_distribution<std::int32_t>(-999, 9999)(zufall) };
+        PruefeLesbarkeit(BaueBild(g, 600, 600));
+    }
+}
+
+// The scene grows beyond the size asked for only as far as the drawing needs, and still holds
+// every arc, label and mark.
+TEST(Anordnung, UmrissWaechstMitDemBedarf)
+{
+    const Bild klein = BaueBild(Standardgraph(), 600, 600);
+    EXPECT_EQ(klein.umriss.breite, 600);
+    EXPECT_EQ(klein.umriss.hoehe, 600);
+    const Bild gross = BaueBild(Viele("A", "AA,1", 100), 600, 600);
+    EXPECT_LT(gross.umriss.oben, 0);
+    for (const auto &b : gross.boegen)
+        for (int s = 0; s <= 50; ++s) {
+            const Punkt p = AufKurve(b.kurve, s / 50.0);
+            EXPECT_TRUE(Enthaelt(gross.umriss, { p.x, p.y, 0, 0 }));
+        }
+}

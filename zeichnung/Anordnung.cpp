@@ -1,0 +1,681 @@
+#include "befehle/Zeichensatz.h"
+#include "zeichnung/Zeichnung.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <utility>
+
+namespace zeichnung {
+
+namespace {
+
+using Kurve = std::array<Punkt, 4>;
+
+Punkt operator+(Punkt a, Punkt b)
+{
+    return { a.x + b.x, a.y + b.y };
+}
+Punkt operator-(Punkt a, Punkt b)
+{
+    return { a.x - b.x, a.y - b.y };
+}
+Punkt operator*(double s, Punkt a)
+{
+    return { s * a.x, s * a.y };
+}
+double Skalar(Punkt a, Punkt b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+double Laenge(Punkt a)
+{
+    return std::sqrt(a.x * a.x + a.y * a.y);
+}
+/// `a` scaled to length 1, or `ersatz` when `a` has no direction.
+Punkt Einheit(Punkt a, Punkt ersatz)
+{
+    const double l = Laenge(a);
+    return l > 1e-9 ? (1 / l) * a : ersatz;
+}
+Punkt Senkrecht(Punkt a)
+{
+    return { -a.y, a.x };
+}
+Punkt Drehe(Punkt a, double winkel)
+{
+    const double c = std::cos(winkel);
+    const double s = std::sin(winkel);
+    return { a.x * c - a.y * s, a.x * s + a.y * c };
+}
+
+Punkt PunktAuf(const Kurve &k, double t)
+{
+    const double u = 1 - t;
+    return (u * u * u) * k[0] + (3 * u * u * t) * k[1] + (3 * u * t * t) * k[2] + (t * t * t) * k[3];
+}
+
+Punkt Ableitung(const Kurve &k, double t)
+{
+    const double u = 1 - t;
+    return (3 * u * u) * (k[1] - k[0]) + (6 * u * t) * (k[2] - k[1]) + (3 * t * t) * (k[3] - k[2]);
+}
+
+double KurvenLaenge(const Kurve &k)
+{
+    constexpr int Stuecke = 24;
+    double laenge = 0;
+    Punkt vorher = k[0];
+    for (int s = 1; s <= Stuecke; ++s) {
+        const Punkt p = PunktAuf(k, static_cast<double>(s) / Stuecke);
+        laenge += Laenge(p - vorher);
+        vorher = p;
+    }
+    return laenge;
+}
+
+/// The quadratic curve from a over the control point c to b, written as a cubic one.
+Kurve Quadratisch(Punkt a, Punkt c, Punkt b)
+{
+    return { a, a + (2.0 / 3) * (c - a), b + (2.0 / 3) * (c - b), b };
+}
+
+/// Smallest and greatest value of one coordinate of a cubic curve over 0 <= t <= 1.
+std::pair<double, double> Spanne(double p0, double p1, double p2, double p3)
+{
+    double kleinst = std::min(p0, p3);
+    double groesst = std::max(p0, p3);
+    auto nimm = [&](double t) {
+        if (t > 0 && t < 1) {
+            const double u = 1 - t;
+            const double w = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+            kleinst = std::min(kleinst, w);
+            groesst = std::max(groesst, w);
+        }
+    };
+    // The derivative divided by 3: a t^2 + b t + c.
+    const double a = -p0 + 3 * p1 - 3 * p2 + p3;
+    const double b = 2 * (p0 - 2 * p1 + p2);
+    const double c = p1 - p0;
+    if (std::abs(a) < 1e-12) {
+        if (std::abs(b) > 1e-12)
+            nimm(-c / b);
+    } else {
+        const double diskriminante = b * b - 4 * a * c;
+        if (diskriminante >= 0) {
+            const double w = std::sqrt(diskriminante);
+            nimm((-b + w) / (2 * a));
+            nimm((-b - w) / (2 * a));
+        }
+    }
+    return { kleinst, groesst };
+}
+
+bool Ueberlappen(const Rechteck &a, const Rechteck &b, double abstand)
+{
+    return a.links < b.rechts() + abstand && b.links < a.rechts() + abstand && a.oben < b.unten() + abstand
+        && b.oben < a.unten() + abstand;
+}
+
+/// Whether the box comes closer than `radius` to `mitte`.
+bool TrifftKreis(const Rechteck &r, Punkt mitte, double radius)
+{
+    const double dx = mitte.x - std::clamp(mitte.x, r.links, r.rechts());
+    const double dy = mitte.y - std::clamp(mitte.y, r.oben, r.unten());
+    return dx * dx + dy * dy < radius * radius;
+}
+
+/// The sizes of one label: the weight box centred on the anchor, the step box left of it.
+struct Feldmass
+{
+    double gewichtBreite = 0;
+    double schrittBreite = 0;
+    double hoehe = 0;
+
+    double Breite() const { return gewichtBreite + schrittBreite; }
+
+    Rechteck Gewicht(Punkt anker) const
+    {
+        return { anker.x - gewichtBreite / 2, anker.y - hoehe / 2, gewichtBreite, hoehe };
+    }
+    Rechteck Schritt(Punkt anker) const
+    {
+        return { anker.x - gewichtBreite / 2 - schrittBreite, anker.y - hoehe / 2, schrittBreite, hoehe };
+    }
+    /// Both boxes together: the room the label takes.
+    Rechteck Ganz(Punkt anker) const
+    {
+        return { anker.x - gewichtBreite / 2 - schrittBreite, anker.y - hoehe / 2, Breite(), hoehe };
+    }
+    /// How far the label reaches from its anchor in direction `richtung` (a unit vector).
+    double Reichweite(Punkt richtung) const
+    {
+        const Rechteck r = Ganz({ 0, 0 });
+        double weiteste = 0;
+        for (Punkt ecke : { Punkt { r.links, r.oben }, Punkt { r.rechts(), r.oben },
+                 Punkt { r.links, r.unten() }, Punkt { r.rechts(), r.unten() } })
+            weiteste = std::max(weiteste, Skalar(ecke, richtung));
+        return weiteste;
+    }
+};
+
+/// The distance between the anchors of two labels on a line in direction `richtung` (a unit
+/// vector) at which their boxes no longer meet, with a little to spare for rounding.
+double Trennabstand(Punkt richtung, double breite, double hoehe, double abstand)
+{
+    constexpr double Unbegrenzt = std::numeric_limits<double>::infinity();
+    constexpr double Reserve = 0.5;
+    const double ueberX
+        = std::abs(richtung.x) > 1e-9 ? (breite + abstand + Reserve) / std::abs(richtung.x) : Unbegrenzt;
+    const double ueberY
+        = std::abs(richtung.y) > 1e-9 ? (hoehe + abstand + Reserve) / std::abs(richtung.y) : Unbegrenzt;
+    return std::min(ueberX, ueberY);
+}
+
+/// The boxes placed so far, indexed by the square cells of the scene they touch. Cells share a
+/// fixed number of buckets; a bucket may hold boxes of other cells, which the exact test sorts out.
+class Raster
+{
+public:
+    explicit Raster(const std::vector<Rechteck> &felder)
+        : m_felder(felder)
+    {
+        std::size_t anzahl = 256;
+        while (anzahl < 8 * felder.size())
+            anzahl *= 2;
+        m_eimer.resize(anzahl);
+    }
+
+    bool Frei(const Rechteck &r, double abstand) const
+    {
+        return besuche(m_eimer, r, abstand, [&](const std::vector<int> &eimer) {
+            for (int index : eimer)
+                if (Ueberlappen(r, m_felder[static_cast<std::size_t>(index)], abstand))
+                    return false;
+            return true;
+        });
+    }
+
+    /// Enters box `index` of the box list.
+    void Trage(int index)
+    {
+        besuche(m_eimer, m_felder[static_cast<std::size_t>(index)], 0, [&](std::vector<int> &eimer) {
+            if (eimer.empty() || eimer.back() != index)
+                eimer.push_back(index);
+            return true;
+        });
+    }
+
+private:
+    static constexpr double Zelle = 48;
+
+    /// Calls `f` with the bucket of every cell that `r`, widened by `rand`, touches, until `f`
+    /// returns false; returns false then.
+    template <typename Eimer, typename F>
+    static bool besuche(Eimer &alle, const Rechteck &r, double rand, F &&f)
+    {
+        const auto x0 = static_cast<std::int64_t>(std::floor((r.links - rand) / Zelle));
+        const auto x1 = static_cast<std::int64_t>(std::floor((r.rechts() + rand) / Zelle));
+        const auto y0 = static_cast<std::int64_t>(std::floor((r.oben - rand) / Zelle));
+        const auto y1 = static_cast<std::int64_t>(std::floor((r.unten() + rand) / Zelle));
+        const std::size_t maske = alle.size() - 1;
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y) {
+                const auto streuung
+                    = static_cast<std::uint64_t>(x * 73856093) ^ static_cast<std::uint64_t>(y * 19349663);
+                if (!f(alle[static_cast<std::size_t>(streuung) & maske]))
+                    return false;
+            }
+        return true;
+    }
+
+    const std::vector<Rechteck> &m_felder;
+    std::vector<std::vector<int>> m_eimer;
+};
+
+/// The arcs between one pair of nodes, or the loops at one node (i == j), by edge line.
+struct Gruppe
+{
+    int i = 0;
+    int j = 0;
+    std::vector<int> boegen;
+};
+
+/// Half the opening angle of a loop at its node.
+constexpr double SchleifenWinkel = 35 * std::numbers::pi / 180;
+/// Distance along the curve between two places tried for a label.
+constexpr double Suchschritt = 5;
+/// Labels stay in this range of the curve's parameter, around its middle.
+constexpr double SucheVon = 0.1;
+constexpr double SucheBis = 0.9;
+/// Attempts with longer steps between parallel arcs and a growing circle before labels that found
+/// no free place are left overlapping.
+constexpr int Versuche = 30;
+constexpr double KreisWachstum = 1.2;
+constexpr double SchrittWachstum = 1.6;
+/// The share of the circle's area that the labels may fill before the circle starts larger.
+constexpr double Fuellgrad = 0.25;
+
+/// One attempt at the layout: a circle radius and a step for each group.
+struct Entwurf
+{
+    std::vector<Punkt> knoten;
+    std::vector<Kurve> kurven;
+    std::vector<Form> formen;
+    std::vector<Punkt> anker;
+    std::vector<Rechteck> felder; ///< the whole label box of each arc
+    std::vector<bool> gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
+    std::vector<int> ohnePlatz; ///< the arcs whose labels found no free place
+    int ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
+};
+
+class Anordnung
+{
+public:
+    Anordnung(
+        const TGraph &graph, double breite, double hoehe, const FestePositionen &fest, const Masse &masse)
+        : m_graph(graph)
+        , m_breite(breite)
+        , m_hoehe(hoehe)
+        , m_fest(fest)
+        , m_masse(masse)
+    { }
+
+    Bild Baue();
+
+private:
+    void SammleBoegen(Bild &bild);
+    double Anfangsradius() const;
+    Entwurf Entwirf(const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze) const;
+    double Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const;
+    void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
+    void LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const;
+    void Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const;
+    Dreieck Pfeil(const Kurve &kurve, bool amEnde) const;
+    Rechteck Umriss(const Bild &bild) const;
+
+    const TGraph &m_graph;
+    double m_breite;
+    double m_hoehe;
+    const FestePositionen &m_fest;
+    Masse m_masse;
+    Punkt m_mitte;
+    std::vector<Feldmass> m_feldmasse; ///< per arc
+    std::vector<Gruppe> m_gruppen;
+    std::vector<std::size_t> m_gruppeVon; ///< per arc
+};
+
+void Anordnung::SammleBoegen(Bild &bild)
+{
+    const int n = m_graph.KnotenAnzahl;
+    std::map<std::pair<int, int>, std::size_t> gruppeVon;
+    for (int k = 1; k <= m_graph.KantenAnzahl; ++k) {
+        const TKante &kante = m_graph.Kanten[k];
+        bool gezeichnet = false;
+        for (int i = 1; i <= n; ++i) {
+            for (int j = i; j <= n; ++j) {
+                const char a = m_graph.Knoten[i];
+                const char b = m_graph.Knoten[j];
+                if (!((kante.Von == a && kante.Nach == b) || (kante.Nach == a && kante.Von == b)))
+                    continue;
+                gezeichnet = true;
+                BogenBild bogen;
+                bogen.kante = k;
+                bogen.i = i;
+                bogen.j = j;
+                bogen.gewicht = kante.Gewicht;
+                bogen.gewichtText = std::to_string(kante.Gewicht);
+                bogen.form = i == j ? Form::Schleife : Form::Gerade;
+                const auto [eintrag, neu] = gruppeVon.try_emplace({ i, j }, m_gruppen.size());
+                if (neu)
+                    m_gruppen.push_back(Gruppe { i, j, {} });
+                m_gruppen[eintrag->second].boegen.push_back(static_cast<int>(bild.boegen.size()));
+                m_gruppeVon.push_back(eintrag->second);
+                bild.boegen.push_back(std::move(bogen));
+
+                Feldmass feld;
+                feld.gewichtBreite
+                    = static_cast<double>(bild.boegen.back().gewichtText.size()) * m_masse.zeichenBreite
+                    + 2 * m_masse.textRand;
+                feld.schrittBreite = m_masse.schrittZeichen * m_masse.zeichenBreite + 2 * m_masse.textRand;
+                feld.hoehe = m_masse.zeilenHoehe;
+                m_feldmasse.push_back(feld);
+            }
+        }
+        if (!gezeichnet) {
+            const char namen[2] = { kante.Von, kante.Nach };
+            bild.nichtGezeichnet.push_back(
+                befehle::Latin1NachUtf8(std::string_view(namen, 2)) + "," + std::to_string(kante.Gewicht));
+        }
+    }
+}
+
+double Anordnung::Anfangsradius() const
+{
+    const int n = m_graph.KnotenAnzahl;
+    const double r = m_masse.knotenRadius;
+    bool schleifen = false;
+    for (const Gruppe &g : m_gruppen)
+        schleifen = schleifen || g.i == g.j;
+    double radius = std::min(m_breite, m_hoehe) / 2 - m_masse.rand - r;
+    if (schleifen)
+        radius -= 2 * r + m_masse.zeilenHoehe;
+    // Hundreds of arcs (repeated names) need a circle whose area holds their labels several times
+    // over; starting there saves the attempts that would grow it step by step.
+    double flaeche = 0;
+    for (const Gruppe &g : m_gruppen) {
+        if (g.i == g.j)
+            continue; // loops keep their size whatever the circle
+        for (int b : g.boegen) {
+            const Feldmass &f = m_feldmasse[static_cast<std::size_t>(b)];
+            flaeche += (f.Breite() + m_masse.abstand) * (f.hoehe + m_masse.abstand);
+        }
+    }
+    radius = std::max(radius, std::sqrt(flaeche / (std::numbers::pi * Fuellgrad)));
+    // Neighbours on the circle keep room for a label between their marks.
+    double kleinster = 3 * r;
+    if (n >= 2)
+        kleinster = std::max(kleinster,
+            (2 * r + 4 * m_masse.abstand + m_masse.zeilenHoehe) / (2 * std::sin(std::numbers::pi / n)));
+    return std::max(radius, kleinster);
+}
+
+double Anordnung::Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const
+{
+    // Labels this far apart along `richtung` never meet. Where that is far (labels side by side
+    // across arcs that run up and down) a shorter step keeps the bundle narrow and the label
+    // placement staggers the labels along their arcs; a group whose labels did not all find a place
+    // gets a longer step in the next attempt, up to the one that needs no staggering.
+    const double getrennt = Trennabstand(richtung, breite, m_masse.zeilenHoehe, m_masse.abstand);
+    gesaettigt = m_masse.bogenAbstandMax * wachstum >= getrennt;
+    return std::max(m_masse.bogenAbstandMin, std::min(getrennt, m_masse.bogenAbstandMax * wachstum));
+}
+
+void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const
+{
+    const Gruppe &gruppe = m_gruppen[g];
+    const Punkt p = entwurf.knoten[static_cast<std::size_t>(gruppe.i - 1)];
+    const Punkt q = entwurf.knoten[static_cast<std::size_t>(gruppe.j - 1)];
+    const Punkt mitte = 0.5 * (p + q);
+    const Punkt normale = Senkrecht(Einheit(q - p, { 1, 0 }));
+
+    double breite = 0;
+    for (int b : gruppe.boegen)
+        breite = std::max(breite, m_feldmasse[static_cast<std::size_t>(b)].Breite());
+    bool gesaettigt = false;
+    const double schritt = Schrittweite(normale, breite, wachstum, gesaettigt);
+    entwurf.gesaettigt[g] = gesaettigt || gruppe.boegen.size() == 1;
+    // The first line straight, the next ones bent to either side in turn: 0, +1, -1, +2, -2, ...
+    // steps. A line added to the list leaves every earlier line on its side, in its rank.
+    for (std::size_t a = 0; a < gruppe.boegen.size(); ++a) {
+        const auto b = static_cast<std::size_t>(gruppe.boegen[a]);
+        const auto stufe = static_cast<double>((a + 1) / 2);
+        const double versatz = (a % 2 == 1 ? stufe : -stufe) * schritt;
+        // The middle of a quadratic curve lies halfway between the line's middle and the control point.
+        entwurf.kurven[b] = Quadratisch(p, mitte + (2 * versatz) * normale, q);
+        entwurf.formen[b] = versatz == 0 ? Form::Gerade : Form::Bogen;
+    }
+}
+
+void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const
+{
+    const Gruppe &gruppe = m_gruppen[g];
+    const Punkt p = entwurf.knoten[static_cast<std::size_t>(gruppe.i - 1)];
+    const Punkt aussen = Einheit(p - m_mitte, { 0, -1 });
+
+    Feldmass groesstes;
+    for (int b : gruppe.boegen) {
+        const Feldmass &f = m_feldmasse[static_cast<std::size_t>(b)];
+        if (f.Breite() > groesstes.Breite())
+            groesstes = f;
+    }
+    bool gesaettigt = false;
+    const double schritt = Schrittweite(aussen, groesstes.Breite(), wachstum, gesaettigt);
+    entwurf.gesaettigt[g] = gesaettigt || gruppe.boegen.size() == 1;
+    // The apex of the innermost loop lies so far out that its label clears the node mark.
+    const double innen = m_masse.knotenRadius + m_masse.abstand + groesstes.Reichweite(-1.0 * aussen) + 2;
+    const Punkt links = Drehe(aussen, -SchleifenWinkel);
+    const Punkt rechts = Drehe(aussen, SchleifenWinkel);
+    for (std::size_t a = 0; a < gruppe.boegen.size(); ++a) {
+        const auto b = static_cast<std::size_t>(gruppe.boegen[a]);
+        const double scheitel = innen + static_cast<double>(a) * schritt;
+        // The point at t = 1/2 of this curve lies 3/4 * arm * cos(angle) out from the node.
+        const double arm = scheitel / (0.75 * std::cos(SchleifenWinkel));
+        entwurf.kurven[b] = { p, p + arm * links, p + arm * rechts, p };
+        entwurf.formen[b] = Form::Schleife;
+    }
+}
+
+/// Places the labels in arc order, each at the free place nearest the middle of its arc. Gives up
+/// once more than `grenze` labels found no free place.
+void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
+{
+    const double abstand = m_masse.abstand;
+    const double knotenAbstand = m_masse.knotenRadius + abstand;
+    Raster raster(entwurf.felder);
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        const Kurve &kurve = entwurf.kurven[b];
+        const Feldmass &mass = m_feldmasse[b];
+        auto frei = [&](Punkt anker) {
+            const Rechteck feld = mass.Ganz(anker);
+            for (const Punkt &k : entwurf.knoten)
+                if (TrifftKreis(feld, k, knotenAbstand))
+                    return false;
+            return raster.Frei(feld, abstand);
+        };
+
+        const double dt = Suchschritt / std::max(KurvenLaenge(kurve), 1.0);
+        Punkt gewaehlt = PunktAuf(kurve, 0.5);
+        bool gefunden = false;
+        for (int q = 0; !gefunden; ++q) {
+            const double vor = 0.5 + q * dt;
+            const double zurueck = 0.5 - q * dt;
+            if (vor > SucheBis && zurueck < SucheVon)
+                break;
+            for (int seite = 0; seite < (q == 0 ? 1 : 2) && !gefunden; ++seite) {
+                const double t = seite == 0 ? vor : zurueck;
+                if (t > SucheBis || t < SucheVon)
+                    continue;
+                const Punkt anker = PunktAuf(kurve, t);
+                if (frei(anker)) {
+                    gewaehlt = anker;
+                    gefunden = true;
+                }
+            }
+        }
+        if (!gefunden) {
+            entwurf.ohnePlatz.push_back(static_cast<int>(b));
+            if (++entwurf.ueberlappt > grenze)
+                return;
+        }
+        entwurf.anker[b] = gewaehlt;
+        entwurf.felder[b] = mass.Ganz(gewaehlt);
+        raster.Trage(static_cast<int>(b));
+    }
+}
+
+Entwurf Anordnung::Entwirf(
+    const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze) const
+{
+    const int n = m_graph.KnotenAnzahl;
+    Entwurf entwurf;
+    for (int i = 1; i <= n; ++i) {
+        const auto platz = m_fest.find(SchluesselVon(m_graph, i));
+        if (platz != m_fest.end()) {
+            entwurf.knoten.push_back(platz->second);
+        } else {
+            const double winkel = -std::numbers::pi / 2 + 2 * std::numbers::pi * (i - 1) / n;
+            entwurf.knoten.push_back(m_mitte + radius * Punkt { std::cos(winkel), std::sin(winkel) });
+        }
+    }
+    const std::size_t m = bild.boegen.size();
+    entwurf.kurven.resize(m);
+    entwurf.formen.resize(m);
+    entwurf.anker.resize(m);
+    entwurf.felder.resize(m);
+    entwurf.gesaettigt.resize(m_gruppen.size());
+    for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
+        if (m_gruppen[g].i == m_gruppen[g].j)
+            LegeSchleifen(g, wachstum[g], entwurf);
+        else
+            LegeGruppe(g, wachstum[g], entwurf);
+    }
+    Beschrifte(bild, grenze, entwurf);
+    return entwurf;
+}
+
+Dreieck Anordnung::Pfeil(const Kurve &kurve, bool amEnde) const
+{
+    // Where the curve crosses the rim of the node mark it runs into: the half of the curve next to
+    // that node is searched by bisection.
+    const Punkt knoten = amEnde ? kurve[3] : kurve[0];
+    const double rand = m_masse.knotenRadius + 1;
+    double aussen = 0.5;
+    double innen = amEnde ? 1.0 : 0.0;
+    if (Laenge(PunktAuf(kurve, aussen) - knoten) > rand) {
+        for (int s = 0; s < 30; ++s) {
+            const double t = (aussen + innen) / 2;
+            if (Laenge(PunktAuf(kurve, t) - knoten) > rand)
+                aussen = t;
+            else
+                innen = t;
+        }
+    }
+    const Punkt spitze = PunktAuf(kurve, aussen);
+    Punkt richtung = Einheit(Ableitung(kurve, aussen), Einheit(kurve[3] - kurve[0], { 1, 0 }));
+    if (!amEnde)
+        richtung = -1.0 * richtung;
+    const Punkt basis = spitze - m_masse.pfeilLaenge * richtung;
+    const Punkt quer = m_masse.pfeilBreite * Senkrecht(richtung);
+    return { spitze, basis + quer, basis - quer };
+}
+
+Rechteck Anordnung::Umriss(const Bild &bild) const
+{
+    double links = 0;
+    double oben = 0;
+    double rechts = m_breite;
+    double unten = m_hoehe;
+    auto nimm = [&](double x0, double y0, double x1, double y1) {
+        links = std::min(links, x0 - m_masse.rand);
+        oben = std::min(oben, y0 - m_masse.rand);
+        rechts = std::max(rechts, x1 + m_masse.rand);
+        unten = std::max(unten, y1 + m_masse.rand);
+    };
+    for (const KnotenBild &k : bild.knoten)
+        nimm(k.mitte.x - k.radius, k.mitte.y - k.radius, k.mitte.x + k.radius, k.mitte.y + k.radius);
+    for (const BogenBild &b : bild.boegen) {
+        const auto [x0, x1] = Spanne(b.kurve[0].x, b.kurve[1].x, b.kurve[2].x, b.kurve[3].x);
+        const auto [y0, y1] = Spanne(b.kurve[0].y, b.kurve[1].y, b.kurve[2].y, b.kurve[3].y);
+        nimm(x0, y0, x1, y1);
+        for (const Rechteck &r : { b.gewichtFeld, b.schrittFeld })
+            nimm(r.links, r.oben, r.rechts(), r.unten());
+    }
+    return { links, oben, rechts - links, unten - oben };
+}
+
+Bild Anordnung::Baue()
+{
+    const int n = m_graph.KnotenAnzahl;
+    assert(n >= 0 && n <= MaxKnoten);
+    assert(m_graph.KantenAnzahl >= 0 && m_graph.KantenAnzahl <= MaxKanten);
+    assert(m_breite > 0 && m_hoehe > 0);
+
+    Bild bild;
+    bild.breite = m_breite;
+    bild.hoehe = m_hoehe;
+    bild.masse = m_masse;
+    m_mitte = { m_breite / 2, m_hoehe / 2 };
+    bild.mittelpunkt = m_mitte;
+
+    bild.graphSchluessel = std::to_string(n) + ':';
+    for (int i = 1; i <= n; ++i)
+        bild.graphSchluessel += m_graph.Knoten[i];
+    for (int k = 1; k <= m_graph.KantenAnzahl; ++k) {
+        const TKante &kante = m_graph.Kanten[k];
+        bild.graphSchluessel += std::string { kante.Von, kante.Nach } + std::to_string(kante.Gewicht) + ';';
+    }
+
+    SammleBoegen(bild);
+    if (!bild.nichtGezeichnet.empty()) {
+        bild.nichtGezeichnetZeile = "Nicht gezeichnet: ";
+        for (std::size_t z = 0; z < bild.nichtGezeichnet.size(); ++z)
+            bild.nichtGezeichnetZeile += (z > 0 ? "; " : "") + bild.nichtGezeichnet[z];
+    }
+
+    // Labels that find no free place get more room in the next attempt: a longer step between the
+    // arcs of their group, or, once that step needs no staggering, a larger circle. The first layout
+    // in which every label finds a free place is taken, else the one with the fewest overlaps.
+    std::vector<double> wachstum(m_gruppen.size(), 1.0);
+    double radius = Anfangsradius();
+    Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max());
+    double besterRadius = radius;
+    Entwurf bester = letzter;
+    for (int versuch = 1; versuch < Versuche && bester.ueberlappt > 0; ++versuch) {
+        std::vector<bool> gewachsen(m_gruppen.size(), false);
+        bool kreis = false;
+        for (int b : letzter.ohnePlatz) {
+            const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
+            if (letzter.gesaettigt[g])
+                kreis = true;
+            else if (!gewachsen[g])
+                wachstum[g] *= SchrittWachstum;
+            gewachsen[g] = true;
+        }
+        if (kreis)
+            radius *= KreisWachstum;
+        letzter = Entwirf(bild, radius, wachstum, bester.ueberlappt - 1);
+        if (letzter.ueberlappt < bester.ueberlappt) {
+            bester = letzter;
+            besterRadius = radius;
+        }
+    }
+    bild.kreisRadius = besterRadius;
+    bild.ueberlappungsfrei = bester.ueberlappt == 0;
+
+    for (int i = 1; i <= n; ++i) {
+        KnotenBild k;
+        k.nummer = i;
+        k.name = m_graph.Knoten[i];
+        k.nameText = befehle::Latin1NachUtf8(std::string_view(&k.name, 1));
+        k.mitte = bester.knoten[static_cast<std::size_t>(i - 1)];
+        k.radius = m_masse.knotenRadius;
+        bild.knoten.push_back(std::move(k));
+    }
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        BogenBild &bogen = bild.boegen[b];
+        bogen.kurve = bester.kurven[b];
+        bogen.form = bester.formen[b];
+        bogen.anker = bester.anker[b];
+        bogen.gewichtFeld = m_feldmasse[b].Gewicht(bogen.anker);
+        bogen.schrittFeld = m_feldmasse[b].Schritt(bogen.anker);
+        bogen.pfeilZuJ = Pfeil(bogen.kurve, true);
+        bogen.pfeilZuI = Pfeil(bogen.kurve, false);
+    }
+    bild.umriss = Umriss(bild);
+    return bild;
+}
+
+} // namespace
+
+Knotenschluessel SchluesselVon(const TGraph &graph, int nummer)
+{
+    assert(nummer >= 1 && nummer <= graph.KnotenAnzahl);
+    Knotenschluessel schluessel { graph.Knoten[nummer], 0 };
+    for (int i = 1; i <= nummer; ++i)
+        if (graph.Knoten[i] == schluessel.name)
+            ++schluessel.vorkommen;
+    return schluessel;
+}
+
+Bild BaueBild(
+    const TGraph &graph, double breite, double hoehe, const FestePositionen &fest, const Masse &masse)
+{
+    return Anordnung(graph, breite, hoehe, fest, masse).Baue();
+}
+
+} // namespace zeichnung

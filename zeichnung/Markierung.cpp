@@ -1,0 +1,212 @@
+#include "zeichnung/Zeichnung.h"
+
+#include <algorithm>
+#include <cassert>
+#include <set>
+#include <tuple>
+#include <utility>
+
+namespace zeichnung {
+
+Lesart LesartVon(Befehl befehl)
+{
+    switch (befehl) {
+    case Befehl::Eulerkreis:
+        return { .vorgaenger = false, .kanteEinmal = true };
+    case Befehl::Dijkstra:
+        return { .vorgaenger = true, .kanteEinmal = false };
+    case Befehl::Tiefensuche:
+    case Befehl::TiefensucheMitStack:
+    case Befehl::BreitensucheMitQueue:
+    case Befehl::Hamiltonkreis:
+    case Befehl::Rundreise:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+/// The node numbers that carry `name`, or just `angegeben` when the algorithm told the number.
+std::vector<int> KnotenMitNamen(const Bild &bild, char name, int angegeben)
+{
+    const int n = static_cast<int>(bild.knoten.size());
+    if (angegeben >= 1 && angegeben <= n)
+        return { angegeben };
+    std::vector<int> nummern;
+    for (const KnotenBild &k : bild.knoten)
+        if (k.name == name)
+            nummern.push_back(k.nummer);
+    return nummern;
+}
+
+} // namespace
+
+std::vector<Schritt> Markiere(
+    const Bild &bild, const TKantenfolge &weg, Lesart lesart, const std::vector<Angabe> &angaben)
+{
+    assert(weg.Anzahl >= 0 && weg.Anzahl <= MaxKanten);
+    const int n = static_cast<int>(bild.knoten.size());
+
+    // The arcs of each pair of node numbers (smaller first), by ascending edge line.
+    std::vector<std::vector<int>> paar(static_cast<std::size_t>((n + 1) * (n + 1)));
+    auto boegenZwischen = [&](int u, int v) -> std::vector<int> & {
+        const auto [a, b] = std::minmax(u, v);
+        return paar[static_cast<std::size_t>(a * (n + 1) + b)];
+    };
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b)
+        boegenZwischen(bild.boegen[b].i, bild.boegen[b].j).push_back(static_cast<int>(b));
+
+    std::vector<bool> erreicht(static_cast<std::size_t>(n + 1), false);
+    bool nochNichts = true;
+    int letztesZiel = 0;
+    std::set<int> genommeneKanten; // edge lines of earlier steps
+    std::set<int> markierteBoegen; // arcs of earlier steps
+    std::set<int> enden; // node numbers at which earlier steps ended
+    std::vector<Schritt> schritte;
+
+    for (int k = 1; k <= weg.Anzahl; ++k) {
+        const TKante &eintrag = weg.Kanten[k];
+        const Angabe angabe = static_cast<std::size_t>(k) <= angaben.size()
+            ? angaben[static_cast<std::size_t>(k - 1)]
+            : Angabe {};
+        // Direction of travel.
+        const char vonName = lesart.vorgaenger ? eintrag.Nach : eintrag.Von;
+        const char nachName = lesart.vorgaenger ? eintrag.Von : eintrag.Nach;
+        const int vonAngabe = lesart.vorgaenger ? angabe.nachKnoten : angabe.vonKnoten;
+        const int nachAngabe = lesart.vorgaenger ? angabe.vonKnoten : angabe.nachKnoten;
+
+        // The arcs that may carry the entry between nodes u and v, and the one it takes.
+        auto passend = [&](int u, int v) {
+            std::vector<int> boegen = boegenZwischen(u, v);
+            if (angabe.kante > 0)
+                std::erase_if(boegen,
+                    [&](int b) { return bild.boegen[static_cast<std::size_t>(b)].kante != angabe.kante; });
+            return boegen;
+        };
+        auto genommen = [&](int u, int v) {
+            const std::vector<int> boegen = passend(u, v);
+            if (boegen.empty())
+                return -1;
+            if (lesart.kanteEinmal)
+                for (auto b = boegen.rbegin(); b != boegen.rend(); ++b)
+                    if (!genommeneKanten.contains(bild.boegen[static_cast<std::size_t>(*b)].kante))
+                        return *b;
+            return boegen.back();
+        };
+
+        Schritt schritt;
+        schritt.nummer = k;
+        const std::vector<int> von = KnotenMitNamen(bild, vonName, vonAngabe);
+        const std::vector<int> nach = KnotenMitNamen(bild, nachName, nachAngabe);
+        // The pair of nodes that best continues the sequence (see the header for the order of
+        // wishes); with names that one node each carries there is just one pair.
+        using Wertung = std::tuple<bool, bool, bool, bool, bool, bool, bool, int, int>;
+        Wertung beste {};
+        bool gewaehlt = false;
+        for (int u : von) {
+            for (int v : nach) {
+                const int bogen = genommen(u, v);
+                const Wertung w { bogen >= 0, u != v, bogen < 0 || !markierteBoegen.contains(bogen),
+                    !enden.contains(v), u == letztesZiel, nochNichts || erreicht[static_cast<std::size_t>(u)],
+                    !erreicht[static_cast<std::size_t>(v)], -u, -v };
+                if (!gewaehlt || w > beste) {
+                    beste = w;
+                    schritt.von = u;
+                    schritt.nach = v;
+                    schritt.bogen = bogen;
+                    gewaehlt = true;
+                }
+            }
+        }
+        if (!gewaehlt) { // a name that no node carries
+            schritt.von = von.empty() ? 0 : von.front();
+            schritt.nach = nach.empty() ? 0 : nach.front();
+        }
+        if (schritt.bogen >= 0) {
+            const BogenBild &bogen = bild.boegen[static_cast<std::size_t>(schritt.bogen)];
+            genommeneKanten.insert(bogen.kante);
+            markierteBoegen.insert(schritt.bogen);
+            schritt.zuJ = bogen.i == bogen.j || schritt.von == bogen.i;
+        }
+
+        for (int knoten : { schritt.von, schritt.nach })
+            if (knoten > 0)
+                erreicht[static_cast<std::size_t>(knoten)] = true;
+        if (schritt.nach > 0)
+            enden.insert(schritt.nach);
+        nochNichts = false;
+        letztesZiel = schritt.nach;
+        schritte.push_back(schritt);
+    }
+    return schritte;
+}
+
+void Schrittanzeige::Setze(const Bild &bild, std::vector<Schritt> schritte)
+{
+    m_schritte = std::move(schritte);
+    m_sichtbar = Anzahl();
+    m_schrittZeichen = bild.masse.schrittZeichen;
+    m_graphSchluessel = bild.graphSchluessel;
+}
+
+void Schrittanzeige::Loesche()
+{
+    m_schritte.clear();
+    m_sichtbar = 0;
+    m_graphSchluessel.clear();
+}
+
+void Schrittanzeige::Passe(const Bild &bild)
+{
+    if (bild.graphSchluessel != m_graphSchluessel)
+        Loesche();
+}
+
+void Schrittanzeige::Weiter()
+{
+    m_sichtbar = std::min(m_sichtbar + 1, Anzahl());
+}
+
+void Schrittanzeige::Zurueck()
+{
+    m_sichtbar = std::max(m_sichtbar - 1, 0);
+}
+
+void Schrittanzeige::Alle()
+{
+    m_sichtbar = Anzahl();
+}
+
+Bogenmarke Schrittanzeige::MarkeVon(int bogen) const
+{
+    Bogenmarke marke;
+    std::string letzte;
+    for (int s = 0; s < m_sichtbar; ++s) {
+        const Schritt &schritt = m_schritte[static_cast<std::size_t>(s)];
+        if (schritt.bogen != bogen || bogen < 0)
+            continue;
+        const std::string nummer = std::to_string(schritt.nummer);
+        marke.text += (marke.markiert ? "," : "") + nummer;
+        letzte = nummer;
+        marke.markiert = true;
+        marke.aktuell = s == m_sichtbar - 1;
+        (schritt.zuJ ? marke.pfeilZuJ : marke.pfeilZuI) = true;
+    }
+    // The box beside the weight holds schrittZeichen characters.
+    if (marke.text.size() > static_cast<std::size_t>(m_schrittZeichen))
+        marke.text = letzte;
+    return marke;
+}
+
+bool Schrittanzeige::KnotenMarkiert(int nummer) const
+{
+    for (int s = 0; s < m_sichtbar; ++s) {
+        const Schritt &schritt = m_schritte[static_cast<std::size_t>(s)];
+        if (nummer > 0 && (schritt.von == nummer || schritt.nach == nummer))
+            return true;
+    }
+    return false;
+}
+
+} // namespace zeichnung

@@ -1,0 +1,250 @@
+#pragma once
+
+// The drawing of a graph, computed without any widget toolkit: where each node stands, the curve of
+// every edge, where its weight stands, and which arcs a command's edge sequence marks. The view only
+// paints what a Bild holds.
+
+#include "graph/U_Graph.h"
+
+#include <array>
+#include <compare>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zeichnung {
+
+/// A point in scene coordinates: pixels, x to the right, y downwards.
+struct Punkt
+{
+    double x = 0;
+    double y = 0;
+
+    friend bool operator==(const Punkt &, const Punkt &) = default;
+};
+
+/// An axis-parallel rectangle in scene coordinates.
+struct Rechteck
+{
+    double links = 0;
+    double oben = 0;
+    double breite = 0;
+    double hoehe = 0;
+
+    double rechts() const { return links + breite; }
+    double unten() const { return oben + hoehe; }
+};
+
+/// The sizes that the layout assumes. The view passes the metrics of its own font: the label boxes
+/// are computed from them, and the layout keeps those boxes apart.
+struct Masse
+{
+    double zeichenBreite = 7; ///< width of one character (digit, sign) of the label font
+    double zeilenHoehe = 14; ///< height of a label box
+    double textRand = 2; ///< padding left and right of the text inside a label box
+    double abstand = 3; ///< least gap between two label boxes and between a label box and a node mark
+    double knotenRadius = 14; ///< radius of the round node mark
+    double rand = 20; ///< margin around everything drawn
+    int schrittZeichen = 3; ///< characters reserved beside every weight for the step number
+    double bogenAbstandMin = 12; ///< least distance between the middles of two parallel arcs
+    double bogenAbstandMax = 24; ///< greatest such distance at first; labels are then staggered
+    double pfeilLaenge = 10; ///< length of an arrowhead
+    double pfeilBreite = 4; ///< half the width of an arrowhead at its base
+};
+
+/// A node is identified across drawings by its name and by which occurrence of that name it is
+/// (1 for the first node of that name in node order, 2 for the second, ...), so that two nodes of
+/// the same name keep their own places.
+struct Knotenschluessel
+{
+    char name = ' ';
+    int vorkommen = 1;
+
+    friend auto operator<=>(const Knotenschluessel &, const Knotenschluessel &) = default;
+};
+
+/// The places of the nodes that the user has moved; every other node stands on the circle.
+using FestePositionen = std::map<Knotenschluessel, Punkt>;
+
+/// The key of node number `nummer` (1..KnotenAnzahl) of `graph`.
+Knotenschluessel SchluesselVon(const TGraph &graph, int nummer);
+
+/// One node: a round mark with its name inside.
+struct KnotenBild
+{
+    int nummer = 0; ///< node number 1..n
+    char name = ' '; ///< the name as the graph holds it (Latin-1)
+    std::string nameText; ///< the name as UTF-8 text
+    Punkt mitte;
+    double radius = 0;
+};
+
+enum class Form {
+    Gerade, ///< the straight line between two nodes
+    Bogen, ///< a curve bent to one side of that line (a quadratic curve, given as cubic)
+    Schleife, ///< a loop that leaves its node and comes back, pointing away from the circle's centre
+};
+
+/// The three corners of an arrowhead: the tip first.
+using Dreieck = std::array<Punkt, 3>;
+
+/// One drawn arc: one edge line between node numbers i and j (i <= j) as the adjacency lists list it.
+struct BogenBild
+{
+    int kante = 0; ///< the edge line, 1..KantenAnzahl
+    int i = 0; ///< node number of the curve's start
+    int j = 0; ///< node number of the curve's end; equal to i for a loop
+    std::int32_t gewicht = 0;
+    std::string gewichtText; ///< the weight in decimal
+    Form form = Form::Gerade;
+    /// The curve as a cubic Bézier curve from p0 (the centre of node i) over the control points
+    /// p1 and p2 to p3 (the centre of node j); the node marks are painted over its ends.
+    std::array<Punkt, 4> kurve {};
+    Punkt anker; ///< the point of the curve, at or near its middle, on which the weight stands
+    Rechteck gewichtFeld; ///< the box of the weight text, centred on `anker`
+    Rechteck schrittFeld; ///< the box for the step number, left of the weight box, empty when unmarked
+    Dreieck pfeilZuJ {}; ///< the arrowhead where the curve enters node j (travel i -> j)
+    Dreieck pfeilZuI {}; ///< the arrowhead where the curve enters node i (travel j -> i)
+};
+
+/// Everything the view paints. Arcs are ordered by edge line, then by i, then by j.
+struct Bild
+{
+    double breite = 0; ///< the size asked for; the circle is centred in it
+    double hoehe = 0;
+    Masse masse;
+    Punkt mittelpunkt; ///< centre of the circle
+    double kreisRadius = 0; ///< radius of the circle the nodes stand on
+    std::vector<KnotenBild> knoten; ///< node number k is knoten[k - 1]
+    std::vector<BogenBild> boegen;
+    /// The edge lines that name a character which is no node's name, in the line format ("AX,2").
+    std::vector<std::string> nichtGezeichnet;
+    /// "Nicht gezeichnet: AX,2; BY,3", or empty when every edge line is drawn.
+    std::string nichtGezeichnetZeile;
+    /// The scene: everything drawn with the margin around it, and at least 0, 0, breite, hoehe.
+    /// It is larger than the size asked for only when many parallel edges or loops need the room.
+    Rechteck umriss;
+    /// True when no two label boxes overlap and no label box overlaps a node mark. Always true for
+    /// the layout on the circle; nodes moved by the user can make it false.
+    bool ueberlappungsfrei = true;
+    /// Identifies the graph drawn (names, edges, weights); equal for two drawings of the same graph.
+    std::string graphSchluessel;
+};
+
+/// The drawing of `graph` in a scene of `breite` x `hoehe` pixels. Node i stands on a circle in node
+/// order, node 1 at the top, clockwise, unless `fest` holds a place for its key. Node i and node j
+/// (i <= j) get one arc per edge line that the adjacency lists list for them: an edge between
+/// names X and Y gives an arc between every node named X and every node named Y, a loop on X gives
+/// a loop at every node named X and an arc between every two such nodes. Of parallel arcs the first
+/// line is straight and the next ones bend to either side in turn; loops at one node grow outwards,
+/// away from the circle's centre (upwards at a node in the centre); labels are placed on
+/// their arcs so that none overlaps another or a node mark, and the circle grows when they need
+/// room. Expects 0 <= KnotenAnzahl <= MaxKnoten, 0 <= KantenAnzahl <= MaxKanten, positive sizes.
+Bild BaueBild(const TGraph &graph, double breite, double hoehe, const FestePositionen &fest = {},
+    const Masse &masse = {});
+
+// ---------------------------------------------------------------------------------------------
+// Marks: the edge sequence of a command on the drawing.
+
+/// The menu commands whose result is an edge sequence.
+enum class Befehl {
+    Eulerkreis,
+    Tiefensuche,
+    TiefensucheMitStack,
+    BreitensucheMitQueue,
+    Hamiltonkreis,
+    Rundreise,
+    Dijkstra,
+};
+
+/// How the entries of a sequence are to be read.
+struct Lesart
+{
+    /// The entries are (node, predecessor), as Dijkstra gives them: the edge was taken from Nach
+    /// towards Von. Otherwise it was taken from Von towards Nach.
+    bool vorgaenger = false;
+    /// The sequence walks every edge line at most once (the Euler walk): an entry between two names
+    /// takes the last edge line between them that no earlier entry took. Otherwise an entry takes
+    /// the last edge line between its nodes, the one whose weight the matrix holds.
+    bool kanteEinmal = false;
+};
+
+/// The reading of each command's sequence.
+Lesart LesartVon(Befehl befehl);
+
+/// What the algorithm itself tells about one entry, where it knows it; 0 stands for unknown.
+struct Angabe
+{
+    int kante = 0; ///< the edge line taken
+    int vonKnoten = 0; ///< node number of the entry's Von
+    int nachKnoten = 0; ///< node number of the entry's Nach
+};
+
+/// One step of the marked sequence.
+struct Schritt
+{
+    int nummer = 0; ///< 1..k, the position in the sequence
+    int bogen = -1; ///< index into Bild::boegen, or -1 when no drawn arc joins the two nodes
+    int von = 0; ///< node number where the step began (direction of travel), 0 when no node has the name
+    int nach = 0; ///< node number where the step ended, 0 when no node has the name
+    bool zuJ = true; ///< the step runs along its arc from node i to node j (always true on a loop)
+};
+
+/// The steps of `weg` (entries 1..Anzahl) on `bild`. `angaben[k - 1]`, where present, tells the
+/// edge line and node numbers of entry k. Without them, a name that several nodes carry is read as
+/// the node that best continues the sequence; the wishes, in this order: the two nodes are joined
+/// by a drawn arc; they are two nodes, not one node and its loop; no earlier step took that arc;
+/// no earlier step ended at the end node; the step starts where the previous one ended; it starts
+/// at a node reached before; it ends at a node not reached before; the lowest numbers. With names
+/// that one node each carries this is simply the entry. An entry whose names no drawn arc joins
+/// still gets its step, with bogen -1; the view marks its nodes.
+std::vector<Schritt> Markiere(
+    const Bild &bild, const TKantenfolge &weg, Lesart lesart, const std::vector<Angabe> &angaben = {});
+
+/// What an arc shows for the steps now visible.
+struct Bogenmarke
+{
+    bool markiert = false; ///< a visible step runs along the arc
+    bool aktuell = false; ///< the last visible step runs along it
+    std::string text; ///< the visible step numbers, "3" or "1,2"; only the last when too long
+    bool pfeilZuJ = false;
+    bool pfeilZuI = false;
+};
+
+/// The walk through the steps of one sequence: "Weiter", "Zurück" and "Alle". A new sequence shows
+/// all of its steps.
+class Schrittanzeige
+{
+public:
+    /// Shows the steps of a sequence on `bild`, all of them visible.
+    void Setze(const Bild &bild, std::vector<Schritt> schritte);
+    /// No marks.
+    void Loesche();
+    /// Keeps the marks for a new drawing of the same graph (a node was moved); clears them when
+    /// `bild` shows another graph.
+    void Passe(const Bild &bild);
+
+    void Weiter(); ///< one more step, up to all
+    void Zurueck(); ///< one step less, down to none
+    void Alle(); ///< every step
+
+    int Sichtbar() const { return m_sichtbar; }
+    int Anzahl() const { return static_cast<int>(m_schritte.size()); }
+    bool KannWeiter() const { return m_sichtbar < Anzahl(); }
+    bool KannZurueck() const { return m_sichtbar > 0; }
+    const std::vector<Schritt> &Schritte() const { return m_schritte; }
+
+    /// The marks of arc `bogen` (an index into the Bild's arcs) for the visible steps.
+    Bogenmarke MarkeVon(int bogen) const;
+    /// Whether a visible step begins or ends at node `nummer`.
+    bool KnotenMarkiert(int nummer) const;
+
+private:
+    std::vector<Schritt> m_schritte;
+    int m_sichtbar = 0;
+    int m_schrittZeichen = 3;
+    std::string m_graphSchluessel;
+};
+
+} // namespace zeichnung
