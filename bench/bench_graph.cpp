@@ -1,7 +1,8 @@
 // Timings of the circuit searches, Dijkstra and the Euler walk on the largest graphs the record
 // holds: complete graphs of 10 nodes written with 100 edge lines, and graphs built to defeat
-// pruning.
+// pruning. The circuit searches run both without an observer and with one that records every step.
 
+#include "graph/Ablauf.h"
 #include "graph/U_Graph.h"
 
 #include <benchmark/benchmark.h>
@@ -101,6 +102,37 @@ void BM_TSP(benchmark::State &state, const TGraph &g)
     state.counters["Kanten"] = weg.Anzahl;
 }
 
+/// With a recording observer, made fresh for every run as a command makes it.
+void BM_HamiltonAblauf(benchmark::State &state, const TGraph &g)
+{
+    TKantenfolge weg;
+    std::size_t schritte = 0;
+    for (auto _ : state) {
+        TAblaufAufzeichnung aufzeichnung;
+        g.Hamiltonkreis(weg, &aufzeichnung);
+        schritte = aufzeichnung.Schritte.size();
+        benchmark::DoNotOptimize(weg);
+        benchmark::DoNotOptimize(aufzeichnung.Schritte.data());
+    }
+    state.counters["Kanten"] = weg.Anzahl;
+    state.counters["Schritte"] = static_cast<double>(schritte);
+}
+
+void BM_TSPAblauf(benchmark::State &state, const TGraph &g)
+{
+    TKantenfolge weg;
+    std::size_t schritte = 0;
+    for (auto _ : state) {
+        TAblaufAufzeichnung aufzeichnung;
+        g.Rundreise(weg, &aufzeichnung);
+        schritte = aufzeichnung.Schritte.size();
+        benchmark::DoNotOptimize(weg);
+        benchmark::DoNotOptimize(aufzeichnung.Schritte.data());
+    }
+    state.counters["Kanten"] = weg.Anzahl;
+    state.counters["Schritte"] = static_cast<double>(schritte);
+}
+
 void BM_Dijkstra(benchmark::State &state, const TGraph &g)
 {
     TKantenfolge weg;
@@ -146,6 +178,21 @@ BENCHMARK_CAPTURE(BM_TSP, K10_gleich, GraphK10Gleich)->Unit(benchmark::kMicrosec
 BENCHMARK_CAPTURE(BM_TSP, K10_billige_Paarung, GraphK10Paarung)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TSP, K4_und_6_unabhaengige, GraphK4Unabhaengig)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TSP, K5_und_5_unabhaengige, GraphK5Unabhaengig)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_HamiltonAblauf, K10_zufaellig, GraphK10Zufall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HamiltonAblauf, K10_gleich, GraphK10Gleich)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HamiltonAblauf, K4_und_6_unabhaengige, GraphK4Unabhaengig)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HamiltonAblauf, K5_und_5_unabhaengige, GraphK5Unabhaengig)
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_TSPAblauf, K10_zufaellig_1_100, GraphK10Zufall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSPAblauf, K10_zufaellig_gross, GraphK10ZufallGross)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSPAblauf, K10_zufaellig_1_3, GraphK10Klein)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSPAblauf, K10_gleich, GraphK10Gleich)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSPAblauf, K10_billige_Paarung, GraphK10Paarung)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSPAblauf, K4_und_6_unabhaengige, GraphK4Unabhaengig)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TSPAblauf, K5_und_5_unabhaengige, GraphK5Unabhaengig)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_CAPTURE(BM_Dijkstra, K10_zufaellig, GraphK10Zufall)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Dijkstra, K10_gleich, GraphK10Gleich)->Unit(benchmark::kMicrosecond);

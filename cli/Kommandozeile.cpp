@@ -1,5 +1,6 @@
 #include "cli/Kommandozeile.h"
 
+#include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
@@ -16,27 +17,40 @@ namespace {
 
 constexpr const char *Aufruf =
     "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
-    "  BEFEHL  existenz, eulerkreis, matrix, liste, tiefensuche, tiefensuche-stack,\n"
-    "          breitensuche, hamilton, tsp oder dijkstra\n"
-    "  DATEI   eine Graphdatei, oder - für die Standardeingabe\n"
-    "  START   nur bei dijkstra: der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n";
+    "        graphen-cli --ablauf BEFEHL DATEI [START]\n"
+    "  BEFEHL    existenz, eulerkreis, matrix, liste, tiefensuche, tiefensuche-stack,\n"
+    "            breitensuche, hamilton, tsp oder dijkstra\n"
+    "  DATEI     eine Graphdatei, oder - für die Standardeingabe\n"
+    "  START     nur bei dijkstra: der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
+    "  --ablauf  vor dem Ergebnis die Schritte des Algorithmus, ein Schritt je Zeile;\n"
+    "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n";
 
 using TextBefehl = std::function<std::string(const TGraph &)>;
 using GitterBefehl = std::function<befehle::Gitter(const TGraph &)>;
 using Befehl = std::variant<TextBefehl, GitterBefehl>;
 
-const std::map<std::string, Befehl> &befehlsTabelle()
+struct Eintrag
 {
-    static const std::map<std::string, Befehl> tabelle{
-        {"existenz", TextBefehl(befehle::ExistenzEulerkreisText)},
-        {"eulerkreis", TextBefehl(befehle::FindeEulerkreisText)},
-        {"matrix", GitterBefehl(befehle::MatrixAnsicht)},
-        {"liste", GitterBefehl(befehle::ListenAnsicht)},
-        {"tiefensuche", TextBefehl(befehle::TiefensucheText)},
-        {"tiefensuche-stack", TextBefehl(befehle::TiefensucheMitStackText)},
-        {"breitensuche", TextBefehl(befehle::BreitensucheMitQueueText)},
-        {"hamilton", TextBefehl(befehle::HamiltonText)},
-        {"tsp", TextBefehl(befehle::TSPText)},
+    befehle::Befehlsart art;
+    Befehl befehl;
+};
+
+/// Every command but dijkstra, which takes its start text.
+const std::map<std::string, Eintrag> &befehlsTabelle()
+{
+    using befehle::Befehlsart;
+    static const std::map<std::string, Eintrag> tabelle{
+        {"existenz", {Befehlsart::ExistenzEulerkreis, TextBefehl(befehle::ExistenzEulerkreisText)}},
+        {"eulerkreis", {Befehlsart::FindeEulerkreis, TextBefehl(befehle::FindeEulerkreisText)}},
+        {"matrix", {Befehlsart::Adjazenzmatrix, GitterBefehl(befehle::MatrixAnsicht)}},
+        {"liste", {Befehlsart::Adjazenzliste, GitterBefehl(befehle::ListenAnsicht)}},
+        {"tiefensuche", {Befehlsart::Tiefensuche, TextBefehl(befehle::TiefensucheText)}},
+        {"tiefensuche-stack",
+         {Befehlsart::TiefensucheMitStack, TextBefehl(befehle::TiefensucheMitStackText)}},
+        {"breitensuche",
+         {Befehlsart::BreitensucheMitQueue, TextBefehl(befehle::BreitensucheMitQueueText)}},
+        {"hamilton", {Befehlsart::Hamilton, TextBefehl(befehle::HamiltonText)}},
+        {"tsp", {Befehlsart::TSP, TextBefehl(befehle::TSPText)}},
     };
     return tabelle;
 }
@@ -66,9 +80,12 @@ void druckeGitter(const befehle::Gitter &gitter, std::ostream &aus)
 
 } // namespace
 
-int Ausfuehren(const std::vector<std::string> &argumente, std::istream &ein, std::ostream &aus,
+int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus,
                std::ostream &fehler)
 {
+    const bool mitAblauf = !alleArgumente.empty() && alleArgumente[0] == "--ablauf";
+    const std::vector<std::string> argumente(alleArgumente.begin() + (mitAblauf ? 1 : 0),
+                                             alleArgumente.end());
     if (argumente.size() < 2 || argumente.size() > 3) {
         fehler << Aufruf;
         return 2;
@@ -87,12 +104,22 @@ int Ausfuehren(const std::vector<std::string> &argumente, std::istream &ein, std
         // graph from the lists.
         const befehle::Editierpuffer puffer = oeffne(argumente[1], ein);
         const auto graph = befehle::GraphAusMemos(puffer);
+        const std::string starttext = argumente.size() == 3 ? argumente[2] : "1";
+        // The trace and Dijkstra's text, the parts that can fail, are complete before anything is
+        // printed, so an error leaves standard output empty, as without --ablauf.
+        std::vector<std::string> ablauf;
+        if (mitAblauf)
+            ablauf = befehle::AblaufText(istDijkstra ? befehle::Befehlsart::Dijkstra : befehl->second.art,
+                                         *graph, starttext);
+        const std::string ergebnis = istDijkstra ? befehle::DijkstraText(*graph, starttext) : "";
+        for (const std::string &zeile : ablauf)
+            aus << zeile << '\n';
         if (istDijkstra) {
-            aus << befehle::DijkstraText(*graph, argumente.size() == 3 ? argumente[2] : "1") << '\n';
-        } else if (const auto *text = std::get_if<TextBefehl>(&befehl->second)) {
+            aus << ergebnis << '\n';
+        } else if (const auto *text = std::get_if<TextBefehl>(&befehl->second.befehl)) {
             aus << (*text)(*graph) << '\n';
         } else {
-            druckeGitter(std::get<GitterBefehl>(befehl->second)(*graph), aus);
+            druckeGitter(std::get<GitterBefehl>(befehl->second.befehl)(*graph), aus);
         }
     } catch (const Fehler &f) {
         fehler << befehle::Fehlertext(f) << '\n';

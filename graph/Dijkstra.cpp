@@ -1,3 +1,4 @@
+#include "graph/Ablauf.h"
 #include "graph/Fehler.h"
 #include "graph/U_Graph.h"
 
@@ -5,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-void TGraph::Dijkstra(std::int32_t Start, TKantenfolge &Weg) const
+void TGraph::Dijkstra(std::int32_t Start, TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
 {
     const int n = KnotenAnzahl;
     assert(n >= 0 && n <= MaxKnoten);
@@ -43,10 +44,25 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenfolge &Weg) const
         return knoten;
     };
 
+    // One step per pass, with the table as the pass left it.
+    auto melde = [&](TSchrittArt art, int durchgang, int knoten) {
+        TAblaufSchritt schritt;
+        schritt.Art = art;
+        schritt.Anzahl = durchgang;
+        schritt.Knoten = knoten;
+        schritt.Distanz = Distanz;
+        schritt.Vorgaenger = Vorgaenger;
+        schritt.Fertig = Fertig;
+        Beobachter->Schritt(schritt);
+    };
+
     for (int durchgang = 1; durchgang <= n; ++durchgang) {
         const int d = NaechsterKnoten();
-        if (d == -1)
+        if (d == -1) {
+            if (Beobachter != nullptr)
+                melde(TSchrittArt::DijkstraEnde, durchgang, 0);
             break; // every reachable node is settled
+        }
         Fertig[d] = true;
         for (int j = 1; j <= n; ++j) {
             // A value of Unendlich or more is a missing edge, never a path.
@@ -58,6 +74,8 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenfolge &Weg) const
                 Vorgaenger[j] = d;
             }
         }
+        if (Beobachter != nullptr)
+            melde(TSchrittArt::DijkstraDurchgang, durchgang, d);
     }
 
     // A node keeps the predecessor -1 exactly when no path shorter than Unendlich reaches it.

@@ -1,6 +1,9 @@
 #include "graph/U_Graph.h"
 
+#include "graph/Ablauf.h"
+
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <limits>
@@ -15,6 +18,9 @@
 // enumeration: Hamiltonkreis tries neighbours in descending order and stops at the first circuit,
 // which is the greatest node sequence; Rundreise tries them in ascending order and replaces its
 // result only on a strict improvement, so among equally light tours the smallest sequence stays.
+// With an observer the same search runs in a second instantiation that also reports each circuit
+// it finds (Hamiltonkreis) or each improvement of the best tour (Rundreise), and at the end the
+// number of paths examined and of branches skipped; without one it counts and reports nothing.
 
 namespace {
 
@@ -25,8 +31,9 @@ constexpr std::int64_t KeinWeg = std::numeric_limits<std::int64_t>::max();
 class TKreissuche
 {
 public:
-    explicit TKreissuche(const TGraph &graph)
+    TKreissuche(const TGraph &graph, TAblaufBeobachter *beobachter)
         : m_graph(graph)
+        , m_beobachter(beobachter)
         , m_n(graph.KnotenAnzahl)
         , m_alle((1u << m_n) - 1u)
     {
@@ -40,8 +47,14 @@ public:
     /// Fills Weg with the circuit from node 1 whose node sequence is the greatest, or Anzahl 0.
     void Hamiltonkreis(TKantenfolge &Weg)
     {
-        if (m_n > 0)
-            SucheHamilton(1);
+        if (m_beobachter == nullptr) {
+            if (m_n > 0)
+                SucheHamilton<false>(1);
+        } else {
+            if (m_n > 0)
+                SucheHamilton<true>(1);
+            MeldeEnde();
+        }
         Weg = m_ergebnis;
     }
 
@@ -49,8 +62,14 @@ public:
     /// light ones, or Anzahl 0.
     void Rundreise(TKantenfolge &Weg)
     {
-        if (m_n > 0)
-            SucheRundreise(1);
+        if (m_beobachter == nullptr) {
+            if (m_n > 0)
+                SucheRundreise<false>(1);
+        } else {
+            if (m_n > 0)
+                SucheRundreise<true>(1);
+            MeldeEnde();
+        }
         Weg = m_ergebnis;
     }
 
@@ -108,38 +127,103 @@ private:
         eintrag.Nach = m_graph.Knoten[j];
     }
 
+    /// The current path as node numbers, closed back to node 1.
+    std::vector<std::int32_t> Kreisfolge() const
+    {
+        std::vector<std::int32_t> folge(m_folge.begin(), m_folge.begin() + m_tiefe);
+        folge.push_back(1);
+        return folge;
+    }
+
+    /// The total weight of a circuit given as node numbers.
+    std::int64_t Gewicht(const std::vector<std::int32_t> &folge) const
+    {
+        std::int64_t summe = 0;
+        for (std::size_t i = 1; i < folge.size(); ++i)
+            summe += m_matrix[folge[i - 1]][folge[i]];
+        return summe;
+    }
+
+    /// Reports the circuit that the current path closes at node k: a Hamilton circuit found, or a
+    /// tour better than `vorher`.
+    void MeldeKreis(TSchrittArt art, int k, std::int64_t vorher)
+    {
+        TAblaufSchritt schritt;
+        schritt.Art = art;
+        schritt.Knoten = k;
+        schritt.Von = k;
+        schritt.Nach = 1;
+        schritt.Folge = Kreisfolge();
+        schritt.Kosten = Gewicht(schritt.Folge);
+        schritt.BesteKosten = vorher;
+        schritt.Ja = true;
+        m_ergebnisFolge = schritt.Folge;
+        m_beobachter->Schritt(schritt);
+    }
+
+    void MeldeEnde()
+    {
+        TAblaufSchritt schritt;
+        schritt.Art = TSchrittArt::KreisSucheEnde;
+        schritt.Anzahl = m_untersucht;
+        schritt.Uebersprungen = m_uebersprungen;
+        schritt.Ja = m_ergebnis.Anzahl > 0;
+        schritt.Folge = m_ergebnisFolge;
+        if (schritt.Ja)
+            schritt.Kosten = Gewicht(m_ergebnisFolge);
+        m_beobachter->Schritt(schritt);
+    }
+
     /// Search from node k, the end of the current path.
-    void SucheHamilton(int k)
+    template <bool MitAblauf> void SucheHamilton(int k)
     {
         m_besucht |= Bit(k);
+        if constexpr (MitAblauf) {
+            ++m_untersucht;
+            m_folge[static_cast<std::size_t>(m_tiefe++)] = k;
+        }
         if (m_besucht == m_alle) {
             if (Nachbar(k, 1)) {
                 m_ergebnis = m_pfad;
                 Anhaengen(m_ergebnis, k, 1);
+                if constexpr (MitAblauf)
+                    MeldeKreis(TSchrittArt::HamiltonKreis, k, KeinWeg);
             }
         } else {
             for (int j = m_n; j >= 1 && m_ergebnis.Anzahl == 0; --j) {
                 if ((m_besucht & Bit(j)) != 0 || !Nachbar(k, j))
                     continue;
-                if (Rest(m_besucht | Bit(j), j) == KeinWeg)
+                if (Rest(m_besucht | Bit(j), j) == KeinWeg) {
+                    if constexpr (MitAblauf)
+                        ++m_uebersprungen;
                     continue; // no circuit runs through this branch
+                }
                 Anhaengen(m_pfad, k, j);
-                SucheHamilton(j);
+                SucheHamilton<MitAblauf>(j);
                 --m_pfad.Anzahl;
             }
         }
+        if constexpr (MitAblauf)
+            --m_tiefe;
         m_besucht &= ~Bit(k);
     }
 
     /// Search from node k, the end of the current path of weight m_kosten.
-    void SucheRundreise(int k)
+    template <bool MitAblauf> void SucheRundreise(int k)
     {
         m_besucht |= Bit(k);
+        if constexpr (MitAblauf) {
+            ++m_untersucht;
+            m_folge[static_cast<std::size_t>(m_tiefe++)] = k;
+        }
         if (m_besucht == m_alle) {
             if (Nachbar(k, 1) && m_kosten + m_matrix[k][1] < m_besteKosten) {
+                const std::int64_t vorher = m_besteKosten;
                 m_besteKosten = m_kosten + m_matrix[k][1];
                 m_ergebnis = m_pfad;
                 Anhaengen(m_ergebnis, k, 1);
+                if constexpr (MitAblauf)
+                    MeldeKreis(TSchrittArt::RundreiseBesser, k, vorher);
             }
         } else {
             for (int j = 1; j <= m_n; ++j) {
@@ -149,19 +233,25 @@ private:
                 const std::int64_t rest = Rest(m_besucht | Bit(j), j);
                 // Only a strictly lighter tour replaces the best one, so a branch whose cheapest
                 // tour reaches the best cost cannot change the result.
-                if (rest == KeinWeg || m_kosten + w + rest >= m_besteKosten)
+                if (rest == KeinWeg || m_kosten + w + rest >= m_besteKosten) {
+                    if constexpr (MitAblauf)
+                        ++m_uebersprungen;
                     continue;
+                }
                 Anhaengen(m_pfad, k, j);
                 m_kosten += w;
-                SucheRundreise(j);
+                SucheRundreise<MitAblauf>(j);
                 m_kosten -= w;
                 --m_pfad.Anzahl;
             }
         }
+        if constexpr (MitAblauf)
+            --m_tiefe;
         m_besucht &= ~Bit(k);
     }
 
     const TGraph &m_graph;
+    TAblaufBeobachter *const m_beobachter;
     const int m_n;
     const unsigned m_alle;
     TAdjazenzmatrix m_matrix;
@@ -172,16 +262,23 @@ private:
     TKantenfolge m_ergebnis;
     std::int64_t m_kosten = 0;
     std::int64_t m_besteKosten = KeinWeg;
+
+    // Kept only by the instantiation with an observer.
+    std::array<std::int32_t, MaxKnoten> m_folge {}; ///< the current path as node numbers
+    int m_tiefe = 0;
+    std::int64_t m_untersucht = 0;
+    std::int64_t m_uebersprungen = 0;
+    std::vector<std::int32_t> m_ergebnisFolge;
 };
 
 } // namespace
 
-void TGraph::Hamiltonkreis(TKantenfolge &Weg) const
+void TGraph::Hamiltonkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
 {
-    TKreissuche(*this).Hamiltonkreis(Weg);
+    TKreissuche(*this, Beobachter).Hamiltonkreis(Weg);
 }
 
-void TGraph::Rundreise(TKantenfolge &Weg) const
+void TGraph::Rundreise(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
 {
-    TKreissuche(*this).Rundreise(Weg);
+    TKreissuche(*this, Beobachter).Rundreise(Weg);
 }

@@ -1,7 +1,10 @@
 #include "graph/U_Graph.h"
 
+#include "graph/Ablauf.h"
+
 #include <cassert>
 #include <memory>
+#include <vector>
 
 // The three traversals share one frame: the weight matrix is built once, every node is marked
 // visited the moment it is reached (so a loop never enters a result), and each node not yet
@@ -18,8 +21,7 @@ bool IstNachbar(const TAdjazenzmatrix &M, int k, int j)
 }
 
 /// The lowest-numbered unvisited neighbour of k among 1..n, or 0 when there is none.
-int ErsterOffenerNachbar(const TAdjazenzmatrix &M, const TFeld<bool, MaxKnoten> &besucht, int n,
-                         int k)
+int ErsterOffenerNachbar(const TAdjazenzmatrix &M, const TFeld<bool, MaxKnoten> &besucht, int n, int k)
 {
     for (int j = 1; j <= n; ++j)
         if (!besucht[j] && IstNachbar(M, k, j))
@@ -43,9 +45,34 @@ std::int32_t KnotenNrVon(TElement *element)
     return knoten->KnotenNr;
 }
 
+/// A traversal step for the observer: the node concerned, the edge just found (0 when none), the
+/// node sequence and the visited flags as they are now.
+void Melde(TAblaufBeobachter &beobachter, TSchrittArt art, std::int32_t knoten, std::int32_t von,
+    std::int32_t nach, std::vector<std::int32_t> folge, const TFeld<bool, MaxKnoten> &besucht)
+{
+    TAblaufSchritt schritt;
+    schritt.Art = art;
+    schritt.Knoten = knoten;
+    schritt.Von = von;
+    schritt.Nach = nach;
+    schritt.Folge = std::move(folge);
+    schritt.Besucht = besucht;
+    beobachter.Schritt(schritt);
+}
+
+/// The node numbers in a container, walked from its first element (the top of a stack, the front
+/// of a queue) along the chain.
+std::vector<std::int32_t> Inhalt(TElement *erstes)
+{
+    std::vector<std::int32_t> folge;
+    for (TElement *e = erstes; e != nullptr; e = e->Next)
+        folge.push_back(KnotenNrVon(e));
+    return folge;
+}
+
 } // namespace
 
-void TGraph::Tiefensuche(TKantenfolge &Weg) const
+void TGraph::Tiefensuche(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
 {
     const int n = KnotenAnzahl;
     TAdjazenzmatrix M;
@@ -54,6 +81,8 @@ void TGraph::Tiefensuche(TKantenfolge &Weg) const
     besucht.fill(false);
     TKantenfolge ergebnis;
     ergebnis.Anzahl = 0;
+    // The nodes whose scan is open, outermost first; kept only for an observer.
+    std::vector<std::int32_t> pfad;
 
     // Each j is tested when the scan reaches it, so nodes reached by deeper calls meanwhile are
     // skipped. The recursion nests at most n deep.
@@ -62,7 +91,15 @@ void TGraph::Tiefensuche(TKantenfolge &Weg) const
             if (!besucht[j] && IstNachbar(M, k, j)) {
                 HaengeAn(ergebnis, *this, M, k, j);
                 besucht[j] = true;
+                if (Beobachter != nullptr) {
+                    pfad.push_back(j);
+                    Melde(*Beobachter, TSchrittArt::TiefensucheKante, j, k, j, pfad, besucht);
+                }
                 selbst(selbst, j);
+                if (Beobachter != nullptr) {
+                    pfad.pop_back();
+                    Melde(*Beobachter, TSchrittArt::TiefensucheZurueck, k, j, k, pfad, besucht);
+                }
             }
         }
     };
@@ -70,13 +107,17 @@ void TGraph::Tiefensuche(TKantenfolge &Weg) const
     for (int i = 1; i <= n; ++i) {
         if (!besucht[i]) {
             besucht[i] = true;
+            if (Beobachter != nullptr) {
+                pfad.assign(1, i);
+                Melde(*Beobachter, TSchrittArt::TiefensucheStart, i, 0, 0, pfad, besucht);
+            }
             besuche(besuche, i);
         }
     }
     Weg = ergebnis;
 }
 
-void TGraph::TiefensucheMitStack(TKantenfolge &Weg) const
+void TGraph::TiefensucheMitStack(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
 {
     const int n = KnotenAnzahl;
     TAdjazenzmatrix M;
@@ -93,6 +134,8 @@ void TGraph::TiefensucheMitStack(TKantenfolge &Weg) const
             continue;
         besucht[i] = true;
         offen.Push(std::make_unique<TKnotenElement>(i));
+        if (Beobachter != nullptr)
+            Melde(*Beobachter, TSchrittArt::StapelStart, i, 0, 0, Inhalt(offen.Top()), besucht);
         while (!offen.IsEmpty()) {
             const int k = KnotenNrVon(offen.Top());
             const int j = ErsterOffenerNachbar(M, besucht, n, k);
@@ -100,14 +143,18 @@ void TGraph::TiefensucheMitStack(TKantenfolge &Weg) const
                 offen.Push(std::make_unique<TKnotenElement>(j));
                 HaengeAn(Weg, *this, M, k, j);
                 besucht[j] = true;
+                if (Beobachter != nullptr)
+                    Melde(*Beobachter, TSchrittArt::StapelKante, j, k, j, Inhalt(offen.Top()), besucht);
             } else {
                 offen.Pop();
+                if (Beobachter != nullptr)
+                    Melde(*Beobachter, TSchrittArt::StapelEntnommen, k, 0, 0, Inhalt(offen.Top()), besucht);
             }
         }
     }
 }
 
-void TGraph::BreitensucheMitQueue(TKantenfolge &Weg) const
+void TGraph::BreitensucheMitQueue(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
 {
     const int n = KnotenAnzahl;
     TAdjazenzmatrix M;
@@ -124,6 +171,8 @@ void TGraph::BreitensucheMitQueue(TKantenfolge &Weg) const
             continue;
         besucht[i] = true;
         offen.Enqueue(std::make_unique<TKnotenElement>(i));
+        if (Beobachter != nullptr)
+            Melde(*Beobachter, TSchrittArt::SchlangeStart, i, 0, 0, Inhalt(offen.Front()), besucht);
         while (!offen.IsEmpty()) {
             const int k = KnotenNrVon(offen.Front());
             const int j = ErsterOffenerNachbar(M, besucht, n, k);
@@ -131,8 +180,13 @@ void TGraph::BreitensucheMitQueue(TKantenfolge &Weg) const
                 offen.Enqueue(std::make_unique<TKnotenElement>(j));
                 HaengeAn(Weg, *this, M, k, j);
                 besucht[j] = true;
+                if (Beobachter != nullptr)
+                    Melde(*Beobachter, TSchrittArt::SchlangeKante, j, k, j, Inhalt(offen.Front()), besucht);
             } else {
                 offen.Dequeue();
+                if (Beobachter != nullptr)
+                    Melde(
+                        *Beobachter, TSchrittArt::SchlangeEntnommen, k, 0, 0, Inhalt(offen.Front()), besucht);
             }
         }
     }

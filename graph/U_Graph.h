@@ -57,10 +57,15 @@ public:
 /// lists that then belong to the holder of the array and are freed with it.
 using TAdjazenzlisten = TFeld<std::unique_ptr<TLinList>, MaxKnoten>;
 
+/// Receives the steps of an operation (graph/Ablauf.h).
+class TAblaufBeobachter;
+
 /// An undirected weighted graph of fixed capacity. Edges name their ends by character; an edge
 /// meets a node when one of its end names is the node's name (exact character value).
 /// Every operation expects 0 <= KnotenAnzahl <= MaxKnoten and 0 <= KantenAnzahl <= MaxKanten;
 /// the slots beyond the counts hold the constructor's defaults.
+/// The algorithms also take an optional observer (null for none) to which they report each of
+/// their steps (graph/Ablauf.h) while they compute; the result is the same with and without one.
 class TGraph
 {
 public:
@@ -86,25 +91,37 @@ public:
 
     /// Euler circuit test: the edges form one closed trail (even degrees with a loop counting two,
     /// all edges joined). True for a graph without edges.
-    bool ExistiertEulerkreis() const;
+    bool ExistiertEulerkreis() const { return ExistiertEulerkreis(nullptr); }
+    bool ExistiertEulerkreis(TAblaufBeobachter *Beobachter) const;
     /// The walk of the Euler circuit, or Anzahl 0 when there is none (or no edge).
-    void FindeEulerkreis(TKantenfolge &Weg) const;
+    void FindeEulerkreis(TKantenfolge &Weg) const { FindeEulerkreis(Weg, nullptr); }
+    void FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
 
     /// The 10 x 10 weight matrix over all slots (the last matching edge decides a cell).
     void Adjazenzmatrix(TAdjazenzmatrix &M) const;
     /// Sets entries 1..KnotenAnzahl to new lists, one entry per edge at the node.
     void Adjazenzlisten(TAdjazenzlisten &Listen) const;
 
-    void Tiefensuche(TKantenfolge &Weg) const;
-    void TiefensucheMitStack(TKantenfolge &Weg) const;
-    void BreitensucheMitQueue(TKantenfolge &Weg) const;
+    /// The tree edges of the recursive depth-first search, a new tree from each node not reached.
+    void Tiefensuche(TKantenfolge &Weg) const { Tiefensuche(Weg, nullptr); }
+    void Tiefensuche(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
+    /// The same edges as Tiefensuche, found with a TStack.
+    void TiefensucheMitStack(TKantenfolge &Weg) const { TiefensucheMitStack(Weg, nullptr); }
+    void TiefensucheMitStack(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
+    /// The tree edges of the breadth-first search with a TQueue.
+    void BreitensucheMitQueue(TKantenfolge &Weg) const { BreitensucheMitQueue(Weg, nullptr); }
+    void BreitensucheMitQueue(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
 
     /// The Hamilton circuit from node 1 with the greatest node sequence, or Anzahl 0.
-    void Hamiltonkreis(TKantenfolge &Weg) const;
+    void Hamiltonkreis(TKantenfolge &Weg) const { Hamiltonkreis(Weg, nullptr); }
+    void Hamiltonkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
     /// The lightest round trip from node 1, the smallest node sequence among equals, or Anzahl 0.
-    void Rundreise(TKantenfolge &Weg) const;
+    void Rundreise(TKantenfolge &Weg) const { Rundreise(Weg, nullptr); }
+    void Rundreise(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
 
     /// The shortest-path tree from node number Start: one entry (node, predecessor) per node that
-    /// the start reaches, in node order. Start must lie in 1..KnotenAnzahl when there are nodes.
-    void Dijkstra(std::int32_t Start, TKantenfolge &Weg) const;
+    /// the start reaches, in node order. When there are nodes, a Start outside 1..KnotenAnzahl
+    /// throws EingabeFehler before any step is reported.
+    void Dijkstra(std::int32_t Start, TKantenfolge &Weg) const { Dijkstra(Start, Weg, nullptr); }
+    void Dijkstra(std::int32_t Start, TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
 };

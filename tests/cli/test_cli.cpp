@@ -141,6 +141,60 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
     }
 }
 
+// With --ablauf the trace comes first, one step a line, then the usual result line; the views
+// print only themselves.
+TEST_F(Kommandozeile, AblaufVorDemErgebnis)
+{
+    const Lauf hamilton = lauf({"--ablauf", "hamilton", pfad("standard.txt")});
+    EXPECT_EQ(hamilton.status, 0);
+    EXPECT_EQ(hamilton.fehler, "");
+    EXPECT_EQ(hamilton.aus, "Schritt 1: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
+                            "Schritt 2: Suche beendet: 6 Wege untersucht, 1 aussichtsloser Zweig "
+                            "übersprungen. Ergebnis: A D F E C B A, Kosten 37.\n"
+                            "AD-DF-FE-EC-CB-BA-\n");
+
+    const Lauf dijkstra = lauf({"--ablauf", "dijkstra", "-", "6"}, lies(pfad("standard.txt")));
+    EXPECT_EQ(dijkstra.status, 0);
+    EXPECT_TRUE(dijkstra.aus.starts_with("Schritt 1: Durchgang 1: F ist fertig (Distanz 0)."))
+        << dijkstra.aus;
+    EXPECT_TRUE(dijkstra.aus.ends_with("\nSchritt 6: Durchgang 6: C ist fertig (Distanz 14). "
+                                       "Tabelle (Distanz, Vorgänger, Fertig): A (12, D, ja), "
+                                       "B (13, A, ja), C (14, A, ja), D (9, F, ja), E (10, F, ja), "
+                                       "F (0, –, ja).\nAD-BA-CA-DF-EF-\n"))
+        << dijkstra.aus;
+
+    for (const char *ansicht : {"matrix", "liste"}) {
+        SCOPED_TRACE(ansicht);
+        const Lauf ohne = lauf({ansicht, pfad("standard.txt")});
+        const Lauf mit = lauf({"--ablauf", ansicht, pfad("standard.txt")});
+        EXPECT_EQ(mit.status, 0);
+        EXPECT_EQ(mit.aus, ohne.aus);
+    }
+}
+
+// With --ablauf an error still leaves standard output empty and exits 1; bad usage exits 2.
+TEST_F(Kommandozeile, AblaufFehlerUndFalscherAufruf)
+{
+    const Lauf fehler = lauf({"--ablauf", "dijkstra", pfad("standard.txt"), "abc"});
+    EXPECT_EQ(fehler.status, 1);
+    EXPECT_EQ(fehler.aus, "");
+    EXPECT_EQ(fehler.fehler, "'abc' is not a valid integer value.\n");
+
+    const std::vector<std::vector<std::string>> faelle = {
+        {"--ablauf"},
+        {"--ablauf", "tsp"},
+        {"--ablauf", "unbekannt", pfad("standard.txt")},
+        {"tsp", "--ablauf", pfad("standard.txt")},
+        {"--ablauf", "--ablauf", "tsp", pfad("standard.txt")},
+    };
+    for (const auto &argumente : faelle) {
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_NE(l.fehler.find("--ablauf"), std::string::npos) << l.fehler;
+    }
+}
+
 // Bad usage prints the usage text and exits 2.
 TEST_F(Kommandozeile, FalscherAufruf)
 {
