@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -50,8 +52,12 @@ int main(int argc, char *argv[])
         LadeQtUebersetzung(app);
         fenster = std::make_unique<TForm1>();
     } else {
+        // One window built as the main window is: a caption, a menu bar, a central widget with a
+        // line of text (so that both load the font before their first frame), the same place.
         fenster = std::make_unique<QMainWindow>();
         fenster->setWindowTitle(QStringLiteral("Graphen"));
+        fenster->menuBar()->addMenu(QStringLiteral("Datei"));
+        fenster->setCentralWidget(new QLabel(QStringLiteral("Liste der Knoten:")));
         fenster->setGeometry(192, 114, 536, 393);
     }
     ErsterRahmen beobachter;
