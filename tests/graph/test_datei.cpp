@@ -160,6 +160,8 @@ TEST(Datei, LesefehlerTabelle)
         {"leere Kantenzeile", "1\nA\n-\n1\n\n", "'' is not a valid integer value"},
         {"Gewicht länger als zehn Zeichen", "1\nA\n-\n1\nAA,12345678901\n",
          "'12345678901' is not a valid integer value"},
+        {"Nullbyte im Gewicht", std::string("1\nA\n-\n1\nAA,1") + '\0' + "2\n",
+         "'1\u24002' is not a valid integer value"},
         {"Latin-1 im Gewicht", "1\nA\n-\n1\nAA,\xe4\n", "'\xc3\xa4' is not a valid integer value"},
         {"zu viele Knoten", "11\nA\n", "Zu viele Knoten: Die Datei nennt 11, erlaubt sind höchstens 10"},
         {"zu viele Kanten", "0\n-\n101\n", "Zu viele Kanten: Die Datei nennt 101, erlaubt sind höchstens 100"},
