@@ -34,7 +34,11 @@ void PruefeFehler(const Fehler &fehler)
 
 bool MeldungIst(const Fehler &fehler, const std::string &meldung)
 {
-    return fehler.what() == meldung.substr(0, meldung.find('\0'));
+    // A 0 byte in the text is shown as the symbol for null, so that nothing cuts the message short.
+    std::string gezeigt;
+    for (char c : meldung)
+        gezeigt += c == '\0' ? std::string("\u2400") : std::string(1, c);
+    return fehler.what() == gezeigt;
 }
 
 void PruefeGraph(const TGraph &graph)

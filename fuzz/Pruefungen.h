@@ -27,7 +27,7 @@ namespace fuzzpruefung {
 /// An error that ended an operation: one of the three kinds of Fehler, with a non-empty message.
 void PruefeFehler(const Fehler &fehler);
 
-/// Whether what() is this message. what() is a C string, so it ends at a 0 byte of the message.
+/// Whether what() is this message, with each 0 byte of it shown as the symbol for null.
 bool MeldungIst(const Fehler &fehler, const std::string &meldung);
 
 /// Counts within capacity and the constructor's defaults in every slot beyond them.
