@@ -2,10 +2,13 @@
 
 #include "befehle/Befehle.h"
 #include "befehle/Editierpuffer.h"
+#include "zeichnung/Zeichnung.h"
 
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
 
+#include <cstdint>
 #include <string>
 
 class QAction;
@@ -14,11 +17,13 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
+class TZeichnung;
 
 /// The main window "Graphen": the node list M_Knoten and the edge list M_Kanten (together the edit
 /// buffer), the grid SG_Matrix for the matrix and list views, the main menu and the file dialogs
 /// OD and SD. The components sit at fixed places in the central widget and are found by their
-/// object names.
+/// object names. "Zeichnung" opens a second window (TZeichnung) that draws the lists and, while
+/// it is open, marks the edge sequence of each command that ends with one.
 ///
 /// Every menu command goes through Ausfuehren, the one place that turns an error of a command
 /// (graph/Fehler.h) into the error box. The handlers themselves catch nothing: they move text
@@ -57,6 +62,7 @@ public slots:
     void MI_FindeEulerkreisClick();
     void MI_AdjazenzmatrixClick();
     void MI_AdjanzenzlisteClick();
+    void MI_ZeichnungClick();
     void MI_TiefensucheClick();
     void MI_Tiefensuche_mit_StackClick();
     void MI_Breitensuche_mit_QueueClick();
@@ -82,8 +88,14 @@ private:
     void ZeigeText(const std::string &text);
     /// The error box: the message with an error icon and one "OK" button.
     void ZeigeFehler(const std::string &text);
+    /// Hands the edge sequence that `befehl` finds on `graph` to the drawing window, if it is open.
+    /// `start` is the start node of Dijkstra, already checked by its command. A command calls it
+    /// once its text is made, so that an error ends it before anything is marked, and before its
+    /// box opens, so that the drawing shows the marks while the text is read.
+    void ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, std::int32_t start = 1);
     /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
     void RahmenEinpassen();
 
     bool m_rahmenEingepasst = false;
+    QPointer<TZeichnung> m_zeichnung; ///< the drawing window while it is open
 };

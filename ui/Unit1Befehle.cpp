@@ -4,6 +4,8 @@
 
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
+#include "graph/Umwandlung.h"
+#include "ui/Zeichnung.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -66,6 +69,7 @@ void TForm1::BaueMenue()
         darstellung, "MI_Adjazenzmatrix", QStringLiteral("Adjazenzmatrix"), &TForm1::MI_AdjazenzmatrixClick);
     NeuerPunkt(
         darstellung, "MI_Adjanzenzliste", QStringLiteral("Adjazenzliste"), &TForm1::MI_AdjanzenzlisteClick);
+    NeuerPunkt(darstellung, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
 
     QMenu *traversierung = NeuesMenue("MI_Traversierung", QStringLiteral("Traversierung"));
     NeuerPunkt(traversierung, "MI_Tiefensuche", QStringLiteral("Tiefensuche"), &TForm1::MI_TiefensucheClick);
@@ -107,6 +111,14 @@ void TForm1::MI_SpeichernClick()
     befehle::Speichern(puffer(), Dateiname(SD));
 }
 
+void TForm1::ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, std::int32_t start)
+{
+    if (!m_zeichnung)
+        return;
+    const TZeichnungsfolge folge = FolgeVon(befehl, graph, start);
+    m_zeichnung->ZeigeFolge(graph, befehl, folge.weg, folge.angaben);
+}
+
 void TForm1::MI_ExistenzEulerkreisClick()
 {
     ZeigeText(befehle::ExistenzEulerkreisText(*befehle::GraphAusMemos(puffer())));
@@ -114,7 +126,10 @@ void TForm1::MI_ExistenzEulerkreisClick()
 
 void TForm1::MI_FindeEulerkreisClick()
 {
-    ZeigeText(befehle::FindeEulerkreisText(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    const std::string text = befehle::FindeEulerkreisText(*graph);
+    ZeigeFolge(*graph, zeichnung::Befehl::Eulerkreis);
+    ZeigeText(text);
 }
 
 void TForm1::MI_AdjazenzmatrixClick()
@@ -129,29 +144,58 @@ void TForm1::MI_AdjanzenzlisteClick()
     ZeigeGitter(befehle::ListenAnsicht(*befehle::GraphAusMemos(puffer())));
 }
 
+void TForm1::MI_ZeichnungClick()
+{
+    if (!m_zeichnung) {
+        m_zeichnung = new TZeichnung([this] { return puffer(); }, this);
+        for (QPlainTextEdit *liste : { M_Knoten, M_Kanten })
+            connect(liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnung::ListenGeaendert);
+    }
+    // Raised also from the task bar: a minimised window comes back as it was before.
+    m_zeichnung->setWindowState(m_zeichnung->windowState() & ~Qt::WindowMinimized);
+    m_zeichnung->show();
+    m_zeichnung->raise();
+    m_zeichnung->activateWindow();
+}
+
 void TForm1::MI_TiefensucheClick()
 {
-    ZeigeText(befehle::TiefensucheText(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    const std::string text = befehle::TiefensucheText(*graph);
+    ZeigeFolge(*graph, zeichnung::Befehl::Tiefensuche);
+    ZeigeText(text);
 }
 
 void TForm1::MI_Tiefensuche_mit_StackClick()
 {
-    ZeigeText(befehle::TiefensucheMitStackText(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    const std::string text = befehle::TiefensucheMitStackText(*graph);
+    ZeigeFolge(*graph, zeichnung::Befehl::TiefensucheMitStack);
+    ZeigeText(text);
 }
 
 void TForm1::MI_Breitensuche_mit_QueueClick()
 {
-    ZeigeText(befehle::BreitensucheMitQueueText(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    const std::string text = befehle::BreitensucheMitQueueText(*graph);
+    ZeigeFolge(*graph, zeichnung::Befehl::BreitensucheMitQueue);
+    ZeigeText(text);
 }
 
 void TForm1::MI_HamiltonClick()
 {
-    ZeigeText(befehle::HamiltonText(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    const std::string text = befehle::HamiltonText(*graph);
+    ZeigeFolge(*graph, zeichnung::Befehl::Hamiltonkreis);
+    ZeigeText(text);
 }
 
 void TForm1::MI_TSPClick()
 {
-    ZeigeText(befehle::TSPText(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    const std::string text = befehle::TSPText(*graph);
+    ZeigeFolge(*graph, zeichnung::Befehl::Rundreise);
+    ZeigeText(text);
 }
 
 void TForm1::MI_DijkstraClick()
@@ -166,5 +210,8 @@ void TForm1::MI_DijkstraClick()
     eingabe.setOkButtonText(QStringLiteral("OK"));
     eingabe.setCancelButtonText(QStringLiteral("Abbrechen"));
     const QString start = eingabe.exec() == QDialog::Accepted ? eingabe.textValue() : QStringLiteral("1");
-    ZeigeText(befehle::DijkstraText(*graph, start.toStdString()));
+    const std::string text = befehle::DijkstraText(*graph, start.toStdString());
+    // DijkstraText has checked the start node already.
+    ZeigeFolge(*graph, zeichnung::Befehl::Dijkstra, StrToInt(start.toStdString()));
+    ZeigeText(text);
 }

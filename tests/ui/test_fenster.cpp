@@ -231,7 +231,7 @@ void TestFenster::menue_data()
     QTest::newRow("Darstellung") << 2 << "MI_Darstellung"
                                  << "Darstellung als..."
                                  << QStringList { "MI_Adjazenzmatrix=Adjazenzmatrix",
-                                        "MI_Adjanzenzliste=Adjazenzliste" };
+                                        "MI_Adjanzenzliste=Adjazenzliste", "MI_Zeichnung=Zeichnung" };
     QTest::newRow("Traversierung") << 3 << "MI_Traversierung"
                                    << "Traversierung"
                                    << QStringList { "MI_Tiefensuche=Tiefensuche",
@@ -268,7 +268,7 @@ void TestFenster::keineKurzwahl()
     QList<QAction *> punkte = fenster->menuBar()->actions();
     for (const QAction *menue : fenster->menuBar()->actions())
         punkte << menue->menu()->actions();
-    QCOMPARE(punkte.size(), 6 + 14);
+    QCOMPARE(punkte.size(), 6 + 15);
     for (const QAction *punkt : punkte) {
         QVERIFY2(punkt->shortcuts().isEmpty(), qPrintable(punkt->objectName()));
         QVERIFY2(!punkt->text().contains(u'&'), qPrintable(punkt->objectName()));

@@ -1,0 +1,834 @@
+// The drawing window, opened through the real menu of the main window: it draws the lists and
+// follows them, marks the edge sequence of each command step by step, lets nodes be dragged, and
+// saves and prints the drawing with its marks.
+
+#include "Fensterhilfen.h"
+
+#include "ui/Unit1.h"
+#include "ui/Zeichnung.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QImage>
+#include <QImageReader>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QColor Knotenfuellung(0xff, 0xf7, 0xdc);
+const QColor Marke(0xe6, 0x55, 0x0d);
+const QColor AktuelleMarke(0xa5, 0x0f, 0x15);
+
+/// The entries of an edge-sequence text ("AB-BC-" or "AB, BC, ") as two-character names.
+QStringList Eintraege(const QString &text)
+{
+    QStringList eintraege;
+    for (int i = 0; i + 1 < text.size(); i += 2) {
+        eintraege << text.mid(i, 2);
+        i += text.mid(i + 2, 2) == QLatin1String(", ") ? 2 : 1; // skip the separator
+    }
+    return eintraege;
+}
+
+/// The texts of the <text> elements of an SVG file; empty with `fehler` set when it does not parse.
+QStringList SvgTexte(const QString &name, QString &fehler)
+{
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly)) {
+        fehler = f.errorString();
+        return {};
+    }
+    QXmlStreamReader xml(&f);
+    QStringList texte;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+            texte << xml.readElementText().trimmed();
+    }
+    if (xml.hasError()) {
+        fehler = xml.errorString();
+        return {};
+    }
+    return texte;
+}
+
+QStringList Nummern(int von, int bis)
+{
+    QStringList nummern;
+    for (int k = von; k <= bis; ++k)
+        nummern << QString::number(k);
+    return nummern;
+}
+
+/// A hundred times the same edge line.
+QStringList Hundertmal(const QString &zeile)
+{
+    return QStringList(100, zeile);
+}
+
+/// Every pair of ten nodes joined twice (90 edges) and a loop at every node, the widest weights.
+QStringList Vollstaendig()
+{
+    const QString namen = QStringLiteral("ABCDEFGHIJ");
+    QStringList kanten;
+    for (int runde = 0; runde < 2; ++runde)
+        for (int i = 0; i < 10; ++i)
+            for (int j = i + 1; j < 10; ++j)
+                kanten << QString(namen[i]) + namen[j] + QStringLiteral(",-2147483648");
+    for (int i = 0; i < 10; ++i)
+        kanten << QString(namen[i]) + namen[i] + QStringLiteral(",-2147483648");
+    return kanten;
+}
+
+/// Ten nodes and a hundred edges: bundles of parallel edges, loops, and the widest weights.
+void SchlimmsterGraph(QStringList &knoten, QStringList &kanten)
+{
+    knoten = { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J" };
+    kanten.clear();
+    const QString namen = QStringLiteral("ABCDEFGHIJ");
+    for (int k = 0; k < 100; ++k) {
+        const QChar von = namen[k % 10];
+        const QChar nach = k % 7 == 0 ? von : namen[(k * 3 + 1) % 10];
+        const int gewicht = k % 2 == 0 ? -2147483647 + k : 100000 * k;
+        kanten << QString(von) + nach + u',' + QString::number(gewicht);
+    }
+}
+
+} // namespace
+
+class TestZeichnungsfenster : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> fenster;
+    QTemporaryDir ordner;
+
+    TZeichnung *Zeichnung() const { return fenster->findChild<TZeichnung *>(QStringLiteral("Zeichnung")); }
+    template <class T> T *Teil(const char *name) const
+    {
+        return Zeichnung()->findChild<T *>(QLatin1String(name));
+    }
+    QPlainTextEdit *Liste(const char *name) const
+    {
+        return fenster->findChild<QPlainTextEdit *>(QLatin1String(name));
+    }
+    void SetzeListen(const QStringList &knoten, const QStringList &kanten)
+    {
+        SetzeZeilen(Liste("M_Knoten"), knoten);
+        SetzeZeilen(Liste("M_Kanten"), kanten);
+    }
+    /// Opens the drawing through the menu and waits until it is shown.
+    TZeichnung *Oeffne();
+    /// Runs a command of the menu, answering its boxes; returns the text of its last box.
+    QString Befehl(const char *punkt, QList<Antwort> antworten = { KlickeOk() });
+    void Klicke(const char *knopf) { QTest::mouseClick(Teil<QPushButton>(knopf), Qt::LeftButton); }
+    /// The texts of the scene's items of one role, sorted by number where they are numbers.
+    QStringList Texte(const QString &rolle) const;
+    QList<QGraphicsItem *> Elemente(const QString &rolle) const;
+    QPoint AufAnsicht(zeichnung::Punkt p) const;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void oeffnenUndHeben();
+    void schliessenVergisst();
+    void standardgraph();
+    void beschriftungPasst_data();
+    void beschriftungPasst();
+    void nichtGezeichnet_data();
+    void nichtGezeichnet();
+    void folgtDenListen();
+    void fehlerBeimOeffnen();
+    void markenDerBefehle_data();
+    void markenDerBefehle();
+    void markenWieDerAlgorithmus_data();
+    void markenWieDerAlgorithmus();
+    void keineFolgeKeineMarken();
+    void schritteDurchgehen();
+    void aenderungLoeschtMarken_data();
+    void aenderungLoeschtMarken();
+    void knotenZiehen();
+    void bildSpeichern_data();
+    void bildSpeichern();
+    void svgNenntJedenKnoten();
+    void speicherFehlerOhneBox();
+    void druckenInPdf();
+    void druckDialog();
+    void zeitFuerSchlimmstenGraph_data();
+    void zeitFuerSchlimmstenGraph();
+};
+
+void TestZeichnungsfenster::initTestCase()
+{
+    // The file dialogs keep their history in the user's Qt settings: not the real ones here.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(ordner.isValid());
+}
+
+void TestZeichnungsfenster::init()
+{
+    fenster = std::make_unique<TForm1>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+}
+
+void TestZeichnungsfenster::cleanup()
+{
+    fenster.reset();
+}
+
+TZeichnung *TestZeichnungsfenster::Oeffne()
+{
+    const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Zeichnung", {});
+    if (!gesehen.isEmpty())
+        qWarning("opening the drawing opened a modal window");
+    TZeichnung *zeichnung = Zeichnung();
+    if (zeichnung && !QTest::qWaitForWindowExposed(zeichnung))
+        qWarning("the drawing is not shown");
+    return zeichnung;
+}
+
+QString TestZeichnungsfenster::Befehl(const char *punkt, QList<Antwort> antworten)
+{
+    const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), punkt, std::move(antworten));
+    return gesehen.isEmpty() ? QStringLiteral("<keine Box>") : gesehen.last().text;
+}
+
+QList<QGraphicsItem *> TestZeichnungsfenster::Elemente(const QString &rolle) const
+{
+    QList<QGraphicsItem *> elemente;
+    for (QGraphicsItem *element : Zeichnung()->Szene->items())
+        if (element->data(TZeichnung::Rolle).toString() == rolle)
+            elemente << element;
+    return elemente;
+}
+
+QStringList TestZeichnungsfenster::Texte(const QString &rolle) const
+{
+    QStringList texte;
+    for (QGraphicsItem *element : Elemente(rolle))
+        texte << static_cast<QGraphicsSimpleTextItem *>(element)->text();
+    std::sort(texte.begin(), texte.end(), [](const QString &a, const QString &b) {
+        bool zahlA = false, zahlB = false;
+        const int x = a.toInt(&zahlA), y = b.toInt(&zahlB);
+        return zahlA && zahlB ? x < y : a < b;
+    });
+    return texte;
+}
+
+QPoint TestZeichnungsfenster::AufAnsicht(zeichnung::Punkt p) const
+{
+    return Zeichnung()->Ansicht->mapFromScene(QPointF(p.x, p.y));
+}
+
+// "Zeichnung" opens a second window that is no modal box and leaves the main window as it was;
+// choosing it again raises the same window.
+void TestZeichnungsfenster::oeffnenUndHeben()
+{
+    QVERIFY(!Zeichnung());
+    TZeichnung *zeichnung = Oeffne();
+    QVERIFY(zeichnung);
+    QVERIFY(zeichnung->isVisible());
+    QVERIFY(zeichnung->isWindow());
+    QVERIFY(!zeichnung->isModal());
+    QCOMPARE(zeichnung->windowTitle(), QStringLiteral("Graphen – Zeichnung"));
+    QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
+    QCOMPARE(Zeilen(Liste("M_Kanten")), StandardKanten);
+    const QString unterschied
+        = GitterUnterschied(fenster->findChild<QTableWidget *>(QStringLiteral("SG_Matrix")), LeeresRaster());
+    QVERIFY2(unterschied.isEmpty(), qPrintable(unterschied));
+
+    zeichnung->showMinimized();
+    QCOMPARE(Oeffne(), zeichnung);
+    QCOMPARE(fenster->findChildren<TZeichnung *>().size(), 1);
+    QVERIFY(!zeichnung->isMinimized());
+}
+
+// Closing the window forgets it: the next "Zeichnung" opens a new one.
+void TestZeichnungsfenster::schliessenVergisst()
+{
+    QPointer<TZeichnung> erste = Oeffne();
+    erste->close();
+    QTRY_VERIFY(!erste);
+    TZeichnung *zweite = Oeffne();
+    QVERIFY(zweite);
+    QVERIFY(zweite->isVisible());
+}
+
+// The default graph: node i on a circle in node order, node 1 at the top and clockwise, its name
+// in a round mark, one arc with its weight per edge line, and no label over another.
+void TestZeichnungsfenster::standardgraph()
+{
+    TZeichnung *zeichnung = Oeffne();
+    const zeichnung::Bild &bild = zeichnung->bild();
+    QCOMPARE(Texte("Name"), StandardKnoten);
+    QCOMPARE(Texte("Gewicht"), Nummern(1, 10));
+    QCOMPARE(Elemente("Bogen").size(), 10);
+    QVERIFY(bild.ueberlappungsfrei);
+    QCOMPARE(Teil<QLabel>("NichtGezeichnet")->text(), QString());
+    QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
+
+    // The angles of the marks as the scene holds them, clockwise from the top.
+    const QList<QGraphicsItem *> marken = Elemente("Knoten");
+    QCOMPARE(marken.size(), 6);
+    QPointF mitte;
+    for (QGraphicsItem *m : marken)
+        mitte += m->sceneBoundingRect().center() / 6;
+    QList<double> winkel(6);
+    for (QGraphicsItem *m : marken) {
+        const QPointF p = m->sceneBoundingRect().center() - mitte;
+        const double w = std::atan2(p.x(), -p.y()); // 0 at the top, growing clockwise
+        winkel[m->data(TZeichnung::Index).toInt() - 1] = w < -1e-6 ? w + 2 * M_PI : w;
+    }
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(std::abs(winkel[i] - i * M_PI / 3) < 0.01, qPrintable(QString::number(winkel[i])));
+
+    // The drawing fills the view.
+    const QSize platz = zeichnung->Ansicht->maximumViewportSize();
+    QCOMPARE(bild.breite, double(platz.width()));
+    QCOMPARE(bild.hoehe, double(platz.height()));
+}
+
+void TestZeichnungsfenster::beschriftungPasst_data()
+{
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QStringList knoten, kanten;
+    SchlimmsterGraph(knoten, kanten);
+    QTest::newRow("Standardgraph") << StandardKnoten << StandardKanten;
+    QTest::newRow("breite Namen und Gewichte") << QStringList { "W", "M", "@",
+        "Æ" } << QStringList { "WM,-2147483648", "M@,2147483647", "@Æ,-1", "ÆW,0", "WW,-2000000000" };
+    QTest::newRow("10 Knoten, 100 Kanten") << knoten << kanten;
+}
+
+// Every name fits its node mark and every weight its label box with the font the drawing paints
+// in, and no label overlaps another, up to 10 nodes and 100 edges.
+void TestZeichnungsfenster::beschriftungPasst()
+{
+    QFETCH(QStringList, knoten);
+    QFETCH(QStringList, kanten);
+    SetzeListen(knoten, kanten);
+    TZeichnung *zeichnung = Oeffne();
+    QCOMPARE(zeichnung->bild().boegen.size(), std::size_t(kanten.size()));
+    QVERIFY(zeichnung->bild().ueberlappungsfrei);
+    QList<QRectF> felder;
+    for (QGraphicsItem *grund : Elemente("Grund"))
+        felder << grund->sceneBoundingRect();
+    for (QGraphicsItem *gewicht : Elemente("Gewicht")) {
+        const QRectF text = gewicht->sceneBoundingRect();
+        const bool drin = std::any_of(felder.begin(), felder.end(),
+            [&](const QRectF &f) { return f.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text); });
+        QVERIFY2(drin, qPrintable(static_cast<QGraphicsSimpleTextItem *>(gewicht)->text()));
+    }
+    for (const zeichnung::KnotenBild &k : zeichnung->bild().knoten) {
+        const QFontMetricsF masse(TZeichnung::Schrift());
+        const QRectF name = masse.boundingRect(QString::fromStdString(k.nameText));
+        QVERIFY(std::hypot(name.width(), name.height()) / 2 < k.radius);
+    }
+}
+
+void TestZeichnungsfenster::nichtGezeichnet_data()
+{
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QTest::addColumn<QString>("zeile");
+    QTest::newRow("alle gezeichnet") << StandardKnoten << StandardKanten << QString();
+    QTest::newRow("zwei Zeilen") << QStringList { "A", "B" } << QStringList { "AX,2", "AB,1", "YZ,-3" }
+                                 << "Nicht gezeichnet: AX,2; YZ,-3";
+    QTest::newRow("keine Knoten") << QStringList() << QStringList { "AB,1" } << "Nicht gezeichnet: AB,1";
+}
+
+// The edge lines that name no listed node are listed under the drawing.
+void TestZeichnungsfenster::nichtGezeichnet()
+{
+    QFETCH(QStringList, knoten);
+    QFETCH(QStringList, kanten);
+    QFETCH(QString, zeile);
+    SetzeListen(knoten, kanten);
+    Oeffne();
+    QCOMPARE(Teil<QLabel>("NichtGezeichnet")->text(), zeile);
+}
+
+// Typing in a list redraws after a short pause; while the lists hold an error the last good graph
+// stays and the line "Meldung" shows the error box's text without any box.
+void TestZeichnungsfenster::folgtDenListen()
+{
+    TZeichnung *zeichnung = Oeffne();
+    QPlainTextEdit *kanten = Liste("M_Kanten");
+    kanten->moveCursor(QTextCursor::End);
+    QTest::keyClick(kanten, Qt::Key_Return);
+    QTest::keyClicks(kanten, "AF,11");
+    QTRY_COMPARE_WITH_TIMEOUT(zeichnung->bild().boegen.size(), std::size_t(11), 1000);
+    QCOMPARE(Texte("Gewicht"), Nummern(1, 11));
+    const std::string gut = zeichnung->bild().graphSchluessel;
+
+    const QList<GesehenesFenster> gesehen = Beantworte(
+        [&] {
+            QTest::keyClicks(kanten, "x");
+            QTRY_COMPARE(
+                Teil<QLabel>("Meldung")->text(), QStringLiteral("'11x' is not a valid integer value."));
+        },
+        {});
+    QVERIFY(gesehen.isEmpty());
+    QCOMPARE(zeichnung->bild().graphSchluessel, gut);
+    QCOMPARE(Texte("Gewicht"), Nummern(1, 11));
+
+    QTest::keyClick(kanten, Qt::Key_Backspace);
+    QTest::keyClick(kanten, Qt::Key_Backspace);
+    QTRY_COMPARE(Teil<QLabel>("Meldung")->text(), QString());
+    QCOMPARE(zeichnung->bild().boegen[10].gewichtText, std::string("1"));
+}
+
+// Opened while the lists hold an error, the window draws nothing and says what is wrong.
+void TestZeichnungsfenster::fehlerBeimOeffnen()
+{
+    SetzeListen(StandardKnoten, { "AB,1", "AC," });
+    TZeichnung *zeichnung = Oeffne();
+    QCOMPARE(Teil<QLabel>("Meldung")->text(), QStringLiteral("'' is not a valid integer value."));
+    QVERIFY(zeichnung->bild().knoten.empty());
+    QVERIFY(Elemente("Bogen").isEmpty());
+}
+
+void TestZeichnungsfenster::markenDerBefehle_data()
+{
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<QList<Antwort>>("antworten");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("vorgaenger"); // entries are (node, predecessor)
+    QTest::newRow("Eulerkreis") << "MI_FindeEulerkreis" << QList<Antwort> { KlickeOk() }
+                                << "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-" << false;
+    QTest::newRow("Tiefensuche") << "MI_Tiefensuche" << QList<Antwort> { KlickeOk() }
+                                 << "AB, BC, CE, EF, FD, " << false;
+    QTest::newRow("Tiefensuche mit Stack")
+        << "MI_Tiefensuche_mit_Stack" << QList<Antwort> { KlickeOk() } << "AB, BC, CE, EF, FD, " << false;
+    QTest::newRow("Breitensuche mit Queue")
+        << "MI_Breitensuche_mit_Queue" << QList<Antwort> { KlickeOk() } << "AB, AC, AD, AE, DF, " << false;
+    QTest::newRow("Hamilton") << "MI_Hamilton" << QList<Antwort> { KlickeOk() } << "AD-DF-FE-EC-CB-BA-"
+                              << false;
+    QTest::newRow("TSP") << "MI_TSP" << QList<Antwort> { KlickeOk() } << "AB-BC-CE-EF-FD-DA-" << false;
+    QTest::newRow("Dijkstra von 1") << "MI_Dijkstra" << QList<Antwort> { GibEin("1"), KlickeOk() }
+                                    << "BA-CA-DA-EA-FD-" << true;
+    QTest::newRow("Dijkstra von 2") << "MI_Dijkstra" << QList<Antwort> { GibEin("2"), KlickeOk() }
+                                    << "AB-CA-DA-EA-FD-" << true;
+}
+
+// Each command that ends with an edge sequence shows its box as before and marks its edges on the
+// drawing in their order: one numbered step per entry, on an arc between the entry's nodes, in the
+// direction taken; of the two arcs between B and C the Euler walk takes each once, the others the
+// one whose weight the matrix holds.
+void TestZeichnungsfenster::markenDerBefehle()
+{
+    QFETCH(QString, punkt);
+    QFETCH(QList<Antwort>, antworten);
+    QFETCH(QString, text);
+    QFETCH(bool, vorgaenger);
+    TZeichnung *zeichnung = Oeffne();
+    QCOMPARE(Befehl(qPrintable(punkt), antworten), text);
+
+    const zeichnung::Bild &bild = zeichnung->bild();
+    const std::vector<zeichnung::Schritt> &schritte = zeichnung->anzeige().Schritte();
+    const QStringList eintraege = Eintraege(text);
+    QCOMPARE(int(schritte.size()), eintraege.size());
+    QCOMPARE(zeichnung->anzeige().Sichtbar(), eintraege.size());
+    QList<int> kanten;
+    for (int k = 0; k < eintraege.size(); ++k) {
+        const zeichnung::Schritt &s = schritte[std::size_t(k)];
+        QCOMPARE(s.nummer, k + 1);
+        QVERIFY(s.bogen >= 0);
+        const zeichnung::BogenBild &bogen = bild.boegen[std::size_t(s.bogen)];
+        const QString gegangen = QString::fromStdString(
+            bild.knoten[std::size_t(s.von - 1)].nameText + bild.knoten[std::size_t(s.nach - 1)].nameText);
+        QString erwartet = eintraege[k];
+        if (vorgaenger)
+            std::reverse(erwartet.begin(), erwartet.end());
+        QCOMPARE(gegangen, erwartet);
+        QCOMPARE(std::minmax(s.von, s.nach), std::minmax(bogen.i, bogen.j));
+        QCOMPARE(s.zuJ, s.von == bogen.i);
+        if (erwartet == QLatin1String("BC") || erwartet == QLatin1String("CB"))
+            QVERIFY(punkt == QLatin1String("MI_FindeEulerkreis") || bogen.kante == 6);
+        kanten << bogen.kante;
+    }
+    std::sort(kanten.begin(), kanten.end());
+    QVERIFY(std::adjacent_find(kanten.begin(), kanten.end()) == kanten.end());
+
+    // Painted: every step's number beside its arc, one arrowhead per step, the arcs coloured.
+    QCOMPARE(Texte("Schritt"), Nummern(1, eintraege.size()));
+    QCOMPARE(Elemente("Pfeil").size(), eintraege.size());
+    int farbig = 0;
+    for (QGraphicsItem *b : Elemente("Bogen")) {
+        const QColor farbe = static_cast<QGraphicsPathItem *>(b)->pen().color();
+        farbig += farbe == Marke || farbe == AktuelleMarke;
+    }
+    QCOMPARE(farbig, eintraege.size());
+}
+
+void TestZeichnungsfenster::markenWieDerAlgorithmus_data()
+{
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<QList<Antwort>>("antworten");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("zeilen"); // the edge line of each step's arc
+    QTest::addColumn<QList<int>>("wege"); // each step as 10 * von + nach (node numbers)
+    // The walk gets stuck at A after BA (line 5) and AB (line 4) and is rotated, so that line 4
+    // comes first: read by names, the first entry would take line 5.
+    QTest::newRow("Eulerkreis gedreht")
+        << QStringList { "A", "B", "C", "D" } << QStringList { "BC,1", "CD,2", "DB,3", "AB,4", "BA,5" }
+        << "MI_FindeEulerkreis" << QList<Antwort> { KlickeOk() } << "BA-AB-BD-DC-CB-"
+        << QList<int> { 4, 5, 3, 2, 1 } << QList<int> { 21, 12, 24, 43, 32 };
+    // Two nodes named A: node 2 is reached over B. Read by names, the first entry would run from B
+    // to the first A.
+    QTest::newRow("Dijkstra mit gleichen Namen")
+        << QStringList { "A", "A", "B" } << QStringList { "AB,1" } << "MI_Dijkstra"
+        << QList<Antwort> { GibEin("1"), KlickeOk() } << "AB-BA-" << QList<int> { 1, 1 }
+        << QList<int> { 32, 13 };
+}
+
+// The marks follow what the algorithm did where its trace tells it: the edge line of each entry of
+// the Euler walk, the node numbers of the entries of the others.
+void TestZeichnungsfenster::markenWieDerAlgorithmus()
+{
+    QFETCH(QStringList, knoten);
+    QFETCH(QStringList, kanten);
+    QFETCH(QString, punkt);
+    QFETCH(QList<Antwort>, antworten);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, zeilen);
+    QFETCH(QList<int>, wege);
+    SetzeListen(knoten, kanten);
+    TZeichnung *zeichnung = Oeffne();
+    QCOMPARE(Befehl(qPrintable(punkt), antworten), text);
+    QList<int> istZeilen, istWege;
+    for (const zeichnung::Schritt &s : zeichnung->anzeige().Schritte()) {
+        istZeilen << (s.bogen >= 0 ? zeichnung->bild().boegen[std::size_t(s.bogen)].kante : 0);
+        istWege << 10 * s.von + s.nach;
+    }
+    QCOMPARE(istZeilen, zeilen);
+    QCOMPARE(istWege, wege);
+}
+
+// A command that finds no sequence leaves no marks of an earlier one; the commands without a
+// sequence leave the marks as they are.
+void TestZeichnungsfenster::keineFolgeKeineMarken()
+{
+    TZeichnung *zeichnung = Oeffne();
+    Befehl("MI_TSP");
+    QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
+    Befehl("MI_ExistenzEulerkreis");
+    Waehle(fenster.get(), "MI_Adjazenzmatrix", {});
+    QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
+    // Without edge line 1 the Euler test fails: no walk.
+    SetzeListen(StandardKnoten, StandardKanten.mid(1));
+    QCOMPARE(Befehl("MI_FindeEulerkreis"), QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
+    QCOMPARE(zeichnung->anzeige().Anzahl(), 0);
+    QVERIFY(Texte("Schritt").isEmpty());
+}
+
+// "Zurück", "Weiter" and "Alle" walk through the steps one at a time, the last visible one in its
+// own colour.
+void TestZeichnungsfenster::schritteDurchgehen()
+{
+    TZeichnung *zeichnung = Oeffne();
+    QVERIFY(!Teil<QPushButton>("Zurueck")->isEnabled());
+    QVERIFY(!Teil<QPushButton>("Weiter")->isEnabled());
+    Befehl("MI_TSP");
+    auto pruefe = [&](int sichtbar) {
+        QCOMPARE(zeichnung->anzeige().Sichtbar(), sichtbar);
+        QCOMPARE(Texte("Schritt"), Nummern(1, sichtbar));
+        QCOMPARE(Teil<QPushButton>("Zurueck")->isEnabled(), sichtbar > 0);
+        QCOMPARE(Teil<QPushButton>("Weiter")->isEnabled(), sichtbar < 6);
+        QCOMPARE(Teil<QPushButton>("Alle")->isEnabled(), sichtbar < 6);
+        QCOMPARE(Teil<QLabel>("Schrittstand")->text(), QStringLiteral("Schritt %1 von 6").arg(sichtbar));
+        int aktuell = 0;
+        for (QGraphicsItem *b : Elemente("Bogen"))
+            aktuell += static_cast<QGraphicsPathItem *>(b)->pen().color() == AktuelleMarke;
+        QCOMPARE(aktuell, sichtbar > 0 ? 1 : 0);
+    };
+    pruefe(6);
+    Klicke("Zurueck");
+    pruefe(5);
+    for (int k = 0; k < 5; ++k)
+        Klicke("Zurueck");
+    pruefe(0);
+    Klicke("Weiter");
+    pruefe(1);
+    Klicke("Weiter");
+    pruefe(2);
+    Klicke("Alle");
+    pruefe(6);
+}
+
+void TestZeichnungsfenster::aenderungLoeschtMarken_data()
+{
+    QTest::addColumn<QString>("tasten");
+    QTest::addColumn<QString>("meldung");
+    QTest::newRow("Gewicht") << "1" << QString();
+    QTest::newRow("Fehler") << "x"
+                            << "'10x' is not a valid integer value.";
+}
+
+// A change in the lists clears the marks, also a change to an error.
+void TestZeichnungsfenster::aenderungLoeschtMarken()
+{
+    QFETCH(QString, tasten);
+    QFETCH(QString, meldung);
+    TZeichnung *zeichnung = Oeffne();
+    Befehl("MI_TSP");
+    QVERIFY(!Texte("Schritt").isEmpty());
+    QPlainTextEdit *kanten = Liste("M_Kanten");
+    kanten->moveCursor(QTextCursor::End);
+    QTest::keyClicks(kanten, tasten);
+    QTRY_COMPARE(zeichnung->anzeige().Anzahl(), 0);
+    QVERIFY(Texte("Schritt").isEmpty());
+    QVERIFY(Elemente("Pfeil").isEmpty());
+    QVERIFY(!Teil<QPushButton>("Zurueck")->isEnabled());
+    QCOMPARE(Teil<QLabel>("Meldung")->text(), meldung);
+}
+
+// A node dragged with the mouse stays where it was dropped, with its marks, also when the lists
+// change, as long as its name stays and the window stays open.
+void TestZeichnungsfenster::knotenZiehen()
+{
+    TZeichnung *zeichnung = Oeffne();
+    Befehl("MI_TSP");
+    const zeichnung::Punkt vorher = zeichnung->bild().knoten[0].mitte;
+    const zeichnung::Punkt ziel { vorher.x + 60, vorher.y + 50 };
+    QWidget *flaeche = zeichnung->Ansicht->viewport();
+    // Grabbed off its centre: the node keeps the offset to the mouse.
+    const QPoint griff = AufAnsicht({ vorher.x + 5, vorher.y - 4 });
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, griff);
+    QTest::mouseMove(flaeche, AufAnsicht({ vorher.x + 30, vorher.y + 20 }));
+    QTest::mouseMove(flaeche, AufAnsicht({ ziel.x + 5, ziel.y - 4 }));
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ ziel.x + 5, ziel.y - 4 }));
+    auto beiZiel = [&] {
+        const zeichnung::Punkt p = zeichnung->bild().knoten[0].mitte;
+        return std::hypot(p.x - ziel.x, p.y - ziel.y) < 1.5;
+    };
+    QVERIFY(beiZiel());
+    QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
+    QCOMPARE(Texte("Schritt"), Nummern(1, 6));
+
+    // Another graph, node A still first: A stays.
+    SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
+    QTRY_COMPARE(zeichnung->bild().knoten.size(), std::size_t(3));
+    QVERIFY(beiZiel());
+    // A press beside every node moves nothing.
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, AufAnsicht({ 5, 5 }));
+    QTest::mouseMove(flaeche, AufAnsicht({ 100, 100 }));
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ 100, 100 }));
+    QVERIFY(beiZiel());
+    // Renamed, the first node stands on the circle at the top again.
+    SetzeListen({ "Z", "B", "C" }, { "ZB,1", "BC,2" });
+    QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'Z');
+    const zeichnung::Bild &bild = zeichnung->bild();
+    QCOMPARE(bild.knoten[0].mitte.x, bild.mittelpunkt.x);
+    QVERIFY(bild.knoten[0].mitte.y < bild.mittelpunkt.y);
+
+    // A new window forgets the places.
+    SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
+    zeichnung->close();
+    QTRY_VERIFY(!Zeichnung());
+    const zeichnung::Bild &neu = Oeffne()->bild();
+    QCOMPARE(neu.knoten[0].mitte.x, neu.mittelpunkt.x);
+}
+
+void TestZeichnungsfenster::bildSpeichern_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("datei");
+    const QString png = QStringLiteral("PNG-Bild (*.png)");
+    const QString svg = QStringLiteral("SVG-Bild (*.svg)");
+    QTest::newRow("PNG") << png << "bild"
+                         << "bild.png";
+    QTest::newRow("SVG") << svg << "bild"
+                         << "bild.svg";
+    QTest::newRow("PNG mit Endung") << png << "mit.png"
+                                    << "mit.png";
+    QTest::newRow("SVG gross geschrieben") << svg << "GROSS.SVG"
+                                           << "GROSS.SVG";
+    QTest::newRow("Endung des anderen Typs") << png << "anders.svg"
+                                             << "anders.svg.png";
+}
+
+// "Bild speichern..." writes the drawing with its marks in the format of the filter chosen: a PNG
+// of the drawing's size that shows it, or an SVG that parses and names every node and step.
+void TestZeichnungsfenster::bildSpeichern()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, datei);
+    TZeichnung *zeichnung = Oeffne();
+    Befehl("MI_TSP");
+    const QString name = ordner.filePath(datei);
+    QFile::remove(name);
+    const Antwort antwort = [&](QWidget *dialog) {
+        qobject_cast<QFileDialog *>(dialog)->selectNameFilter(filter);
+        WaehleDatei(ordner.filePath(eingabe))(dialog);
+    };
+    const QList<GesehenesFenster> gesehen = Beantworte([&] { Klicke("BildSpeichern"); }, { antwort });
+    QCOMPARE(gesehen.size(), 1);
+    QCOMPARE(gesehen[0].name, QStringLiteral("BildDialog"));
+    QVERIFY(gesehen[0].modal);
+    QVERIFY2(QFile::exists(name), qPrintable(name));
+    QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
+
+    const zeichnung::Bild &bild = zeichnung->bild();
+    const QSize groesse(int(std::ceil(bild.umriss.breite)), int(std::ceil(bild.umriss.hoehe)));
+    if (filter.startsWith(QLatin1String("PNG"))) {
+        QCOMPARE(QImageReader(name).format(), QByteArray("png"));
+        const QImage png(name);
+        QCOMPARE(png.size(), groesse);
+        const auto pixel = [&](zeichnung::Punkt p) {
+            return png.pixelColor(int(p.x - bild.umriss.links), int(p.y - bild.umriss.oben));
+        };
+        const zeichnung::KnotenBild &a = bild.knoten[0];
+        QCOMPARE(pixel({ a.mitte.x, a.mitte.y + a.radius - 4 }), Knotenfuellung);
+        QCOMPARE(pixel({ bild.umriss.links + 1, bild.umriss.oben + 1 }), QColor(Qt::white));
+        int marke = 0;
+        for (int y = 0; y < png.height(); ++y)
+            for (int x = 0; x < png.width(); ++x)
+                marke += png.pixelColor(x, y) == AktuelleMarke;
+        QVERIFY(marke > 50);
+    } else {
+        QSvgRenderer svg(name);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.defaultSize(), groesse);
+        QString fehler;
+        const QStringList texte = SvgTexte(name, fehler);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        for (const QString &knoten : StandardKnoten)
+            QVERIFY2(texte.contains(knoten), qPrintable(knoten));
+        for (const QString &schritt : Nummern(1, 6))
+            QVERIFY2(texte.count(schritt) >= 1, qPrintable(schritt));
+    }
+}
+
+// The SVG names every node, also with names that XML must escape and names beyond ASCII.
+void TestZeichnungsfenster::svgNenntJedenKnoten()
+{
+    const QStringList knoten { "<", "&", "Ä", "\"", "B" };
+    SetzeListen(knoten, { "<&,1", "&Ä,2", "Ä\",3", "\"B,4", "B<,5" });
+    TZeichnung *zeichnung = Oeffne();
+    const QString name = ordner.filePath(QStringLiteral("zeichen.svg"));
+    zeichnung->SpeichereBild(name, TZeichnung::Bildformat::Svg);
+    QVERIFY(QSvgRenderer(name).isValid());
+    QString fehler;
+    const QStringList texte = SvgTexte(name, fehler);
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    for (const QString &k : knoten)
+        QVERIFY2(texte.contains(k), qPrintable(k));
+}
+
+// A file that cannot be written is reported in the window's line, not in a box.
+void TestZeichnungsfenster::speicherFehlerOhneBox()
+{
+    Oeffne();
+    const QList<GesehenesFenster> gesehen = Beantworte(
+        [&] { Klicke("BildSpeichern"); }, { WaehleDatei(ordner.filePath(QStringLiteral("fehlt/bild.png"))) });
+    QCOMPARE(gesehen.size(), 1);
+    QVERIFY(!Teil<QLabel>("Meldung")->text().isEmpty());
+    QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("fehlt/bild.png"))));
+}
+
+// Printing renders the drawing onto the page; here into a PDF file.
+void TestZeichnungsfenster::druckenInPdf()
+{
+    TZeichnung *zeichnung = Oeffne();
+    Befehl("MI_TSP");
+    const QString name = ordner.filePath(QStringLiteral("druck.pdf"));
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(name);
+    zeichnung->Drucke(drucker);
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    QVERIFY(inhalt.startsWith("%PDF-"));
+    QVERIFY(inhalt.size() > 2000);
+
+    // An empty drawing prints a page too.
+    SetzeListen({}, {});
+    QTRY_VERIFY(zeichnung->bild().knoten.empty());
+    zeichnung->Drucke(drucker);
+}
+
+// "Drucken..." asks in the print dialog first; cancelled, nothing happens.
+void TestZeichnungsfenster::druckDialog()
+{
+    Oeffne();
+    const QList<GesehenesFenster> gesehen = Beantworte([&] { Klicke("Drucken"); }, { KlickeAbbrechen() });
+    QCOMPARE(gesehen.size(), 1);
+    QCOMPARE(gesehen[0].name, QStringLiteral("DruckDialog"));
+    QVERIFY(gesehen[0].modal);
+    QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
+}
+
+void TestZeichnungsfenster::zeitFuerSchlimmstenGraph_data()
+{
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QStringList knoten, kanten;
+    SchlimmsterGraph(knoten, kanten);
+    QTest::newRow("gemischt") << knoten << kanten;
+    QTest::newRow("vollständig") << knoten << Vollstaendig();
+    QTest::newRow("100 parallele Kanten") << knoten << Hundertmal(QStringLiteral("CH,-2147483648"));
+    QTest::newRow("100 Schleifen") << knoten << Hundertmal(QStringLiteral("CC,-2147483648"));
+}
+
+// Redrawing a graph of 10 nodes and 100 edges (layout and scene, with the marks of a search) takes
+// less than 5 ms in an optimised build, the bound loosened under the sanitizers; the figure is
+// printed.
+void TestZeichnungsfenster::zeitFuerSchlimmstenGraph()
+{
+    QFETCH(QStringList, knoten);
+    QFETCH(QStringList, kanten);
+    SetzeListen(knoten, kanten);
+    TZeichnung *zeichnung = Oeffne();
+    Befehl("MI_Tiefensuche");
+    QCOMPARE(zeichnung->bild().boegen.size(), std::size_t(100));
+    QVERIFY(zeichnung->bild().ueberlappungsfrei);
+    // Each round as after a keystroke: the scene rebuilt, then the view painted.
+    constexpr int Runden = 20;
+    QElapsedTimer uhr;
+    qint64 bauen = 0;
+    qint64 malen = 0;
+    for (int r = 0; r < Runden; ++r) {
+        uhr.start();
+        zeichnung->Zeichne();
+        bauen += uhr.nsecsElapsed();
+        uhr.start();
+        zeichnung->Ansicht->viewport()->repaint();
+        QCoreApplication::processEvents();
+        malen += uhr.nsecsElapsed();
+    }
+    const double ms = double(bauen) / 1e6 / Runden;
+    qInfo("Neuzeichnen: %.2f ms, danach Malen der Ansicht: %.2f ms", ms, double(malen) / 1e6 / Runden);
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+    constexpr double Grenze = 100;
+#else
+    constexpr double Grenze = 5;
+#endif
+    QVERIFY2(ms < Grenze, qPrintable(QString::number(ms)));
+}
+
+QTEST_MAIN(TestZeichnungsfenster)
+#include "test_zeichnungsfenster.moc"

@@ -1,0 +1,262 @@
+// The drawing window: its parts, how it follows the lists, the steps of the marks and the dragging
+// of nodes. The scene is painted in ZeichnungSzene.cpp, saved and printed in ZeichnungExport.cpp.
+
+#include "ui/Zeichnung.h"
+
+#include "befehle/Texte.h"
+#include "graph/Fehler.h"
+#include "ui/Unit1.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The first place and size of the window: beside the main window, as high as it and more.
+constexpr int Breite = 640;
+constexpr int Hoehe = 560;
+constexpr int AbstandZumHauptfenster = 12;
+
+// The least room the layout is asked to fill, so that a small window scrolls rather than crowds.
+constexpr double MindestBreite = 240;
+constexpr double MindestHoehe = 200;
+
+// The sizes of the layout taken from the font that paints the labels: a label box holds the
+// widest digit or sign of either weight, a node mark the widest name with room around it.
+zeichnung::Masse MasseVon(const QFont &schrift)
+{
+    QFont fett = schrift;
+    fett.setBold(true);
+    const QFontMetricsF normal(schrift);
+    const QFontMetricsF breit(fett);
+    zeichnung::Masse masse;
+    double zeichen = 0;
+    for (const QChar c : QStringLiteral("0123456789-,"))
+        zeichen = std::max({ zeichen, normal.horizontalAdvance(c), breit.horizontalAdvance(c) });
+    masse.zeichenBreite = std::ceil(zeichen * 4) / 4;
+    masse.zeilenHoehe = std::ceil(std::max(normal.height(), breit.height())) + 2;
+    const double name = std::hypot(breit.horizontalAdvance(QLatin1Char('W')), breit.height());
+    masse.knotenRadius = std::max(15.0, std::ceil(name / 2) + 3);
+    return masse;
+}
+
+} // namespace
+
+TZeichnung::TZeichnung(Quelle quelle, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_quelle(std::move(quelle))
+    , m_graph(std::make_unique<TGraph>())
+    , m_masse(MasseVon(Schrift()))
+{
+    setObjectName(QStringLiteral("Zeichnung"));
+    setWindowTitle(QStringLiteral("Graphen – Zeichnung"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+
+    Szene = new QGraphicsScene(this);
+    Szene->setObjectName(QStringLiteral("Szene"));
+    Szene->setItemIndexMethod(QGraphicsScene::NoIndex); // rebuilt far more often than searched
+    Szene->setBackgroundBrush(Qt::white);
+    Ansicht = new TZeichnungsansicht(Szene, this);
+    Ansicht->setObjectName(QStringLiteral("Ansicht"));
+    Ansicht->Greifbar = [this](QPointF punkt) { return KnotenBei(punkt) > 0; };
+
+    auto neuesLabel = [this](const char *name) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        return label;
+    };
+    NichtGezeichnet = neuesLabel("NichtGezeichnet");
+    Meldung = neuesLabel("Meldung");
+    QPalette rot = Meldung->palette();
+    rot.setColor(QPalette::WindowText, QColor(0xa5, 0x0f, 0x15));
+    Meldung->setPalette(rot);
+    Schrittstand = neuesLabel("Schrittstand");
+    Schrittstand->setWordWrap(false);
+
+    auto neuerKnopf = [this](const char *name, const QString &text, void (TZeichnung::*handler)()) {
+        auto *knopf = new QPushButton(text, this);
+        knopf->setObjectName(QLatin1String(name));
+        knopf->setAutoDefault(false);
+        connect(knopf, &QPushButton::clicked, this,
+            [this, handler] { Sicher([this, handler] { (this->*handler)(); }); });
+        return knopf;
+    };
+    Zurueck = neuerKnopf("Zurueck", QStringLiteral("Zurück"), &TZeichnung::ZurueckClick);
+    Weiter = neuerKnopf("Weiter", QStringLiteral("Weiter"), &TZeichnung::WeiterClick);
+    Alle = neuerKnopf("Alle", QStringLiteral("Alle"), &TZeichnung::AlleClick);
+    BildSpeichern
+        = neuerKnopf("BildSpeichern", QStringLiteral("Bild speichern..."), &TZeichnung::BildSpeichernClick);
+    Drucken = neuerKnopf("Drucken", QStringLiteral("Drucken..."), &TZeichnung::DruckenClick);
+
+    auto *knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(Zurueck);
+    knoepfe->addWidget(Weiter);
+    knoepfe->addWidget(Alle);
+    knoepfe->addWidget(Schrittstand, 1);
+    knoepfe->addWidget(BildSpeichern);
+    knoepfe->addWidget(Drucken);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addWidget(Ansicht, 1);
+    spalte->addWidget(NichtGezeichnet);
+    spalte->addWidget(Meldung);
+    spalte->addLayout(knoepfe);
+
+    BaueDialog();
+
+    m_warten.setSingleShot(true);
+    m_warten.setInterval(Verzoegerung);
+    connect(&m_warten, &QTimer::timeout, this, [this] { Sicher([this] { LiesListen(); }); });
+    connect(Ansicht, &TZeichnungsansicht::Gedrueckt, this, [this](QPointF p) { Druecke(p); });
+    connect(Ansicht, &TZeichnungsansicht::Gezogen, this, [this](QPointF p) { Ziehe(p); });
+    connect(Ansicht, &TZeichnungsansicht::Losgelassen, this, [this] { m_gezogen = 0; });
+    connect(Ansicht, &TZeichnungsansicht::GroesseGeaendert, this, [this] {
+        if (QSizeF(Ansicht->maximumViewportSize()) != m_groesse)
+            Zeichne();
+    });
+
+    resize(Breite, Hoehe);
+    if (parent)
+        move(parent->frameGeometry().right() + AbstandZumHauptfenster, parent->frameGeometry().top());
+    // An empty drawing first: it stays when the lists hold an error.
+    Zeichne();
+    Sicher([this] { LiesListen(); });
+}
+
+TZeichnung::~TZeichnung() = default;
+
+QFont TZeichnung::Schrift()
+{
+    QFont schrift(TForm1::Schrift().family());
+    schrift.setPixelSize(13);
+    return schrift;
+}
+
+void TZeichnung::Sicher(const std::function<void()> &schritt)
+{
+    // The one place where an error of the drawing window is caught: it must not reach Qt's event
+    // loop, and it is shown in the window's own line rather than in a box.
+    try {
+        schritt();
+    } catch (const Fehler &fehler) {
+        Meldung->setText(QString::fromStdString(befehle::Fehlertext(fehler)));
+    }
+}
+
+void TZeichnung::ListenGeaendert()
+{
+    m_warten.start();
+}
+
+void TZeichnung::LiesListen()
+{
+    m_warten.stop();
+    m_gezogen = 0; // node numbers may change with the lists
+    // A change of the lists clears the marks, also when the lists now hold an error.
+    if (m_anzeige.Anzahl() > 0) {
+        m_anzeige.Loesche();
+        Male();
+        ZeigeStand();
+    }
+    m_graph = befehle::GraphAusMemos(m_quelle());
+    Meldung->clear();
+    Zeichne();
+}
+
+void TZeichnung::ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, const TKantenfolge &weg,
+    const std::vector<zeichnung::Angabe> &angaben)
+{
+    // The command built its graph from the lists as they stand, so it is the graph to draw, also
+    // when the timer has not yet taken the last change.
+    m_warten.stop();
+    m_gezogen = 0;
+    *m_graph = graph;
+    Meldung->clear();
+    Zeichne();
+    m_anzeige.Setze(m_bild, zeichnung::Markiere(m_bild, weg, zeichnung::LesartVon(befehl), angaben));
+    Male();
+    ZeigeStand();
+}
+
+void TZeichnung::Zeichne()
+{
+    m_groesse = QSizeF(Ansicht->maximumViewportSize());
+    m_bild = zeichnung::BaueBild(*m_graph, std::max(m_groesse.width(), MindestBreite),
+        std::max(m_groesse.height(), MindestHoehe), m_fest, m_masse);
+    m_anzeige.Passe(m_bild);
+    NichtGezeichnet->setText(QString::fromStdString(m_bild.nichtGezeichnetZeile));
+    Male();
+    ZeigeStand();
+}
+
+void TZeichnung::ZeigeStand()
+{
+    Zurueck->setEnabled(m_anzeige.KannZurueck());
+    Weiter->setEnabled(m_anzeige.KannWeiter());
+    Alle->setEnabled(m_anzeige.KannWeiter());
+    Schrittstand->setText(m_anzeige.Anzahl() == 0
+            ? QString()
+            : QStringLiteral("Schritt %1 von %2").arg(m_anzeige.Sichtbar()).arg(m_anzeige.Anzahl()));
+}
+
+void TZeichnung::ZurueckClick()
+{
+    m_anzeige.Zurueck();
+    Male();
+    ZeigeStand();
+}
+
+void TZeichnung::WeiterClick()
+{
+    m_anzeige.Weiter();
+    Male();
+    ZeigeStand();
+}
+
+void TZeichnung::AlleClick()
+{
+    m_anzeige.Alle();
+    Male();
+    ZeigeStand();
+}
+
+int TZeichnung::KnotenBei(QPointF punkt) const
+{
+    // The mark painted last lies on top.
+    for (auto k = m_bild.knoten.rbegin(); k != m_bild.knoten.rend(); ++k)
+        if (std::hypot(punkt.x() - k->mitte.x, punkt.y() - k->mitte.y) <= k->radius)
+            return k->nummer;
+    return 0;
+}
+
+void TZeichnung::Druecke(QPointF punkt)
+{
+    m_gezogen = KnotenBei(punkt);
+    if (m_gezogen > 0) {
+        const zeichnung::Punkt mitte = m_bild.knoten[static_cast<std::size_t>(m_gezogen - 1)].mitte;
+        m_griff = QPointF(mitte.x, mitte.y) - punkt;
+    }
+}
+
+void TZeichnung::Ziehe(QPointF punkt)
+{
+    if (m_gezogen < 1 || m_gezogen > m_graph->KnotenAnzahl)
+        return;
+    // The node stays inside the room of the drawing, its mark and margin included.
+    const double rand = m_masse.knotenRadius + m_masse.rand;
+    const QPointF ziel = punkt + m_griff;
+    const double x = std::clamp(ziel.x(), rand, std::max(rand, m_bild.breite - rand));
+    const double y = std::clamp(ziel.y(), rand, std::max(rand, m_bild.hoehe - rand));
+    m_fest[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
+    Zeichne();
+}

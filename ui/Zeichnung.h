@@ -1,0 +1,169 @@
+#pragma once
+
+#include "befehle/Editierpuffer.h"
+#include "graph/U_Graph.h"
+#include "zeichnung/Zeichnung.h"
+
+#include <QFont>
+#include <QGraphicsView>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QFileDialog;
+class QGraphicsScene;
+class QImage;
+class QLabel;
+class QPrinter;
+class QPushButton;
+
+/// The edge sequence of a command, with what its algorithm tells of each entry (empty when it
+/// tells nothing; see zeichnung::Markiere).
+struct TZeichnungsfolge
+{
+    TKantenfolge weg;
+    std::vector<zeichnung::Angabe> angaben;
+};
+
+/// Runs the graph operation of `befehl` on `graph` for the marks of the drawing: the same
+/// sequence as the command's text shows. Dijkstra starts from node number `start`, which the
+/// command has checked (1..KnotenAnzahl when there are nodes).
+TZeichnungsfolge FolgeVon(zeichnung::Befehl befehl, const TGraph &graph, std::int32_t start = 1);
+
+/// The view "Ansicht" of the drawing. It paints the scene that the window fills and reports the
+/// mouse in scene coordinates, so that the window can move the node under it.
+class TZeichnungsansicht : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    explicit TZeichnungsansicht(QGraphicsScene *szene, QWidget *parent = nullptr);
+
+    /// Decides whether a press at a scene point grabs something; set by the window.
+    std::function<bool(QPointF)> Greifbar;
+
+signals:
+    void Gedrueckt(QPointF szenenPunkt);
+    void Gezogen(QPointF szenenPunkt);
+    void Losgelassen();
+    /// The view was resized; the room for the drawing may have changed.
+    void GroesseGeaendert();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool m_zieht = false;
+};
+
+/// The window "Graphen – Zeichnung": the graph of the two lists, drawn by the layout of
+/// zeichnung/Zeichnung.h, with the edge sequence of the last command marked on it step by step.
+///
+/// The drawing follows the lists: ListenGeaendert restarts a short timer, after which the lists are
+/// read again. While they hold an error the drawing keeps the last good graph and the line "Meldung"
+/// shows the error's text. Nodes can be dragged; a moved node keeps its place (by name and
+/// occurrence) for the life of the window. Every slot that Qt calls runs through one place that
+/// turns an error (graph/Fehler.h) into the text of "Meldung", so no error reaches Qt's event loop.
+class TZeichnung : public QWidget
+{
+    Q_OBJECT
+
+public:
+    /// Yields the lines of the two lists as they stand.
+    using Quelle = std::function<befehle::Editierpuffer()>;
+
+    /// A top-level window (child of `parent` only for its lifetime) that draws the lists that
+    /// `quelle` yields; reads them at once.
+    explicit TZeichnung(Quelle quelle, QWidget *parent = nullptr);
+    ~TZeichnung() override;
+
+    /// The font of the drawing: the window's family, 13 pixels high.
+    static QFont Schrift();
+    /// The pause after a change of the lists before the drawing follows.
+    static constexpr int Verzoegerung = 150;
+
+    enum class Bildformat { Png, Svg };
+
+    /// The lists changed: the drawing follows once they rest for Verzoegerung ms.
+    void ListenGeaendert();
+    /// Marks the edge sequence `weg` that `befehl` found on `graph` (built from the lists as they
+    /// stand now), all steps visible. `angaben` tells, per entry, what the algorithm knows of its
+    /// edge line and nodes (see zeichnung::Markiere). `graph` becomes the graph drawn; a change of
+    /// the lists still waiting for the timer is dropped, since the command read them already.
+    void ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, const TKantenfolge &weg,
+        const std::vector<zeichnung::Angabe> &angaben = {});
+
+    /// Lays out the graph drawn for the view's size again and paints it with its marks.
+    void Zeichne();
+
+    /// The drawing as painted now (the last good graph).
+    const zeichnung::Bild &bild() const { return m_bild; }
+    /// The marks and the step shown.
+    const zeichnung::Schrittanzeige &anzeige() const { return m_anzeige; }
+
+    /// The drawing with its marks as shown, at the size of the scene, on white.
+    QImage AlsBild() const;
+    /// Writes the drawing with its marks as shown. Throws DateiFehler when the file cannot be
+    /// written; an existing file is replaced only once the new one is complete.
+    void SpeichereBild(const QString &dateiname, Bildformat format) const;
+    /// Prints the drawing with its marks as shown, as large as fits the page.
+    void Drucke(QPrinter &drucker) const;
+
+    QGraphicsScene *Szene;
+    TZeichnungsansicht *Ansicht;
+    QLabel *NichtGezeichnet;
+    QLabel *Meldung;
+    QLabel *Schrittstand;
+    QPushButton *Zurueck;
+    QPushButton *Weiter;
+    QPushButton *Alle;
+    QPushButton *BildSpeichern;
+    QPushButton *Drucken;
+    QFileDialog *BildDialog;
+
+    /// The keys of the data that every item of the scene carries: its role ("Bogen", "Pfeil",
+    /// "Grund" behind a label, "Gewicht", "Schritt", "Knoten", "Name") and, for arcs and arrowheads, the
+    /// arc's index in the Bild, for node marks the node number.
+    static constexpr int Rolle = 0;
+    static constexpr int Index = 1;
+
+private:
+    // The handlers of the buttons; they run through Sicher.
+    void ZurueckClick();
+    void WeiterClick();
+    void AlleClick();
+    void BildSpeichernClick();
+    void DruckenClick();
+
+    /// Runs one step started by Qt; an error that ends it is shown in "Meldung".
+    void Sicher(const std::function<void()> &schritt);
+    /// Reads the lists and draws their graph, or keeps the last one when they hold an error.
+    void LiesListen();
+    /// Fills the scene from the drawing and the marks.
+    void Male();
+    void ZeigeStand();
+    void BaueDialog();
+
+    /// The node whose mark holds the scene point, 0 for none.
+    int KnotenBei(QPointF punkt) const;
+    void Druecke(QPointF punkt);
+    void Ziehe(QPointF punkt);
+
+    Quelle m_quelle;
+    QTimer m_warten;
+    std::unique_ptr<TGraph> m_graph;
+    zeichnung::Masse m_masse;
+    zeichnung::FestePositionen m_fest;
+    zeichnung::Bild m_bild;
+    zeichnung::Schrittanzeige m_anzeige;
+    QSizeF m_groesse;
+    int m_gezogen = 0; ///< the node being dragged, 0 for none
+    QPointF m_griff; ///< from the mouse to the dragged node's centre
+};

@@ -1,0 +1,177 @@
+// Painting the drawing into the scene, and the view that shows it and lets the user drag nodes.
+// Everything painted comes from the Bild of the layout and the marks of the Schrittanzeige; the
+// view computes no geometry of its own.
+
+#include "ui/Zeichnung.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QMouseEvent>
+#include <QPainterPath>
+
+namespace {
+
+const QColor Linie(0x44, 0x44, 0x44);
+const QColor LinieNebenMarken(0x99, 0x99, 0x99);
+// Unmarked arcs are one pixel wide: the raster engine draws such lines clipped to the view, while
+// wider ones cost time in proportion to their whole length, which matters for a hundred loops.
+constexpr double BreiteLinie = 1;
+constexpr double BreiteMarke = 3.5;
+const QColor Marke(0xe6, 0x55, 0x0d);
+const QColor AktuelleMarke(0xa5, 0x0f, 0x15);
+const QColor Knotenfuellung(0xff, 0xf7, 0xdc);
+const QColor Textfarbe(0x11, 0x11, 0x11);
+const QColor Beschriftungsgrund(255, 255, 255, 235);
+
+// Stacking order: the arcs below their arrowheads, the node marks over the ends of the arcs, the
+// labels on top.
+constexpr double EbeneBogen = 0;
+constexpr double EbeneMarkierterBogen = 1;
+constexpr double EbenePfeil = 2;
+constexpr double EbeneKnoten = 3;
+constexpr double EbeneBeschriftung = 4;
+
+QPointF AlsQt(zeichnung::Punkt p)
+{
+    return { p.x, p.y };
+}
+
+QRectF AlsQt(const zeichnung::Rechteck &r)
+{
+    return { r.links, r.oben, r.breite, r.hoehe };
+}
+
+QPolygonF AlsQt(const zeichnung::Dreieck &d)
+{
+    return QPolygonF({ AlsQt(d[0]), AlsQt(d[1]), AlsQt(d[2]) });
+}
+
+// A text centred in a box.
+void Beschrifte(QGraphicsScene *szene, const QString &text, const QFont &schrift, const QColor &farbe,
+    QPointF mitte, double ebene, const QString &rolle)
+{
+    QGraphicsSimpleTextItem *t = szene->addSimpleText(text, schrift);
+    t->setBrush(farbe);
+    const QRectF r = t->boundingRect();
+    t->setPos(mitte.x() - r.width() / 2, mitte.y() - r.height() / 2);
+    t->setZValue(ebene);
+    t->setData(TZeichnung::Rolle, rolle);
+}
+
+} // namespace
+
+void TZeichnung::Male()
+{
+    Szene->clear();
+    const zeichnung::Rechteck &umriss = m_bild.umriss;
+    Szene->setSceneRect(umriss.links, umriss.oben, umriss.breite, umriss.hoehe);
+
+    const QFont schrift = Schrift();
+    QFont fett = schrift;
+    fett.setBold(true);
+    const bool mitMarken = m_anzeige.Sichtbar() > 0;
+
+    for (std::size_t b = 0; b < m_bild.boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = m_bild.boegen[b];
+        const zeichnung::Bogenmarke marke = m_anzeige.MarkeVon(static_cast<int>(b));
+        const QColor farbe = marke.aktuell ? AktuelleMarke
+            : marke.markiert               ? Marke
+            : mitMarken                    ? LinieNebenMarken
+                                           : Linie;
+
+        QPainterPath pfad(AlsQt(bogen.kurve[0]));
+        pfad.cubicTo(AlsQt(bogen.kurve[1]), AlsQt(bogen.kurve[2]), AlsQt(bogen.kurve[3]));
+        QGraphicsPathItem *linie
+            = Szene->addPath(pfad, QPen(farbe, marke.markiert ? BreiteMarke : BreiteLinie));
+        linie->setZValue(marke.markiert ? EbeneMarkierterBogen : EbeneBogen);
+        linie->setData(Rolle, QStringLiteral("Bogen"));
+        linie->setData(Index, static_cast<int>(b));
+
+        for (const auto &[zeigen, dreieck] : { std::pair { marke.pfeilZuJ, &bogen.pfeilZuJ },
+                 std::pair { marke.pfeilZuI, &bogen.pfeilZuI } }) {
+            if (!zeigen)
+                continue;
+            QGraphicsPolygonItem *pfeil = Szene->addPolygon(AlsQt(*dreieck), QPen(farbe, 1), farbe);
+            pfeil->setZValue(EbenePfeil);
+            pfeil->setData(Rolle, QStringLiteral("Pfeil"));
+            pfeil->setData(Index, static_cast<int>(b));
+        }
+
+        const QRectF gewicht = AlsQt(bogen.gewichtFeld);
+        QGraphicsRectItem *grund = Szene->addRect(gewicht, QPen(Qt::NoPen), Beschriftungsgrund);
+        grund->setZValue(EbeneBeschriftung);
+        grund->setData(Rolle, QStringLiteral("Grund"));
+        Beschrifte(Szene, QString::fromStdString(bogen.gewichtText), schrift, Textfarbe, gewicht.center(),
+            EbeneBeschriftung, QStringLiteral("Gewicht"));
+        if (marke.markiert) {
+            const QRectF schritt = AlsQt(bogen.schrittFeld);
+            QGraphicsRectItem *feld = Szene->addRect(schritt, QPen(Qt::NoPen), farbe);
+            feld->setZValue(EbeneBeschriftung);
+            feld->setData(Rolle, QStringLiteral("Grund"));
+            Beschrifte(Szene, QString::fromStdString(marke.text), fett, Qt::white, schritt.center(),
+                EbeneBeschriftung, QStringLiteral("Schritt"));
+        }
+    }
+
+    for (const zeichnung::KnotenBild &k : m_bild.knoten) {
+        const bool markiert = m_anzeige.KnotenMarkiert(k.nummer);
+        const QRectF kreis(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius);
+        QGraphicsEllipseItem *marke
+            = Szene->addEllipse(kreis, QPen(markiert ? Marke : Linie, markiert ? 3 : 1.5), Knotenfuellung);
+        marke->setZValue(EbeneKnoten);
+        marke->setData(Rolle, QStringLiteral("Knoten"));
+        marke->setData(Index, k.nummer);
+        Beschrifte(Szene, QString::fromStdString(k.nameText), fett, Textfarbe, AlsQt(k.mitte), EbeneKnoten,
+            QStringLiteral("Name"));
+    }
+}
+
+TZeichnungsansicht::TZeichnungsansicht(QGraphicsScene *szene, QWidget *parent)
+    : QGraphicsView(szene, parent)
+{
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+    setMouseTracking(true);
+}
+
+void TZeichnungsansicht::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QGraphicsView::mousePressEvent(event);
+    const QPointF punkt = mapToScene(event->position().toPoint());
+    m_zieht = Greifbar && Greifbar(punkt);
+    if (m_zieht) {
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        emit Gedrueckt(punkt);
+    }
+}
+
+void TZeichnungsansicht::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointF punkt = mapToScene(event->position().toPoint());
+    if (m_zieht) {
+        emit Gezogen(punkt);
+        return;
+    }
+    viewport()->setCursor(Greifbar && Greifbar(punkt) ? Qt::OpenHandCursor : Qt::ArrowCursor);
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void TZeichnungsansicht::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_zieht)
+        return QGraphicsView::mouseReleaseEvent(event);
+    m_zieht = false;
+    viewport()->setCursor(Qt::OpenHandCursor);
+    emit Losgelassen();
+}
+
+void TZeichnungsansicht::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    emit GroesseGeaendert();
+}
