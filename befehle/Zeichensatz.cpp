@@ -2,22 +2,6 @@
 
 namespace befehle {
 
-std::string Latin1NachUtf8(std::string_view latin1)
-{
-    std::string utf8;
-    utf8.reserve(latin1.size());
-    for (char c : latin1) {
-        auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (b >> 6));
-            utf8 += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 namespace {
 
 bool istFolgebyte(unsigned char b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "graph/Umwandlung.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +13,7 @@ namespace befehle {
 /// UTF-8. These conversions join the two.
 
 /// UTF-8 text of Latin-1 bytes (every byte is one character).
-std::string Latin1NachUtf8(std::string_view latin1);
+using ::Latin1NachUtf8;
 
 /// The characters of a UTF-8 text, each as its own UTF-8 sequence. A byte that starts no valid
 /// sequence stands alone as one character.

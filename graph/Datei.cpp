@@ -75,21 +75,6 @@ std::int32_t begrenzt(std::int32_t anzahl, std::int32_t hoechstens, const char *
     return anzahl < 0 ? 0 : anzahl;
 }
 
-std::string latin1NachUtf8(const std::string &latin1)
-{
-    std::string utf8;
-    for (char c : latin1) {
-        auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) {
-            utf8 += c;
-        } else {
-            utf8 += static_cast<char>(0xC0 | (b >> 6));
-            utf8 += static_cast<char>(0x80 | (b & 0x3F));
-        }
-    }
-    return utf8;
-}
-
 } // namespace
 
 void TGraph::LadeAusDatei(const std::string &dateiname)
@@ -129,7 +114,7 @@ void TGraph::LadeAusText(std::string_view inhalt)
             kante.Nach = (*zeile)[1];
         // The weight text runs from the fourth character to the end of the line; the message of
         // a bad weight shows it as UTF-8 like every other message.
-        kante.Gewicht = StrToInt(latin1NachUtf8(zeile->size() > 3 ? zeile->substr(3) : std::string()));
+        kante.Gewicht = StrToInt(Latin1NachUtf8(zeile->size() > 3 ? zeile->substr(3) : std::string()));
     }
 }
 

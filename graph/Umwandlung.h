@@ -15,5 +15,9 @@ std::optional<std::int32_t> LiesGanzzahl(std::string_view text);
 /// As LiesGanzzahl, but throws KonvertierungsFehler naming the text when it is not an integer.
 std::int32_t StrToInt(const std::string &text);
 
+/// UTF-8 text of Latin-1 bytes (every byte is one character). Names are Latin-1 in the graph;
+/// every message and text the program shows is UTF-8.
+std::string Latin1NachUtf8(std::string_view latin1);
+
 /// The decimal text of a value, with "-" before a negative one.
 std::string IntToStr(std::int64_t wert);

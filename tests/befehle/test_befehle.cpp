@@ -1,6 +1,8 @@
 #include "befehle/Befehle.h"
 #include "graph/Fehler.h"
 
+#include "Meldung.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -23,16 +25,6 @@ std::string alsText(const Gitter &gitter)
         text += "\n";
     }
     return text;
-}
-
-std::string meldungVon(const std::function<void()> &aktion)
-{
-    try {
-        aktion();
-    } catch (const Fehler &f) {
-        return f.what();
-    }
-    return "(kein Fehler)";
 }
 
 // The matrix view of the default graph: names as headers, blanks beyond the nodes, "---" for

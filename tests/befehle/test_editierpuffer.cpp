@@ -2,6 +2,8 @@
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
 
+#include "Meldung.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,16 +13,6 @@ using befehle::GraphAusMemos;
 using befehle::Zeilen;
 
 namespace {
-
-std::string meldungVon(const std::function<void()> &aktion)
-{
-    try {
-        aktion();
-    } catch (const Fehler &f) {
-        return f.what();
-    }
-    return "(kein Fehler)";
-}
 
 Zeilen zeilen(int anzahl, const std::string &zeile)
 {

@@ -3,6 +3,8 @@
 #include "graph/Fehler.h"
 #include "graph/U_Graph.h"
 
+#include "Meldung.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,16 +76,6 @@ TGraph ausText(const std::string &inhalt)
     TGraph g;
     g.LadeAusText(inhalt);
     return g;
-}
-
-std::string meldungVon(const std::function<void()> &aktion)
-{
-    try {
-        aktion();
-    } catch (const Fehler &f) {
-        return f.what();
-    }
-    return "(kein Fehler)";
 }
 
 // The default graph is written as its 19 CRLF lines and read back unchanged.
