@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Graphen with AddressSanitizer and UndefinedBehaviorSanitizer
-# (warnings as errors) and runs every test.
+# (warnings as errors), runs every test, then lets each fuzz target search for 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/einrichten.sh
@@ -11,4 +11,10 @@ export QT_QPA_PLATFORM=offscreen
 # LeakSanitizer runs with AddressSanitizer on every test, the window suites included, with no suppression.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build/test --output-on-failure --no-tests=error -j "$(nproc)"
+protokoll=$(mktemp)
+trap 'rm -f "$protokoll"' EXIT
+ctest --test-dir build/test --output-on-failure --no-tests=error -j "$(nproc)" | tee "$protokoll"
+bash scripts/fuzzen.sh "${GRAPHEN_FUZZ_SEKUNDEN:-30}"
+# Reached only when everything passed: the tests of ctest and the three fuzz targets.
+tests=$(grep -oE 'tests passed, 0 tests failed out of [0-9]+' "$protokoll" | grep -oE '[0-9]+$' | tail -n 1)
+echo "Tests: $((tests + 3)) passed, 0 failed"
