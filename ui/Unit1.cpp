@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -273,6 +274,10 @@ void TForm1::BaueDialoge()
     OD = neuerDialog("OD", QStringLiteral("Öffnen"), QFileDialog::AcceptOpen);
     SD = neuerDialog("SD", QStringLiteral("Speichern unter"), QFileDialog::AcceptSave);
     SD->setOption(QFileDialog::DontConfirmOverwrite);
+    // No action of the window has a shortcut key, the dialogs' own context actions included.
+    for (QFileDialog *dialog : { OD, SD })
+        for (QAction *aktion : dialog->findChildren<QAction *>())
+            aktion->setShortcut(QKeySequence());
 }
 
 void TForm1::ZeigeGitter(const befehle::Gitter &gitter)

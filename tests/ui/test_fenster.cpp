@@ -273,6 +273,9 @@ void TestFenster::keineKurzwahl()
         QVERIFY2(punkt->shortcuts().isEmpty(), qPrintable(punkt->objectName()));
         QVERIFY2(!punkt->text().contains(u'&'), qPrintable(punkt->objectName()));
     }
+    // Nor any other action of the window, those of the file dialogs included.
+    for (const QAction *aktion : fenster->findChildren<QAction *>())
+        QVERIFY2(aktion->shortcuts().isEmpty(), qPrintable(aktion->objectName() + u' ' + aktion->text()));
 }
 
 // The node list has the focus first; Tab leads to the edge list and then to the grid.
