@@ -321,9 +321,14 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 
 std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, const std::string &starttext)
 {
+    return AblaufText(graph, AblaufSchritte(befehl, graph, starttext));
+}
+
+std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte)
+{
     std::vector<std::string> zeilen;
     int nummer = 0;
-    for (const TAblaufSchritt &schritt : AblaufSchritte(befehl, graph, starttext))
+    for (const TAblaufSchritt &schritt : schritte)
         zeilen.push_back("Schritt " + std::to_string(++nummer) + ": " + SchrittText(graph, schritt));
     return zeilen;
 }

@@ -86,6 +86,10 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt);
 std::vector<std::string> AblaufText(
     Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1");
 
+/// The lines "Schritt N: ..." of steps that an operation on this graph reported, for a caller
+/// that recorded them itself.
+std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte);
+
 /// The UTF-8 name of node number `nummer` (1..KnotenAnzahl).
 std::string Knotenname(const TGraph &graph, int nummer);
 

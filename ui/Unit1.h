@@ -1,8 +1,8 @@
 #pragma once
 
+#include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
 #include "befehle/Editierpuffer.h"
-#include "zeichnung/Zeichnung.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -23,7 +23,8 @@ class TZeichnung;
 /// buffer), the grid SG_Matrix for the matrix and list views, the main menu and the file dialogs
 /// OD and SD. The components sit at fixed places in the central widget and are found by their
 /// object names. "Zeichnung" opens a second window (TZeichnung) that draws the lists and, while
-/// it is open, marks the edge sequence of each command that ends with one.
+/// it is open, shows the trace of each command that runs on the graph, with its edge sequence
+/// marked (the views have no trace).
 ///
 /// Every menu command goes through Ausfuehren, the one place that turns an error of a command
 /// (graph/Fehler.h) into the error box. The handlers themselves catch nothing: they move text
@@ -88,11 +89,11 @@ private:
     void ZeigeText(const std::string &text);
     /// The error box: the message with an error icon and one "OK" button.
     void ZeigeFehler(const std::string &text);
-    /// Hands the edge sequence that `befehl` finds on `graph` to the drawing window, if it is open.
-    /// `start` is the start node of Dijkstra, already checked by its command. A command calls it
-    /// once its text is made, so that an error ends it before anything is marked, and before its
-    /// box opens, so that the drawing shows the marks while the text is read.
-    void ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, std::int32_t start = 1);
+    /// Hands the trace and the edge sequence of `befehl` on `graph` to the drawing window, if it is
+    /// open. `start` is the start node of Dijkstra, already checked by its command. A command calls
+    /// it once its result is made, so that an error ends it before anything is marked, and before
+    /// its box opens, so that the drawing shows the marks while the text is read.
+    void ZeigeFolge(const TGraph &graph, befehle::Befehlsart befehl, std::int32_t start = 1);
     /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
     void RahmenEinpassen();
 

@@ -111,37 +111,43 @@ void TForm1::MI_SpeichernClick()
     befehle::Speichern(puffer(), Dateiname(SD));
 }
 
-void TForm1::ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, std::int32_t start)
+void TForm1::ZeigeFolge(const TGraph &graph, befehle::Befehlsart befehl, std::int32_t start)
 {
     if (!m_zeichnung)
         return;
-    const TZeichnungsfolge folge = FolgeVon(befehl, graph, start);
-    m_zeichnung->ZeigeFolge(graph, befehl, folge.weg, folge.angaben);
+    m_zeichnung->ZeigeFolge(graph, FolgeVon(befehl, graph, start));
 }
 
 void TForm1::MI_ExistenzEulerkreisClick()
 {
-    ZeigeText(befehle::ExistenzEulerkreisText(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    const std::string text = befehle::ExistenzEulerkreisText(*graph);
+    ZeigeFolge(*graph, befehle::Befehlsart::ExistenzEulerkreis);
+    ZeigeText(text);
 }
 
 void TForm1::MI_FindeEulerkreisClick()
 {
     const auto graph = befehle::GraphAusMemos(puffer());
     const std::string text = befehle::FindeEulerkreisText(*graph);
-    ZeigeFolge(*graph, zeichnung::Befehl::Eulerkreis);
+    ZeigeFolge(*graph, befehle::Befehlsart::FindeEulerkreis);
     ZeigeText(text);
 }
 
 void TForm1::MI_AdjazenzmatrixClick()
 {
-    ZeigeGitter(befehle::MatrixAnsicht(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    ZeigeGitter(befehle::MatrixAnsicht(*graph));
+    ZeigeFolge(*graph, befehle::Befehlsart::Adjazenzmatrix);
 }
 
 void TForm1::MI_AdjanzenzlisteClick()
 {
     // Cleared first: when the lists hold an error, the grid shows nothing of an earlier view.
     ZeigeGitter(befehle::LeeresGitter());
-    ZeigeGitter(befehle::ListenAnsicht(*befehle::GraphAusMemos(puffer())));
+    const auto graph = befehle::GraphAusMemos(puffer());
+    ZeigeGitter(befehle::ListenAnsicht(*graph));
+    ZeigeFolge(*graph, befehle::Befehlsart::Adjazenzliste);
 }
 
 void TForm1::MI_ZeichnungClick()
@@ -162,7 +168,7 @@ void TForm1::MI_TiefensucheClick()
 {
     const auto graph = befehle::GraphAusMemos(puffer());
     const std::string text = befehle::TiefensucheText(*graph);
-    ZeigeFolge(*graph, zeichnung::Befehl::Tiefensuche);
+    ZeigeFolge(*graph, befehle::Befehlsart::Tiefensuche);
     ZeigeText(text);
 }
 
@@ -170,7 +176,7 @@ void TForm1::MI_Tiefensuche_mit_StackClick()
 {
     const auto graph = befehle::GraphAusMemos(puffer());
     const std::string text = befehle::TiefensucheMitStackText(*graph);
-    ZeigeFolge(*graph, zeichnung::Befehl::TiefensucheMitStack);
+    ZeigeFolge(*graph, befehle::Befehlsart::TiefensucheMitStack);
     ZeigeText(text);
 }
 
@@ -178,7 +184,7 @@ void TForm1::MI_Breitensuche_mit_QueueClick()
 {
     const auto graph = befehle::GraphAusMemos(puffer());
     const std::string text = befehle::BreitensucheMitQueueText(*graph);
-    ZeigeFolge(*graph, zeichnung::Befehl::BreitensucheMitQueue);
+    ZeigeFolge(*graph, befehle::Befehlsart::BreitensucheMitQueue);
     ZeigeText(text);
 }
 
@@ -186,7 +192,7 @@ void TForm1::MI_HamiltonClick()
 {
     const auto graph = befehle::GraphAusMemos(puffer());
     const std::string text = befehle::HamiltonText(*graph);
-    ZeigeFolge(*graph, zeichnung::Befehl::Hamiltonkreis);
+    ZeigeFolge(*graph, befehle::Befehlsart::Hamilton);
     ZeigeText(text);
 }
 
@@ -194,7 +200,7 @@ void TForm1::MI_TSPClick()
 {
     const auto graph = befehle::GraphAusMemos(puffer());
     const std::string text = befehle::TSPText(*graph);
-    ZeigeFolge(*graph, zeichnung::Befehl::Rundreise);
+    ZeigeFolge(*graph, befehle::Befehlsart::TSP);
     ZeigeText(text);
 }
 
@@ -212,6 +218,6 @@ void TForm1::MI_DijkstraClick()
     const QString start = eingabe.exec() == QDialog::Accepted ? eingabe.textValue() : QStringLiteral("1");
     const std::string text = befehle::DijkstraText(*graph, start.toStdString());
     // DijkstraText has checked the start node already.
-    ZeigeFolge(*graph, zeichnung::Befehl::Dijkstra, StrToInt(start.toStdString()));
+    ZeigeFolge(*graph, befehle::Befehlsart::Dijkstra, StrToInt(start.toStdString()));
     ZeigeText(text);
 }

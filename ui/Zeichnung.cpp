@@ -1,5 +1,6 @@
-// The drawing window: its parts, how it follows the lists, the steps of the marks and the dragging
-// of nodes. The scene is painted in ZeichnungSzene.cpp, saved and printed in ZeichnungExport.cpp.
+// The drawing window: its parts, how it follows the lists, the steps of the trace and the dragging
+// of nodes. The scene is painted in ZeichnungSzene.cpp, saved and printed in ZeichnungExport.cpp,
+// the panel "Ablauf" filled in ZeichnungAblauf.cpp.
 
 #include "ui/Zeichnung.h"
 
@@ -9,19 +10,22 @@
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
 
-// The first place and size of the window: beside the main window, as high as it and more.
+// The first place and size of the window: beside the main window, as high as it and more, with
+// room for the panel "Ablauf" under the drawing.
 constexpr int Breite = 640;
-constexpr int Hoehe = 560;
+constexpr int Hoehe = 660;
 constexpr int AbstandZumHauptfenster = 12;
 
 // The least room the layout is asked to fill, so that a small window scrolls rather than crowds.
@@ -111,6 +115,7 @@ TZeichnung::TZeichnung(Quelle quelle, QWidget *parent)
     spalte->addWidget(NichtGezeichnet);
     spalte->addWidget(Meldung);
     spalte->addLayout(knoepfe);
+    spalte->addWidget(BaueAblauf());
 
     BaueDialog();
 
@@ -162,19 +167,17 @@ void TZeichnung::LiesListen()
 {
     m_warten.stop();
     m_gezogen = 0; // node numbers may change with the lists
-    // A change of the lists clears the marks, also when the lists now hold an error.
-    if (m_anzeige.Anzahl() > 0) {
-        m_anzeige.Loesche();
+    // A change of the lists clears the trace and its marks, also when the lists now hold an error.
+    if (m_mitFolge) {
+        LoescheAblauf();
         Male();
-        ZeigeStand();
     }
     m_graph = befehle::GraphAusMemos(m_quelle());
     Meldung->clear();
     Zeichne();
 }
 
-void TZeichnung::ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, const TKantenfolge &weg,
-    const std::vector<zeichnung::Angabe> &angaben)
+void TZeichnung::ZeigeFolge(const TGraph &graph, const TZeichnungsfolge &folge)
 {
     // The command built its graph from the lists as they stand, so it is the graph to draw, also
     // when the timer has not yet taken the last change.
@@ -183,9 +186,41 @@ void TZeichnung::ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, const
     *m_graph = graph;
     Meldung->clear();
     Zeichne();
-    m_anzeige.Setze(m_bild, zeichnung::Markiere(m_bild, weg, zeichnung::LesartVon(befehl), angaben));
+    m_folge = folge;
+    m_mitFolge = true;
+    const std::optional<zeichnung::Befehl> befehl = ZeichenbefehlVon(folge.befehl);
+    m_eintraege = befehl
+        ? zeichnung::Markiere(m_bild, folge.weg, zeichnung::LesartVon(*befehl), folge.angaben)
+        : std::vector<zeichnung::Schritt> {};
+    assert(m_eintraege.size() == m_folge.fund.size()); // one mark and one finding step per entry
+    ZeigeSchritt(static_cast<int>(m_folge.schritte.size()));
+}
+
+void TZeichnung::LoescheAblauf()
+{
+    m_folge = TZeichnungsfolge {};
+    m_mitFolge = false;
+    m_eintraege.clear();
+    m_anzeige.Loesche();
+    m_schritt = 0;
+    m_aktuell = 0;
+    ZeigeStand();
+    ZeigeAblauf();
+}
+
+void TZeichnung::ZeigeSchritt(int schritt)
+{
+    const int anzahl = static_cast<int>(m_folge.schritte.size());
+    m_schritt = std::clamp(schritt, 0, anzahl);
+    std::vector<zeichnung::Schritt> sichtbar;
+    for (int eintrag : GefundeneEintraege(m_folge, m_schritt))
+        sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
+    m_anzeige.Setze(m_bild, std::move(sichtbar));
+    m_aktuell
+        = m_schritt > 0 ? AktuellerKnoten(m_folge.schritte[static_cast<std::size_t>(m_schritt - 1)]) : 0;
     Male();
     ZeigeStand();
+    ZeigeAblauf();
 }
 
 void TZeichnung::Zeichne()
@@ -201,33 +236,27 @@ void TZeichnung::Zeichne()
 
 void TZeichnung::ZeigeStand()
 {
-    Zurueck->setEnabled(m_anzeige.KannZurueck());
-    Weiter->setEnabled(m_anzeige.KannWeiter());
-    Alle->setEnabled(m_anzeige.KannWeiter());
-    Schrittstand->setText(m_anzeige.Anzahl() == 0
-            ? QString()
-            : QStringLiteral("Schritt %1 von %2").arg(m_anzeige.Sichtbar()).arg(m_anzeige.Anzahl()));
+    const int anzahl = static_cast<int>(m_folge.schritte.size());
+    Zurueck->setEnabled(m_schritt > 0);
+    Weiter->setEnabled(m_schritt < anzahl);
+    Alle->setEnabled(m_schritt < anzahl);
+    Schrittstand->setText(
+        anzahl == 0 ? QString() : QStringLiteral("Schritt %1 von %2").arg(m_schritt).arg(anzahl));
 }
 
 void TZeichnung::ZurueckClick()
 {
-    m_anzeige.Zurueck();
-    Male();
-    ZeigeStand();
+    ZeigeSchritt(m_schritt - 1);
 }
 
 void TZeichnung::WeiterClick()
 {
-    m_anzeige.Weiter();
-    Male();
-    ZeigeStand();
+    ZeigeSchritt(m_schritt + 1);
 }
 
 void TZeichnung::AlleClick()
 {
-    m_anzeige.Alle();
-    Male();
-    ZeigeStand();
+    ZeigeSchritt(static_cast<int>(m_folge.schritte.size()));
 }
 
 int TZeichnung::KnotenBei(QPointF punkt) const

@@ -2,6 +2,7 @@
 
 #include "befehle/Editierpuffer.h"
 #include "graph/U_Graph.h"
+#include "ui/ZeichnungFolge.h"
 #include "zeichnung/Zeichnung.h"
 
 #include <QFont>
@@ -16,23 +17,12 @@
 
 class QFileDialog;
 class QGraphicsScene;
+class QGroupBox;
 class QImage;
 class QLabel;
 class QPrinter;
 class QPushButton;
-
-/// The edge sequence of a command, with what its algorithm tells of each entry (empty when it
-/// tells nothing; see zeichnung::Markiere).
-struct TZeichnungsfolge
-{
-    TKantenfolge weg;
-    std::vector<zeichnung::Angabe> angaben;
-};
-
-/// Runs the graph operation of `befehl` on `graph` for the marks of the drawing: the same
-/// sequence as the command's text shows. Dijkstra starts from node number `start`, which the
-/// command has checked (1..KnotenAnzahl when there are nodes).
-TZeichnungsfolge FolgeVon(zeichnung::Befehl befehl, const TGraph &graph, std::int32_t start = 1);
+class QTableWidget;
 
 /// The view "Ansicht" of the drawing. It paints the scene that the window fills and reports the
 /// mouse in scene coordinates, so that the window can move the node under it.
@@ -64,7 +54,11 @@ private:
 };
 
 /// The window "Graphen – Zeichnung": the graph of the two lists, drawn by the layout of
-/// zeichnung/Zeichnung.h, with the edge sequence of the last command marked on it step by step.
+/// zeichnung/Zeichnung.h, with the trace of the last command shown step by step: "Zurück",
+/// "Weiter" and "Alle" choose a step of the trace (0 before the first); the drawing marks the
+/// entries of the edge sequence found up to that step and rings the node the step is at, and the
+/// panel "Ablauf" under it shows the step's text and its data structures. "Ablauf kopieren" puts
+/// the whole trace on the clipboard as plain text, one step a line.
 ///
 /// The drawing follows the lists: ListenGeaendert restarts a short timer, after which the lists are
 /// read again. While they hold an error the drawing keeps the last good graph and the line "Meldung"
@@ -93,20 +87,21 @@ public:
 
     /// The lists changed: the drawing follows once they rest for Verzoegerung ms.
     void ListenGeaendert();
-    /// Marks the edge sequence `weg` that `befehl` found on `graph` (built from the lists as they
-    /// stand now), all steps visible. `angaben` tells, per entry, what the algorithm knows of its
-    /// edge line and nodes (see zeichnung::Markiere). `graph` becomes the graph drawn; a change of
-    /// the lists still waiting for the timer is dropped, since the command read them already.
-    void ZeigeFolge(const TGraph &graph, zeichnung::Befehl befehl, const TKantenfolge &weg,
-        const std::vector<zeichnung::Angabe> &angaben = {});
+    /// Shows the result and trace `folge` of a command run on `graph` (built from the lists as they
+    /// stand now) at its last step, with every entry marked. A command without a trace (the views)
+    /// leaves no marks and the panel says so. `graph` becomes the graph drawn; a change of the
+    /// lists still waiting for the timer is dropped, since the command read them already.
+    void ZeigeFolge(const TGraph &graph, const TZeichnungsfolge &folge);
 
     /// Lays out the graph drawn for the view's size again and paints it with its marks.
     void Zeichne();
 
     /// The drawing as painted now (the last good graph).
     const zeichnung::Bild &bild() const { return m_bild; }
-    /// The marks and the step shown.
+    /// The marks shown: the entries found up to the step shown, in the order found, all visible.
     const zeichnung::Schrittanzeige &anzeige() const { return m_anzeige; }
+    /// The step of the trace shown, 0..number of steps.
+    int ablaufSchritt() const { return m_schritt; }
 
     /// The drawing with its marks as shown, at the size of the scene, on white.
     QImage AlsBild() const;
@@ -128,9 +123,25 @@ public:
     QPushButton *Drucken;
     QFileDialog *BildDialog;
 
+    // The panel "Ablauf" and its parts (ZeichnungAblauf.cpp).
+    QGroupBox *Ablauf;
+    QLabel *AblaufBefehl; ///< the command's name
+    QLabel *AblaufSchritt; ///< "Schritt k von n: " and the step's text, or why there is none
+    QWidget *AblaufDaten; ///< the data structures of the step
+    QLabel *AblaufBehaelterTitel;
+    QWidget *AblaufBehaelter; ///< one QLabel per node of the step's sequence, in order
+    QLabel *AblaufBesuchtTitel;
+    QWidget *AblaufBesucht; ///< one QLabel per visited node, in node order
+    QLabel *AblaufKantenTitel;
+    QWidget *AblaufKanten; ///< one QLabel per edge line not yet used by the Euler walk
+    QLabel *AblaufWerte; ///< the costs of a circuit
+    QTableWidget *DijkstraTabelle; ///< one column per node; rows Distanz, Vorgänger, Fertig
+    QPushButton *AblaufKopieren;
+
     /// The keys of the data that every item of the scene carries: its role ("Bogen", "Pfeil",
-    /// "Grund" behind a label, "Gewicht", "Schritt", "Knoten", "Name") and, for arcs and arrowheads, the
-    /// arc's index in the Bild, for node marks the node number.
+    /// "Grund" behind a label, "Gewicht", "Schritt", "Knoten", "Name", "Aktuell" for the ring around
+    /// the node the step is at) and, for arcs and arrowheads, the arc's index in the Bild, for node
+    /// marks and the ring the node number.
     static constexpr int Rolle = 0;
     static constexpr int Index = 1;
 
@@ -141,6 +152,7 @@ private:
     void AlleClick();
     void BildSpeichernClick();
     void DruckenClick();
+    void AblaufKopierenClick();
 
     /// Runs one step started by Qt; an error that ends it is shown in "Meldung".
     void Sicher(const std::function<void()> &schritt);
@@ -150,6 +162,14 @@ private:
     void Male();
     void ZeigeStand();
     void BaueDialog();
+    /// Builds the panel "Ablauf"; it shows "Kein Ablauf" until a command hands one.
+    QGroupBox *BaueAblauf();
+    /// Shows trace step `schritt` (0..number of steps): its marks, its node and the panel.
+    void ZeigeSchritt(int schritt);
+    /// Fills the panel for the step shown.
+    void ZeigeAblauf();
+    /// Forgets the trace: no marks, the panel says "Kein Ablauf".
+    void LoescheAblauf();
 
     /// The node whose mark holds the scene point, 0 for none.
     int KnotenBei(QPointF punkt) const;
@@ -163,6 +183,11 @@ private:
     zeichnung::FestePositionen m_fest;
     zeichnung::Bild m_bild;
     zeichnung::Schrittanzeige m_anzeige;
+    TZeichnungsfolge m_folge; ///< the result and trace of the last command on the graph drawn
+    std::vector<zeichnung::Schritt> m_eintraege; ///< the marks of every entry of m_folge.weg
+    bool m_mitFolge = false; ///< a command has handed m_folge for the graph drawn
+    int m_schritt = 0; ///< the trace step shown
+    int m_aktuell = 0; ///< the node the step shown is at, 0 for none
     QSizeF m_groesse;
     int m_gezogen = 0; ///< the node being dragged, 0 for none
     QPointF m_griff; ///< from the mouse to the dragged node's centre

@@ -1,10 +1,10 @@
 // The edge sequences of the commands for the marks of the drawing, with what the trace of each
-// algorithm tells about the edge line and the nodes of every entry.
+// algorithm tells about the edge line and the nodes of every entry, and which of its steps finds
+// each entry.
 
-#include "ui/Zeichnung.h"
+#include "ui/ZeichnungFolge.h"
 
-#include "graph/Ablauf.h"
-
+#include <algorithm>
 #include <cassert>
 
 namespace {
@@ -91,35 +91,157 @@ std::vector<Angabe> AngabenAus(Befehl befehl, const TGraph &graph, const TKanten
     return angaben;
 }
 
-} // namespace
-
-TZeichnungsfolge FolgeVon(Befehl befehl, const TGraph &graph, std::int32_t start)
+/// Per entry: the trace step that finds it (see FolgeVon); the last step where it cannot be told.
+std::vector<int> FundeAus(Befehl befehl, const TKantenfolge &weg, const std::vector<Angabe> &angaben,
+    const std::vector<TAblaufSchritt> &schritte)
 {
-    TZeichnungsfolge folge;
-    TAblaufAufzeichnung ablauf;
+    const int letzter = static_cast<int>(schritte.size());
+    std::vector<int> fund(static_cast<std::size_t>(weg.Anzahl), letzter);
+    if (angaben.size() != fund.size())
+        return fund;
+    // The number of the first step from `ab` on (0-based) that satisfies `passt`, 0 for none.
+    const auto erster = [&](std::size_t ab, auto passt) {
+        for (std::size_t s = ab; s < schritte.size(); ++s)
+            if (passt(schritte[s]))
+                return static_cast<int>(s) + 1;
+        return 0;
+    };
+    const auto gesetzt = [letzter](int nummer) { return nummer > 0 ? nummer : letzter; };
     switch (befehl) {
     case Befehl::Eulerkreis:
-        graph.FindeEulerkreis(folge.weg, &ablauf);
+        for (std::size_t k = 0; k < fund.size(); ++k)
+            fund[k] = gesetzt(erster(0, [&](const TAblaufSchritt &s) {
+                return s.Art == TSchrittArt::EulerKante && s.Zeile == angaben[k].kante;
+            }));
         break;
     case Befehl::Tiefensuche:
+    case Befehl::TiefensucheMitStack:
+    case Befehl::BreitensucheMitQueue: {
+        const TSchrittArt kante = befehl == Befehl::Tiefensuche ? TSchrittArt::TiefensucheKante
+            : befehl == Befehl::TiefensucheMitStack             ? TSchrittArt::StapelKante
+                                                                : TSchrittArt::SchlangeKante;
+        std::size_t ab = 0;
+        for (int &f : fund) {
+            f = gesetzt(erster(ab, [kante](const TAblaufSchritt &s) { return s.Art == kante; }));
+            ab = static_cast<std::size_t>(f);
+        }
+        break;
+    }
+    case Befehl::Hamiltonkreis:
+    case Befehl::Rundreise: {
+        // The result is the last circuit reported before the end.
+        const TSchrittArt kreis
+            = befehl == Befehl::Hamiltonkreis ? TSchrittArt::HamiltonKreis : TSchrittArt::RundreiseBesser;
+        int gefunden = 0;
+        for (std::size_t s = 0; s < schritte.size(); ++s)
+            if (schritte[s].Art == kreis)
+                gefunden = static_cast<int>(s) + 1;
+        std::fill(fund.begin(), fund.end(), gesetzt(gefunden));
+        break;
+    }
+    case Befehl::Dijkstra:
+        for (std::size_t k = 0; k < fund.size(); ++k)
+            fund[k] = gesetzt(erster(0, [&](const TAblaufSchritt &s) {
+                return s.Art == TSchrittArt::DijkstraDurchgang && s.Knoten == angaben[k].vonKnoten;
+            }));
+        break;
+    }
+    return fund;
+}
+
+} // namespace
+
+std::optional<Befehl> ZeichenbefehlVon(befehle::Befehlsart befehl)
+{
+    using befehle::Befehlsart;
+    switch (befehl) {
+    case Befehlsart::FindeEulerkreis:
+        return Befehl::Eulerkreis;
+    case Befehlsart::Tiefensuche:
+        return Befehl::Tiefensuche;
+    case Befehlsart::TiefensucheMitStack:
+        return Befehl::TiefensucheMitStack;
+    case Befehlsart::BreitensucheMitQueue:
+        return Befehl::BreitensucheMitQueue;
+    case Befehlsart::Hamilton:
+        return Befehl::Hamiltonkreis;
+    case Befehlsart::TSP:
+        return Befehl::Rundreise;
+    case Befehlsart::Dijkstra:
+        return Befehl::Dijkstra;
+    case Befehlsart::ExistenzEulerkreis:
+    case Befehlsart::Adjazenzmatrix:
+    case Befehlsart::Adjazenzliste:
+        break;
+    }
+    return std::nullopt;
+}
+
+TZeichnungsfolge FolgeVon(befehle::Befehlsart befehl, const TGraph &graph, std::int32_t start)
+{
+    using befehle::Befehlsart;
+    TZeichnungsfolge folge;
+    folge.befehl = befehl;
+    TAblaufAufzeichnung ablauf;
+    switch (befehl) {
+    case Befehlsart::ExistenzEulerkreis:
+        graph.ExistiertEulerkreis(&ablauf);
+        break;
+    case Befehlsart::FindeEulerkreis:
+        graph.FindeEulerkreis(folge.weg, &ablauf);
+        break;
+    case Befehlsart::Adjazenzmatrix:
+    case Befehlsart::Adjazenzliste:
+        break;
+    case Befehlsart::Tiefensuche:
         graph.Tiefensuche(folge.weg, &ablauf);
         break;
-    case Befehl::TiefensucheMitStack:
+    case Befehlsart::TiefensucheMitStack:
         graph.TiefensucheMitStack(folge.weg, &ablauf);
         break;
-    case Befehl::BreitensucheMitQueue:
+    case Befehlsart::BreitensucheMitQueue:
         graph.BreitensucheMitQueue(folge.weg, &ablauf);
         break;
-    case Befehl::Hamiltonkreis:
+    case Befehlsart::Hamilton:
         graph.Hamiltonkreis(folge.weg, &ablauf);
         break;
-    case Befehl::Rundreise:
+    case Befehlsart::TSP:
         graph.Rundreise(folge.weg, &ablauf);
         break;
-    case Befehl::Dijkstra:
+    case Befehlsart::Dijkstra:
         graph.Dijkstra(start, folge.weg, &ablauf);
         break;
     }
-    folge.angaben = AngabenAus(befehl, graph, folge.weg, ablauf.Schritte, start);
+    folge.schritte = std::move(ablauf.Schritte);
+    if (const std::optional<Befehl> zeichenbefehl = ZeichenbefehlVon(befehl)) {
+        folge.angaben = AngabenAus(*zeichenbefehl, graph, folge.weg, folge.schritte, start);
+        folge.fund = FundeAus(*zeichenbefehl, folge.weg, folge.angaben, folge.schritte);
+    }
     return folge;
+}
+
+std::vector<int> GefundeneEintraege(const TZeichnungsfolge &folge, int schritt)
+{
+    std::vector<int> eintraege;
+    for (std::size_t k = 0; k < folge.fund.size(); ++k)
+        if (folge.fund[k] <= schritt)
+            eintraege.push_back(static_cast<int>(k) + 1);
+    std::stable_sort(eintraege.begin(), eintraege.end(), [&folge](int a, int b) {
+        return folge.fund[static_cast<std::size_t>(a - 1)] < folge.fund[static_cast<std::size_t>(b - 1)];
+    });
+    return eintraege;
+}
+
+std::int32_t AktuellerKnoten(const TAblaufSchritt &schritt)
+{
+    switch (schritt.Art) {
+    case TSchrittArt::HamiltonKreis:
+    case TSchrittArt::RundreiseBesser:
+    case TSchrittArt::KreisSucheEnde:
+        // Knoten is the last node of the circuit reported, no place the search stands at.
+        return 0;
+    default:
+        // Every other kind names its node in Knoten, or leaves it 0.
+        return schritt.Knoten;
+    }
 }

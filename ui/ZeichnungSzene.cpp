@@ -1,6 +1,6 @@
 // Painting the drawing into the scene, and the view that shows it and lets the user drag nodes.
-// Everything painted comes from the Bild of the layout and the marks of the Schrittanzeige; the
-// view computes no geometry of its own.
+// Everything painted comes from the Bild of the layout, the marks of the Schrittanzeige and the
+// node of the trace step shown; the view computes no geometry of its own.
 
 #include "ui/Zeichnung.h"
 
@@ -26,6 +26,9 @@ const QColor AktuelleMarke(0xa5, 0x0f, 0x15);
 const QColor Knotenfuellung(0xff, 0xf7, 0xdc);
 const QColor Textfarbe(0x11, 0x11, 0x11);
 const QColor Beschriftungsgrund(255, 255, 255, 235);
+// The ring around the node that the trace step shown is at, just outside its mark.
+constexpr double BreiteRing = 3;
+constexpr double AbstandRing = 3.5;
 
 // Stacking order: the arcs below their arrowheads, the node marks over the ends of the arcs, the
 // labels on top.
@@ -127,6 +130,14 @@ void TZeichnung::Male()
         marke->setData(Index, k.nummer);
         Beschrifte(Szene, QString::fromStdString(k.nameText), fett, Textfarbe, AlsQt(k.mitte), EbeneKnoten,
             QStringLiteral("Name"));
+        if (k.nummer == m_aktuell) {
+            const double r = k.radius + AbstandRing;
+            QGraphicsEllipseItem *ring = Szene->addEllipse(
+                k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r, QPen(AktuelleMarke, BreiteRing), Qt::NoBrush);
+            ring->setZValue(EbeneKnoten);
+            ring->setData(Rolle, QStringLiteral("Aktuell"));
+            ring->setData(Index, k.nummer);
+        }
     }
 }
 

@@ -503,7 +503,8 @@ void TestZeichnungsfenster::markenWieDerAlgorithmus_data()
 }
 
 // The marks follow what the algorithm did where its trace tells it: the edge line of each entry of
-// the Euler walk, the node numbers of the entries of the others.
+// the Euler walk, the node numbers of the entries of the others. Read in the order of the entries:
+// the drawing holds them in the order its trace found them.
 void TestZeichnungsfenster::markenWieDerAlgorithmus()
 {
     QFETCH(QStringList, knoten);
@@ -516,8 +517,11 @@ void TestZeichnungsfenster::markenWieDerAlgorithmus()
     SetzeListen(knoten, kanten);
     TZeichnung *zeichnung = Oeffne();
     QCOMPARE(Befehl(qPrintable(punkt), antworten), text);
+    std::vector<zeichnung::Schritt> schritte = zeichnung->anzeige().Schritte();
+    std::sort(
+        schritte.begin(), schritte.end(), [](const auto &a, const auto &b) { return a.nummer < b.nummer; });
     QList<int> istZeilen, istWege;
-    for (const zeichnung::Schritt &s : zeichnung->anzeige().Schritte()) {
+    for (const zeichnung::Schritt &s : schritte) {
         istZeilen << (s.bogen >= 0 ? zeichnung->bild().boegen[std::size_t(s.bogen)].kante : 0);
         istWege << 10 * s.von + s.nach;
     }
@@ -525,16 +529,18 @@ void TestZeichnungsfenster::markenWieDerAlgorithmus()
     QCOMPARE(istWege, wege);
 }
 
-// A command that finds no sequence leaves no marks of an earlier one; the commands without a
-// sequence leave the marks as they are.
+// A command that finds no sequence leaves no marks of an earlier one: the drawing shows the last
+// command's trace, and the Euler test and the views have no edges to mark.
 void TestZeichnungsfenster::keineFolgeKeineMarken()
 {
     TZeichnung *zeichnung = Oeffne();
-    Befehl("MI_TSP");
-    QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
-    Befehl("MI_ExistenzEulerkreis");
-    Waehle(fenster.get(), "MI_Adjazenzmatrix", {});
-    QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
+    for (const char *punkt : { "MI_ExistenzEulerkreis", "MI_Adjazenzmatrix", "MI_Adjanzenzliste" }) {
+        Befehl("MI_TSP");
+        QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
+        Waehle(fenster.get(), punkt); // the views open no box
+        QCOMPARE(zeichnung->anzeige().Anzahl(), 0);
+        QVERIFY(Texte("Schritt").isEmpty());
+    }
     // Without edge line 1 the Euler test fails: no walk.
     SetzeListen(StandardKnoten, StandardKanten.mid(1));
     QCOMPARE(Befehl("MI_FindeEulerkreis"), QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
@@ -542,38 +548,45 @@ void TestZeichnungsfenster::keineFolgeKeineMarken()
     QVERIFY(Texte("Schritt").isEmpty());
 }
 
-// "Zurück", "Weiter" and "Alle" walk through the steps one at a time, the last visible one in its
-// own colour.
+// "Zurück", "Weiter" and "Alle" walk through the steps of the trace one at a time, down to the
+// state before the first step; the drawing marks the entries found so far, the last one in its own
+// colour. The search with the stack finds its five edges in steps 2 to 6 of 12.
 void TestZeichnungsfenster::schritteDurchgehen()
 {
     TZeichnung *zeichnung = Oeffne();
     QVERIFY(!Teil<QPushButton>("Zurueck")->isEnabled());
     QVERIFY(!Teil<QPushButton>("Weiter")->isEnabled());
-    Befehl("MI_TSP");
-    auto pruefe = [&](int sichtbar) {
-        QCOMPARE(zeichnung->anzeige().Sichtbar(), sichtbar);
-        QCOMPARE(Texte("Schritt"), Nummern(1, sichtbar));
-        QCOMPARE(Teil<QPushButton>("Zurueck")->isEnabled(), sichtbar > 0);
-        QCOMPARE(Teil<QPushButton>("Weiter")->isEnabled(), sichtbar < 6);
-        QCOMPARE(Teil<QPushButton>("Alle")->isEnabled(), sichtbar < 6);
-        QCOMPARE(Teil<QLabel>("Schrittstand")->text(), QStringLiteral("Schritt %1 von 6").arg(sichtbar));
+    Befehl("MI_Tiefensuche_mit_Stack");
+    auto pruefe = [&](int schritt) {
+        const int marken = std::clamp(schritt - 1, 0, 5);
+        QCOMPARE(zeichnung->ablaufSchritt(), schritt);
+        QCOMPARE(zeichnung->anzeige().Sichtbar(), marken);
+        QCOMPARE(Texte("Schritt"), Nummern(1, marken));
+        QCOMPARE(Teil<QPushButton>("Zurueck")->isEnabled(), schritt > 0);
+        QCOMPARE(Teil<QPushButton>("Weiter")->isEnabled(), schritt < 12);
+        QCOMPARE(Teil<QPushButton>("Alle")->isEnabled(), schritt < 12);
+        QCOMPARE(Teil<QLabel>("Schrittstand")->text(), QStringLiteral("Schritt %1 von 12").arg(schritt));
         int aktuell = 0;
         for (QGraphicsItem *b : Elemente("Bogen"))
             aktuell += static_cast<QGraphicsPathItem *>(b)->pen().color() == AktuelleMarke;
-        QCOMPARE(aktuell, sichtbar > 0 ? 1 : 0);
+        QCOMPARE(aktuell, marken > 0 ? 1 : 0);
     };
-    pruefe(6);
+    pruefe(12);
     Klicke("Zurueck");
-    pruefe(5);
-    for (int k = 0; k < 5; ++k)
+    pruefe(11);
+    for (int k = 11; k > 0; --k)
         Klicke("Zurueck");
+    pruefe(0);
+    Klicke("Zurueck");
     pruefe(0);
     Klicke("Weiter");
     pruefe(1);
     Klicke("Weiter");
     pruefe(2);
     Klicke("Alle");
-    pruefe(6);
+    pruefe(12);
+    Klicke("Weiter");
+    pruefe(12);
 }
 
 void TestZeichnungsfenster::aenderungLoeschtMarken_data()

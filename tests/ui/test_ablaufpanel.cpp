@@ -1,0 +1,417 @@
+// The panel "Ablauf" of the drawing window, driven through the real menu of the main window: the
+// step that "Zurück" and "Weiter" choose, its text and data structures, the marks and the ring of
+// the drawing at that step, and the trace copied to the clipboard.
+
+#include "Fensterhilfen.h"
+
+#include "befehle/Ablauf.h"
+#include "befehle/Befehle.h"
+#include "ui/Unit1.h"
+#include "ui/Zeichnung.h"
+
+#include <QClipboard>
+#include <QGraphicsItem>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <memory>
+
+using befehle::Befehlsart;
+
+Q_DECLARE_METATYPE(befehle::Befehlsart)
+
+namespace {
+
+/// What a row of boxes reads when it is not shown.
+const QStringList Versteckt { QStringLiteral("<versteckt>") };
+
+const QStringList DrehungKnoten { "A", "B", "C", "D", "E" };
+// Stuck at A after CA, BC, AB, then at C: the walk is rotated twice before it goes on from B.
+const QStringList DrehungKanten { "BD,1", "DE,2", "EB,3", "AB,4", "BC,5", "CA,6" };
+const QStringList RundreiseKnoten { "A", "B", "C", "D" };
+// The tour of weight 20 is found first, then the one of weight 12.
+const QStringList RundreiseKanten { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" };
+
+} // namespace
+
+class TestAblaufpanel : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> fenster;
+
+    TZeichnung *Zeichnung() const { return fenster->findChild<TZeichnung *>(QStringLiteral("Zeichnung")); }
+    template <class T> T *Teil(const char *name) const
+    {
+        return Zeichnung()->findChild<T *>(QLatin1String(name));
+    }
+    void SetzeListen(const QStringList &knoten, const QStringList &kanten)
+    {
+        SetzeZeilen(fenster->findChild<QPlainTextEdit *>(QStringLiteral("M_Knoten")), knoten);
+        SetzeZeilen(fenster->findChild<QPlainTextEdit *>(QStringLiteral("M_Kanten")), kanten);
+    }
+    TZeichnung *Oeffne()
+    {
+        Waehle(fenster.get(), "MI_Zeichnung", {});
+        TZeichnung *zeichnung = Zeichnung();
+        if (zeichnung && !QTest::qWaitForWindowExposed(zeichnung))
+            qWarning("the drawing is not shown");
+        return zeichnung;
+    }
+    void Klicke(const char *knopf) { QTest::mouseClick(Teil<QPushButton>(knopf), Qt::LeftButton); }
+    /// From the last step, back to step `schritt` with "Zurück".
+    void GeheZu(int schritt)
+    {
+        Klicke("Alle");
+        while (Zeichnung()->ablaufSchritt() > schritt && Teil<QPushButton>("Zurueck")->isEnabled())
+            Klicke("Zurueck");
+    }
+    /// The texts of the boxes of a row, in order; Versteckt when the row is not shown.
+    QStringList Kaesten(const char *reihe) const
+    {
+        auto *widget = Teil<QWidget>(reihe);
+        if (!widget->isVisibleTo(Zeichnung()))
+            return Versteckt;
+        QStringList texte;
+        for (QLabel *kasten : widget->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            texte << kasten->text();
+        return texte;
+    }
+    /// The marked entries shown, as the names of their nodes in the direction taken.
+    QStringList Marken() const
+    {
+        const zeichnung::Bild &bild = Zeichnung()->bild();
+        QStringList marken;
+        for (const zeichnung::Schritt &s : Zeichnung()->anzeige().Schritte())
+            marken << QString::fromStdString(
+                bild.knoten[std::size_t(s.von - 1)].nameText + bild.knoten[std::size_t(s.nach - 1)].nameText);
+        return marken;
+    }
+    /// The name of the node ringed in the drawing, empty for none.
+    QString Geringt() const
+    {
+        QStringList namen;
+        for (QGraphicsItem *element : Zeichnung()->Szene->items())
+            if (element->data(TZeichnung::Rolle).toString() == QLatin1String("Aktuell"))
+                namen << QString::fromStdString(
+                    Zeichnung()
+                        ->bild()
+                        .knoten[std::size_t(element->data(TZeichnung::Index).toInt() - 1)]
+                        .nameText);
+        return namen.join(u' ');
+    }
+    /// The trace as the command layer gives it for the lists as they stand.
+    QStringList AblaufText(Befehlsart befehl, const QString &start = QStringLiteral("1")) const
+    {
+        QStringList zeilen;
+        for (const std::string &zeile :
+            befehle::AblaufText(befehl, *befehle::GraphAusMemos(fenster->puffer()), start.toStdString()))
+            zeilen << QString::fromStdString(zeile);
+        return zeilen;
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void panelUnterDerZeichnung();
+    void schrittZeigtDaten_data();
+    void schrittZeigtDaten();
+    void dijkstraTabelle_data();
+    void dijkstraTabelle();
+    void ablaufKopieren_data();
+    void ablaufKopieren();
+    void keinAblauf();
+};
+
+void TestAblaufpanel::initTestCase()
+{
+    // The file dialogs of the windows keep their history in the user's Qt settings: not the real
+    // ones here.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestAblaufpanel::init()
+{
+    fenster = std::make_unique<TForm1>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+}
+
+void TestAblaufpanel::cleanup()
+{
+    fenster.reset();
+}
+
+// The panel "Ablauf" stands under the drawing with the whole width of the window; whatever it
+// shows, the drawing keeps its size.
+void TestAblaufpanel::panelUnterDerZeichnung()
+{
+    TZeichnung *zeichnung = Oeffne();
+    auto *panel = Teil<QGroupBox>("Ablauf");
+    QVERIFY(panel);
+    QCOMPARE(panel->title(), QStringLiteral("Ablauf"));
+    QVERIFY(panel->isVisible());
+    const QRect ansicht = zeichnung->Ansicht->geometry();
+    QVERIFY(panel->geometry().top() > ansicht.bottom());
+    QVERIFY(panel->width() >= ansicht.width());
+    QCOMPARE(Teil<QPushButton>("AblaufKopieren")->text(), QStringLiteral("Ablauf kopieren"));
+
+    const QSize groesse = zeichnung->Ansicht->size();
+    for (const char *punkt : { "MI_FindeEulerkreis", "MI_Dijkstra", "MI_Tiefensuche_mit_Stack", "MI_TSP" }) {
+        Waehle(fenster.get(), punkt, { KlickeOk(), KlickeOk() });
+        for (GeheZu(0); Teil<QPushButton>("Weiter")->isEnabled(); Klicke("Weiter"))
+            QCOMPARE(zeichnung->Ansicht->size(), groesse);
+    }
+}
+
+void TestAblaufpanel::schrittZeigtDaten_data()
+{
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<Befehlsart>("befehl");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<QString>("titel"); // the caption of the row AblaufBehaelter
+    QTest::addColumn<QStringList>("behaelter");
+    QTest::addColumn<QStringList>("besucht");
+    QTest::addColumn<QStringList>("unbenutzt"); // the row AblaufKanten
+    QTest::addColumn<QString>("werte"); // the line AblaufWerte, empty when not shown
+    QTest::addColumn<QStringList>("marken"); // in the order found
+    QTest::addColumn<QString>("geringt");
+
+    const QStringList &k = StandardKnoten;
+    const QStringList &e = StandardKanten;
+    const QStringList alle { "A", "B", "C", "D", "E", "F" };
+    QTest::newRow("Stapel, Schritt 4")
+        << k << e << "MI_Tiefensuche_mit_Stack" << Befehlsart::TiefensucheMitStack << 4
+        << "Stapel (oben zuerst)" << QStringList { "E", "C", "B", "A" } << QStringList { "A", "B", "C", "E" }
+        << Versteckt << QString() << QStringList { "AB", "BC", "CE" } << "E";
+    QTest::newRow("Stapel, Schritt 8: F vom Stapel")
+        << k << e << "MI_Tiefensuche_mit_Stack" << Befehlsart::TiefensucheMitStack << 8
+        << "Stapel (oben zuerst)" << QStringList { "E", "C", "B", "A" } << alle << Versteckt << QString()
+        << QStringList { "AB", "BC", "CE", "EF", "FD" } << "F";
+    QTest::newRow("Stapel, letzter Schritt: leer")
+        << k << e << "MI_Tiefensuche_mit_Stack" << Befehlsart::TiefensucheMitStack << 12
+        << "Stapel (oben zuerst)" << QStringList() << alle << Versteckt << QString()
+        << QStringList { "AB", "BC", "CE", "EF", "FD" } << "A";
+    QTest::newRow("Schlange, Schritt 6: A vorne heraus")
+        << k << e << "MI_Breitensuche_mit_Queue" << Befehlsart::BreitensucheMitQueue << 6
+        << "Schlange (vorne zuerst)" << QStringList { "B", "C", "D", "E" }
+        << QStringList { "A", "B", "C", "D", "E" } << Versteckt << QString()
+        << QStringList { "AB", "AC", "AD", "AE" } << "A";
+    QTest::newRow("Rekursion, Schritt 8: zurück zu E")
+        << k << e << "MI_Tiefensuche" << Befehlsart::Tiefensuche << 8 << "Pfad (außen zuerst)"
+        << QStringList { "A", "B", "C", "E" } << alle << Versteckt << QString()
+        << QStringList { "AB", "BC", "CE", "EF", "FD" } << "E";
+    QTest::newRow("Eulerkreis, Schritt 4")
+        << k << e << "MI_FindeEulerkreis" << Befehlsart::FindeEulerkreis << 4 << "Jetzt bei"
+        << QStringList { "D" } << Versteckt << QStringList { "AB", "AC", "AD", "BC", "BC", "BE", "CE" }
+        << QString() << QStringList { "AE", "EF", "FD" } << "D";
+    // The rotations reorder the walk: the entries found so far are the result's second, third and
+    // first (BA-AC-CB-BE-ED-DB-).
+    QTest::newRow("Eulerkreis gedreht, Schritt 6")
+        << DrehungKnoten << DrehungKanten << "MI_FindeEulerkreis" << Befehlsart::FindeEulerkreis << 6
+        << "Jetzt bei" << QStringList { "B" } << Versteckt << QStringList { "BD", "DE", "EB" } << QString()
+        << QStringList { "AC", "CB", "BA" } << "B";
+    QTest::newRow("Prüfe Existenz, Schritt 4")
+        << k << e << "MI_ExistenzEulerkreis" << Befehlsart::ExistenzEulerkreis << 4 << "Knoten"
+        << QStringList { "D" } << Versteckt << Versteckt << "Grad: 2" << QStringList() << "D";
+    QTest::newRow("Hamilton, vor dem ersten Schritt")
+        << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 0 << QString() << Versteckt << Versteckt
+        << Versteckt << QString() << QStringList() << QString();
+    QTest::newRow("Hamilton, Schritt 1: der Kreis")
+        << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 1 << "Kreis"
+        << QStringList { "A", "D", "F", "E", "C", "B", "A" } << Versteckt << Versteckt << "Kosten: 37"
+        << QStringList { "AD", "DF", "FE", "EC", "CB", "BA" } << QString();
+    // A tour that is later beaten is no part of the result: nothing is marked yet.
+    QTest::newRow("TSP, erste Rundreise")
+        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 1 << "Rundreise"
+        << QStringList { "A", "B", "C", "D", "A" } << Versteckt << Versteckt
+        << "Kosten: 20, bisher beste: keine" << QStringList() << QString();
+    QTest::newRow("TSP, bessere Rundreise")
+        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 2 << "Rundreise"
+        << QStringList { "A", "B", "D", "C", "A" } << Versteckt << Versteckt << "Kosten: 12, bisher beste: 20"
+        << QStringList { "AB", "BD", "DC", "CA" } << QString();
+    QTest::newRow("TSP, Ende") << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 3
+                               << "Ergebnis" << QStringList { "A", "B", "D", "C", "A" } << Versteckt
+                               << Versteckt << "Kosten: 12" << QStringList { "AB", "BD", "DC", "CA" }
+                               << QString();
+    // A node's entry (node, predecessor) is found by the pass that settles it.
+    QTest::newRow("Dijkstra, Durchgang 4")
+        << k << e << "MI_Dijkstra" << Befehlsart::Dijkstra << 4 << QString() << Versteckt << Versteckt
+        << Versteckt << QString() << QStringList { "AB", "AC", "AD" } << "D";
+}
+
+// Stepped to a step of the trace, the panel shows that step's text as the command layer words it
+// and its data structures, and the drawing marks the entries found so far and rings the step's node.
+void TestAblaufpanel::schrittZeigtDaten()
+{
+    QFETCH(QStringList, knoten);
+    QFETCH(QStringList, kanten);
+    QFETCH(QString, punkt);
+    QFETCH(Befehlsart, befehl);
+    QFETCH(int, schritt);
+    QFETCH(QString, titel);
+    QFETCH(QStringList, behaelter);
+    QFETCH(QStringList, besucht);
+    QFETCH(QStringList, unbenutzt);
+    QFETCH(QString, werte);
+    QFETCH(QStringList, marken);
+    QFETCH(QString, geringt);
+    SetzeListen(knoten, kanten);
+    TZeichnung *zeichnung = Oeffne();
+    Waehle(fenster.get(), qPrintable(punkt),
+        befehl == Befehlsart::Dijkstra ? QList<Antwort> { GibEin("1"), KlickeOk() }
+                                       : QList<Antwort> { KlickeOk() });
+    const QStringList ablauf = AblaufText(befehl);
+    GeheZu(schritt);
+    QCOMPARE(zeichnung->ablaufSchritt(), schritt);
+
+    QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString::fromStdString(befehle::Befehlsname(befehl)));
+    const QString stand = QStringLiteral("Schritt %1 von %2: ").arg(schritt).arg(ablauf.size());
+    const QString zeile = schritt == 0 ? QStringLiteral("Vor dem ersten Schritt.")
+                                       : ablauf[schritt - 1].section(QStringLiteral(": "), 1);
+    QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), stand + zeile);
+    QCOMPARE(Kaesten("AblaufBehaelter"), behaelter);
+    if (!titel.isEmpty())
+        QCOMPARE(Teil<QLabel>("AblaufBehaelterTitel")->text(), titel);
+    QCOMPARE(Kaesten("AblaufBesucht"), besucht);
+    QCOMPARE(Kaesten("AblaufKanten"), unbenutzt);
+    auto *werteZeile = Teil<QLabel>("AblaufWerte");
+    QCOMPARE(werteZeile->isVisibleTo(zeichnung) ? werteZeile->text() : QString(), werte);
+    QCOMPARE(Marken(), marken);
+    QCOMPARE(zeichnung->anzeige().Sichtbar(), marken.size());
+    QCOMPARE(Geringt(), geringt);
+}
+
+void TestAblaufpanel::dijkstraTabelle_data()
+{
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<QStringList>("distanz");
+    QTest::addColumn<QStringList>("vorgaenger");
+    QTest::addColumn<QStringList>("fertig");
+    QTest::newRow("Durchgang 1") << 1 << QStringList { "0", "1", "2", "3", "4", "∞" }
+                                 << QStringList { "–", "A", "A", "A", "A", "–" }
+                                 << QStringList { "ja", "nein", "nein", "nein", "nein", "nein" };
+    QTest::newRow("Durchgang 4") << 4 << QStringList { "0", "1", "2", "3", "4", "12" }
+                                 << QStringList { "–", "A", "A", "A", "A", "D" }
+                                 << QStringList { "ja", "ja", "ja", "ja", "nein", "nein" };
+}
+
+// Dijkstra's table after a pass: one column per node, rows Distanz, Vorgänger and Fertig.
+void TestAblaufpanel::dijkstraTabelle()
+{
+    QFETCH(int, schritt);
+    QFETCH(QStringList, distanz);
+    QFETCH(QStringList, vorgaenger);
+    QFETCH(QStringList, fertig);
+    TZeichnung *zeichnung = Oeffne();
+    Waehle(fenster.get(), "MI_Dijkstra", { GibEin("1"), KlickeOk() });
+    GeheZu(schritt);
+    auto *tabelle = Teil<QTableWidget>("DijkstraTabelle");
+    QVERIFY(tabelle->isVisibleTo(zeichnung));
+    QCOMPARE(tabelle->columnCount(), 6);
+    QCOMPARE(tabelle->rowCount(), 3);
+    for (int spalte = 0; spalte < 6; ++spalte)
+        QCOMPARE(tabelle->horizontalHeaderItem(spalte)->text(), StandardKnoten[spalte]);
+    QCOMPARE(tabelle->verticalHeaderItem(0)->text(), QStringLiteral("Distanz"));
+    QCOMPARE(tabelle->verticalHeaderItem(1)->text(), QStringLiteral("Vorgänger"));
+    QCOMPARE(tabelle->verticalHeaderItem(2)->text(), QStringLiteral("Fertig"));
+    const Raster erwartet { distanz, vorgaenger, fertig };
+    Raster ist;
+    for (int zeile = 0; zeile < 3; ++zeile) {
+        QStringList texte;
+        for (int spalte = 0; spalte < 6; ++spalte)
+            texte << tabelle->item(zeile, spalte)->text();
+        ist << texte;
+    }
+    QCOMPARE(ist, erwartet);
+    // The table fits the panel without a scroll bar of its own.
+    QVERIFY(tabelle->horizontalHeader()->length() <= tabelle->viewport()->width());
+}
+
+void TestAblaufpanel::ablaufKopieren_data()
+{
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<Befehlsart>("befehl");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("Tiefensuche mit Stack") << StandardKnoten << StandardKanten << "MI_Tiefensuche_mit_Stack"
+                                           << Befehlsart::TiefensucheMitStack << "1";
+    QTest::newRow("Dijkstra von 2") << StandardKnoten << StandardKanten << "MI_Dijkstra"
+                                    << Befehlsart::Dijkstra << "2";
+    QTest::newRow("Eulerkreis gedreht")
+        << DrehungKnoten << DrehungKanten << "MI_FindeEulerkreis" << Befehlsart::FindeEulerkreis << "1";
+    QTest::newRow("Prüfe Existenz") << StandardKnoten << StandardKanten << "MI_ExistenzEulerkreis"
+                                    << Befehlsart::ExistenzEulerkreis << "1";
+}
+
+// "Ablauf kopieren" puts the whole trace on the clipboard, the lines of the command-line tool one
+// per line, whichever step is shown.
+void TestAblaufpanel::ablaufKopieren()
+{
+    QFETCH(QStringList, knoten);
+    QFETCH(QStringList, kanten);
+    QFETCH(QString, punkt);
+    QFETCH(Befehlsart, befehl);
+    QFETCH(QString, start);
+    SetzeListen(knoten, kanten);
+    Oeffne();
+    Waehle(fenster.get(), qPrintable(punkt),
+        befehl == Befehlsart::Dijkstra ? QList<Antwort> { GibEin(start), KlickeOk() }
+                                       : QList<Antwort> { KlickeOk() });
+    GeheZu(1);
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(Teil<QPushButton>("AblaufKopieren")->isEnabled());
+    Klicke("AblaufKopieren");
+    const QStringList zeilen = AblaufText(befehl, start);
+    QVERIFY(!zeilen.isEmpty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), zeilen.join(u'\n'));
+}
+
+// Before any command, after a view and after a change of the lists there is no trace: the panel
+// says so, nothing is marked or ringed and there is nothing to copy.
+void TestAblaufpanel::keinAblauf()
+{
+    TZeichnung *zeichnung = Oeffne();
+    auto pruefeLeer = [&] {
+        QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), QStringLiteral("Kein Ablauf."));
+        QVERIFY(!Teil<QPushButton>("AblaufKopieren")->isEnabled());
+        QVERIFY(!Teil<QPushButton>("Weiter")->isEnabled());
+        QVERIFY(!Teil<QPushButton>("Zurueck")->isEnabled());
+        QCOMPARE(Kaesten("AblaufBehaelter"), Versteckt);
+        QVERIFY(!Teil<QTableWidget>("DijkstraTabelle")->isVisibleTo(zeichnung));
+        QCOMPARE(zeichnung->anzeige().Anzahl(), 0);
+        QCOMPARE(Geringt(), QString());
+    };
+    pruefeLeer();
+    QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString());
+
+    Waehle(fenster.get(), "MI_Tiefensuche_mit_Stack");
+    QCOMPARE(Geringt(), QStringLiteral("A"));
+    Waehle(fenster.get(), "MI_Adjazenzmatrix", {});
+    pruefeLeer();
+    QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QStringLiteral("Adjazenzmatrix"));
+
+    Waehle(fenster.get(), "MI_Dijkstra", { GibEin("1"), KlickeOk() });
+    QVERIFY(Teil<QTableWidget>("DijkstraTabelle")->isVisibleTo(zeichnung));
+    SetzeListen(StandardKnoten, StandardKanten.mid(1));
+    QTRY_COMPARE(Teil<QLabel>("AblaufSchritt")->text(), QStringLiteral("Kein Ablauf."));
+    pruefeLeer();
+
+    // A command on a graph without nodes runs, but has no steps.
+    SetzeListen({}, {});
+    Waehle(fenster.get(), "MI_Tiefensuche");
+    QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), QStringLiteral("Der Ablauf hat keine Schritte."));
+    QVERIFY(!Teil<QPushButton>("AblaufKopieren")->isEnabled());
+}
+
+QTEST_MAIN(TestAblaufpanel)
+#include "test_ablaufpanel.moc"

@@ -1,0 +1,123 @@
+// What a command hands to the drawing window: which step of its trace finds which entry of its
+// edge sequence, the entries shown at a step, the node a step is at, and the trace being the one
+// the command layer prints.
+
+#include "befehle/Ablauf.h"
+#include "befehle/Befehle.h"
+#include "ui/ZeichnungFolge.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using befehle::Befehlsart;
+using befehle::Editierpuffer;
+
+namespace {
+
+const Editierpuffer standardPuffer { { "A", "B", "C", "D", "E", "F" },
+    { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" } };
+// The Euler walk is stuck at A, then at C, and is rotated twice: BA-AC-CB-BE-ED-DB-.
+const Editierpuffer drehungPuffer { { "A", "B", "C", "D", "E" },
+    { "BD,1", "DE,2", "EB,3", "AB,4", "BC,5", "CA,6" } };
+// The tour of weight 20 comes first, the result of weight 12 second.
+const Editierpuffer rundreisePuffer { { "A", "B", "C", "D" },
+    { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" } };
+// Dijkstra settles C before B, while its sequence lists B first.
+const Editierpuffer umwegPuffer { { "A", "B", "C" }, { "AB,5", "AC,1" } };
+
+const Befehlsart alleBefehle[]
+    = { Befehlsart::ExistenzEulerkreis, Befehlsart::FindeEulerkreis, Befehlsart::Adjazenzmatrix,
+          Befehlsart::Adjazenzliste, Befehlsart::Tiefensuche, Befehlsart::TiefensucheMitStack,
+          Befehlsart::BreitensucheMitQueue, Befehlsart::Hamilton, Befehlsart::TSP, Befehlsart::Dijkstra };
+
+struct FundFall
+{
+    const char *name;
+    Editierpuffer puffer;
+    Befehlsart befehl;
+    std::vector<int> fund; ///< per entry, the step that finds it
+    int schritt; ///< a step in between ...
+    std::vector<int> gefunden; ///< ... and the entries shown there, in the order found
+};
+
+const FundFall fundFaelle[] = {
+    // One tree edge per step 2..6; the pops find nothing.
+    { "Stapel", standardPuffer, Befehlsart::TiefensucheMitStack, { 2, 3, 4, 5, 6 }, 4, { 1, 2, 3 } },
+    { "Rekursion", standardPuffer, Befehlsart::Tiefensuche, { 2, 3, 4, 5, 6 }, 8, { 1, 2, 3, 4, 5 } },
+    { "Schlange", standardPuffer, Befehlsart::BreitensucheMitQueue, { 2, 3, 4, 5, 9 }, 8, { 1, 2, 3, 4 } },
+    { "Eulerkreis", standardPuffer, Befehlsart::FindeEulerkreis, { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, 1, {} },
+    // By edge line: the rotations put the entry of the third step first.
+    { "EulerkreisGedreht", drehungPuffer, Befehlsart::FindeEulerkreis, { 4, 2, 3, 7, 8, 9 }, 6, { 2, 3, 1 } },
+    { "Hamilton", standardPuffer, Befehlsart::Hamilton, { 1, 1, 1, 1, 1, 1 }, 0, {} },
+    // The first tour found is beaten: the result's entries come with the second.
+    { "RundreiseVerbessert", rundreisePuffer, Befehlsart::TSP, { 2, 2, 2, 2 }, 1, {} },
+    { "Dijkstra", standardPuffer, Befehlsart::Dijkstra, { 2, 3, 4, 5, 6 }, 3, { 1, 2 } },
+    { "DijkstraUmweg", umwegPuffer, Befehlsart::Dijkstra, { 3, 2 }, 2, { 2 } },
+    { "Existenz", standardPuffer, Befehlsart::ExistenzEulerkreis, {}, 8, {} },
+};
+
+} // namespace
+
+// Each entry of the sequence is found by the step of the trace that reports it, and a step shows
+// the entries found up to it in the order found; at the last step every entry.
+TEST(Zeichnungsfolge, SchrittFindetEintrag)
+{
+    for (const FundFall &fall : fundFaelle) {
+        SCOPED_TRACE(fall.name);
+        const auto graph = befehle::GraphAusMemos(fall.puffer);
+        const TZeichnungsfolge folge = FolgeVon(fall.befehl, *graph);
+        EXPECT_EQ(folge.befehl, fall.befehl);
+        EXPECT_EQ(folge.fund, fall.fund);
+        EXPECT_EQ(GefundeneEintraege(folge, fall.schritt), fall.gefunden);
+        EXPECT_TRUE(GefundeneEintraege(folge, 0).empty());
+        EXPECT_EQ(static_cast<int>(GefundeneEintraege(folge, static_cast<int>(folge.schritte.size())).size()),
+            folge.weg.Anzahl);
+    }
+}
+
+// The trace handed to the drawing is the one the command layer prints, for every command, also
+// for Dijkstra from another start; the views have none.
+TEST(Zeichnungsfolge, DerselbeAblauf)
+{
+    const auto graph = befehle::GraphAusMemos(standardPuffer);
+    for (Befehlsart befehl : alleBefehle) {
+        SCOPED_TRACE(befehle::Befehlsname(befehl));
+        const TZeichnungsfolge folge = FolgeVon(befehl, *graph);
+        EXPECT_EQ(befehle::AblaufText(*graph, folge.schritte), befehle::AblaufText(befehl, *graph));
+        EXPECT_EQ(folge.schritte.empty(), !befehle::HatAblauf(befehl));
+        EXPECT_EQ(ZeichenbefehlVon(befehl).has_value(), folge.weg.Anzahl > 0);
+    }
+    EXPECT_EQ(befehle::AblaufText(*graph, FolgeVon(Befehlsart::Dijkstra, *graph, 4).schritte),
+        befehle::AblaufText(Befehlsart::Dijkstra, *graph, "4"));
+}
+
+// The node a step is at: the traversals' node, the Euler walk's current node, the node whose
+// degree is told, the node Dijkstra settles; none for the circuit searches and the last steps
+// that only sum up.
+TEST(Zeichnungsfolge, AktuellerKnoten)
+{
+    const auto graph = befehle::GraphAusMemos(standardPuffer);
+    const struct
+    {
+        Befehlsart befehl;
+        std::vector<std::int32_t> knoten; // per step
+    } faelle[] = {
+        { Befehlsart::TiefensucheMitStack, { 1, 2, 3, 5, 6, 4, 4, 6, 5, 3, 2, 1 } },
+        { Befehlsart::Tiefensuche, { 1, 2, 3, 5, 6, 4, 6, 5, 3, 2, 1 } },
+        { Befehlsart::FindeEulerkreis, { 1, 5, 6, 4, 1, 3, 5, 2, 3, 2, 1 } },
+        { Befehlsart::ExistenzEulerkreis, { 1, 2, 3, 4, 5, 6, 0, 0 } },
+        { Befehlsart::Hamilton, { 0, 0 } },
+        { Befehlsart::TSP, { 0, 0 } },
+        { Befehlsart::Dijkstra, { 1, 2, 3, 4, 5, 6 } },
+    };
+    for (const auto &fall : faelle) {
+        SCOPED_TRACE(befehle::Befehlsname(fall.befehl));
+        std::vector<std::int32_t> knoten;
+        for (const TAblaufSchritt &schritt : FolgeVon(fall.befehl, *graph).schritte)
+            knoten.push_back(AktuellerKnoten(schritt));
+        EXPECT_EQ(knoten, fall.knoten);
+    }
+}
