@@ -117,77 +117,85 @@ void TGraph::Tiefensuche(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
     Weg = ergebnis;
 }
 
-void TGraph::TiefensucheMitStack(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
+namespace {
+
+/// The open nodes of the depth-first search: a TStack. The top stays on the stack until it has no
+/// unvisited neighbour left, and each iteration takes exactly one neighbour: the same order as the
+/// recursive search.
+struct TStapelOffen
 {
-    const int n = KnotenAnzahl;
+    TStack Behaelter;
+    void Hinein(std::int32_t k) { Behaelter.Push(std::make_unique<TKnotenElement>(k)); }
+    TElement *Erstes() const { return Behaelter.Top(); }
+    void Heraus() { Behaelter.Pop(); }
+    bool Leer() const { return Behaelter.IsEmpty(); }
+    static constexpr TSchrittArt Start = TSchrittArt::StapelStart;
+    static constexpr TSchrittArt Kante = TSchrittArt::StapelKante;
+    static constexpr TSchrittArt Entnommen = TSchrittArt::StapelEntnommen;
+};
+
+/// The open nodes of the breadth-first search: a TQueue. The front stays in the queue until all
+/// its unvisited neighbours have been appended, so the tree edges out of one node come together
+/// and nodes are expanded in the order in which they were reached.
+struct TSchlangeOffen
+{
+    TQueue Behaelter;
+    void Hinein(std::int32_t k) { Behaelter.Enqueue(std::make_unique<TKnotenElement>(k)); }
+    TElement *Erstes() const { return Behaelter.Front(); }
+    void Heraus() { Behaelter.Dequeue(); }
+    bool Leer() const { return Behaelter.IsEmpty(); }
+    static constexpr TSchrittArt Start = TSchrittArt::SchlangeStart;
+    static constexpr TSchrittArt Kante = TSchrittArt::SchlangeKante;
+    static constexpr TSchrittArt Entnommen = TSchrittArt::SchlangeEntnommen;
+};
+
+/// The traversal driven by a container of open nodes: the element that the container offers
+/// (the top of a stack, the front of a queue) gains one unvisited neighbour per iteration, the
+/// lowest-numbered first, and leaves the container when it has none left.
+template <typename Offen>
+void SucheMitBehaelter(const TGraph &g, TKantenfolge &Weg, TAblaufBeobachter *Beobachter)
+{
+    const int n = g.KnotenAnzahl;
     TAdjazenzmatrix M;
-    Adjazenzmatrix(M);
+    g.Adjazenzmatrix(M);
     TFeld<bool, MaxKnoten> besucht;
     besucht.fill(false);
     Weg.Anzahl = 0;
-    TStack offen;
+    Offen offen;
 
-    // The top stays on the stack until it has no unvisited neighbour left, and each iteration
-    // takes exactly one neighbour: the same order as the recursive search.
     for (int i = 1; i <= n; ++i) {
         if (besucht[i])
             continue;
         besucht[i] = true;
-        offen.Push(std::make_unique<TKnotenElement>(i));
+        offen.Hinein(i);
         if (Beobachter != nullptr)
-            Melde(*Beobachter, TSchrittArt::StapelStart, i, 0, 0, Inhalt(offen.Top()), besucht);
-        while (!offen.IsEmpty()) {
-            const int k = KnotenNrVon(offen.Top());
+            Melde(*Beobachter, Offen::Start, i, 0, 0, Inhalt(offen.Erstes()), besucht);
+        while (!offen.Leer()) {
+            const int k = KnotenNrVon(offen.Erstes());
             const int j = ErsterOffenerNachbar(M, besucht, n, k);
             if (j != 0) {
-                offen.Push(std::make_unique<TKnotenElement>(j));
-                HaengeAn(Weg, *this, M, k, j);
+                offen.Hinein(j);
+                HaengeAn(Weg, g, M, k, j);
                 besucht[j] = true;
                 if (Beobachter != nullptr)
-                    Melde(*Beobachter, TSchrittArt::StapelKante, j, k, j, Inhalt(offen.Top()), besucht);
+                    Melde(*Beobachter, Offen::Kante, j, k, j, Inhalt(offen.Erstes()), besucht);
             } else {
-                offen.Pop();
+                offen.Heraus();
                 if (Beobachter != nullptr)
-                    Melde(*Beobachter, TSchrittArt::StapelEntnommen, k, 0, 0, Inhalt(offen.Top()), besucht);
+                    Melde(*Beobachter, Offen::Entnommen, k, 0, 0, Inhalt(offen.Erstes()), besucht);
             }
         }
     }
 }
 
+} // namespace
+
+void TGraph::TiefensucheMitStack(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
+{
+    SucheMitBehaelter<TStapelOffen>(*this, Weg, Beobachter);
+}
+
 void TGraph::BreitensucheMitQueue(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
 {
-    const int n = KnotenAnzahl;
-    TAdjazenzmatrix M;
-    Adjazenzmatrix(M);
-    TFeld<bool, MaxKnoten> besucht;
-    besucht.fill(false);
-    Weg.Anzahl = 0;
-    TQueue offen;
-
-    // The front stays in the queue until all its unvisited neighbours have been appended, so the
-    // tree edges out of one node come together and nodes are expanded in the order reached.
-    for (int i = 1; i <= n; ++i) {
-        if (besucht[i])
-            continue;
-        besucht[i] = true;
-        offen.Enqueue(std::make_unique<TKnotenElement>(i));
-        if (Beobachter != nullptr)
-            Melde(*Beobachter, TSchrittArt::SchlangeStart, i, 0, 0, Inhalt(offen.Front()), besucht);
-        while (!offen.IsEmpty()) {
-            const int k = KnotenNrVon(offen.Front());
-            const int j = ErsterOffenerNachbar(M, besucht, n, k);
-            if (j != 0) {
-                offen.Enqueue(std::make_unique<TKnotenElement>(j));
-                HaengeAn(Weg, *this, M, k, j);
-                besucht[j] = true;
-                if (Beobachter != nullptr)
-                    Melde(*Beobachter, TSchrittArt::SchlangeKante, j, k, j, Inhalt(offen.Front()), besucht);
-            } else {
-                offen.Dequeue();
-                if (Beobachter != nullptr)
-                    Melde(
-                        *Beobachter, TSchrittArt::SchlangeEntnommen, k, 0, 0, Inhalt(offen.Front()), besucht);
-            }
-        }
-    }
+    SucheMitBehaelter<TSchlangeOffen>(*this, Weg, Beobachter);
 }
