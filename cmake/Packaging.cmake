@@ -6,10 +6,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Lehrprogramm zur Graphentheorie")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The dependencies are worked out from the libraries the programs link (the Qt libraries), plus
-# Qt's SVG plugins, which draw the window's icon and are loaded at run time, not linked.
+# The dependencies are worked out from the libraries the programs link: the Qt libraries, among
+# them Qt SVG, whose package also brings the plugin that draws the window's icon.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 # The window's font and Qt's German texts: the program runs without them, but looks as meant with them.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-translations-l10n")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
