@@ -177,41 +177,49 @@ bool HatAblauf(Befehlsart befehl)
     return befehl != Befehlsart::Adjazenzmatrix && befehl != Befehlsart::Adjazenzliste;
 }
 
-std::vector<TAblaufSchritt> AblaufSchritte(
-    Befehlsart befehl, const TGraph &graph, const std::string &starttext)
+AblaufLauf MitAblauf(Befehlsart befehl, const TGraph &graph, std::int32_t start)
 {
     TAblaufAufzeichnung aufzeichnung;
-    TKantenfolge weg;
+    AblaufLauf lauf;
+    lauf.Weg.Anzahl = 0;
     switch (befehl) {
     case Befehlsart::ExistenzEulerkreis:
         graph.ExistiertEulerkreis(&aufzeichnung);
         break;
     case Befehlsart::FindeEulerkreis:
-        graph.FindeEulerkreis(weg, &aufzeichnung);
+        graph.FindeEulerkreis(lauf.Weg, &aufzeichnung);
         break;
     case Befehlsart::Adjazenzmatrix:
     case Befehlsart::Adjazenzliste:
         break;
     case Befehlsart::Tiefensuche:
-        graph.Tiefensuche(weg, &aufzeichnung);
+        graph.Tiefensuche(lauf.Weg, &aufzeichnung);
         break;
     case Befehlsart::TiefensucheMitStack:
-        graph.TiefensucheMitStack(weg, &aufzeichnung);
+        graph.TiefensucheMitStack(lauf.Weg, &aufzeichnung);
         break;
     case Befehlsart::BreitensucheMitQueue:
-        graph.BreitensucheMitQueue(weg, &aufzeichnung);
+        graph.BreitensucheMitQueue(lauf.Weg, &aufzeichnung);
         break;
     case Befehlsart::Hamilton:
-        graph.Hamiltonkreis(weg, &aufzeichnung);
+        graph.Hamiltonkreis(lauf.Weg, &aufzeichnung);
         break;
     case Befehlsart::TSP:
-        graph.Rundreise(weg, &aufzeichnung);
+        graph.Rundreise(lauf.Weg, &aufzeichnung);
         break;
     case Befehlsart::Dijkstra:
-        graph.Dijkstra(StrToInt(starttext), weg, &aufzeichnung);
+        graph.Dijkstra(start, lauf.Weg, &aufzeichnung);
         break;
     }
-    return std::move(aufzeichnung.Schritte);
+    lauf.Schritte = std::move(aufzeichnung.Schritte);
+    return lauf;
+}
+
+std::vector<TAblaufSchritt> AblaufSchritte(
+    Befehlsart befehl, const TGraph &graph, const std::string &starttext)
+{
+    const std::int32_t start = befehl == Befehlsart::Dijkstra ? StrToInt(starttext) : 1;
+    return MitAblauf(befehl, graph, start).Schritte;
 }
 
 std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)

@@ -73,6 +73,17 @@ std::string Befehlsname(Befehlsart befehl);
 /// False for the two views, which have no trace.
 bool HatAblauf(Befehlsart befehl);
 
+/// One run of a command's operation with a recording observer: its result and its steps.
+struct AblaufLauf
+{
+    TKantenfolge Weg;
+    std::vector<TAblaufSchritt> Schritte;
+};
+
+/// Runs the command's operation once on the graph with a recording observer (nothing for the
+/// views, whose result is the grid). `start` is Dijkstra's start node number.
+AblaufLauf MitAblauf(Befehlsart befehl, const TGraph &graph, std::int32_t start = 1);
+
 /// Runs the command's operation on the graph with a recording observer and returns its steps
 /// (none for the views). `starttext` is read for Dijkstra only, as DijkstraText reads it, and the
 /// same errors are thrown before any step.

@@ -179,40 +179,11 @@ std::optional<Befehl> ZeichenbefehlVon(befehle::Befehlsart befehl)
 
 TZeichnungsfolge FolgeVon(befehle::Befehlsart befehl, const TGraph &graph, std::int32_t start)
 {
-    using befehle::Befehlsart;
     TZeichnungsfolge folge;
     folge.befehl = befehl;
-    TAblaufAufzeichnung ablauf;
-    switch (befehl) {
-    case Befehlsart::ExistenzEulerkreis:
-        graph.ExistiertEulerkreis(&ablauf);
-        break;
-    case Befehlsart::FindeEulerkreis:
-        graph.FindeEulerkreis(folge.weg, &ablauf);
-        break;
-    case Befehlsart::Adjazenzmatrix:
-    case Befehlsart::Adjazenzliste:
-        break;
-    case Befehlsart::Tiefensuche:
-        graph.Tiefensuche(folge.weg, &ablauf);
-        break;
-    case Befehlsart::TiefensucheMitStack:
-        graph.TiefensucheMitStack(folge.weg, &ablauf);
-        break;
-    case Befehlsart::BreitensucheMitQueue:
-        graph.BreitensucheMitQueue(folge.weg, &ablauf);
-        break;
-    case Befehlsart::Hamilton:
-        graph.Hamiltonkreis(folge.weg, &ablauf);
-        break;
-    case Befehlsart::TSP:
-        graph.Rundreise(folge.weg, &ablauf);
-        break;
-    case Befehlsart::Dijkstra:
-        graph.Dijkstra(start, folge.weg, &ablauf);
-        break;
-    }
-    folge.schritte = std::move(ablauf.Schritte);
+    befehle::AblaufLauf lauf = befehle::MitAblauf(befehl, graph, start);
+    folge.weg = lauf.Weg;
+    folge.schritte = std::move(lauf.Schritte);
     if (const std::optional<Befehl> zeichenbefehl = ZeichenbefehlVon(befehl)) {
         folge.angaben = AngabenAus(*zeichenbefehl, graph, folge.weg, folge.schritte, start);
         folge.fund = FundeAus(*zeichenbefehl, folge.weg, folge.angaben, folge.schritte);
