@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Graphen need, and only those
-# that are missing. Uses sudo when not run as root.
+# that are missing. Uses sudo when not run as root. With --tests also the tools that only the tests
+# run on the program's output: pdflatex for TikZ, Graphviz for DOT, pdftotext for the worksheet.
 set -euo pipefail
 
 pakete=(
@@ -11,6 +12,9 @@ pakete=(
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )
+if [ "${1:-}" = "--tests" ]; then
+  pakete+=(texlive-latex-base texlive-pictures graphviz poppler-utils)
+fi
 
 fehlend=()
 for paket in "${pakete[@]}"; do

@@ -3,7 +3,7 @@
 # (warnings as errors), runs every test, then lets each fuzz target search for 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/einrichten.sh
+bash scripts/einrichten.sh --tests
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DGRAPHEN_SANITIZE=ON -DGRAPHEN_WARNINGS_AS_ERRORS=ON
 cmake --build build/test
