@@ -1,5 +1,6 @@
 #include "befehle/Ablauf.h"
 
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
@@ -144,84 +145,6 @@ std::string Knotenname(const TGraph &graph, int nummer)
     return name(graph.Knoten[nummer]);
 }
 
-std::string Befehlsname(Befehlsart befehl)
-{
-    switch (befehl) {
-    case Befehlsart::ExistenzEulerkreis:
-        return "Prüfe Existenz";
-    case Befehlsart::FindeEulerkreis:
-        return "Finde Eulerkreis";
-    case Befehlsart::Adjazenzmatrix:
-        return "Adjazenzmatrix";
-    case Befehlsart::Adjazenzliste:
-        return "Adjazenzliste";
-    case Befehlsart::Tiefensuche:
-        return "Tiefensuche";
-    case Befehlsart::TiefensucheMitStack:
-        return "Tiefensuche mit Stack";
-    case Befehlsart::BreitensucheMitQueue:
-        return "Breitensuche mit Queue";
-    case Befehlsart::Hamilton:
-        return "Hamilton";
-    case Befehlsart::TSP:
-        return "TSP";
-    case Befehlsart::Dijkstra:
-        return "Dijkstra";
-    }
-    assert(!"unknown command");
-    return {};
-}
-
-bool HatAblauf(Befehlsart befehl)
-{
-    return befehl != Befehlsart::Adjazenzmatrix && befehl != Befehlsart::Adjazenzliste;
-}
-
-AblaufLauf MitAblauf(Befehlsart befehl, const TGraph &graph, std::int32_t start)
-{
-    TAblaufAufzeichnung aufzeichnung;
-    AblaufLauf lauf;
-    lauf.Weg.Anzahl = 0;
-    switch (befehl) {
-    case Befehlsart::ExistenzEulerkreis:
-        graph.ExistiertEulerkreis(&aufzeichnung);
-        break;
-    case Befehlsart::FindeEulerkreis:
-        graph.FindeEulerkreis(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Adjazenzmatrix:
-    case Befehlsart::Adjazenzliste:
-        break;
-    case Befehlsart::Tiefensuche:
-        graph.Tiefensuche(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::TiefensucheMitStack:
-        graph.TiefensucheMitStack(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::BreitensucheMitQueue:
-        graph.BreitensucheMitQueue(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Hamilton:
-        graph.Hamiltonkreis(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::TSP:
-        graph.Rundreise(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Dijkstra:
-        graph.Dijkstra(start, lauf.Weg, &aufzeichnung);
-        break;
-    }
-    lauf.Schritte = std::move(aufzeichnung.Schritte);
-    return lauf;
-}
-
-std::vector<TAblaufSchritt> AblaufSchritte(
-    Befehlsart befehl, const TGraph &graph, const std::string &starttext)
-{
-    const std::int32_t start = befehl == Befehlsart::Dijkstra ? StrToInt(starttext) : 1;
-    return MitAblauf(befehl, graph, start).Schritte;
-}
-
 std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
     const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
@@ -329,7 +252,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 
 std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, const std::string &starttext)
 {
-    return AblaufText(graph, AblaufSchritte(befehl, graph, starttext));
+    return AblaufText(graph, FuehreAus(BefehlVon(befehl), graph, starttext).schritte);
 }
 
 std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte)

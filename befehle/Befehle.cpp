@@ -1,31 +1,13 @@
 #include "befehle/Befehle.h"
 
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
 #include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace befehle {
-
-Gitter::Gitter(int zeilen)
-    : m_zeilen(std::max(zeilen, MindestZeilen)),
-      m_zellen(static_cast<std::size_t>(Spalten * m_zeilen))
-{
-}
-
-const std::string &Gitter::Zelle(int spalte, int zeile) const
-{
-    assert(spalte >= 0 && spalte < Spalten && zeile >= 0 && zeile < m_zeilen);
-    return m_zellen.at(static_cast<std::size_t>(zeile * Spalten + spalte));
-}
-
-std::string &Gitter::Zelle(int spalte, int zeile)
-{
-    assert(spalte >= 0 && spalte < Spalten && zeile >= 0 && zeile < m_zeilen);
-    return m_zellen.at(static_cast<std::size_t>(zeile * Spalten + spalte));
-}
 
 namespace {
 
@@ -102,62 +84,53 @@ Gitter ListenAnsicht(const TGraph &graph)
     return gitter;
 }
 
+namespace {
+
+std::string textVon(Befehlsart art, const TGraph &graph, const std::string &starttext = "1")
+{
+    return FuehreAus(BefehlVon(art), graph, starttext).text;
+}
+
+} // namespace
+
 std::string ExistenzEulerkreisText(const TGraph &graph)
 {
-    return graph.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!"
-                                       : "Nein, es gibt keinen Eulerkreis!";
+    return textVon(Befehlsart::ExistenzEulerkreis, graph);
 }
 
 std::string FindeEulerkreisText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.FindeEulerkreis(weg);
-    if (weg.Anzahl == 0 && graph.KantenAnzahl > 0)
-        return "Nein, es gibt keinen Eulerkreis!";
-    return Kantenfolgentext(weg, "-");
+    return textVon(Befehlsart::FindeEulerkreis, graph);
 }
 
 std::string TiefensucheText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.Tiefensuche(weg);
-    return Kantenfolgentext(weg, ", ");
+    return textVon(Befehlsart::Tiefensuche, graph);
 }
 
 std::string TiefensucheMitStackText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.TiefensucheMitStack(weg);
-    return Kantenfolgentext(weg, ", ");
+    return textVon(Befehlsart::TiefensucheMitStack, graph);
 }
 
 std::string BreitensucheMitQueueText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.BreitensucheMitQueue(weg);
-    return Kantenfolgentext(weg, ", ");
+    return textVon(Befehlsart::BreitensucheMitQueue, graph);
 }
 
 std::string HamiltonText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.Hamiltonkreis(weg);
-    return weg.Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : Kantenfolgentext(weg, "-");
+    return textVon(Befehlsart::Hamilton, graph);
 }
 
 std::string TSPText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.Rundreise(weg);
-    return weg.Anzahl == 0 ? "Es gibt keine Rundreise" : Kantenfolgentext(weg, "-");
+    return textVon(Befehlsart::TSP, graph);
 }
 
 std::string DijkstraText(const TGraph &graph, const std::string &starttext)
 {
-    const std::int32_t start = StrToInt(starttext);
-    TKantenfolge weg;
-    graph.Dijkstra(start, weg);
-    return Kantenfolgentext(weg, "-");
+    return textVon(Befehlsart::Dijkstra, graph, starttext);
 }
 
 Editierpuffer Oeffnen(const std::string &dateiname)

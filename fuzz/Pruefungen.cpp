@@ -2,6 +2,7 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
 #include "graph/Ablauf.h"
 #include "graph/Umwandlung.h"
@@ -784,12 +785,11 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
         gleich([&b, start](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.Dijkstra(start, weg, x); });
 
     using befehle::Befehlsart;
-    for (Befehlsart befehl :
-        { Befehlsart::ExistenzEulerkreis, Befehlsart::FindeEulerkreis, Befehlsart::Adjazenzmatrix,
-            Befehlsart::Adjazenzliste, Befehlsart::Tiefensuche, Befehlsart::TiefensucheMitStack,
-            Befehlsart::BreitensucheMitQueue, Befehlsart::Hamilton, Befehlsart::TSP }) {
-        const std::vector<std::string> zeilen = befehle::AblaufText(befehl, b.g);
-        PRUEFE(befehle::HatAblauf(befehl) || zeilen.empty());
+    for (const befehle::Befehl &befehl : befehle::Befehle()) {
+        if (befehl.mitStart)
+            continue;
+        const std::vector<std::string> zeilen = befehle::AblaufText(befehl.art, b.g);
+        PRUEFE(befehl.ergebnis == befehle::Ergebnisart::Text || zeilen.empty());
         PruefeAblaufText(zeilen);
     }
     // Dijkstra's trace fails exactly where its message box does.

@@ -4,7 +4,7 @@
 // curves and boxes that the Bild holds.
 
 #include "graph/GraphBau.h"
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Markierung.h"
 
 #include <gtest/gtest.h>
 
@@ -76,13 +76,6 @@ inline Rechteck Vereinigung(const Rechteck &a, const Rechteck &b)
 {
     const double l = std::min(a.links, b.links), o = std::min(a.oben, b.oben);
     return { l, o, std::max(a.rechts(), b.rechts()) - l, std::max(a.unten(), b.unten()) - o };
-}
-
-inline bool TrifftKreis(const Rechteck &r, Punkt m, double radius)
-{
-    const double x = std::clamp(m.x, r.links, r.rechts());
-    const double y = std::clamp(m.y, r.oben, r.unten());
-    return std::hypot(m.x - x, m.y - y) < radius;
 }
 
 inline bool Enthaelt(const Rechteck &aussen, const Rechteck &innen)

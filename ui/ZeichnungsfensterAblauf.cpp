@@ -2,7 +2,7 @@
 // as boxes and tables, and the trace copied to the clipboard. The texts of the steps come from
 // befehle/Ablauf.h; this file only lays out the values that a step carries.
 
-#include "ui/Zeichnung.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include "befehle/Ablauf.h"
 #include "befehle/Zeichensatz.h"
@@ -107,7 +107,7 @@ void ZeigeReihe(QLabel *titel, QWidget *reihe, bool zeigen)
 
 } // namespace
 
-QGroupBox *TZeichnung::BaueAblauf()
+QGroupBox *TZeichnungsfenster::BaueAblauf()
 {
     Ablauf = new QGroupBox(QStringLiteral("Ablauf"), this);
     Ablauf->setObjectName(QStringLiteral("Ablauf"));
@@ -206,12 +206,13 @@ QGroupBox *TZeichnung::BaueAblauf()
     return Ablauf;
 }
 
-void TZeichnung::ZeigeAblauf()
+void TZeichnungsfenster::ZeigeAblauf()
 {
     const TGraph &graph = *m_graph;
-    const int anzahl = static_cast<int>(m_folge.schritte.size());
-    const bool mitAblauf = m_mitFolge && befehle::HatAblauf(m_folge.befehl);
-    AblaufBefehl->setText(m_mitFolge ? Text(befehle::Befehlsname(m_folge.befehl)) : QString());
+    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    const bool mitAblauf
+        = m_mitLauf && m_lauf.befehl && m_lauf.befehl->ergebnis == befehle::Ergebnisart::Text;
+    AblaufBefehl->setText(m_mitLauf && m_lauf.befehl ? Text(std::string(m_lauf.befehl->titel)) : QString());
     AblaufKopieren->setEnabled(anzahl > 0);
 
     ZeigeReihe(AblaufBehaelterTitel, AblaufBehaelter, false);
@@ -233,7 +234,7 @@ void TZeichnung::ZeigeAblauf()
         AblaufSchritt->setText(stand + QStringLiteral("Vor dem ersten Schritt."));
         return;
     }
-    const TAblaufSchritt &schritt = m_folge.schritte[static_cast<std::size_t>(m_schritt - 1)];
+    const TAblaufSchritt &schritt = m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)];
     AblaufSchritt->setText(stand + Text(befehle::SchrittText(graph, schritt)));
 
     const auto knoten = [&](std::int32_t nummer) {
@@ -369,10 +370,10 @@ void TZeichnung::ZeigeAblauf()
     }
 }
 
-void TZeichnung::AblaufKopierenClick()
+void TZeichnungsfenster::AblaufKopierenClick()
 {
     std::string text;
-    for (const std::string &zeile : befehle::AblaufText(*m_graph, m_folge.schritte)) {
+    for (const std::string &zeile : befehle::AblaufText(*m_graph, m_lauf.schritte)) {
         if (!text.empty())
             text += '\n';
         text += zeile;
