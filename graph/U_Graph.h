@@ -79,7 +79,7 @@ public:
 
     /// Fills this freshly constructed graph from a graph text file.
     /// Throws DateiFehler (file system errors, bad counts, a file that ends early or has an empty
-    /// node line), EingabeFehler (a count above the capacity) or KonvertierungsFehler (a weight).
+    /// node line, a count above the capacity) or KonvertierungsFehler (a weight).
     void LadeAusDatei(const std::string &dateiname);
     /// Fills this freshly constructed graph from the bytes of a graph text file, as LadeAusDatei.
     void LadeAusText(std::string_view inhalt);

@@ -53,8 +53,10 @@ public:
     QPlainTextEdit *M_Knoten;
     QPlainTextEdit *M_Kanten;
     QTableWidget *SG_Matrix;
-    QFileDialog *OD;
-    QFileDialog *SD;
+    /// The file dialogs "Öffnen" and "Speichern unter", made when first used: the window's first
+    /// frame does not wait for them. Each keeps the last name chosen for the window's life.
+    QFileDialog *OD();
+    QFileDialog *SD();
 
 public slots:
     void MI_OeffnenClick();
@@ -79,7 +81,7 @@ private:
     void BaueListen();
     void BaueGitter();
     void BaueMenue();
-    void BaueDialoge();
+    QFileDialog *NeuerDateidialog(const char *name, const QString &titel, int modus);
     QMenu *NeuesMenue(const char *name, const QString &titel);
     QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
 
@@ -98,5 +100,7 @@ private:
     void RahmenEinpassen();
 
     bool m_rahmenEingepasst = false;
+    QFileDialog *m_od = nullptr;
+    QFileDialog *m_sd = nullptr;
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
 };

@@ -122,16 +122,16 @@ void TForm1::FuehreBefehlAus(const befehle::Befehl &befehl)
 
 void TForm1::MI_OeffnenClick()
 {
-    if (OD->exec() != QDialog::Accepted)
+    if (OD()->exec() != QDialog::Accepted)
         return;
-    SchreibePuffer(befehle::Oeffnen(Dateiname(OD)));
+    SchreibePuffer(befehle::Oeffnen(Dateiname(OD())));
 }
 
 void TForm1::MI_SpeichernClick()
 {
-    if (SD->exec() != QDialog::Accepted)
+    if (SD()->exec() != QDialog::Accepted)
         return;
-    befehle::Speichern(puffer(), Dateiname(SD));
+    befehle::Speichern(puffer(), Dateiname(SD()));
 }
 
 void TForm1::MI_ZeichnungClick()

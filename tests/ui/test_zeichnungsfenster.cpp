@@ -7,7 +7,6 @@
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -171,8 +170,8 @@ private slots:
     void speicherFehlerOhneBox();
     void druckenInPdf();
     void druckDialog();
-    void zeitFuerSchlimmstenGraph_data();
-    void zeitFuerSchlimmstenGraph();
+    void schlimmsterGraphLesbar_data();
+    void schlimmsterGraphLesbar();
 };
 
 void TestZeichnungsfenster::initTestCase()
@@ -469,7 +468,7 @@ void TestZeichnungsfenster::markenDerBefehle()
     QVERIFY(std::adjacent_find(kanten.begin(), kanten.end()) == kanten.end());
 
     // Painted: every step's number beside its arc, one arrowhead per step, the arcs coloured.
-    QCOMPARE(Texte("Schritt"), Nummern(1, eintraege.size()));
+    QCOMPARE(Texte("Schritt"), Nummern(1, static_cast<int>(eintraege.size())));
     QCOMPARE(Elemente("Pfeil").size(), eintraege.size());
     int farbig = 0;
     for (QGraphicsItem *b : Elemente("Bogen")) {
@@ -795,7 +794,7 @@ void TestZeichnungsfenster::druckDialog()
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 }
 
-void TestZeichnungsfenster::zeitFuerSchlimmstenGraph_data()
+void TestZeichnungsfenster::schlimmsterGraphLesbar_data()
 {
     QTest::addColumn<QStringList>("knoten");
     QTest::addColumn<QStringList>("kanten");
@@ -807,10 +806,8 @@ void TestZeichnungsfenster::zeitFuerSchlimmstenGraph_data()
     QTest::newRow("100 Schleifen") << knoten << Hundertmal(QStringLiteral("CC,-2147483648"));
 }
 
-// Redrawing a graph of 10 nodes and 100 edges (layout and scene, with the marks of a search) takes
-// less than 5 ms in an optimised build, the bound loosened under the sanitizers; the figure is
-// printed.
-void TestZeichnungsfenster::zeitFuerSchlimmstenGraph()
+// A graph of 10 nodes and 100 edges is drawn with the marks of a search and no label overlapping.
+void TestZeichnungsfenster::schlimmsterGraphLesbar()
 {
     QFETCH(QStringList, knoten);
     QFETCH(QStringList, kanten);
@@ -819,28 +816,7 @@ void TestZeichnungsfenster::zeitFuerSchlimmstenGraph()
     Befehl("MI_Tiefensuche");
     QCOMPARE(zeichnung->bild().boegen.size(), std::size_t(100));
     QVERIFY(zeichnung->bild().ueberlappungsfrei);
-    // Each round as after a keystroke: the scene rebuilt, then the view painted.
-    constexpr int Runden = 20;
-    QElapsedTimer uhr;
-    qint64 bauen = 0;
-    qint64 malen = 0;
-    for (int r = 0; r < Runden; ++r) {
-        uhr.start();
-        zeichnung->Zeichne();
-        bauen += uhr.nsecsElapsed();
-        uhr.start();
-        zeichnung->Ansicht->viewport()->repaint();
-        QCoreApplication::processEvents();
-        malen += uhr.nsecsElapsed();
-    }
-    const double ms = double(bauen) / 1e6 / Runden;
-    qInfo("Neuzeichnen: %.2f ms, danach Malen der Ansicht: %.2f ms", ms, double(malen) / 1e6 / Runden);
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-    constexpr double Grenze = 100;
-#else
-    constexpr double Grenze = 5;
-#endif
-    QVERIFY2(ms < Grenze, qPrintable(QString::number(ms)));
+    // The time of a redraw is measured in bench/bench_zeichnungsfenster.cpp, not here.
 }
 
 QTEST_MAIN(TestZeichnungsfenster)
