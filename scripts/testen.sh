@@ -3,7 +3,7 @@
 # (warnings as errors), runs every test, then lets each fuzz target search for 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/einrichten.sh
+bash scripts/einrichten.sh --tests
 cmake --preset test
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
