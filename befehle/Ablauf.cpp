@@ -133,40 +133,48 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
     const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
     const auto kante = [&](std::int32_t von, std::int32_t nach) { return knoten(von) + knoten(nach); };
-    // "Stapel (oben zuerst): B A", "Pfad: A B"
+    // A step of a traversal: what happened, then its container and the nodes visited:
+    // "... Stapel (oben zuerst): B A. Besucht: A B."
+    const auto mitDaten = [&](const std::string &ereignis, std::string_view titel) {
+        return ereignis + ". " + std::string(titel) + ": " + folgeText(graph, schritt.Folge, Leer) + ". "
+            + besuchtText(graph, schritt);
+    };
     const auto behaelter
-        = [&] { return Behaeltertitel(schritt.Art) + ": " + folgeText(graph, schritt.Folge, Leer); };
-    const auto pfad = [&] { return std::string(PfadTitel) + ": " + folgeText(graph, schritt.Folge, Leer); };
+        = [&](const std::string &ereignis) { return mitDaten(ereignis, Behaeltertitel(schritt.Art)); };
+    // The events of the searches driven by a container; `wohin` says what becomes of the node.
+    const auto start = [&](const char *wohin) {
+        return behaelter("Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten) + wohin);
+    };
+    const auto gefunden = [&](const char *wohin) {
+        return behaelter(
+            "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach) + wohin);
+    };
+    const auto entnommen = [&](const char *wohin) {
+        return behaelter(knoten(schritt.Knoten)
+            + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten) + wohin);
+    };
 
     switch (schritt.Art) {
     case TSchrittArt::TiefensucheStart:
-        return "Start bei " + knoten(schritt.Knoten) + ". " + pfad() + ". " + besuchtText(graph, schritt);
+        return mitDaten("Start bei " + knoten(schritt.Knoten), PfadTitel);
     case TSchrittArt::TiefensucheKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden. " + pfad() + ". "
-            + besuchtText(graph, schritt);
+        return mitDaten("Kante " + kante(schritt.Von, schritt.Nach) + " gefunden", PfadTitel);
     case TSchrittArt::TiefensucheZurueck:
-        return knoten(schritt.Von) + " ist abgesucht, zurück zu " + knoten(schritt.Nach) + ". " + pfad()
-            + ". " + besuchtText(graph, schritt);
+        return mitDaten(knoten(schritt.Von) + " ist abgesucht, zurück zu " + knoten(schritt.Nach), PfadTitel);
 
     case TSchrittArt::StapelStart:
-        return "Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten) + " auf den Stapel. "
-            + behaelter() + ". " + besuchtText(graph, schritt);
+        return start(" auf den Stapel");
     case TSchrittArt::StapelKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach)
-            + " auf den Stapel. " + behaelter() + ". " + besuchtText(graph, schritt);
+        return gefunden(" auf den Stapel");
     case TSchrittArt::StapelEntnommen:
-        return knoten(schritt.Knoten) + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten)
-            + " vom Stapel. " + behaelter() + ". " + besuchtText(graph, schritt);
+        return entnommen(" vom Stapel");
 
     case TSchrittArt::SchlangeStart:
-        return "Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten) + " in die Schlange. "
-            + behaelter() + ". " + besuchtText(graph, schritt);
+        return start(" in die Schlange");
     case TSchrittArt::SchlangeKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach)
-            + " hinten in die Schlange. " + behaelter() + ". " + besuchtText(graph, schritt);
+        return gefunden(" hinten in die Schlange");
     case TSchrittArt::SchlangeEntnommen:
-        return knoten(schritt.Knoten) + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten)
-            + " vorne aus der Schlange. " + behaelter() + ". " + besuchtText(graph, schritt);
+        return entnommen(" vorne aus der Schlange");
 
     case TSchrittArt::EulerGrad:
         return gradText(graph, schritt);
