@@ -23,15 +23,23 @@ std::string anzahl(std::int64_t wert, const char *einzahl, const char *mehrzahl)
     return zahl(wert) + " " + (wert == 1 ? einzahl : mehrzahl);
 }
 
-/// "A B C", or `leer` for an empty sequence.
-std::string folgeText(const TGraph &graph, const std::vector<std::int32_t> &folge, std::string_view leer)
+/// The text of each item of `folge` joined by `trenner`, or `leer` when there are none.
+template <class Folge, class Text>
+std::string liste(const Folge &folge, Text text, std::string_view trenner, std::string_view leer = {})
 {
     if (folge.empty())
         return std::string(leer);
-    std::vector<std::string> namen;
-    for (std::int32_t k : folge)
-        namen.push_back(Knotenname(graph, k));
-    return Verbinde(namen, " ");
+    std::vector<std::string> teile;
+    for (const auto &element : folge)
+        teile.push_back(text(element));
+    return Verbinde(teile, trenner);
+}
+
+/// "A B C", or `leer` for an empty sequence.
+std::string folgeText(const TGraph &graph, const std::vector<std::int32_t> &folge, std::string_view leer)
+{
+    return liste(
+        folge, [&graph](std::int32_t k) { return Knotenname(graph, k); }, " ", leer);
 }
 
 std::string besuchtText(const TGraph &graph, const TAblaufSchritt &schritt)
@@ -52,12 +60,8 @@ std::string kanteText(const TGraph &graph, std::int32_t zeile)
 
 std::string kantenlisteText(const TGraph &graph, const std::vector<std::int32_t> &zeilen)
 {
-    if (zeilen.empty())
-        return std::string(Keine);
-    std::vector<std::string> kanten;
-    for (std::int32_t zeile : zeilen)
-        kanten.push_back(kanteText(graph, zeile));
-    return Verbinde(kanten, ", ");
+    return liste(
+        zeilen, [&graph](std::int32_t zeile) { return kanteText(graph, zeile); }, ", ", Keine);
 }
 
 std::string unbenutztText(const TGraph &graph, const TAblaufSchritt &schritt)
@@ -69,12 +73,10 @@ std::string unbenutztText(const TGraph &graph, const TAblaufSchritt &schritt)
 std::string grundText(const TAblaufSchritt &schritt)
 {
     std::string text;
-    if (!schritt.Namen.empty()) {
-        std::vector<std::string> namen;
-        for (char c : schritt.Namen)
-            namen.push_back(Latin1NachUtf8(c));
-        text = "ungerader Grad bei " + Verbinde(namen, ", ");
-    }
+    if (!schritt.Namen.empty())
+        text = "ungerader Grad bei "
+            + liste(
+                schritt.Namen, [](char c) { return Latin1NachUtf8(c); }, ", ");
     if (!schritt.Zusammen)
         text += std::string(text.empty() ? "" : "; ") + "nicht alle Kanten hängen zusammen";
     return text;
@@ -98,10 +100,9 @@ std::string gradText(const TGraph &graph, const TAblaufSchritt &schritt)
 
 std::string eulerWegText(const TAblaufSchritt &schritt)
 {
-    std::vector<std::string> kanten;
-    for (const TWegKante &kante : schritt.Weg)
-        kanten.push_back(Latin1NachUtf8(kante.Von) + Latin1NachUtf8(kante.Nach));
-    return Verbinde(kanten, " ");
+    return liste(
+        schritt.Weg,
+        [](const TWegKante &kante) { return Latin1NachUtf8(kante.Von) + Latin1NachUtf8(kante.Nach); }, " ");
 }
 
 /// "A D F E C B A, Kosten 37".
