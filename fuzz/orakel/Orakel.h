@@ -22,9 +22,6 @@ namespace fuzzpruefung {
 
 inline constexpr std::int64_t KeinWeg = std::numeric_limits<std::int64_t>::max();
 
-/// A name as the views and boxes show it.
-std::string Name(char c);
-
 /// The graph under test with what the checks work out from its fields alone.
 struct Bild
 {
