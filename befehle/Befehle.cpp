@@ -9,15 +9,6 @@
 
 namespace befehle {
 
-namespace {
-
-std::string name(char c)
-{
-    return Latin1NachUtf8(std::string_view(&c, 1));
-}
-
-} // namespace
-
 Gitter LeeresGitter()
 {
     return Gitter();
@@ -29,8 +20,8 @@ Gitter MatrixAnsicht(const TGraph &graph)
     graph.Adjazenzmatrix(m);
     Gitter gitter;
     for (int i = 1; i <= MaxKnoten; ++i) {
-        gitter.Zelle(i, 0) = name(graph.Knoten[i]);
-        gitter.Zelle(0, i) = name(graph.Knoten[i]);
+        gitter.Zelle(i, 0) = Latin1NachUtf8(graph.Knoten[i]);
+        gitter.Zelle(0, i) = Latin1NachUtf8(graph.Knoten[i]);
         for (int j = 1; j <= MaxKnoten; ++j) {
             std::string &zelle = gitter.Zelle(i, j);
             if (i > graph.KnotenAnzahl || j > graph.KnotenAnzahl)
@@ -59,7 +50,7 @@ Gitter ListenAnsicht(const TGraph &graph)
             auto nimm = [&] {
                 auto *e = dynamic_cast<TListenElement *>(liste.Current());
                 assert(e != nullptr);
-                eintraege.push_back(name(graph.Knoten[e->KnotenNr]) + IntToStr(e->Gewicht));
+                eintraege.push_back(Latin1NachUtf8(graph.Knoten[e->KnotenNr]) + IntToStr(e->Gewicht));
             };
             liste.GoFirst();
             while (!liste.IsLast()) {
@@ -76,7 +67,7 @@ Gitter ListenAnsicht(const TGraph &graph)
         laengste = std::max(laengste, s.size());
     Gitter gitter(static_cast<int>(laengste) + 1);
     for (int i = 1; i <= graph.KnotenAnzahl; ++i) {
-        gitter.Zelle(i, 0) = name(graph.Knoten[i]);
+        gitter.Zelle(i, 0) = Latin1NachUtf8(graph.Knoten[i]);
         const auto &eintraege = spalten[static_cast<std::size_t>(i - 1)];
         for (std::size_t r = 0; r < eintraege.size(); ++r)
             gitter.Zelle(i, static_cast<int>(r) + 1) = eintraege[r];

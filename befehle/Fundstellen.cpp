@@ -29,9 +29,7 @@ bool PasstZu(const TGraph &graph, const TKantenfolge &weg, const std::vector<Ang
         if (a.kante != 0) {
             if (a.kante < 1 || a.kante > graph.KantenAnzahl)
                 return false;
-            const TKante &zeile = graph.Kanten[a.kante];
-            if (!(zeile.Von == eintrag.Von && zeile.Nach == eintrag.Nach)
-                && !(zeile.Von == eintrag.Nach && zeile.Nach == eintrag.Von))
+            if (!graph.Kanten[a.kante].Verbindet(eintrag.Von, eintrag.Nach))
                 return false;
         }
     }

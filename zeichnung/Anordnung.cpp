@@ -150,7 +150,7 @@ void Anordnung::SammleBoegen(Bild &bild)
             for (int j = i; j <= n; ++j) {
                 const char a = m_graph.Knoten[i];
                 const char b = m_graph.Knoten[j];
-                if (!((kante.Von == a && kante.Nach == b) || (kante.Nach == a && kante.Von == b)))
+                if (!kante.Verbindet(a, b))
                     continue;
                 gezeichnet = true;
                 BogenBild bogen;
@@ -177,9 +177,7 @@ void Anordnung::SammleBoegen(Bild &bild)
             }
         }
         if (!gezeichnet) {
-            const char namen[2] = { kante.Von, kante.Nach };
-            bild.nichtGezeichnet.push_back(
-                Latin1NachUtf8(std::string_view(namen, 2)) + "," + std::to_string(kante.Gewicht));
+            bild.nichtGezeichnet.push_back(Latin1NachUtf8(kante.Zeile()));
         }
     }
 }
@@ -432,9 +430,7 @@ Bild Anordnung::Baue()
 
     SammleBoegen(bild);
     if (!bild.nichtGezeichnet.empty()) {
-        bild.nichtGezeichnetZeile = "Nicht gezeichnet: ";
-        for (std::size_t z = 0; z < bild.nichtGezeichnet.size(); ++z)
-            bild.nichtGezeichnetZeile += (z > 0 ? "; " : "") + bild.nichtGezeichnet[z];
+        bild.nichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.nichtGezeichnet, "; ");
     }
 
     // Labels that find no free place get more room in the next attempt: a longer step between the
@@ -471,7 +467,7 @@ Bild Anordnung::Baue()
         KnotenBild k;
         k.nummer = i;
         k.name = m_graph.Knoten[i];
-        k.nameText = Latin1NachUtf8(std::string_view(&k.name, 1));
+        k.nameText = Latin1NachUtf8(k.name);
         k.mitte = bester.knoten[static_cast<std::size_t>(i - 1)];
         k.radius = m_masse.knotenRadius;
         bild.knoten.push_back(std::move(k));
