@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Graphen need, and only those
-# that are missing. Uses sudo when not run as root. With --tests also the tools that only the tests
-# run on the program's output: pdflatex for TikZ, Graphviz for DOT, pdftotext for the worksheet.
+# Installs the Debian packages that building and running Graphen need, and only those that are
+# missing; with --tests also those that only the tests need. Uses sudo when not run as root.
 set -euo pipefail
 
 pakete=(
@@ -12,8 +11,14 @@ pakete=(
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )
+# Only the tests need these: the format check, and pdflatex, Graphviz and pdftotext for the TikZ,
+# Graphviz and PDF files that the program writes.
+test_pakete=(
+  clang-format
+  texlive-latex-base texlive-pictures graphviz poppler-utils
+)
 if [ "${1:-}" = "--tests" ]; then
-  pakete+=(texlive-latex-base texlive-pictures graphviz poppler-utils)
+  pakete+=("${test_pakete[@]}")
 fi
 
 fehlend=()

@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/einrichten.sh --tests
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DGRAPHEN_SANITIZE=ON -DGRAPHEN_WARNINGS_AS_ERRORS=ON
+cmake --preset test
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 # LeakSanitizer runs with AddressSanitizer on every test, the window suites included, with no suppression.

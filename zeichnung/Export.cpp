@@ -2,7 +2,7 @@
 
 namespace zeichnung {
 
-std::vector<Bogenmarke> Marken(const Bild &bild, const Schrittanzeige &anzeige)
+std::vector<Bogenmarke> Marken(const Bild &bild, const Markenanzeige &anzeige)
 {
     std::vector<Bogenmarke> marken;
     for (std::size_t b = 0; b < bild.boegen.size(); ++b)

@@ -4,7 +4,8 @@
 // the places, curves and label boxes of a Bild as they stand and the marks of its arcs, so that
 // they show what the drawing shows.
 
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Anordnung.h"
+#include "zeichnung/Markierung.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +17,8 @@ inline constexpr double PixelJeZentimeter = 40;
 /// Points per scene pixel in the Graphviz graph (a pixel of 1/96 inch).
 inline constexpr double PunkteJePixel = 0.75;
 
-/// The marks of every arc of `bild` for the steps that `anzeige` shows, one per arc in order.
-std::vector<Bogenmarke> Marken(const Bild &bild, const Schrittanzeige &anzeige);
+/// The marks of every arc of `bild` that `anzeige` shows, one per arc in order.
+std::vector<Bogenmarke> Marken(const Bild &bild, const Markenanzeige &anzeige);
 
 /// A `tikzpicture` environment (UTF-8) for a document that loads the package tikz: one `\node` per
 /// node at its place in cm (y upwards), one `\draw` per arc with its curve (straight, bent or a

@@ -40,11 +40,11 @@ TKantenfolge DijkstraFolge(const TGraph &g)
     return weg;
 }
 
-/// The marks of all steps of `weg` read as `befehl` reads it.
-std::vector<Bogenmarke> AlleMarken(const Bild &bild, const TKantenfolge &weg, Befehl befehl)
+/// The marks of all entries of `weg`, of Dijkstra's (node, predecessor) entries with `vorgaenger`.
+std::vector<Bogenmarke> AlleMarken(const Bild &bild, const TKantenfolge &weg, bool vorgaenger = false)
 {
-    Schrittanzeige anzeige;
-    anzeige.Setze(bild, Markiere(bild, weg, LesartVon(befehl)));
+    Markenanzeige anzeige;
+    anzeige.Setze(bild, Markiere(bild, weg, Lesart { vorgaenger, false }));
     return Marken(bild, anzeige);
 }
 
@@ -131,7 +131,7 @@ TEST(Tikz, KnotenBoegenUndMarken)
 {
     const TGraph g = Standardgraph();
     const Bild bild = BaueBild(g, 480, 480);
-    const std::vector<Bogenmarke> marken = AlleMarken(bild, DijkstraFolge(g), Befehl::Dijkstra);
+    const std::vector<Bogenmarke> marken = AlleMarken(bild, DijkstraFolge(g), true);
     const std::string tikz = AlsTikz(bild, marken);
 
     EXPECT_EQ(tikz.rfind("\\begin{tikzpicture}", 0), 0u);
@@ -185,14 +185,12 @@ TEST(Tikz, PdflatexUebersetzt)
                            "\\begin{document}\n";
     const TGraph standard = Standardgraph();
     const Bild standardBild = BaueBild(standard, 480, 480);
-    dokument += AlsTikz(standardBild, AlleMarken(standardBild, DijkstraFolge(standard), Befehl::Dijkstra))
-        + "\n\n";
+    dokument += AlsTikz(standardBild, AlleMarken(standardBild, DijkstraFolge(standard), true)) + "\n\n";
     for (const TGraph &g : SchwierigeGraphen()) {
         const Bild bild = BaueBild(g, 480, 480);
         TKantenfolge weg;
         g.Tiefensuche(weg);
-        dokument
-            += AlsTikz(bild, AlleMarken(bild, weg, Befehl::Tiefensuche)) + "\n\n" + AlsTikz(bild) + "\n\n";
+        dokument += AlsTikz(bild, AlleMarken(bild, weg)) + "\n\n" + AlsTikz(bild) + "\n\n";
     }
     dokument += "\\end{document}\n";
 
@@ -212,7 +210,7 @@ TEST(Dot, KnotenKantenUndMarken)
 {
     const TGraph g = Standardgraph();
     const Bild bild = BaueBild(g, 480, 480);
-    const std::string dot = AlsDot(bild, AlleMarken(bild, DijkstraFolge(g), Befehl::Dijkstra));
+    const std::string dot = AlsDot(bild, AlleMarken(bild, DijkstraFolge(g), true));
     for (const KnotenBild &k : bild.knoten)
         EXPECT_NE(
             dot.find("k" + std::to_string(k.nummer) + " [label=\"" + k.nameText + "\", pos=\""
@@ -237,7 +235,7 @@ TEST(Dot, GraphvizLiestUndBehaeltDieOrte)
         const Bild bild = BaueBild(graphen[n], 480, 480);
         TKantenfolge weg;
         graphen[n].BreitensucheMitQueue(weg);
-        ordner.Schreibe("graph.dot", AlsDot(bild, AlleMarken(bild, weg, Befehl::BreitensucheMitQueue)));
+        ordner.Schreibe("graph.dot", AlsDot(bild, AlleMarken(bild, weg)));
         ASSERT_EQ(ordner.Fuehre("dot -Tsvg graph.dot -o graph.svg 2>fehler.txt"), 0)
             << ordner.Lies("fehler.txt");
         EXPECT_NE(ordner.Lies("graph.svg").find("<svg"), std::string::npos);
