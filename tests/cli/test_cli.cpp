@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,8 +37,9 @@ protected:
         std::string muster = (fs::temp_directory_path() / "graphen-cli-XXXXXX").string();
         ASSERT_NE(::mkdtemp(muster.data()), nullptr);
         ordner = muster;
-        schreib("standard.txt", "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\nAB,1\r\n"
-                                "AC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n");
+        schreib("standard.txt",
+            "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\nAB,1\r\n"
+            "AC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n");
     }
     void TearDown() override { fs::remove_all(ordner); }
 
@@ -49,7 +51,7 @@ protected:
     static std::string lies(const std::string &pfad)
     {
         std::ifstream datei(pfad, std::ios::binary);
-        return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+        return { std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>() };
     }
 
     /// Runs the tool with these arguments, standard input from `eingabe`.
@@ -60,9 +62,9 @@ protected:
         for (const auto &a : argumente)
             befehl += " " + inAnfuehrung(a);
         befehl += " <" + inAnfuehrung(pfad("ein")) + " >" + inAnfuehrung(pfad("aus")) + " 2>"
-                  + inAnfuehrung(pfad("fehler"));
+            + inAnfuehrung(pfad("fehler"));
         const int status = std::system(befehl.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler"))};
+        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler")) };
     }
 
     fs::path ordner;
@@ -71,35 +73,36 @@ protected:
 // The matrix of the default graph: one line per grid row, cells joined by tabs.
 TEST_F(Kommandozeile, MatrixDesStandardgraphen)
 {
-    const Lauf l = lauf({"matrix", pfad("standard.txt")});
+    const Lauf l = lauf({ "matrix", pfad("standard.txt") });
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.fehler, "");
-    EXPECT_EQ(l.aus, "\tA\tB\tC\tD\tE\tF\t \t \t \t \n"
-                     "A\t0\t1\t2\t3\t4\t---\t\t\t\t\n"
-                     "B\t1\t0\t6\t---\t7\t---\t\t\t\t\n"
-                     "C\t2\t6\t0\t---\t8\t---\t\t\t\t\n"
-                     "D\t3\t---\t---\t0\t---\t9\t\t\t\t\n"
-                     "E\t4\t7\t8\t---\t0\t10\t\t\t\t\n"
-                     "F\t---\t---\t---\t9\t10\t0\t\t\t\t\n"
-                     " \t\t\t\t\t\t\t\t\t\t\n"
-                     " \t\t\t\t\t\t\t\t\t\t\n"
-                     " \t\t\t\t\t\t\t\t\t\t\n"
-                     " \t\t\t\t\t\t\t\t\t\t\n");
+    EXPECT_EQ(l.aus,
+        "\tA\tB\tC\tD\tE\tF\t \t \t \t \n"
+        "A\t0\t1\t2\t3\t4\t---\t\t\t\t\n"
+        "B\t1\t0\t6\t---\t7\t---\t\t\t\t\n"
+        "C\t2\t6\t0\t---\t8\t---\t\t\t\t\n"
+        "D\t3\t---\t---\t0\t---\t9\t\t\t\t\n"
+        "E\t4\t7\t8\t---\t0\t10\t\t\t\t\n"
+        "F\t---\t---\t---\t9\t10\t0\t\t\t\t\n"
+        " \t\t\t\t\t\t\t\t\t\t\n"
+        " \t\t\t\t\t\t\t\t\t\t\n"
+        " \t\t\t\t\t\t\t\t\t\t\n"
+        " \t\t\t\t\t\t\t\t\t\t\n");
 }
 
 // The text commands print their message and a newline; dijkstra takes the start text.
 TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
 {
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
-        {{"existenz", pfad("standard.txt")}, "Ja, es gibt einen Eulerkreis!\n"},
-        {{"eulerkreis", pfad("standard.txt")}, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n"},
-        {{"tiefensuche", pfad("standard.txt")}, "AB, BC, CE, EF, FD, \n"},
-        {{"tiefensuche-stack", pfad("standard.txt")}, "AB, BC, CE, EF, FD, \n"},
-        {{"breitensuche", pfad("standard.txt")}, "AB, AC, AD, AE, DF, \n"},
-        {{"hamilton", pfad("standard.txt")}, "AD-DF-FE-EC-CB-BA-\n"},
-        {{"tsp", pfad("standard.txt")}, "AB-BC-CE-EF-FD-DA-\n"},
-        {{"dijkstra", pfad("standard.txt")}, "BA-CA-DA-EA-FD-\n"},
-        {{"dijkstra", pfad("standard.txt"), "$6"}, "AD-BA-CA-DF-EF-\n"},
+        { { "existenz", pfad("standard.txt") }, "Ja, es gibt einen Eulerkreis!\n" },
+        { { "eulerkreis", pfad("standard.txt") }, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n" },
+        { { "tiefensuche", pfad("standard.txt") }, "AB, BC, CE, EF, FD, \n" },
+        { { "tiefensuche-stack", pfad("standard.txt") }, "AB, BC, CE, EF, FD, \n" },
+        { { "breitensuche", pfad("standard.txt") }, "AB, AC, AD, AE, DF, \n" },
+        { { "hamilton", pfad("standard.txt") }, "AD-DF-FE-EC-CB-BA-\n" },
+        { { "tsp", pfad("standard.txt") }, "AB-BC-CE-EF-FD-DA-\n" },
+        { { "dijkstra", pfad("standard.txt") }, "BA-CA-DA-EA-FD-\n" },
+        { { "dijkstra", pfad("standard.txt"), "$6" }, "AD-BA-CA-DF-EF-\n" },
     };
     for (const auto &[argumente, ausgabe] : faelle) {
         SCOPED_TRACE(argumente[0]);
@@ -108,7 +111,7 @@ TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
         EXPECT_EQ(l.aus, ausgabe);
         EXPECT_EQ(l.fehler, "");
     }
-    const Lauf ein = lauf({"tsp", "-"}, lies(pfad("standard.txt")));
+    const Lauf ein = lauf({ "tsp", "-" }, lies(pfad("standard.txt")));
     EXPECT_EQ(ein.status, 0);
     EXPECT_EQ(ein.aus, "AB-BC-CE-EF-FD-DA-\n");
 }
@@ -117,7 +120,7 @@ TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
 TEST_F(Kommandozeile, Latin1NamenAlsUtf8)
 {
     schreib("umlaut.txt", "2\n\xe4\n\xf6\n-\n1\n\xe4\xf6,3\n");
-    const Lauf l = lauf({"breitensuche", pfad("umlaut.txt")});
+    const Lauf l = lauf({ "breitensuche", pfad("umlaut.txt") });
     EXPECT_EQ(l.aus, "äö, \n");
 }
 
@@ -126,11 +129,11 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
 {
     schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
-        {{"matrix", pfad("fehlt.txt")}, "File not found.\n"},
-        {{"matrix", pfad("kein/ordner.txt")}, "Invalid filename.\n"},
-        {{"matrix", pfad("kaputt.txt")}, "'abc' is not a valid integer value.\n"},
-        {{"dijkstra", pfad("standard.txt"), "abc"}, "'abc' is not a valid integer value.\n"},
-        {{"dijkstra", pfad("standard.txt"), "7"}, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n"},
+        { { "matrix", pfad("fehlt.txt") }, "File not found.\n" },
+        { { "matrix", pfad("kein/ordner.txt") }, "Invalid filename.\n" },
+        { { "matrix", pfad("kaputt.txt") }, "'abc' is not a valid integer value.\n" },
+        { { "dijkstra", pfad("standard.txt"), "abc" }, "'abc' is not a valid integer value.\n" },
+        { { "dijkstra", pfad("standard.txt"), "7" }, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n" },
     };
     for (const auto &[argumente, meldung] : faelle) {
         SCOPED_TRACE(argumente[1]);
@@ -145,15 +148,16 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
 // print only themselves.
 TEST_F(Kommandozeile, AblaufVorDemErgebnis)
 {
-    const Lauf hamilton = lauf({"--ablauf", "hamilton", pfad("standard.txt")});
+    const Lauf hamilton = lauf({ "--ablauf", "hamilton", pfad("standard.txt") });
     EXPECT_EQ(hamilton.status, 0);
     EXPECT_EQ(hamilton.fehler, "");
-    EXPECT_EQ(hamilton.aus, "Schritt 1: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
-                            "Schritt 2: Suche beendet: 6 Wege untersucht, 1 aussichtsloser Zweig "
-                            "übersprungen. Ergebnis: A D F E C B A, Kosten 37.\n"
-                            "AD-DF-FE-EC-CB-BA-\n");
+    EXPECT_EQ(hamilton.aus,
+        "Schritt 1: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
+        "Schritt 2: Suche beendet: 6 Wege untersucht, 1 aussichtsloser Zweig "
+        "übersprungen. Ergebnis: A D F E C B A, Kosten 37.\n"
+        "AD-DF-FE-EC-CB-BA-\n");
 
-    const Lauf dijkstra = lauf({"--ablauf", "dijkstra", "-", "6"}, lies(pfad("standard.txt")));
+    const Lauf dijkstra = lauf({ "--ablauf", "dijkstra", "-", "6" }, lies(pfad("standard.txt")));
     EXPECT_EQ(dijkstra.status, 0);
     EXPECT_TRUE(dijkstra.aus.starts_with("Schritt 1: Durchgang 1: F ist fertig (Distanz 0)."))
         << dijkstra.aus;
@@ -163,10 +167,10 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
                                        "F (0, –, ja).\nAD-BA-CA-DF-EF-\n"))
         << dijkstra.aus;
 
-    for (const char *ansicht : {"matrix", "liste"}) {
+    for (const char *ansicht : { "matrix", "liste" }) {
         SCOPED_TRACE(ansicht);
-        const Lauf ohne = lauf({ansicht, pfad("standard.txt")});
-        const Lauf mit = lauf({"--ablauf", ansicht, pfad("standard.txt")});
+        const Lauf ohne = lauf({ ansicht, pfad("standard.txt") });
+        const Lauf mit = lauf({ "--ablauf", ansicht, pfad("standard.txt") });
         EXPECT_EQ(mit.status, 0);
         EXPECT_EQ(mit.aus, ohne.aus);
     }
@@ -175,17 +179,17 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
 // With --ablauf an error still leaves standard output empty and exits 1; bad usage exits 2.
 TEST_F(Kommandozeile, AblaufFehlerUndFalscherAufruf)
 {
-    const Lauf fehler = lauf({"--ablauf", "dijkstra", pfad("standard.txt"), "abc"});
+    const Lauf fehler = lauf({ "--ablauf", "dijkstra", pfad("standard.txt"), "abc" });
     EXPECT_EQ(fehler.status, 1);
     EXPECT_EQ(fehler.aus, "");
     EXPECT_EQ(fehler.fehler, "'abc' is not a valid integer value.\n");
 
     const std::vector<std::vector<std::string>> faelle = {
-        {"--ablauf"},
-        {"--ablauf", "tsp"},
-        {"--ablauf", "unbekannt", pfad("standard.txt")},
-        {"tsp", "--ablauf", pfad("standard.txt")},
-        {"--ablauf", "--ablauf", "tsp", pfad("standard.txt")},
+        { "--ablauf" },
+        { "--ablauf", "tsp" },
+        { "--ablauf", "unbekannt", pfad("standard.txt") },
+        { "tsp", "--ablauf", pfad("standard.txt") },
+        { "--ablauf", "--ablauf", "tsp", pfad("standard.txt") },
     };
     for (const auto &argumente : faelle) {
         const Lauf l = lauf(argumente);
@@ -200,10 +204,10 @@ TEST_F(Kommandozeile, FalscherAufruf)
 {
     const std::vector<std::vector<std::string>> faelle = {
         {},
-        {"matrix"},
-        {"unbekannt", pfad("standard.txt")},
-        {"matrix", pfad("standard.txt"), "1"},
-        {"dijkstra", pfad("standard.txt"), "1", "2"},
+        { "matrix" },
+        { "unbekannt", pfad("standard.txt") },
+        { "matrix", pfad("standard.txt"), "1" },
+        { "dijkstra", pfad("standard.txt"), "1", "2" },
     };
     for (const auto &argumente : faelle) {
         const Lauf l = lauf(argumente);
@@ -211,6 +215,162 @@ TEST_F(Kommandozeile, FalscherAufruf)
         EXPECT_EQ(l.aus, "");
         EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli BEFEHL DATEI [START]")) << l.fehler;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// aufgabe, zeichne, arbeitsblatt
+
+// The same seed prints the same graph file twice, and that graph has an Euler circuit.
+TEST_F(Kommandozeile, AufgabeGleicherSeedGleicherGraph)
+{
+    const Lauf erster = lauf({ "aufgabe", "--art", "eulersch", "--seed", "7" });
+    const Lauf zweiter = lauf({ "aufgabe", "--art", "eulersch", "--seed", "7" });
+    EXPECT_EQ(erster.status, 0);
+    EXPECT_EQ(erster.fehler, "");
+    EXPECT_EQ(erster.aus, zweiter.aus);
+    EXPECT_TRUE(erster.aus.starts_with("6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n"))
+        << erster.aus;
+    EXPECT_EQ(lauf({ "existenz", "-" }, erster.aus).aus, "Ja, es gibt einen Eulerkreis!\n");
+}
+
+// Without --seed the seed chosen is named on standard error, and it gives the same graph again.
+TEST_F(Kommandozeile, AufgabeNenntDenGewaehltenSeed)
+{
+    const Lauf l = lauf({ "aufgabe", "--knoten", "7", "--kanten", "8-12", "--art", "hamiltonsch" });
+    ASSERT_EQ(l.status, 0);
+    ASSERT_TRUE(l.fehler.starts_with("Seed: ") && l.fehler.ends_with("\n")) << l.fehler;
+    const std::string seed = l.fehler.substr(6, l.fehler.size() - 7);
+    EXPECT_EQ(
+        lauf({ "aufgabe", "--seed", seed, "--art", "hamiltonsch", "--kanten", "8-12", "--knoten", "7" }).aus,
+        l.aus);
+    EXPECT_NE(lauf({ "hamilton", "-" }, l.aus).aus, "Es gibt keinen Hamiltonkreis\n");
+}
+
+// A wish that no graph fulfils or a value that is no number is an error with nothing printed; an
+// unknown or repeated option is bad usage.
+TEST_F(Kommandozeile, AufgabeFehlerUndFalscherAufruf)
+{
+    struct Fall
+    {
+        std::vector<std::string> argumente;
+        int status;
+        std::string fehler;
+    };
+    const std::vector<Fall> faelle = {
+        { { "aufgabe", "--art", "eulersch", "--knoten", "2", "--seed", "1" }, 1,
+            "Einen eulerschen Graphen mit 2 Knoten gibt es ohne Schleifen und ohne parallele Kanten "
+            "nicht.\n" },
+        { { "aufgabe", "--knoten", "4", "--kanten", "7-9" }, 1,
+            "Einen Graphen mit 4 Knoten und 7 bis 9 Kanten gibt es ohne Schleifen und ohne parallele Kanten "
+            "nicht; "
+            "möglich sind 0 bis 6 Kanten.\n" },
+        { { "aufgabe", "--kanten", "viele" }, 1,
+            "Der Kantenbereich „viele“ ist kein Bereich von 0 bis 100 der Form MIN-MAX.\n" },
+        { { "aufgabe", "--knoten", "12" }, 1, "Die Knotenzahl muss eine Zahl von 2 bis 10 sein.\n" },
+        { { "aufgabe", "--seed", "-1" }, 1,
+            "Der Seed „-1“ ist keine ganze Zahl von 0 bis 18446744073709551615.\n" },
+        { { "aufgabe", "--art", "baum" }, 1,
+            "Die Art „baum“ gibt es nicht; möglich sind keine, zusammenhaengend, eulersch, nicht-eulersch, "
+            "hamiltonsch und nicht-hamiltonsch.\n" },
+    };
+    for (const Fall &fall : faelle) {
+        const Lauf l = lauf(fall.argumente);
+        EXPECT_EQ(l.status, fall.status);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler, fall.fehler);
+    }
+    for (const std::vector<std::string> &argumente :
+        { std::vector<std::string> { "aufgabe", "--farbe", "rot" }, { "aufgabe", "--knoten" },
+            { "aufgabe", "--schleifen", "--schleifen" } }) {
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli aufgabe")) << l.fehler;
+    }
+}
+
+// The drawing as TikZ and Graphviz text, with the result of a command marked.
+TEST_F(Kommandozeile, Zeichne)
+{
+    const Lauf tikz = lauf({ "zeichne", "tikz", pfad("standard.txt"), "dijkstra", "1" });
+    EXPECT_EQ(tikz.status, 0);
+    EXPECT_TRUE(tikz.aus.starts_with("\\begin{tikzpicture}")) << tikz.aus;
+    auto anzahl = [](const std::string &text, const std::string &teil) {
+        int n = 0;
+        for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(anzahl(tikz.aus, "\\node[knoten]"), 6);
+    EXPECT_EQ(anzahl(tikz.aus, "\\draw[ergebnis"), 5);
+    EXPECT_EQ(anzahl(lauf({ "zeichne", "tikz", pfad("standard.txt") }).aus, "\\draw[kante]"), 10);
+    const Lauf dot = lauf({ "zeichne", "dot", "-", "tiefensuche" }, lies(pfad("standard.txt")));
+    EXPECT_EQ(dot.status, 0);
+    EXPECT_TRUE(dot.aus.starts_with("graph Graphen {")) << dot.aus;
+    EXPECT_EQ(anzahl(dot.aus, "style=bold"), 5);
+
+    EXPECT_EQ(lauf({ "zeichne", "tikz", pfad("standard.txt"), "dijkstra", "9" }).fehler,
+        "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n");
+    for (const std::vector<std::string> &argumente :
+        { std::vector<std::string> { "zeichne", "svg", pfad("standard.txt") }, { "zeichne", "tikz" },
+            { "zeichne", "tikz", pfad("standard.txt"), "matrix", "1" } }) {
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli zeichne")) << l.fehler;
+    }
+}
+
+// The worksheet has two pages: the task, the edge list and no result on the first, the answer key
+// with the result, the table or the container states on the second.
+TEST_F(Kommandozeile, ArbeitsblattAlsPdf)
+{
+    auto seite = [this](const std::string &pdf, int nummer) {
+        const std::string befehl = "pdftotext -layout -f " + std::to_string(nummer) + " -l "
+            + std::to_string(nummer) + " " + inAnfuehrung(pdf) + " " + inAnfuehrung(pfad("seite.txt"));
+        EXPECT_EQ(std::system(befehl.c_str()), 0);
+        // Runs of blanks and line ends as one blank: the layout spaces words as it likes.
+        std::string text;
+        for (char c : lies(pfad("seite.txt")))
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                text += c;
+            else if (!text.empty() && text.back() != ' ')
+                text += ' ';
+        return text;
+    };
+    const Lauf l = lauf({ "arbeitsblatt", "dijkstra", pfad("standard.txt"), pfad("blatt.pdf"), "1" });
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.fehler, "");
+    const std::string info
+        = "pdfinfo " + inAnfuehrung(pfad("blatt.pdf")) + " >" + inAnfuehrung(pfad("info.txt"));
+    ASSERT_EQ(std::system(info.c_str()), 0);
+    EXPECT_NE(lies(pfad("info.txt")).find("Pages:           2\n"), std::string::npos)
+        << lies(pfad("info.txt"));
+    const std::string erste = seite(pfad("blatt.pdf"), 1);
+    EXPECT_NE(
+        erste.find("Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab A."), std::string::npos);
+    EXPECT_NE(erste.find("Kanten: AB,1 AC,2 AD,3 AE,4 BC,5 BC,6 BE,7 CE,8 DF,9 EF,10"), std::string::npos)
+        << erste;
+    EXPECT_EQ(erste.find("BA-CA-DA-EA-FD-"), std::string::npos);
+    const std::string zweite = seite(pfad("blatt.pdf"), 2);
+    EXPECT_NE(zweite.find("Lösung"), std::string::npos);
+    EXPECT_NE(zweite.find("Ergebnis: BA-CA-DA-EA-FD-"), std::string::npos) << zweite;
+    EXPECT_NE(zweite.find("Vorgänger"), std::string::npos);
+
+    ASSERT_EQ(
+        lauf({ "arbeitsblatt", "tiefensuche-stack", pfad("standard.txt"), pfad("stapel.pdf") }).status, 0);
+    const std::string stapel = seite(pfad("stapel.pdf"), 2);
+    EXPECT_NE(stapel.find("Schritt 1: Start bei A: A auf den Stapel."), std::string::npos) << stapel;
+    EXPECT_NE(stapel.find("Ergebnis: AB, BC, CE, EF, FD,"), std::string::npos) << stapel;
+
+    ASSERT_EQ(lauf({ "arbeitsblatt", "tsp", pfad("standard.txt"), pfad("tsp.pdf") }).status, 0);
+    EXPECT_NE(seite(pfad("tsp.pdf"), 2).find("Gesamtgewicht: "), std::string::npos);
+
+    // An error writes no file.
+    const Lauf fehler = lauf({ "arbeitsblatt", "dijkstra", pfad("standard.txt"), pfad("nie.pdf"), "x" });
+    EXPECT_EQ(fehler.status, 1);
+    EXPECT_EQ(fehler.fehler, "'x' is not a valid integer value.\n");
+    EXPECT_FALSE(fs::exists(pfad("nie.pdf")));
 }
 
 } // namespace
