@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QGraphicsView>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +22,7 @@ class QGraphicsScene;
 class QGroupBox;
 class QImage;
 class QLabel;
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QTableWidget;
@@ -84,7 +86,7 @@ public:
     /// The pause after a change of the lists before the drawing follows.
     static constexpr int Verzoegerung = 150;
 
-    enum class Bildformat { Png, Svg };
+    enum class Bildformat { Png, Svg, Tikz, Dot };
 
     /// The lists changed: the drawing follows once they rest for Verzoegerung ms.
     void ListenGeaendert();
@@ -104,12 +106,17 @@ public:
     /// The step of the trace shown, 0..number of steps.
     int ablaufSchritt() const { return m_schritt; }
 
-    /// The drawing with its marks as shown, at the size of the scene, on white.
+    /// The title line (the command, with its start node) and the text of the step shown; for a
+    /// graph without a command, a line that counts its nodes and edges.
+    QStringList Kopfzeilen() const;
+    /// The drawing with its marks as shown under the Kopfzeilen, at twice the size of the scene,
+    /// on white.
     QImage AlsBild() const;
-    /// Writes the drawing with its marks as shown. Throws DateiFehler when the file cannot be
-    /// written; an existing file is replaced only once the new one is complete.
+    /// Writes the drawing with its marks as shown: PNG and SVG under the Kopfzeilen, TikZ and
+    /// Graphviz with the places as they stand. Throws DateiFehler when the file cannot be written;
+    /// an existing file is replaced only once the new one is complete.
     void SpeichereBild(const QString &dateiname, Bildformat format) const;
-    /// Prints the drawing with its marks as shown, as large as fits the page.
+    /// Prints the Kopfzeilen and, as large as fits the rest of the page, the drawing with its marks.
     void Drucke(QPrinter &drucker) const;
 
     QGraphicsScene *Szene;
@@ -153,6 +160,10 @@ private:
     void AlleClick();
     void BildSpeichernClick();
     void DruckenClick();
+    /// The height of the Kopfzeilen over a drawing `breite` wide.
+    double Kopfhoehe(double breite) const;
+    /// The Kopfzeilen at the top of `ziel` and the scene fitted into the rest.
+    void MaleMitKopf(QPainter &maler, const QRectF &ziel) const;
     void AblaufKopierenClick();
 
     /// Runs one step started by Qt; an error that ends it is shown in "Meldung".

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -117,7 +118,10 @@ class TestZeichnungsfenster : public QObject
     std::unique_ptr<TForm1> fenster;
     QTemporaryDir ordner;
 
-    TZeichnungsfenster *Zeichnung() const { return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung")); }
+    TZeichnungsfenster *Zeichnung() const
+    {
+        return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung"));
+    }
     template <class T> T *Teil(const char *name) const
     {
         return Zeichnung()->findChild<T *>(QLatin1String(name));
@@ -679,10 +683,15 @@ void TestZeichnungsfenster::bildSpeichern_data()
                                            << "GROSS.SVG";
     QTest::newRow("Endung des anderen Typs") << png << "anders.svg"
                                              << "anders.svg.png";
+    QTest::newRow("TikZ") << QStringLiteral("TikZ-Bild für LaTeX (*.tex)") << "bild"
+                          << "bild.tex";
+    QTest::newRow("Graphviz") << QStringLiteral("Graphviz-Graph (*.dot)") << "bild"
+                              << "bild.dot";
 }
 
 // "Bild speichern..." writes the drawing with its marks in the format of the filter chosen: a PNG
-// of the drawing's size that shows it, or an SVG that parses and names every node and step.
+// of twice the drawing's size that shows it under the title lines, an SVG that parses and names
+// every node and step and the title, or the TikZ and Graphviz text of the places as they stand.
 void TestZeichnungsfenster::bildSpeichern()
 {
     QFETCH(QString, filter);
@@ -708,22 +717,30 @@ void TestZeichnungsfenster::bildSpeichern()
     if (filter.startsWith(QLatin1String("PNG"))) {
         QCOMPARE(QImageReader(name).format(), QByteArray("png"));
         const QImage png(name);
-        QCOMPARE(png.size(), groesse);
+        QCOMPARE(png.width(), 2 * groesse.width());
+        QVERIFY(png.height() > 2 * groesse.height());
+        const double kopf = png.height() / 2.0 - bild.umriss.hoehe;
         const auto pixel = [&](zeichnung::Punkt p) {
-            return png.pixelColor(int(p.x - bild.umriss.links), int(p.y - bild.umriss.oben));
+            return png.pixelColor(
+                int(2 * (p.x - bild.umriss.links)), int(2 * (p.y - bild.umriss.oben + kopf)));
         };
         const zeichnung::KnotenBild &a = bild.knoten[0];
         QCOMPARE(pixel({ a.mitte.x, a.mitte.y + a.radius - 4 }), Knotenfuellung);
         QCOMPARE(pixel({ bild.umriss.links + 1, bild.umriss.oben + 1 }), QColor(Qt::white));
         int marke = 0;
+        int schrift = 0; // the title lines above the drawing
         for (int y = 0; y < png.height(); ++y)
-            for (int x = 0; x < png.width(); ++x)
+            for (int x = 0; x < png.width(); ++x) {
                 marke += png.pixelColor(x, y) == AktuelleMarke;
+                schrift += y < 2 * kopf && png.pixelColor(x, y).lightness() < 100;
+            }
         QVERIFY(marke > 50);
-    } else {
+        QVERIFY(schrift > 50);
+    } else if (filter.startsWith(QLatin1String("SVG"))) {
         QSvgRenderer svg(name);
         QVERIFY(svg.isValid());
-        QCOMPARE(svg.defaultSize(), groesse);
+        QCOMPARE(svg.defaultSize().width(), groesse.width());
+        QVERIFY(svg.defaultSize().height() > groesse.height());
         QString fehler;
         const QStringList texte = SvgTexte(name, fehler);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
@@ -731,6 +748,28 @@ void TestZeichnungsfenster::bildSpeichern()
             QVERIFY2(texte.contains(knoten), qPrintable(knoten));
         for (const QString &schritt : Nummern(1, 6))
             QVERIFY2(texte.count(schritt) >= 1, qPrintable(schritt));
+        QVERIFY2(texte.join(u' ').contains(QStringLiteral("TSP")), qPrintable(texte.join(u' ')));
+        QVERIFY2(texte.join(u' ').contains(QStringLiteral("Schritt")), qPrintable(texte.join(u' ')));
+    } else {
+        QFile text(name);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = text.readAll();
+        // The round trip's six edges marked, each node at its place.
+        if (filter.startsWith(QLatin1String("TikZ"))) {
+            QVERIFY(inhalt.startsWith("\\begin{tikzpicture}"));
+            QCOMPARE(inhalt.count("\\node[knoten]"), 6);
+            QCOMPARE(inhalt.count("\\draw[ergebnis"), 6);
+        } else {
+            QVERIFY(inhalt.startsWith("graph Graphen {"));
+            QCOMPARE(inhalt.count(" -- "), 10);
+            QCOMPARE(inhalt.count("style=bold"), 6);
+        }
+        const zeichnung::Punkt a = bild.knoten[0].mitte;
+        const QByteArray ort = filter.startsWith(QLatin1String("TikZ"))
+            ? "(k1) at (" + QByteArray::number(a.x / 40, 'f', 2) + "," + QByteArray::number(-a.y / 40, 'f', 2)
+                + ")"
+            : "pos=\"" + QByteArray::number(a.x * 0.75, 'f', 2) + ",";
+        QVERIFY2(inhalt.contains(ort), inhalt.constData());
     }
 }
 
@@ -761,7 +800,7 @@ void TestZeichnungsfenster::speicherFehlerOhneBox()
     QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("fehlt/bild.png"))));
 }
 
-// Printing renders the drawing onto the page; here into a PDF file.
+// Printing renders the title lines and the drawing onto the page; here into a PDF file.
 void TestZeichnungsfenster::druckenInPdf()
 {
     TZeichnungsfenster *zeichnung = Oeffne();
@@ -776,6 +815,12 @@ void TestZeichnungsfenster::druckenInPdf()
     const QByteArray inhalt = f.readAll();
     QVERIFY(inhalt.startsWith("%PDF-"));
     QVERIFY(inhalt.size() > 2000);
+    // The title line and the step's text stand on the page above the drawing.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { name, QStringLiteral("-") });
+    QVERIFY(text.waitForFinished());
+    const QString seite = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(seite.startsWith(QStringLiteral("TSP\nSchritt ")), qPrintable(seite));
 
     // An empty drawing prints a page too.
     SetzeListen({}, {});
