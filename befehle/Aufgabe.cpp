@@ -128,4 +128,11 @@ std::string Aufgabentext(const TAufgabenwunsch &wunsch, std::uint64_t seed)
     return ErzeugeAufgabe(wunsch, seed).AlsText();
 }
 
+Editierpuffer Aufgabenpuffer(const TAufgabenwunsch &wunsch, std::uint64_t seed)
+{
+    TGraph graph;
+    graph.LadeAusText(Aufgabentext(wunsch, seed));
+    return GraphInMemos(graph);
+}
+
 } // namespace befehle

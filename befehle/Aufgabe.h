@@ -3,6 +3,7 @@
 // "Neue Aufgabe...": an exercise graph to order (graph/Aufgabe.h) as the window's dialog and
 // graphen-cli ask for it, and as the text of a graph file that "Öffnen..." reads.
 
+#include "befehle/Editierpuffer.h"
 #include "graph/Aufgabe.h"
 
 #include <cstdint>
@@ -47,5 +48,8 @@ std::uint64_t NeuerSeed();
 /// The bytes of the graph file of the exercise graph (TGraph::AlsText); throws EingabeFehler as
 /// ErzeugeAufgabe does, before anything is built.
 std::string Aufgabentext(const TAufgabenwunsch &wunsch, std::uint64_t seed);
+
+/// The lists as "Öffnen..." fills them from the file of Aufgabentext.
+Editierpuffer Aufgabenpuffer(const TAufgabenwunsch &wunsch, std::uint64_t seed);
 
 } // namespace befehle

@@ -76,6 +76,7 @@ void TForm1::BaueMenue()
         if (m.objektname == "MI_Darstellung")
             NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
     }
+    BaueUebung();
 }
 
 void TForm1::Ausfuehren(const std::function<void()> &befehl)
