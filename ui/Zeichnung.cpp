@@ -6,6 +6,7 @@
 
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
+#include "ui/Fensterplatz.h"
 #include "ui/Unit1.h"
 
 #include <QFontMetricsF>
@@ -132,7 +133,8 @@ TZeichnung::TZeichnung(Quelle quelle, QWidget *parent)
 
     resize(Breite, Hoehe);
     if (parent)
-        move(parent->frameGeometry().right() + AbstandZumHauptfenster, parent->frameGeometry().top());
+        PlatziereImBildschirm(this, parent,
+            QPoint(parent->frameGeometry().right() + AbstandZumHauptfenster, parent->frameGeometry().top()));
     // An empty drawing first: it stays when the lists hold an error.
     Zeichne();
     Sicher([this] { LiesListen(); });
