@@ -3,6 +3,7 @@
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
 #include "befehle/Texte.h"
+#include "befehle/Zeichensatz.h"
 #include "graph/Ablauf.h"
 #include "graph/Umwandlung.h"
 
@@ -39,6 +40,17 @@ bool MeldungIst(const Fehler &fehler, const std::string &meldung)
     for (char c : meldung)
         gezeigt += c == '\0' ? std::string("\u2400") : std::string(1, c);
     return fehler.what() == gezeigt;
+}
+
+std::string KonvertierungsMeldung(const std::string &text)
+{
+    const std::vector<std::string> zeichen = befehle::Utf8Zeichen(text);
+    std::string zitat;
+    for (std::size_t i = 0; i < zeichen.size() && i < 40; ++i)
+        zitat += zeichen[i];
+    if (zeichen.size() > 40)
+        zitat += "\u2026";
+    return "'" + zitat + "' is not a valid integer value";
 }
 
 void PruefeGraph(const TGraph &graph)
@@ -689,7 +701,7 @@ void PruefeDijkstra(const Bild &b, const std::vector<std::string> &starttexte)
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);
             if (!start)
-                PRUEFE(MeldungIst(fehler, "'" + starttext + "' is not a valid integer value"));
+                PRUEFE(MeldungIst(fehler, KonvertierungsMeldung(starttext)));
             else
                 PRUEFE(b.n > 0 && (*start < 1 || *start > b.n));
             continue;

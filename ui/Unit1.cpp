@@ -123,14 +123,18 @@ public:
     }
 
 private:
-    // The dialog adds its default extension when it reads the chosen name; here it is switched
-    // off for that one choice when the name exists as typed.
+    // The dialog adds its default extension when it reads the chosen name, and while the name is
+    // typed it selects the file of that name with the extension. For a name that exists as typed,
+    // both are undone for this one choice.
     void WaehleEndung(const QString &name)
     {
         if (m_endung.isNull())
             m_endung = defaultSuffix();
-        const bool vorhanden = !name.isEmpty() && QFileInfo(QDir(directory()), name).exists();
+        const QFileInfo getippt(QDir(directory()), name);
+        const bool vorhanden = !name.isEmpty() && getippt.exists();
         setDefaultSuffix(vorhanden ? QString() : m_endung);
+        if (vorhanden)
+            selectFile(getippt.absoluteFilePath());
     }
 
     QString m_endung; // the default extension as set up, null until the first choice
