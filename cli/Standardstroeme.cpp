@@ -16,7 +16,10 @@ constexpr std::size_t Puffergroesse = 64 * 1024;
 
 } // namespace
 
-Eingabepuffer::Eingabepuffer(int fd) : m_fd(fd), m_puffer(Puffergroesse) {}
+Eingabepuffer::Eingabepuffer(int fd)
+    : m_fd(fd)
+    , m_puffer(Puffergroesse)
+{ }
 
 Eingabepuffer::int_type Eingabepuffer::underflow()
 {
@@ -33,7 +36,9 @@ Eingabepuffer::int_type Eingabepuffer::underflow()
     }
 }
 
-Ausgabepuffer::Ausgabepuffer(int fd) : m_fd(fd), m_puffer(Puffergroesse)
+Ausgabepuffer::Ausgabepuffer(int fd)
+    : m_fd(fd)
+    , m_puffer(Puffergroesse)
 {
     setp(m_puffer.data(), m_puffer.data() + m_puffer.size());
 }

@@ -14,9 +14,9 @@ bool trennt(int byte)
 } // namespace
 
 Zeilenleser::Zeilenleser(dateizugriff::Quelle quelle)
-    : m_quelle(std::move(quelle)), m_puffer(Puffergroesse)
-{
-}
+    : m_quelle(std::move(quelle))
+    , m_puffer(Puffergroesse)
+{ }
 
 bool Zeilenleser::fuelle()
 {

@@ -33,8 +33,8 @@ void PlatziereImBildschirm(QWidget *fenster, const QWidget *neben, QPoint wunsch
     const QRect innen = neben->geometry();
     const QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(),
         aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
-    const QRect rahmen = InBereich(
-        QRect(wunsch, fenster->size().grownBy(rand)), neben->screen()->availableGeometry());
+    const QRect rahmen
+        = InBereich(QRect(wunsch, fenster->size().grownBy(rand)), neben->screen()->availableGeometry());
     fenster->resize(rahmen.size().shrunkBy(rand));
     fenster->move(rahmen.topLeft());
 }

@@ -480,11 +480,11 @@ TEST_F(Sonderdateien, OeffnenNurRegulaererDateien)
 }
 
 // Saving onto anything but a regular file, links to such included, is refused at once, and the
-// special file stays what it was.
+// special file stays what it was. (Not tried on the link to a real device: a fault would replace it.)
 TEST_F(Sonderdateien, SpeichernAufSonderdateienAbgelehnt)
 {
     const TGraph g = standardGraph();
-    for (const std::string name : {"fifo", "link-fifo", "socket", "ordner", "link-ordner", "link-null"}) {
+    for (const std::string name : {"fifo", "link-fifo", "socket", "ordner", "link-ordner"}) {
         const fs::file_type art = artVon(pfad(name));
         EXPECT_EQ(meldungInZweiSekunden([&] { g.SpeichereInDatei(pfad(name)); }, pfad("fifo")),
                   "File access denied")

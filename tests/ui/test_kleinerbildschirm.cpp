@@ -32,7 +32,11 @@ void TestKleinerBildschirm::zeichnungImBildschirm()
     QVERIFY(QTest::qWaitForWindowExposed(zeichnung));
     const QRect rahmen = zeichnung->frameGeometry();
     QVERIFY2(bereich.contains(rahmen),
-        qPrintable(QStringLiteral("%1,%2 %3x%4").arg(rahmen.x()).arg(rahmen.y()).arg(rahmen.width()).arg(rahmen.height())));
+        qPrintable(QStringLiteral("%1,%2 %3x%4")
+                       .arg(rahmen.x())
+                       .arg(rahmen.y())
+                       .arg(rahmen.width())
+                       .arg(rahmen.height())));
     // Moved only as far as needed: it still ends at the right edge of the screen.
     QCOMPARE(rahmen.right(), bereich.right());
 }
