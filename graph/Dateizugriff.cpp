@@ -248,14 +248,13 @@ void schreibeAnOrt(const Ziel &ziel, const std::string &inhalt)
         wirf(fehler, ziel.pfad, false);
     synchronisiereOrdner(ordnerVon(kopiePfad));
 
-    // From here on the old content is only in the copy until the new content is synced.
+    // From here on the old content is only in the copy until the new content is synced. The file
+    // is written from its start: pread has left the offset where open put it.
     auto scheitere = [&](int fehler) {
         kopieDatei.behalte();
         throw DateiFehler(Meldung(fehler, ziel.pfad, false) + ": Der alte Inhalt der Datei steht in „"
                           + kopiePfad + "“");
     };
-    if (::lseek(datei.fd(), 0, SEEK_SET) != 0)
-        scheitere(errno);
     if (int fehler = schreibeAlles(datei.fd(), inhalt.data(), inhalt.size()))
         scheitere(fehler);
     if (::ftruncate(datei.fd(), static_cast<off_t>(inhalt.size())) != 0)
