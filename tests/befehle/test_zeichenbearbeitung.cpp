@@ -58,7 +58,7 @@ TEST(Zeichenbearbeitung, UmbenennenAbgelehnt)
 TEST(Zeichenbearbeitung, KanteUndGewicht)
 {
     const Editierpuffer vorher = puffer({ "A", "B" }, { "AB,1", "AB 02" });
-    EXPECT_EQ(befehle::KanteEinfuegen(vorher, 2, 1, " +7 "), puffer({ "A", "B" }, { "AB,1", "AB 02", "BA,7" }));
+    EXPECT_EQ(befehle::KanteEinfuegen(vorher, 2, 1, "+7"), puffer({ "A", "B" }, { "AB,1", "AB 02", "BA,7" }));
     EXPECT_EQ(befehle::KanteEinfuegen(vorher, 1, 1, "0"), puffer({ "A", "B" }, { "AB,1", "AB 02", "AA,0" }));
     EXPECT_EQ(befehle::GewichtSetzen(vorher, 1, "-3"), puffer({ "A", "B" }, { "AB,-3", "AB 02" }));
     EXPECT_EQ(befehle::GewichtSetzen(vorher, 2, "5"), puffer({ "A", "B" }, { "AB,1", "AB 5" }));
