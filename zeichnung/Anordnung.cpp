@@ -149,6 +149,9 @@ private:
     std::vector<Gruppe> m_gruppen;
     std::vector<std::size_t> m_gruppeVon; ///< per arc
     std::vector<Punkt> m_einheit; ///< per node: its unit place, scaled by the radius of an attempt
+    /// Labels keep off other arcs' lines: in drawings no denser than a planar graph can be. In
+    /// denser ones the lines leave no room for it.
+    bool m_linienMeiden = true;
 };
 
 void Anordnung::SammleBoegen(Bild &bild)
@@ -306,7 +309,10 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const Kurve &kurve = entwurf.kurven[b];
         const Feldmass &mass = m_feldmasse[b];
-        bool linienFrei = true; // first only places clear of every other arc's line
+        // A single arc first tries only places clear of every other arc's line; the labels of a
+        // bundle of parallel arcs or loops cannot keep off their neighbours.
+        const bool einzeln = m_gruppen[m_gruppeVon[b]].boegen.size() == 1;
+        bool linienFrei = einzeln && m_linienMeiden;
         auto frei = [&](Punkt anker) {
             const Rechteck feld = mass.Ganz(anker);
             for (const Punkt &k : entwurf.knoten)
@@ -342,7 +348,7 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                 }
             }
         }
-        if (gefunden && !linienFrei && m_gruppen[m_gruppeVon[b]].boegen.size() == 1)
+        if (gefunden && !linienFrei && einzeln)
             entwurf.aufLinie.push_back(static_cast<int>(b));
         if (!gefunden) {
             entwurf.ohnePlatz.push_back(static_cast<int>(b));
@@ -465,6 +471,7 @@ Bild Anordnung::Baue()
     for (int i = 1; i <= n; ++i)
         alleFest = alleFest && m_fest.contains(SchluesselVon(m_graph, i));
     m_einheit = alleFest ? Kreisplaetze(n) : Einheitsplaetze(n, paare);
+    m_linienMeiden = static_cast<int>(bild.boegen.size()) <= std::max(3, 3 * n - 6);
     if (!bild.nichtGezeichnet.empty()) {
         bild.nichtGezeichnetZeile = "Nicht gezeichnet: ";
         for (std::size_t z = 0; z < bild.nichtGezeichnet.size(); ++z)
@@ -480,8 +487,9 @@ Bild Anordnung::Baue()
     double besterRadius = radius;
     Entwurf bester = letzter;
     // A single arc whose label could only sit on another line asks for a larger circle too.
-    // Only a few times, though: past that the lines keep their share of the room at any size.
-    constexpr int VersucheFuerLinien = 4;
+    // Only a few times, though, and only for drawings no denser than a planar graph can be: past
+    // that the lines keep their share of the room at any size.
+    const int VersucheFuerLinien = m_linienMeiden ? 4 : 0;
     for (int versuch = 1; versuch < Versuche
          && (bester.ueberlappt > 0 || (!bester.aufLinie.empty() && versuch <= VersucheFuerLinien));
          ++versuch) {

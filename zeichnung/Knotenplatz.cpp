@@ -185,6 +185,10 @@ std::vector<Punkt> Ausgeglichen(std::vector<Punkt> plaetze, const std::vector<Kn
 
 } // namespace
 
+namespace {
+std::vector<Punkt> Berechnet(int n, const std::vector<Knotenpaar> &paare);
+}
+
 std::vector<Punkt> Kreisplaetze(int n)
 {
     std::vector<Punkt> plaetze;
@@ -223,6 +227,22 @@ int Kreuzungen(const std::vector<Punkt> &plaetze, const std::vector<Knotenpaar> 
 
 std::vector<Punkt> Einheitsplaetze(int n, const std::vector<Knotenpaar> &paare)
 {
+    // A drawing is redrawn far more often than its graph changes (a node dragged, a label moved):
+    // the places of the last graph are kept.
+    thread_local std::pair<int, std::vector<Knotenpaar>> letzterGraph { -1, {} };
+    thread_local std::vector<Punkt> letztePlaetze;
+    if (letzterGraph.first == n && letzterGraph.second == paare)
+        return letztePlaetze;
+    letztePlaetze = Berechnet(n, paare);
+    letzterGraph = { n, paare };
+    return letztePlaetze;
+}
+
+namespace {
+
+/// Einheitsplaetze without the memory of the last graph.
+std::vector<Punkt> Berechnet(int n, const std::vector<Knotenpaar> &paare)
+{
     std::vector<Punkt> kreis = Kreisplaetze(n);
     const int imKreis = Kreuzungen(kreis, paare);
     if (imKreis == 0)
@@ -233,7 +253,10 @@ std::vector<Punkt> Einheitsplaetze(int n, const std::vector<Knotenpaar> &paare)
             return eben;
     }
     std::vector<Punkt> eben = Ausgeglichen(kreis, paare, imKreis);
-    return Kreuzungen(eben, paare) <= imKreis ? eben : kreis;
+    // The circle stays unless the pass took crossings away.
+    return Kreuzungen(eben, paare) < imKreis ? eben : kreis;
 }
+
+} // namespace
 
 } // namespace zeichnung

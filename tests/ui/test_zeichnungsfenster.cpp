@@ -285,20 +285,19 @@ void TestZeichnungsfenster::standardgraph()
     QCOMPARE(Teil<QLabel>("NichtGezeichnet")->text(), QString());
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 
-    // The angles of the marks as the scene holds them, clockwise from the top.
-    const QList<QGraphicsItem *> marken = Elemente("Knoten");
-    QCOMPARE(marken.size(), 6);
-    QPointF mitte;
-    for (QGraphicsItem *m : marken)
-        mitte += m->sceneBoundingRect().center() / 6;
-    QList<double> winkel(6);
-    for (QGraphicsItem *m : marken) {
-        const QPointF p = m->sceneBoundingRect().center() - mitte;
-        const double w = std::atan2(p.x(), -p.y()); // 0 at the top, growing clockwise
-        winkel[m->data(TZeichnungsfenster::Index).toInt() - 1] = w < -1e-6 ? w + 2 * M_PI : w;
-    }
-    for (int i = 0; i < 6; ++i)
-        QVERIFY2(std::abs(winkel[i] - i * M_PI / 3) < 0.01, qPrintable(QString::number(winkel[i])));
+    // The default graph is drawn without crossings: no two straight arcs between four different
+    // nodes meet.
+    auto seite = [](QPointF a, QPointF b, QPointF c) {
+        return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    };
+    for (const auto &e : bild.boegen)
+        for (const auto &f : bild.boegen) {
+            if (e.i == f.i || e.i == f.j || e.j == f.i || e.j == f.j)
+                continue;
+            const QPointF a(e.kurve[0].x, e.kurve[0].y), b(e.kurve[3].x, e.kurve[3].y);
+            const QPointF c(f.kurve[0].x, f.kurve[0].y), d(f.kurve[3].x, f.kurve[3].y);
+            QVERIFY(!(seite(a, b, c) * seite(a, b, d) < 0 && seite(c, d, a) * seite(c, d, b) < 0));
+        }
 
     // The drawing fills the view.
     const QSize platz = zeichnung->Ansicht->maximumViewportSize();
