@@ -45,6 +45,11 @@ signals:
     void Verbunden(QPointF von, QPointF nach);
     /// The right button was released without a drag: the context menu is asked for.
     void Kontextmenue(QPointF szenenPunkt, QPoint bildschirmPunkt);
+    /// A key for the drawing: Entf, F2, + or -, or Qt::Key_Undo / Qt::Key_Redo for Strg+Z and
+    /// Strg+Umschalt+Z.
+    void Taste(int taste);
+    /// Tab (true) or Umschalt+Tab (false): the next or previous node or edge is to be selected.
+    void Tabulator(bool vorwaerts);
     void Gedrueckt(QPointF szenenPunkt);
     void Gezogen(QPointF szenenPunkt);
     void Losgelassen();
@@ -58,6 +63,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool m_zieht = false;

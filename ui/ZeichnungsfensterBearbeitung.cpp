@@ -73,10 +73,23 @@ void TZeichnungsfenster::BaueBearbeitung()
     };
     tastenkuerzel(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Schritte->undo(); });
     tastenkuerzel(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Schritte->redo(); });
-    tastenkuerzel(QKeySequence(Qt::Key_Delete), [this] { LoescheAuswahl(); });
-    tastenkuerzel(QKeySequence(Qt::Key_F2), [this] { UmbenennenOderGewicht(); });
-    tastenkuerzel(QKeySequence(Qt::Key_Plus), [this] { Ansicht->scale(1.25, 1.25); });
-    tastenkuerzel(QKeySequence(Qt::Key_Minus), [this] { Ansicht->scale(0.8, 0.8); });
+    connect(Ansicht, &TZeichnungsansicht::Taste, this, [this](int taste) {
+        Sicher([this, taste] {
+            if (taste == Qt::Key_Undo)
+                Schritte->undo();
+            else if (taste == Qt::Key_Redo)
+                Schritte->redo();
+            else if (taste == Qt::Key_Delete)
+                LoescheAuswahl();
+            else if (taste == Qt::Key_F2)
+                UmbenennenOderGewicht();
+            else if (taste == Qt::Key_Plus)
+                Ansicht->scale(1.25, 1.25);
+            else
+                Ansicht->scale(0.8, 0.8);
+        });
+    });
+    connect(Ansicht, &TZeichnungsansicht::Tabulator, this, [this](bool vorwaerts) { WaehleNaechstes(vorwaerts); });
     connect(Schritte, &QUndoStack::canUndoChanged, Rueckgaengig, &QPushButton::setEnabled);
     connect(Schritte, &QUndoStack::canRedoChanged, Wiederholen, &QPushButton::setEnabled);
     Rueckgaengig->setEnabled(false);

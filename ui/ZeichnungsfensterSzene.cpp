@@ -10,6 +10,8 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -174,6 +176,32 @@ void TZeichnungsansicht::wheelEvent(QWheelEvent *event)
         return QGraphicsView::wheelEvent(event);
     const double faktor = std::pow(1.0015, event->angleDelta().y());
     scale(faktor, faktor);
+}
+
+void TZeichnungsansicht::keyPressEvent(QKeyEvent *event)
+{
+    // Strg+Z and Strg+Umschalt+Z also when the window's shortcuts do not see them.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        emit Taste(event->matches(QKeySequence::Undo) ? Qt::Key_Undo : Qt::Key_Redo);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_F2:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        emit Taste(event->key());
+        return;
+    default:
+        QGraphicsView::keyPressEvent(event);
+    }
+}
+
+bool TZeichnungsansicht::focusNextPrevChild(bool next)
+{
+    // Tab walks through the nodes and edges of the drawing, not through the window's widgets.
+    emit Tabulator(next);
+    return true;
 }
 
 void TZeichnungsansicht::mousePressEvent(QMouseEvent *event)
