@@ -129,8 +129,9 @@ double Abstand(Punkt p, Punkt a, Punkt b)
 
 /// Makes the places even by a force-directed pass (nodes repel each other and edges they do not
 /// end at, edges pull their ends together). A round of moves that would bring the crossings above
-/// `hoechstens` is undone and the moves get shorter.
-std::vector<Punkt> Ausgeglichen(std::vector<Punkt> plaetze, const std::vector<Knotenpaar> &paare, int hoechstens)
+/// `hoechstens` is undone and the moves get shorter; at most `runden` rounds.
+std::vector<Punkt> Ausgeglichen(
+    std::vector<Punkt> plaetze, const std::vector<Knotenpaar> &paare, int hoechstens, int runden)
 {
     const std::size_t n = plaetze.size();
     if (n < 3)
@@ -138,8 +139,7 @@ std::vector<Punkt> Ausgeglichen(std::vector<Punkt> plaetze, const std::vector<Kn
     plaetze = Normiert(std::move(plaetze));
     const double k = 1.6 / std::sqrt(static_cast<double>(n)); // the ideal edge length
     double temperatur = 0.15;
-    constexpr int Runden = 80;
-    for (int runde = 0; runde < Runden && temperatur > 1e-3; ++runde) {
+    for (int runde = 0; runde < runden && temperatur > 1e-3; ++runde) {
         std::vector<Punkt> kraft(n);
         for (std::size_t a = 0; a < n; ++a)
             for (std::size_t b = a + 1; b < n; ++b) {
@@ -248,11 +248,12 @@ std::vector<Punkt> Berechnet(int n, const std::vector<Knotenpaar> &paare)
     if (imKreis == 0)
         return kreis;
     if (auto planar = PlanareZeichnung(n, paare)) {
-        std::vector<Punkt> eben = Ausgeglichen(*planar, paare, 0);
+        std::vector<Punkt> eben = Ausgeglichen(*planar, paare, 0, 80);
         if (Kreuzungen(eben, paare) == 0)
             return eben;
     }
-    std::vector<Punkt> eben = Ausgeglichen(kreis, paare, imKreis);
+    // Fewer rounds here: every round counts the many crossings of a dense graph.
+    std::vector<Punkt> eben = Ausgeglichen(kreis, paare, imKreis, 25);
     // The circle stays unless the pass took crossings away.
     return Kreuzungen(eben, paare) < imKreis ? eben : kreis;
 }
