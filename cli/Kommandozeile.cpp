@@ -82,14 +82,13 @@ befehle::Editierpuffer Oeffne(const std::string &datei, std::istream &ein)
 {
     if (datei != "-")
         return befehle::Oeffnen(datei);
-    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     TGraph graph;
-    graph.LadeAusText(inhalt);
+    graph.LadeAusStrom(ein);
     return befehle::GraphInMemos(graph);
 }
 
-int Ausfuehren(
-    const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus, std::ostream &fehler)
+int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus,
+               std::ostream &fehler)
 {
     // The subcommands that are no command of the table.
     if (!alleArgumente.empty()) {
@@ -102,8 +101,8 @@ int Ausfuehren(
             return Arbeitsblatt(rest, ein, fehler);
     }
     const bool mitAblauf = !alleArgumente.empty() && alleArgumente[0] == "--ablauf";
-    const std::vector<std::string> argumente(
-        alleArgumente.begin() + (mitAblauf ? 1 : 0), alleArgumente.end());
+    const std::vector<std::string> argumente(alleArgumente.begin() + (mitAblauf ? 1 : 0),
+                                             alleArgumente.end());
     const befehle::Befehl *befehl = argumente.empty() ? nullptr : befehle::BefehlMitName(argumente[0]);
     const std::size_t hoechstens = befehl && befehl->mitStart ? 3 : 2;
     if (!befehl || argumente.size() < 2 || argumente.size() > hoechstens) {
@@ -130,8 +129,8 @@ int Ausfuehren(
         fehler << befehle::Fehlertext(f) << '\n';
         return 1;
     }
-    aus.flush();
-    return 0;
+    // A result that could not be written is no success.
+    return aus.flush() ? 0 : 1;
 }
 
 } // namespace kommandozeile

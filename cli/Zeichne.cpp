@@ -41,12 +41,12 @@ int Zeichne(
             text = befehle::Zeichnungstext(*format, *graph);
         }
         aus << text;
-        aus.flush();
     } catch (const Fehler &f) {
         fehler << befehle::Fehlertext(f) << '\n';
         return 1;
     }
-    return 0;
+    // A result that could not be written is no success.
+    return aus.flush() ? 0 : 1;
 }
 
 } // namespace kommandozeile

@@ -2,7 +2,10 @@
 
 #include "befehle/Befehl.h"
 #include "befehle/Befehle.h"
+#include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
+
+#include <optional>
 
 #include <QFont>
 #include <QMainWindow>
@@ -109,4 +112,12 @@ private:
     QFileDialog *m_sd = nullptr;
     QFileDialog *m_blattDialog = nullptr; ///< where the worksheet is saved, made when first used
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
+    /// The last command run: the lists it read, their graph and its result and trace.
+    struct LetzterLauf
+    {
+        befehle::Editierpuffer listen;
+        TGraph graph;
+        befehle::Befehlslauf lauf;
+    };
+    std::optional<LetzterLauf> m_letzterLauf;
 };

@@ -26,6 +26,7 @@ class QPainter;
 class QPrinter;
 class QPushButton;
 class QTableWidget;
+class QUndoStack;
 
 /// The view "Ansicht" of the drawing. It paints the scene that the window fills and reports the
 /// mouse in scene coordinates, so that the window can move the node under it.
@@ -40,6 +41,17 @@ public:
     std::function<bool(QPointF)> Greifbar;
 
 signals:
+    /// A double click with the left button.
+    void Doppelklick(QPointF szenenPunkt);
+    /// A drag with the right button or with Shift from one scene point to another has ended.
+    void Verbunden(QPointF von, QPointF nach);
+    /// The right button was released without a drag: the context menu is asked for.
+    void Kontextmenue(QPointF szenenPunkt, QPoint bildschirmPunkt);
+    /// A key for the drawing: Entf, F2, + or -, or Qt::Key_Undo / Qt::Key_Redo for Strg+Z and
+    /// Strg+Umschalt+Z.
+    void Taste(int taste);
+    /// Tab (true) or Umschalt+Tab (false): the next or previous node or edge is to be selected.
+    void Tabulator(bool vorwaerts);
     void Gedrueckt(QPointF szenenPunkt);
     void Gezogen(QPointF szenenPunkt);
     void Losgelassen();
@@ -51,13 +63,20 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool m_zieht = false;
+    bool m_verbindet = false; ///< a right or Shift drag is under way
+    QPointF m_verbindetAb; ///< where it began, in scene coordinates
+    QPoint m_gedruecktBei; ///< where it began, in view coordinates
 };
 
 /// The window "Graphen – Zeichnung": the graph of the two lists, drawn by the layout of
-/// zeichnung/Zeichnung.h, with the trace of the last command shown step by step: "Zurück",
+/// zeichnung/Anordnung.h, with the trace of the last command shown step by step: "Zurück",
 /// "Weiter" and "Alle" choose a step of the trace (0 before the first); the drawing marks the
 /// entries of the edge sequence found up to that step and rings the node the step is at, and the
 /// panel "Ablauf" under it shows the step's text and its data structures. "Ablauf kopieren" puts
@@ -75,6 +94,8 @@ class TZeichnungsfenster : public QWidget
 public:
     /// Yields the lines of the two lists as they stand.
     using Quelle = std::function<befehle::Editierpuffer()>;
+    /// Replaces the lines of the two lists; the edits of the drawing write through it.
+    using Ziel = std::function<void(const befehle::Editierpuffer &)>;
 
     /// A top-level window (child of `parent` only for its lifetime) that draws the lists that
     /// `quelle` yields; reads them at once. Its texts take the family of `grundschrift`.
@@ -98,6 +119,20 @@ public:
 
     /// Lays out the graph drawn for the view's size again and paints it with its marks.
     void Zeichne();
+
+    /// Where the edits of the drawing write; without it the drawing can be read, not edited.
+    void SetzeZiel(Ziel ziel) { m_ziel = std::move(ziel); }
+    /// What is selected for F2 and Entf: a node (node number) or an edge line, or nothing.
+    struct Auswahl
+    {
+        int knoten = 0;
+        int kante = 0;
+    };
+    const Auswahl &auswahl() const { return m_auswahl; }
+    /// Selects the next node or edge line (nodes first, then edge lines, round again).
+    void WaehleNaechstes(bool vorwaerts = true);
+    /// The edits of the drawing; each is one step of the undo stack.
+    QUndoStack *Schritte;
 
     /// The drawing as painted now (the last good graph).
     const zeichnung::Bild &bild() const { return m_bild; }
@@ -129,6 +164,9 @@ public:
     QPushButton *Alle;
     QPushButton *BildSpeichern;
     QPushButton *Drucken;
+    QPushButton *Rueckgaengig;
+    QPushButton *Wiederholen;
+    QPushButton *Einpassen;
     QFileDialog *BildDialog;
 
     // The panel "Ablauf" and its parts (ZeichnungAblauf.cpp).
@@ -189,6 +227,29 @@ private:
     void Ziehe(QPointF punkt);
 
     static QFont SchriftVon(const QFont &grundschrift);
+
+    // The edits of the drawing (ZeichnungsfensterBearbeitung.cpp).
+    void BaueBearbeitung();
+    /// Makes `neu` the lists as one undoable step named `name`; `nachher` runs after it is written.
+    void Bearbeite(const QString &name, const befehle::Editierpuffer &neu);
+    /// Writes the lists and draws them at once.
+    void SchreibeListen(const befehle::Editierpuffer &puffer);
+    void Doppelklick(QPointF punkt);
+    void Verbinde(QPointF von, QPointF nach);
+    void ZeigeKontextmenue(QPointF punkt, QPoint global);
+    void KnotenHier(QPointF punkt);
+    void Umbenennen(int knoten);
+    void GewichtAendern(int kante);
+    void LoescheAuswahl();
+    void UmbenennenOderGewicht();
+    void EinpassenClick();
+    void AnordnungNeu();
+    /// The edge line whose arc or weight holds the scene point, 0 for none.
+    int KanteBei(QPointF punkt) const;
+
+    Ziel m_ziel;
+    Auswahl m_auswahl;
+    bool m_schreibt = false; ///< the lists change by an edit of the drawing
 
     Quelle m_quelle;
     QFont m_schrift;

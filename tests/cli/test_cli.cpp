@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +23,7 @@ struct Lauf
     int status;
     std::string aus;
     std::string fehler;
+    std::chrono::duration<double> dauer{};
 };
 
 std::string inAnfuehrung(const std::string &text)
@@ -37,9 +42,8 @@ protected:
         std::string muster = (fs::temp_directory_path() / "graphen-cli-XXXXXX").string();
         ASSERT_NE(::mkdtemp(muster.data()), nullptr);
         ordner = muster;
-        schreib("standard.txt",
-            "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\nAB,1\r\n"
-            "AC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n");
+        schreib("standard.txt", "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\nAB,1\r\n"
+                                "AC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n");
     }
     void TearDown() override { fs::remove_all(ordner); }
 
@@ -51,7 +55,7 @@ protected:
     static std::string lies(const std::string &pfad)
     {
         std::ifstream datei(pfad, std::ios::binary);
-        return { std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>() };
+        return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
     }
 
     /// Runs the tool with these arguments, standard input from `eingabe`.
@@ -62,47 +66,72 @@ protected:
         for (const auto &a : argumente)
             befehl += " " + inAnfuehrung(a);
         befehl += " <" + inAnfuehrung(pfad("ein")) + " >" + inAnfuehrung(pfad("aus")) + " 2>"
-            + inAnfuehrung(pfad("fehler"));
+                  + inAnfuehrung(pfad("fehler"));
         const int status = std::system(befehl.c_str());
-        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler")) };
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler"))};
+    }
+
+    /// Runs the tool with these arguments for at most 10 s; `umleitung` holds shell redirections
+    /// that come after those of standard output and error to files, and may replace them.
+    Lauf laufMit(const std::vector<std::string> &argumente, const std::string &umleitung) const
+    {
+        std::string befehl = "timeout 10 " + inAnfuehrung(GRAPHEN_CLI);
+        for (const auto &a : argumente)
+            befehl += " " + inAnfuehrung(a);
+        befehl += " >" + inAnfuehrung(pfad("aus")) + " 2>" + inAnfuehrung(pfad("fehler")) + " " + umleitung;
+        const auto anfang = std::chrono::steady_clock::now();
+        const int status = std::system(befehl.c_str());
+        const auto dauer = std::chrono::steady_clock::now() - anfang;
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler")), dauer};
     }
 
     fs::path ordner;
 };
 
+/// Every command, each with the arguments it takes besides the file.
+const std::vector<std::vector<std::string>> alleBefehle = {
+    {"existenz"}, {"eulerkreis"}, {"matrix"}, {"liste"}, {"tiefensuche"}, {"tiefensuche-stack"},
+    {"breitensuche"}, {"hamilton"}, {"tsp"}, {"dijkstra"}, {"--ablauf", "dijkstra"},
+};
+
+std::vector<std::string> mitDatei(std::vector<std::string> befehl, const std::string &datei)
+{
+    befehl.push_back(datei);
+    return befehl;
+}
+
 // The matrix of the default graph: one line per grid row, cells joined by tabs.
 TEST_F(Kommandozeile, MatrixDesStandardgraphen)
 {
-    const Lauf l = lauf({ "matrix", pfad("standard.txt") });
+    const Lauf l = lauf({"matrix", pfad("standard.txt")});
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.fehler, "");
-    EXPECT_EQ(l.aus,
-        "\tA\tB\tC\tD\tE\tF\t \t \t \t \n"
-        "A\t0\t1\t2\t3\t4\t---\t\t\t\t\n"
-        "B\t1\t0\t6\t---\t7\t---\t\t\t\t\n"
-        "C\t2\t6\t0\t---\t8\t---\t\t\t\t\n"
-        "D\t3\t---\t---\t0\t---\t9\t\t\t\t\n"
-        "E\t4\t7\t8\t---\t0\t10\t\t\t\t\n"
-        "F\t---\t---\t---\t9\t10\t0\t\t\t\t\n"
-        " \t\t\t\t\t\t\t\t\t\t\n"
-        " \t\t\t\t\t\t\t\t\t\t\n"
-        " \t\t\t\t\t\t\t\t\t\t\n"
-        " \t\t\t\t\t\t\t\t\t\t\n");
+    EXPECT_EQ(l.aus, "\tA\tB\tC\tD\tE\tF\t \t \t \t \n"
+                     "A\t0\t1\t2\t3\t4\t---\t\t\t\t\n"
+                     "B\t1\t0\t6\t---\t7\t---\t\t\t\t\n"
+                     "C\t2\t6\t0\t---\t8\t---\t\t\t\t\n"
+                     "D\t3\t---\t---\t0\t---\t9\t\t\t\t\n"
+                     "E\t4\t7\t8\t---\t0\t10\t\t\t\t\n"
+                     "F\t---\t---\t---\t9\t10\t0\t\t\t\t\n"
+                     " \t\t\t\t\t\t\t\t\t\t\n"
+                     " \t\t\t\t\t\t\t\t\t\t\n"
+                     " \t\t\t\t\t\t\t\t\t\t\n"
+                     " \t\t\t\t\t\t\t\t\t\t\n");
 }
 
 // The text commands print their message and a newline; dijkstra takes the start text.
 TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
 {
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
-        { { "existenz", pfad("standard.txt") }, "Ja, es gibt einen Eulerkreis!\n" },
-        { { "eulerkreis", pfad("standard.txt") }, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n" },
-        { { "tiefensuche", pfad("standard.txt") }, "AB, BC, CE, EF, FD, \n" },
-        { { "tiefensuche-stack", pfad("standard.txt") }, "AB, BC, CE, EF, FD, \n" },
-        { { "breitensuche", pfad("standard.txt") }, "AB, AC, AD, AE, DF, \n" },
-        { { "hamilton", pfad("standard.txt") }, "AD-DF-FE-EC-CB-BA-\n" },
-        { { "tsp", pfad("standard.txt") }, "AB-BC-CE-EF-FD-DA-\n" },
-        { { "dijkstra", pfad("standard.txt") }, "BA-CA-DA-EA-FD-\n" },
-        { { "dijkstra", pfad("standard.txt"), "$6" }, "AD-BA-CA-DF-EF-\n" },
+        {{"existenz", pfad("standard.txt")}, "Ja, es gibt einen Eulerkreis!\n"},
+        {{"eulerkreis", pfad("standard.txt")}, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n"},
+        {{"tiefensuche", pfad("standard.txt")}, "AB, BC, CE, EF, FD, \n"},
+        {{"tiefensuche-stack", pfad("standard.txt")}, "AB, BC, CE, EF, FD, \n"},
+        {{"breitensuche", pfad("standard.txt")}, "AB, AC, AD, AE, DF, \n"},
+        {{"hamilton", pfad("standard.txt")}, "AD-DF-FE-EC-CB-BA-\n"},
+        {{"tsp", pfad("standard.txt")}, "AB-BC-CE-EF-FD-DA-\n"},
+        {{"dijkstra", pfad("standard.txt")}, "BA-CA-DA-EA-FD-\n"},
+        {{"dijkstra", pfad("standard.txt"), "$6"}, "AD-BA-CA-DF-EF-\n"},
     };
     for (const auto &[argumente, ausgabe] : faelle) {
         SCOPED_TRACE(argumente[0]);
@@ -111,7 +140,7 @@ TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
         EXPECT_EQ(l.aus, ausgabe);
         EXPECT_EQ(l.fehler, "");
     }
-    const Lauf ein = lauf({ "tsp", "-" }, lies(pfad("standard.txt")));
+    const Lauf ein = lauf({"tsp", "-"}, lies(pfad("standard.txt")));
     EXPECT_EQ(ein.status, 0);
     EXPECT_EQ(ein.aus, "AB-BC-CE-EF-FD-DA-\n");
 }
@@ -120,7 +149,7 @@ TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
 TEST_F(Kommandozeile, Latin1NamenAlsUtf8)
 {
     schreib("umlaut.txt", "2\n\xe4\n\xf6\n-\n1\n\xe4\xf6,3\n");
-    const Lauf l = lauf({ "breitensuche", pfad("umlaut.txt") });
+    const Lauf l = lauf({"breitensuche", pfad("umlaut.txt")});
     EXPECT_EQ(l.aus, "äö, \n");
 }
 
@@ -129,11 +158,11 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
 {
     schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
-        { { "matrix", pfad("fehlt.txt") }, "File not found.\n" },
-        { { "matrix", pfad("kein/ordner.txt") }, "Invalid filename.\n" },
-        { { "matrix", pfad("kaputt.txt") }, "'abc' is not a valid integer value.\n" },
-        { { "dijkstra", pfad("standard.txt"), "abc" }, "'abc' is not a valid integer value.\n" },
-        { { "dijkstra", pfad("standard.txt"), "7" }, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n" },
+        {{"matrix", pfad("fehlt.txt")}, "File not found.\n"},
+        {{"matrix", pfad("kein/ordner.txt")}, "Invalid filename.\n"},
+        {{"matrix", pfad("kaputt.txt")}, "'abc' is not a valid integer value.\n"},
+        {{"dijkstra", pfad("standard.txt"), "abc"}, "'abc' is not a valid integer value.\n"},
+        {{"dijkstra", pfad("standard.txt"), "7"}, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n"},
     };
     for (const auto &[argumente, meldung] : faelle) {
         SCOPED_TRACE(argumente[1]);
@@ -148,16 +177,15 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
 // print only themselves.
 TEST_F(Kommandozeile, AblaufVorDemErgebnis)
 {
-    const Lauf hamilton = lauf({ "--ablauf", "hamilton", pfad("standard.txt") });
+    const Lauf hamilton = lauf({"--ablauf", "hamilton", pfad("standard.txt")});
     EXPECT_EQ(hamilton.status, 0);
     EXPECT_EQ(hamilton.fehler, "");
-    EXPECT_EQ(hamilton.aus,
-        "Schritt 1: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
-        "Schritt 2: Suche beendet: 6 Wege untersucht, 1 aussichtsloser Zweig "
-        "übersprungen. Ergebnis: A D F E C B A, Kosten 37.\n"
-        "AD-DF-FE-EC-CB-BA-\n");
+    EXPECT_EQ(hamilton.aus, "Schritt 1: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
+                            "Schritt 2: Suche beendet: 6 Wege untersucht, 1 aussichtsloser Zweig "
+                            "übersprungen. Ergebnis: A D F E C B A, Kosten 37.\n"
+                            "AD-DF-FE-EC-CB-BA-\n");
 
-    const Lauf dijkstra = lauf({ "--ablauf", "dijkstra", "-", "6" }, lies(pfad("standard.txt")));
+    const Lauf dijkstra = lauf({"--ablauf", "dijkstra", "-", "6"}, lies(pfad("standard.txt")));
     EXPECT_EQ(dijkstra.status, 0);
     EXPECT_TRUE(dijkstra.aus.starts_with("Schritt 1: Durchgang 1: F ist fertig (Distanz 0)."))
         << dijkstra.aus;
@@ -167,10 +195,10 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
                                        "F (0, –, ja).\nAD-BA-CA-DF-EF-\n"))
         << dijkstra.aus;
 
-    for (const char *ansicht : { "matrix", "liste" }) {
+    for (const char *ansicht : {"matrix", "liste"}) {
         SCOPED_TRACE(ansicht);
-        const Lauf ohne = lauf({ ansicht, pfad("standard.txt") });
-        const Lauf mit = lauf({ "--ablauf", ansicht, pfad("standard.txt") });
+        const Lauf ohne = lauf({ansicht, pfad("standard.txt")});
+        const Lauf mit = lauf({"--ablauf", ansicht, pfad("standard.txt")});
         EXPECT_EQ(mit.status, 0);
         EXPECT_EQ(mit.aus, ohne.aus);
     }
@@ -179,17 +207,17 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
 // With --ablauf an error still leaves standard output empty and exits 1; bad usage exits 2.
 TEST_F(Kommandozeile, AblaufFehlerUndFalscherAufruf)
 {
-    const Lauf fehler = lauf({ "--ablauf", "dijkstra", pfad("standard.txt"), "abc" });
+    const Lauf fehler = lauf({"--ablauf", "dijkstra", pfad("standard.txt"), "abc"});
     EXPECT_EQ(fehler.status, 1);
     EXPECT_EQ(fehler.aus, "");
     EXPECT_EQ(fehler.fehler, "'abc' is not a valid integer value.\n");
 
     const std::vector<std::vector<std::string>> faelle = {
-        { "--ablauf" },
-        { "--ablauf", "tsp" },
-        { "--ablauf", "unbekannt", pfad("standard.txt") },
-        { "tsp", "--ablauf", pfad("standard.txt") },
-        { "--ablauf", "--ablauf", "tsp", pfad("standard.txt") },
+        {"--ablauf"},
+        {"--ablauf", "tsp"},
+        {"--ablauf", "unbekannt", pfad("standard.txt")},
+        {"tsp", "--ablauf", pfad("standard.txt")},
+        {"--ablauf", "--ablauf", "tsp", pfad("standard.txt")},
     };
     for (const auto &argumente : faelle) {
         const Lauf l = lauf(argumente);
@@ -204,16 +232,105 @@ TEST_F(Kommandozeile, FalscherAufruf)
 {
     const std::vector<std::vector<std::string>> faelle = {
         {},
-        { "matrix" },
-        { "unbekannt", pfad("standard.txt") },
-        { "matrix", pfad("standard.txt"), "1" },
-        { "dijkstra", pfad("standard.txt"), "1", "2" },
+        {"matrix"},
+        {"unbekannt", pfad("standard.txt")},
+        {"matrix", pfad("standard.txt"), "1"},
+        {"dijkstra", pfad("standard.txt"), "1", "2"},
     };
     for (const auto &argumente : faelle) {
         const Lauf l = lauf(argumente);
         EXPECT_EQ(l.status, 2);
         EXPECT_EQ(l.aus, "");
         EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli BEFEHL DATEI [START]")) << l.fehler;
+    }
+}
+
+// Every command on a device, on a FIFO without a writer and on an endless standard input ends
+// within 2 s with a clear error.
+TEST_F(Kommandozeile, EndloseUndBesondereEingabenEndenSchnell)
+{
+    ASSERT_EQ(::mkfifo(pfad("fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", pfad("link"));
+    const std::string zuLang = "Zeile 1 der Datei ist länger als 1 MiB.\n";
+    const std::tuple<std::string, std::string, std::string> eingaben[] = {
+        {"/dev/zero", "", "File access denied.\n"},
+        {pfad("link"), "", "File access denied.\n"},
+        {pfad("fifo"), "", "File access denied.\n"},
+        {"-", "</dev/zero", zuLang},
+    };
+    for (const auto &befehl : alleBefehle) {
+        for (const auto &[datei, umleitung, meldung] : eingaben) {
+            SCOPED_TRACE(befehl.back() + " " + datei + " " + umleitung);
+            const Lauf l = laufMit(mitDatei(befehl, datei), umleitung);
+            EXPECT_EQ(l.status, 1);
+            EXPECT_EQ(l.aus, "");
+            EXPECT_EQ(l.fehler, meldung);
+            EXPECT_LT(l.dauer.count(), 2.0);
+        }
+    }
+}
+
+// Standard input that stays open after the graph is read no further: the command ends at once.
+TEST_F(Kommandozeile, OffeneStandardeingabeEndetNachDemGraphen)
+{
+    ASSERT_EQ(::mkfifo(pfad("fifo").c_str(), 0644), 0);
+    // Held open for reading and writing, the FIFO never ends for the tool.
+    const int fd = ::open(pfad("fifo").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    const std::string graph = lies(pfad("standard.txt"));
+    ASSERT_EQ(::write(fd, graph.data(), graph.size()), static_cast<ssize_t>(graph.size()));
+    const Lauf l = laufMit({"tsp", "-"}, "<" + inAnfuehrung(pfad("fifo")));
+    ::close(fd);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "AB-BC-CE-EF-FD-DA-\n");
+    EXPECT_LT(l.dauer.count(), 2.0);
+}
+
+// Standard input that cannot be read, closed or a folder, is an error with exit 1.
+TEST_F(Kommandozeile, UnlesbareStandardeingabe)
+{
+    const std::pair<std::string, std::string> faelle[] = {
+        {"<&-", "I/O error 9.\n"},
+        {"<" + inAnfuehrung(ordner.string()), "I/O error 21.\n"},
+    };
+    for (const auto &[umleitung, meldung] : faelle) {
+        SCOPED_TRACE(umleitung);
+        const Lauf l = laufMit({"existenz", "-"}, umleitung);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.fehler, meldung);
+    }
+}
+
+// A result or message that cannot be written is an error with exit 1; standard error says why
+// as long as it works itself.
+TEST_F(Kommandozeile, SchreibfehlerSindFehler)
+{
+    schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
+    const std::tuple<std::vector<std::string>, std::string, std::string> faelle[] = {
+        {{"existenz", pfad("standard.txt")}, ">/dev/full", "Disk full.\n"},
+        {{"--ablauf", "tsp", pfad("standard.txt")}, ">/dev/full", "Disk full.\n"},
+        {{"matrix", pfad("standard.txt")}, ">&-", "I/O error 9.\n"},
+        {{"existenz", pfad("standard.txt")}, ">/dev/full 2>&-", ""},
+        {{"existenz", pfad("kaputt.txt")}, "2>/dev/full", ""},
+        {{"existenz", pfad("kaputt.txt")}, "2>&-", ""},
+    };
+    for (const auto &[argumente, umleitung, meldung] : faelle) {
+        SCOPED_TRACE(argumente.front() + " " + umleitung);
+        const Lauf l = laufMit(argumente, umleitung);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.fehler, meldung);
+    }
+}
+
+// A file in UTF-8, with or without a byte-order mark, gives its names as written.
+TEST_F(Kommandozeile, Utf8Dateien)
+{
+    const std::string graph = "2\n\xc3\x84\n\xc3\x96\n-\n1\n\xc3\x84\xc3\x96,3\n";
+    for (const std::string &anfang : {std::string(), std::string("\xef\xbb\xbf")}) {
+        schreib("utf8.txt", anfang + graph);
+        const Lauf l = lauf({"breitensuche", pfad("utf8.txt")});
+        EXPECT_EQ(l.status, 0);
+        EXPECT_EQ(l.aus, "ÄÖ, \n") << anfang.size();
     }
 }
 

@@ -288,20 +288,19 @@ void TestZeichnungsfenster::standardgraph()
     QCOMPARE(Teil<QLabel>("NichtGezeichnet")->text(), QString());
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 
-    // The angles of the marks as the scene holds them, clockwise from the top.
-    const QList<QGraphicsItem *> marken = Elemente("Knoten");
-    QCOMPARE(marken.size(), 6);
-    QPointF mitte;
-    for (QGraphicsItem *m : marken)
-        mitte += m->sceneBoundingRect().center() / 6;
-    QList<double> winkel(6);
-    for (QGraphicsItem *m : marken) {
-        const QPointF p = m->sceneBoundingRect().center() - mitte;
-        const double w = std::atan2(p.x(), -p.y()); // 0 at the top, growing clockwise
-        winkel[m->data(TZeichnungsfenster::Index).toInt() - 1] = w < -1e-6 ? w + 2 * M_PI : w;
-    }
-    for (int i = 0; i < 6; ++i)
-        QVERIFY2(std::abs(winkel[i] - i * M_PI / 3) < 0.01, qPrintable(QString::number(winkel[i])));
+    // The default graph is drawn without crossings: no two straight arcs between four different
+    // nodes meet.
+    auto seite = [](QPointF a, QPointF b, QPointF c) {
+        return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    };
+    for (const auto &e : bild.boegen)
+        for (const auto &f : bild.boegen) {
+            if (e.i == f.i || e.i == f.j || e.j == f.i || e.j == f.j)
+                continue;
+            const QPointF a(e.kurve[0].x, e.kurve[0].y), b(e.kurve[3].x, e.kurve[3].y);
+            const QPointF c(f.kurve[0].x, f.kurve[0].y), d(f.kurve[3].x, f.kurve[3].y);
+            QVERIFY(!(seite(a, b, c) * seite(a, b, d) < 0 && seite(c, d, a) * seite(c, d, b) < 0));
+        }
 
     // The drawing fills the view.
     const QSize platz = zeichnung->Ansicht->maximumViewportSize();
@@ -626,17 +625,23 @@ void TestZeichnungsfenster::knotenZiehen()
     TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_TSP");
     const zeichnung::Punkt vorher = zeichnung->bild().knoten[0].mitte;
-    const zeichnung::Punkt ziel { vorher.x + 60, vorher.y + 50 };
+    // Towards the middle of the drawing, so that the place stays inside it.
+    const double dx = vorher.x < zeichnung->bild().breite / 2 ? 60 : -60;
+    const double dy = vorher.y < zeichnung->bild().hoehe / 2 ? 50 : -50;
+    const zeichnung::Punkt ziel { vorher.x + dx, vorher.y + dy };
     QWidget *flaeche = zeichnung->Ansicht->viewport();
     // Grabbed off its centre: the node keeps the offset to the mouse.
     const QPoint griff = AufAnsicht({ vorher.x + 5, vorher.y - 4 });
     QTest::mousePress(flaeche, Qt::LeftButton, {}, griff);
-    QTest::mouseMove(flaeche, AufAnsicht({ vorher.x + 30, vorher.y + 20 }));
+    QTest::mouseMove(flaeche, AufAnsicht({ vorher.x + dx / 2, vorher.y + dy / 2 }));
     QTest::mouseMove(flaeche, AufAnsicht({ ziel.x + 5, ziel.y - 4 }));
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ ziel.x + 5, ziel.y - 4 }));
+    // The mouse moves by whole pixels of the view: on a fitted, smaller drawing one pixel is more
+    // than one unit of the scene.
+    const double pixel = 1 / std::min(1.0, zeichnung->Ansicht->transform().m11());
     auto beiZiel = [&] {
         const zeichnung::Punkt p = zeichnung->bild().knoten[0].mitte;
-        return std::hypot(p.x - ziel.x, p.y - ziel.y) < 1.5;
+        return std::hypot(p.x - ziel.x, p.y - ziel.y) < 1.5 * pixel;
     };
     QVERIFY(beiZiel());
     QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
