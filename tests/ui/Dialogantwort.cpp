@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -98,8 +99,14 @@ Antwort GibEin(const QString &text)
 Antwort WaehleDatei(const QString &name)
 {
     return [name](QWidget *fenster) {
-        if (auto *feld = fenster->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        if (auto *feld = fenster->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            // Typed into the field as a user does, with the focus in it: the dialog then leaves
+            // the text alone while its list selects what the name matches.
+            QApplication::setActiveWindow(fenster);
+            feld->setFocus(Qt::OtherFocusReason);
+            (void)QTest::qWaitFor([feld] { return feld->hasFocus(); }, 1000);
             feld->setText(name);
+        }
         KlickeRolle(fenster, QDialogButtonBox::AcceptRole);
     };
 }
