@@ -1,8 +1,10 @@
 #include "befehle/Ablauf.h"
 
+#include "befehle/Texte.h"
 #include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string_view>
 
@@ -104,15 +106,45 @@ std::string gradText(const TGraph &graph, const TAblaufSchritt &schritt)
     return text + ").";
 }
 
-std::string eulerWegText(const TAblaufSchritt &schritt)
+std::string wegkantenText(const std::vector<TWegKante> &kanten)
 {
     std::string text;
-    for (const TWegKante &kante : schritt.Weg) {
+    for (const TWegKante &kante : kanten) {
         if (!text.empty())
             text += ' ';
         text += name(kante.Von) + name(kante.Nach);
     }
     return text;
+}
+
+/// Why there is no Euler path: "ungerader Grad bei A, B, C, D (mehr als zwei); nicht alle
+/// Kanten hängen zusammen".
+std::string eulerwegGrundText(const TAblaufSchritt &schritt)
+{
+    std::string text = grundText(schritt);
+    if (!schritt.Namen.empty())
+        text.insert(text.find(';') == std::string::npos ? text.size() : text.find(';'), " (mehr als zwei)");
+    return text;
+}
+
+/// Matrix edges as "AB 1, AC 2", or "keine".
+std::string matrixkantenText(const TGraph &graph, const std::vector<TMatrixKante> &kanten)
+{
+    if (kanten.empty())
+        return "keine";
+    std::string text;
+    for (const TMatrixKante &kante : kanten) {
+        if (!text.empty())
+            text += ", ";
+        text += Knotenname(graph, kante.Von) + Knotenname(graph, kante.Nach) + " " + zahl(kante.Gewicht);
+    }
+    return text;
+}
+
+/// The tail of a circuit search step at a path: "Weg: A B C, Kosten 8."
+std::string pfadText(const TGraph &graph, const TAblaufSchritt &schritt)
+{
+    return "Weg: " + folgeText(graph, schritt.Folge, "leer") + ", Kosten " + zahl(schritt.Kosten) + ".";
 }
 
 /// "A D F E C B A, Kosten 37".
@@ -167,6 +199,12 @@ std::string Befehlsname(Befehlsart befehl)
         return "TSP";
     case Befehlsart::Dijkstra:
         return "Dijkstra";
+    case Befehlsart::FindeEulerweg:
+        return "Finde Eulerweg";
+    case Befehlsart::Kruskal:
+        return "Minimaler Spannbaum (Kruskal)";
+    case Befehlsart::Prim:
+        return "Minimaler Spannbaum (Prim)";
     }
     assert(!"unknown command");
     return {};
@@ -210,6 +248,19 @@ AblaufLauf MitAblauf(Befehlsart befehl, const TGraph &graph, std::int32_t start)
     case Befehlsart::Dijkstra:
         graph.Dijkstra(start, lauf.Weg, &aufzeichnung);
         break;
+    case Befehlsart::FindeEulerweg:
+        graph.FindeEulerweg(lauf.Weg, &aufzeichnung);
+        break;
+    case Befehlsart::Kruskal:
+    case Befehlsart::Prim: {
+        TSpannbaum baum;
+        if (befehl == Befehlsart::Kruskal)
+            graph.KruskalSpannbaum(baum, &aufzeichnung);
+        else
+            graph.PrimSpannbaum(baum, &aufzeichnung);
+        lauf.Weg = baum.Weg;
+        break;
+    }
     }
     lauf.Schritte = std::move(aufzeichnung.Schritte);
     return lauf;
@@ -293,22 +344,131 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
             + unbenutztText(graph, schritt);
     case TSchrittArt::EulerDrehung:
         return "Sackgasse bei " + name(schritt.StelleName)
-            + ": Kreis wird gedreht. Weg: " + eulerWegText(schritt) + ", jetzt bei " + name(schritt.Name)
+            + ": Kreis wird gedreht. Weg: " + wegkantenText(schritt.Weg) + ", jetzt bei " + name(schritt.Name)
             + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerKeinKreis:
         if (schritt.Ja)
             return "Es gibt keine Kante, der Weg bleibt leer.";
         return "Es gibt keinen Eulerkreis, es wird kein Weg gesucht. Grund: " + grundText(schritt) + ".";
 
+    case TSchrittArt::EulerwegStart: {
+        std::string text;
+        if (schritt.Namen.size() == 2) {
+            text = "Ungerader Grad bei " + name(schritt.Namen[0]) + " und " + name(schritt.Namen[1])
+                + ": der Weg führt von " + name(schritt.Namen[0]) + " nach " + name(schritt.Namen[1]);
+        } else {
+            text = "Alle Grade sind gerade: der Weg wird ein Kreis, Start bei " + name(schritt.Name);
+            if (graph.KnotenAnzahl == 0)
+                text += " (die Knotenliste ist leer, also beim ersten Ende von Zeile 1)";
+            else if (schritt.Name != graph.Knoten[1])
+                text += " (der erste Knoten " + knoten(1)
+                    + " hat keine Kante, also beim ersten Ende von Zeile 1)";
+        }
+        return text + ". " + unbenutztText(graph, schritt);
+    }
+    case TSchrittArt::EulerwegKante:
+        return "Kante " + kanteText(graph, schritt.Zeile) + " von " + name(schritt.VonName) + " nach "
+            + name(schritt.NachName) + ", jetzt bei " + name(schritt.Name)
+            + ". Teiltour: " + wegkantenText(schritt.Teiltour) + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerwegTeiltour:
+        return "Bei " + name(schritt.Name) + " geht es nicht weiter: Teiltour " + zahl(schritt.Anzahl) + " "
+            + wegkantenText(schritt.Teiltour) + " ist fertig"
+            + (schritt.Anzahl == 1 ? " und wird der Weg" : "") + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerwegWeiter:
+        return name(schritt.Name) + " ist der erste Knoten des Wegs mit unbenutzten Kanten: neue Teiltour ab "
+            + name(schritt.Name) + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerwegEinfuegen:
+        return "Teiltour " + wegkantenText(schritt.Teiltour) + " bei " + name(schritt.Name)
+            + " eingefügt. Weg: " + wegkantenText(schritt.Weg) + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerwegKeiner:
+        if (schritt.Ja)
+            return "Es gibt keine Kante, der Weg bleibt leer.";
+        return "Nein, es gibt keinen Eulerweg! Grund: " + eulerwegGrundText(schritt) + ".";
+
+    case TSchrittArt::KruskalSortiert:
+        return "Kanten nach Gewicht sortiert: " + matrixkantenText(graph, schritt.Kandidaten)
+            + ". Komponenten: " + TeileText(graph, schritt.Komponente) + ".";
+    case TSchrittArt::KruskalKante: {
+        std::string text = "Kante " + zahl(schritt.Anzahl) + " der Liste, " + kante(schritt.Von, schritt.Nach)
+            + " (Gewicht " + zahl(schritt.Gewicht) + "): ";
+        if (schritt.Ja)
+            text += "genommen, " + knoten(schritt.Von) + " und " + knoten(schritt.Nach)
+                + " lagen in verschiedenen Komponenten.";
+        else
+            text += "übersprungen, " + knoten(schritt.Von) + " und " + knoten(schritt.Nach)
+                + " liegen schon in derselben Komponente.";
+        return text + " Komponenten: " + TeileText(graph, schritt.Komponente)
+            + ". Gewicht bisher: " + zahl(schritt.Kosten) + ".";
+    }
+    case TSchrittArt::KruskalEnde: {
+        const std::int64_t kanten = graph.KnotenAnzahl - schritt.Anzahl;
+        std::string text = schritt.Ja ? "Der Spannbaum ist fertig: " + anzahl(kanten, "Kante", "Kanten")
+                                      : "Fertig: ein minimaler Spannwald aus "
+                + anzahl(kanten, "Kante", "Kanten") + " für " + zahl(schritt.Anzahl) + " Teile";
+        text += ", Gewicht " + zahl(schritt.Kosten) + ".";
+        if (schritt.Uebersprungen > 0)
+            text += " " + anzahl(schritt.Uebersprungen, "Kante", "Kanten") + " der Liste "
+                + (schritt.Uebersprungen == 1 ? "wird" : "werden") + " nicht mehr gebraucht.";
+        return text;
+    }
+
+    case TSchrittArt::PrimStart:
+        return "Start bei " + knoten(schritt.Knoten) + ". Baum: " + folgeText(graph, schritt.Folge, "leer")
+            + ". Kandidaten: " + matrixkantenText(graph, schritt.Kandidaten) + ".";
+    case TSchrittArt::PrimKante:
+        return "Kante " + kante(schritt.Von, schritt.Nach) + " (Gewicht " + zahl(schritt.Gewicht)
+            + ") genommen, " + knoten(schritt.Nach)
+            + " kommt in den Baum. Baum: " + folgeText(graph, schritt.Folge, "leer") + ". Kandidaten: "
+            + matrixkantenText(graph, schritt.Kandidaten) + ". Gewicht bisher: " + zahl(schritt.Kosten) + ".";
+    case TSchrittArt::PrimEnde: {
+        if (schritt.Ja)
+            return "Keine Kante führt mehr aus dem Baum hinaus: der Spannbaum ist fertig, Gewicht "
+                + zahl(schritt.Kosten) + ".";
+        std::vector<std::int32_t> draussen;
+        for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+            if (std::find(schritt.Folge.begin(), schritt.Folge.end(), i) == schritt.Folge.end())
+                draussen.push_back(i);
+        return "Keine Kante führt mehr aus dem Baum hinaus: " + folgeText(graph, draussen, "keine")
+            + (draussen.size() == 1 ? " bleibt" : " bleiben") + " draußen, der Graph hat "
+            + zahl(schritt.Anzahl) + " Teile. Gewicht " + zahl(schritt.Kosten) + ".";
+    }
+
+    case TSchrittArt::KreisSucheStart:
+        return "Start bei " + knoten(schritt.Knoten) + ". " + pfadText(graph, schritt);
+    case TSchrittArt::KreisSucheVor:
+        return knoten(schritt.Von) + " → " + knoten(schritt.Nach) + ". " + pfadText(graph, schritt);
+    case TSchrittArt::KreisSucheAusgelassen:
+        return knoten(schritt.Von) + " → " + knoten(schritt.Nach)
+            + " ausgelassen: selbst der leichteste Rest wiegt " + zahl(schritt.Rest)
+            + ", die beste Rundreise " + zahl(schritt.BesteKosten) + ". " + pfadText(graph, schritt);
+    case TSchrittArt::KreisSucheZurueck: {
+        if (!schritt.Ja)
+            return "Alle Wege ab " + knoten(schritt.Von) + " sind versucht: zurück zu " + knoten(schritt.Nach)
+                + ". " + pfadText(graph, schritt);
+        std::string text = "Sackgasse bei " + knoten(schritt.Von) + ": zurück zu " + knoten(schritt.Nach);
+        // The node left was the last one missing: the path went through every node.
+        if (static_cast<int>(schritt.Folge.size()) + 1 == graph.KnotenAnzahl)
+            text += ", denn keine Kante führt von " + knoten(schritt.Von) + " zurück nach " + knoten(1);
+        return text + ". " + pfadText(graph, schritt);
+    }
     case TSchrittArt::HamiltonKreis:
         return "Hamiltonkreis gefunden: " + kreisText(graph, schritt) + ".";
     case TSchrittArt::RundreiseBesser:
         return "Bessere Rundreise gefunden: " + kreisText(graph, schritt) + " (bisher beste: "
             + (schritt.BesteKosten == TAblaufSchritt::KeinWert ? "keine" : zahl(schritt.BesteKosten)) + ").";
-    case TSchrittArt::KreisSucheEnde:
-        return "Suche beendet: " + anzahl(schritt.Anzahl, "Weg", "Wege") + " untersucht, "
-            + anzahl(schritt.Uebersprungen, "aussichtsloser Zweig", "aussichtslose Zweige")
-            + " übersprungen. Ergebnis: " + (schritt.Ja ? kreisText(graph, schritt) : "kein Kreis") + ".";
+    case TSchrittArt::KreisSucheEnde: {
+        std::string text = "Suche beendet: " + anzahl(schritt.Anzahl, "Weg", "Wege") + " untersucht, "
+            + anzahl(schritt.Sackgassen, "Sackgasse", "Sackgassen");
+        if (schritt.Uebersprungen > 0)
+            text += ", " + anzahl(schritt.Uebersprungen, "aussichtsloser Zweig", "aussichtslose Zweige")
+                + " übersprungen";
+        text += ". Ergebnis: " + (schritt.Ja ? kreisText(graph, schritt) : "kein Kreis") + ".";
+        if (schritt.NichtGezeigt > 0)
+            text += " Nach den ersten " + zahl(KreisSucheVolleSchritte)
+                + " Schritten sind nur noch die gefundenen Kreise gezeigt, "
+                + anzahl(schritt.NichtGezeigt, "Schritt", "Schritte") + " nicht.";
+        return text;
+    }
 
     case TSchrittArt::DijkstraDurchgang:
         return "Durchgang " + zahl(schritt.Anzahl) + ": " + knoten(schritt.Knoten) + " ist fertig (Distanz "

@@ -1,5 +1,6 @@
 #include "befehle/Befehle.h"
 
+#include "befehle/Ablauf.h"
 #include "befehle/Texte.h"
 #include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
@@ -32,6 +33,18 @@ namespace {
 std::string name(char c)
 {
     return Latin1NachUtf8(std::string_view(&c, 1));
+}
+
+/// The tree text of a spanning tree operation; `teilsatz` ends the sentence on the pieces.
+std::string SpannbaumText(const TGraph &graph, const TSpannbaum &baum, const std::string &teilsatz)
+{
+    if (graph.KnotenAnzahl == 0)
+        return {};
+    std::string text = Kantenfolgentext(baum.Weg, ", ") + "Gewicht: " + std::to_string(baum.Gewicht);
+    if (baum.Teile > 1)
+        text += ". Der Graph zerfällt in " + std::to_string(baum.Teile)
+            + " Teile: " + TeileText(graph, baum.Teil) + "; " + teilsatz + ".";
+    return text;
 }
 
 } // namespace
@@ -117,6 +130,19 @@ std::string FindeEulerkreisText(const TGraph &graph)
     return Kantenfolgentext(weg, "-");
 }
 
+std::string FindeEulerwegText(const TGraph &graph)
+{
+    TKantenfolge weg;
+    graph.FindeEulerweg(weg);
+    if (weg.Anzahl == 0 && graph.KantenAnzahl > 0) {
+        // The reasons are those of the one step that the operation reports then.
+        TAblaufAufzeichnung aufzeichnung;
+        graph.FindeEulerweg(weg, &aufzeichnung);
+        return SchrittText(graph, aufzeichnung.Schritte.back());
+    }
+    return Kantenfolgentext(weg, "-");
+}
+
 std::string TiefensucheText(const TGraph &graph)
 {
     TKantenfolge weg;
@@ -150,6 +176,20 @@ std::string TSPText(const TGraph &graph)
     TKantenfolge weg;
     graph.Rundreise(weg);
     return weg.Anzahl == 0 ? "Es gibt keine Rundreise" : Kantenfolgentext(weg, "-");
+}
+
+std::string KruskalText(const TGraph &graph)
+{
+    TSpannbaum baum;
+    graph.KruskalSpannbaum(baum);
+    return SpannbaumText(graph, baum, "die Kanten bilden einen minimalen Spannwald");
+}
+
+std::string PrimText(const TGraph &graph)
+{
+    TSpannbaum baum;
+    graph.PrimSpannbaum(baum);
+    return SpannbaumText(graph, baum, "der Baum spannt nur den Teil von " + name(graph.Knoten[1]) + " auf");
 }
 
 std::string DijkstraText(const TGraph &graph, const std::string &starttext)

@@ -15,6 +15,25 @@ std::string Kantenfolgentext(const TKantenfolge &weg, std::string_view trenner)
     return text;
 }
 
+std::string TeileText(const TGraph &graph, const TFeld<std::int32_t, MaxKnoten> &teil)
+{
+    std::string text;
+    TFeld<bool, MaxKnoten> genannt {};
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i) {
+        if (genannt[i])
+            continue;
+        text += text.empty() ? "{" : ", {";
+        for (int j = i; j <= graph.KnotenAnzahl; ++j) {
+            if (teil[j] != teil[i])
+                continue;
+            genannt[j] = true;
+            text += (j == i ? "" : ", ") + Latin1NachUtf8(std::string_view(&graph.Knoten[j], 1));
+        }
+        text += "}";
+    }
+    return text;
+}
+
 std::string MitPunkt(const std::string &meldung)
 {
     if (!meldung.empty() && static_cast<unsigned char>(meldung.back()) > '.')

@@ -317,6 +317,27 @@ void TZeichnung::ZeigeAblauf()
     case TSchrittArt::EulerKeinKreis:
         break;
 
+    case TSchrittArt::EulerwegStart:
+    case TSchrittArt::EulerwegKante:
+    case TSchrittArt::EulerwegTeiltour:
+    case TSchrittArt::EulerwegWeiter:
+    case TSchrittArt::EulerwegEinfuegen:
+    case TSchrittArt::EulerwegKeiner:
+    case TSchrittArt::KruskalSortiert:
+    case TSchrittArt::KruskalKante:
+    case TSchrittArt::KruskalEnde:
+    case TSchrittArt::PrimStart:
+    case TSchrittArt::PrimKante:
+    case TSchrittArt::PrimEnde:
+        break;
+
+    case TSchrittArt::KreisSucheStart:
+    case TSchrittArt::KreisSucheVor:
+    case TSchrittArt::KreisSucheAusgelassen:
+    case TSchrittArt::KreisSucheZurueck:
+        behaelter(QStringLiteral("Weg"), folge(), {});
+        werte(QStringLiteral("Kosten: %1").arg(kosten(schritt.Kosten)));
+        break;
     case TSchrittArt::HamiltonKreis:
         behaelter(QStringLiteral("Kreis"), folge(), {});
         werte(QStringLiteral("Kosten: %1").arg(kosten(schritt.Kosten)));

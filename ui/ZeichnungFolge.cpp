@@ -172,6 +172,9 @@ std::optional<Befehl> ZeichenbefehlVon(befehle::Befehlsart befehl)
     case Befehlsart::ExistenzEulerkreis:
     case Befehlsart::Adjazenzmatrix:
     case Befehlsart::Adjazenzliste:
+    case Befehlsart::FindeEulerweg:
+    case Befehlsart::Kruskal:
+    case Befehlsart::Prim:
         break;
     }
     return std::nullopt;

@@ -225,20 +225,23 @@ void TestAblaufpanel::schrittZeigtDaten_data()
     QTest::newRow("Hamilton, vor dem ersten Schritt")
         << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 0 << QString() << Versteckt << Versteckt
         << Versteckt << QString() << QStringList() << QString();
-    QTest::newRow("Hamilton, Schritt 1: der Kreis")
-        << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 1 << "Kreis"
+    QTest::newRow("Hamilton, Schritt 5: Sackgasse bei D")
+        << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 5 << "Weg" << QStringList { "A", "E", "F" }
+        << Versteckt << Versteckt << "Kosten: 14" << QStringList() << "F";
+    QTest::newRow("Hamilton, Schritt 21: der Kreis")
+        << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 21 << "Kreis"
         << QStringList { "A", "D", "F", "E", "C", "B", "A" } << Versteckt << Versteckt << "Kosten: 37"
         << QStringList { "AD", "DF", "FE", "EC", "CB", "BA" } << QString();
     // A tour that is later beaten is no part of the result: nothing is marked yet.
     QTest::newRow("TSP, erste Rundreise")
-        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 1 << "Rundreise"
+        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 5 << "Rundreise"
         << QStringList { "A", "B", "C", "D", "A" } << Versteckt << Versteckt
         << "Kosten: 20, bisher beste: keine" << QStringList() << QString();
     QTest::newRow("TSP, bessere Rundreise")
-        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 2 << "Rundreise"
+        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 10 << "Rundreise"
         << QStringList { "A", "B", "D", "C", "A" } << Versteckt << Versteckt << "Kosten: 12, bisher beste: 20"
         << QStringList { "AB", "BD", "DC", "CA" } << QString();
-    QTest::newRow("TSP, Ende") << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 3
+    QTest::newRow("TSP, Ende") << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 16
                                << "Ergebnis" << QStringList { "A", "B", "D", "C", "A" } << Versteckt
                                << Versteckt << "Kosten: 12" << QStringList { "AB", "BD", "DC", "CA" }
                                << QString();

@@ -51,9 +51,10 @@ const FundFall fundFaelle[] = {
     { "Eulerkreis", standardPuffer, Befehlsart::FindeEulerkreis, { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, 1, {} },
     // By edge line: the rotations put the entry of the third step first.
     { "EulerkreisGedreht", drehungPuffer, Befehlsart::FindeEulerkreis, { 4, 2, 3, 7, 8, 9 }, 6, { 2, 3, 1 } },
-    { "Hamilton", standardPuffer, Befehlsart::Hamilton, { 1, 1, 1, 1, 1, 1 }, 0, {} },
-    // The first tour found is beaten: the result's entries come with the second.
-    { "RundreiseVerbessert", rundreisePuffer, Befehlsart::TSP, { 2, 2, 2, 2 }, 1, {} },
+    // The circuit comes at step 21, after three dead ends.
+    { "Hamilton", standardPuffer, Befehlsart::Hamilton, { 21, 21, 21, 21, 21, 21 }, 20, {} },
+    // The first tour found (step 5) is beaten: the result's entries come with the second (step 10).
+    { "RundreiseVerbessert", rundreisePuffer, Befehlsart::TSP, { 10, 10, 10, 10 }, 5, {} },
     { "Dijkstra", standardPuffer, Befehlsart::Dijkstra, { 2, 3, 4, 5, 6 }, 3, { 1, 2 } },
     { "DijkstraUmweg", umwegPuffer, Befehlsart::Dijkstra, { 3, 2 }, 2, { 2 } },
     { "Existenz", standardPuffer, Befehlsart::ExistenzEulerkreis, {}, 8, {} },
@@ -95,8 +96,8 @@ TEST(Zeichnungsfolge, DerselbeAblauf)
 }
 
 // The node a step is at: the traversals' node, the Euler walk's current node, the node whose
-// degree is told, the node Dijkstra settles; none for the circuit searches and the last steps
-// that only sum up.
+// degree is told, the node Dijkstra settles, the end of the circuit search's path; none for the
+// circuits found and the last steps that only sum up.
 TEST(Zeichnungsfolge, AktuellerKnoten)
 {
     const auto graph = befehle::GraphAusMemos(standardPuffer);
@@ -109,8 +110,7 @@ TEST(Zeichnungsfolge, AktuellerKnoten)
         { Befehlsart::Tiefensuche, { 1, 2, 3, 5, 6, 4, 6, 5, 3, 2, 1 } },
         { Befehlsart::FindeEulerkreis, { 1, 5, 6, 4, 1, 3, 5, 2, 3, 2, 1 } },
         { Befehlsart::ExistenzEulerkreis, { 1, 2, 3, 4, 5, 6, 0, 0 } },
-        { Befehlsart::Hamilton, { 0, 0 } },
-        { Befehlsart::TSP, { 0, 0 } },
+        { Befehlsart::Hamilton, { 1, 5, 6, 4, 6, 5, 3, 2, 3, 5, 2, 3, 2, 5, 1, 4, 6, 5, 3, 2, 0, 0 } },
         { Befehlsart::Dijkstra, { 1, 2, 3, 4, 5, 6 } },
     };
     for (const auto &fall : faelle) {

@@ -1,0 +1,26 @@
+#pragma once
+
+// The edges of the matrix as the spanning trees see them, and the one order in which both choose.
+
+#include "graph/Ablauf.h"
+#include "graph/U_Graph.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+
+/// The neighbour test of the matrix algorithms: a weight above 0 and below Unendlich.
+inline bool IstNachbargewicht(std::int32_t gewicht)
+{
+    return gewicht > 0 && gewicht < Unendlich;
+}
+
+/// Edge a comes before edge b: the lighter first, among equal weights the lower pair of node
+/// numbers (i, j), i < j. No two edges between different pairs of nodes are equal in this order.
+inline bool KommtVor(const TMatrixKante &a, const TMatrixKante &b)
+{
+    const auto schluessel = [](const TMatrixKante &k) {
+        return std::tuple(k.Gewicht, std::min(k.Von, k.Nach), std::max(k.Von, k.Nach));
+    };
+    return schluessel(a) < schluessel(b);
+}
