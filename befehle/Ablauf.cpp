@@ -1,6 +1,7 @@
 #include "befehle/Ablauf.h"
 
-#include "befehle/Texte.h"
+#include "befehle/Befehlstabelle.h"
+#include "befehle/Schrittwerte.h"
 #include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
@@ -11,11 +12,6 @@
 namespace befehle {
 
 namespace {
-
-std::string name(char c)
-{
-    return Latin1NachUtf8(std::string_view(&c, 1));
-}
 
 std::string zahl(std::int64_t wert)
 {
@@ -28,18 +24,23 @@ std::string anzahl(std::int64_t wert, const char *einzahl, const char *mehrzahl)
     return zahl(wert) + " " + (wert == 1 ? einzahl : mehrzahl);
 }
 
-/// "A B C", or `leer` for an empty sequence.
-std::string folgeText(const TGraph &graph, const std::vector<std::int32_t> &folge, const char *leer)
+/// The text of each item of `folge` joined by `trenner`, or `leer` when there are none.
+template <class Folge, class Text>
+std::string liste(const Folge &folge, Text text, std::string_view trenner, std::string_view leer = {})
 {
     if (folge.empty())
-        return leer;
-    std::string text;
-    for (std::int32_t k : folge) {
-        if (!text.empty())
-            text += ' ';
-        text += Knotenname(graph, k);
-    }
-    return text;
+        return std::string(leer);
+    std::vector<std::string> teile;
+    for (const auto &element : folge)
+        teile.push_back(text(element));
+    return Verbinde(teile, trenner);
+}
+
+/// "A B C", or `leer` for an empty sequence.
+std::string folgeText(const TGraph &graph, const std::vector<std::int32_t> &folge, std::string_view leer)
+{
+    return liste(
+        folge, [&graph](std::int32_t k) { return Knotenname(graph, k); }, " ", leer);
 }
 
 std::string besuchtText(const TGraph &graph, const TAblaufSchritt &schritt)
@@ -48,43 +49,35 @@ std::string besuchtText(const TGraph &graph, const TAblaufSchritt &schritt)
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
         if (schritt.Besucht[i])
             besucht.push_back(i);
-    return "Besucht: " + folgeText(graph, besucht, "keine") + ".";
+    return std::string(BesuchtTitel) + ": " + folgeText(graph, besucht, Keine) + ".";
 }
 
 /// An edge line as written, with its number: "BE (Zeile 7)".
 std::string kanteText(const TGraph &graph, std::int32_t zeile)
 {
     const TKante &kante = graph.Kanten[zeile];
-    return name(kante.Von) + name(kante.Nach) + " (Zeile " + zahl(zeile) + ")";
+    return Latin1NachUtf8(kante.Von) + Latin1NachUtf8(kante.Nach) + " (Zeile " + zahl(zeile) + ")";
 }
 
 std::string kantenlisteText(const TGraph &graph, const std::vector<std::int32_t> &zeilen)
 {
-    if (zeilen.empty())
-        return "keine";
-    std::string text;
-    for (std::int32_t zeile : zeilen) {
-        if (!text.empty())
-            text += ", ";
-        text += kanteText(graph, zeile);
-    }
-    return text;
+    return liste(
+        zeilen, [&graph](std::int32_t zeile) { return kanteText(graph, zeile); }, ", ", Keine);
 }
 
 std::string unbenutztText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
-    return "Noch unbenutzt: " + kantenlisteText(graph, schritt.Kantenzeilen) + ".";
+    return std::string(UnbenutztTitel) + ": " + kantenlisteText(graph, schritt.Kantenzeilen) + ".";
 }
 
 /// Why there is no Euler circuit: "ungerader Grad bei A, B; nicht alle Kanten hängen zusammen".
 std::string grundText(const TAblaufSchritt &schritt)
 {
     std::string text;
-    if (!schritt.Namen.empty()) {
-        text = "ungerader Grad bei ";
-        for (std::size_t i = 0; i < schritt.Namen.size(); ++i)
-            text += (i > 0 ? ", " : "") + name(schritt.Namen[i]);
-    }
+    if (!schritt.Namen.empty())
+        text = "ungerader Grad bei "
+            + liste(
+                schritt.Namen, [](char c) { return Latin1NachUtf8(c); }, ", ");
     if (!schritt.Zusammen)
         text += std::string(text.empty() ? "" : "; ") + "nicht alle Kanten hängen zusammen";
     return text;
@@ -94,10 +87,10 @@ std::string gradText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
     int schlingen = 0;
     for (int k = 1; k <= graph.KantenAnzahl; ++k)
-        schlingen += graph.Kanten[k].Von == schritt.Name && graph.Kanten[k].Nach == schritt.Name;
+        schlingen += graph.Kanten[k].Verbindet(schritt.Name, schritt.Name);
     std::string text = schritt.Knoten != 0
-        ? "Knoten " + name(schritt.Name)
-        : "Kantenende " + name(schritt.Name) + " (nicht in der Knotenliste)";
+        ? "Knoten " + Latin1NachUtf8(schritt.Name)
+        : "Kantenende " + Latin1NachUtf8(schritt.Name) + " (nicht in der Knotenliste)";
     text += " hat Grad " + zahl(schritt.Grad) + (schritt.Grad % 2 == 0 ? " (gerade" : " (ungerade");
     if (schlingen == 1)
         text += ", die Schlinge zählt doppelt";
@@ -106,15 +99,12 @@ std::string gradText(const TGraph &graph, const TAblaufSchritt &schritt)
     return text + ").";
 }
 
-std::string wegkantenText(const std::vector<TWegKante> &kanten)
+/// The entries of a walk as "AB BC".
+std::string wegText(const std::vector<TWegKante> &weg)
 {
-    std::string text;
-    for (const TWegKante &kante : kanten) {
-        if (!text.empty())
-            text += ' ';
-        text += name(kante.Von) + name(kante.Nach);
-    }
-    return text;
+    return liste(
+        weg, [](const TWegKante &kante) { return Latin1NachUtf8(kante.Von) + Latin1NachUtf8(kante.Nach); },
+        " ");
 }
 
 /// Why there is no Euler path: "ungerader Grad bei A, B, C, D (mehr als zwei); nicht alle
@@ -123,28 +113,21 @@ std::string eulerwegGrundText(const TAblaufSchritt &schritt)
 {
     std::string text = grundText(schritt);
     if (!schritt.Namen.empty())
-        text.insert(text.find(';') == std::string::npos ? text.size() : text.find(';'), " (mehr als zwei)");
+        text.insert(std::min(text.find(';'), text.size()), " (mehr als zwei)");
     return text;
 }
 
 /// Matrix edges as "AB 1, AC 2", or "keine".
 std::string matrixkantenText(const TGraph &graph, const std::vector<TMatrixKante> &kanten)
 {
-    if (kanten.empty())
-        return "keine";
-    std::string text;
-    for (const TMatrixKante &kante : kanten) {
-        if (!text.empty())
-            text += ", ";
-        text += Knotenname(graph, kante.Von) + Knotenname(graph, kante.Nach) + " " + zahl(kante.Gewicht);
-    }
-    return text;
+    return liste(
+        kanten, [&graph](const TMatrixKante &kante) { return MatrixkanteText(graph, kante); }, ", ", Keine);
 }
 
-/// The tail of a circuit search step at a path: "Weg: A B C, Kosten 8."
+/// The tail of a step of a circuit search at its path: "Weg: A B C, Kosten 8."
 std::string pfadText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
-    return "Weg: " + folgeText(graph, schritt.Folge, "leer") + ", Kosten " + zahl(schritt.Kosten) + ".";
+    return "Weg: " + folgeText(graph, schritt.Folge, Leer) + ", Kosten " + zahl(schritt.Kosten) + ".";
 }
 
 /// "A D F E C B A, Kosten 37".
@@ -155,17 +138,13 @@ std::string kreisText(const TGraph &graph, const TAblaufSchritt &schritt)
 
 std::string tabelleText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
-    std::string text = "Tabelle (Distanz, Vorgänger, Fertig): ";
-    for (int i = 1; i <= graph.KnotenAnzahl; ++i) {
-        if (i > 1)
-            text += ", ";
-        const std::int64_t distanz = schritt.Distanz[i];
-        const std::int32_t vorgaenger = schritt.Vorgaenger[i];
-        text += Knotenname(graph, i) + " (" + (distanz == Unendlich ? "∞" : zahl(distanz)) + ", "
-            + (vorgaenger == -1 ? "–" : Knotenname(graph, vorgaenger)) + ", "
-            + (schritt.Fertig[i] ? "ja" : "nein") + ")";
-    }
-    return text + ".";
+    const std::vector<std::string> spalten(DijkstraSpalten.begin(), DijkstraSpalten.end());
+    std::vector<std::string> eintraege;
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        eintraege.push_back(Knotenname(graph, i) + " (" + DistanzText(schritt.Distanz[i]) + ", "
+            + VorgaengerText(graph, schritt.Vorgaenger[i]) + ", " + std::string(FertigText(schritt.Fertig[i]))
+            + ")");
+    return "Tabelle (" + Verbinde(spalten, ", ") + "): " + Verbinde(eintraege, ", ") + ".";
 }
 
 } // namespace
@@ -173,147 +152,55 @@ std::string tabelleText(const TGraph &graph, const TAblaufSchritt &schritt)
 std::string Knotenname(const TGraph &graph, int nummer)
 {
     assert(nummer >= 1 && nummer <= MaxKnoten);
-    return name(graph.Knoten[nummer]);
-}
-
-std::string Befehlsname(Befehlsart befehl)
-{
-    switch (befehl) {
-    case Befehlsart::ExistenzEulerkreis:
-        return "Prüfe Existenz";
-    case Befehlsart::FindeEulerkreis:
-        return "Finde Eulerkreis";
-    case Befehlsart::Adjazenzmatrix:
-        return "Adjazenzmatrix";
-    case Befehlsart::Adjazenzliste:
-        return "Adjazenzliste";
-    case Befehlsart::Tiefensuche:
-        return "Tiefensuche";
-    case Befehlsart::TiefensucheMitStack:
-        return "Tiefensuche mit Stack";
-    case Befehlsart::BreitensucheMitQueue:
-        return "Breitensuche mit Queue";
-    case Befehlsart::Hamilton:
-        return "Hamilton";
-    case Befehlsart::TSP:
-        return "TSP";
-    case Befehlsart::Dijkstra:
-        return "Dijkstra";
-    case Befehlsart::FindeEulerweg:
-        return "Finde Eulerweg";
-    case Befehlsart::Kruskal:
-        return "Minimaler Spannbaum (Kruskal)";
-    case Befehlsart::Prim:
-        return "Minimaler Spannbaum (Prim)";
-    }
-    assert(!"unknown command");
-    return {};
-}
-
-bool HatAblauf(Befehlsart befehl)
-{
-    return befehl != Befehlsart::Adjazenzmatrix && befehl != Befehlsart::Adjazenzliste;
-}
-
-AblaufLauf MitAblauf(Befehlsart befehl, const TGraph &graph, std::int32_t start)
-{
-    TAblaufAufzeichnung aufzeichnung;
-    AblaufLauf lauf;
-    lauf.Weg.Anzahl = 0;
-    switch (befehl) {
-    case Befehlsart::ExistenzEulerkreis:
-        graph.ExistiertEulerkreis(&aufzeichnung);
-        break;
-    case Befehlsart::FindeEulerkreis:
-        graph.FindeEulerkreis(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Adjazenzmatrix:
-    case Befehlsart::Adjazenzliste:
-        break;
-    case Befehlsart::Tiefensuche:
-        graph.Tiefensuche(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::TiefensucheMitStack:
-        graph.TiefensucheMitStack(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::BreitensucheMitQueue:
-        graph.BreitensucheMitQueue(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Hamilton:
-        graph.Hamiltonkreis(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::TSP:
-        graph.Rundreise(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Dijkstra:
-        graph.Dijkstra(start, lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::FindeEulerweg:
-        graph.FindeEulerweg(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Kruskal:
-    case Befehlsart::Prim: {
-        TSpannbaum baum;
-        if (befehl == Befehlsart::Kruskal)
-            graph.KruskalSpannbaum(baum, &aufzeichnung);
-        else
-            graph.PrimSpannbaum(baum, &aufzeichnung);
-        lauf.Weg = baum.Weg;
-        break;
-    }
-    }
-    lauf.Schritte = std::move(aufzeichnung.Schritte);
-    return lauf;
-}
-
-std::vector<TAblaufSchritt> AblaufSchritte(
-    Befehlsart befehl, const TGraph &graph, const std::string &starttext)
-{
-    const std::int32_t start = befehl == Befehlsart::Dijkstra ? StrToInt(starttext) : 1;
-    return MitAblauf(befehl, graph, start).Schritte;
+    return Latin1NachUtf8(graph.Knoten[nummer]);
 }
 
 std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
     const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
     const auto kante = [&](std::int32_t von, std::int32_t nach) { return knoten(von) + knoten(nach); };
+    // A step of a traversal: what happened, then its container and the nodes visited:
+    // "... Stapel (oben zuerst): B A. Besucht: A B."
+    const auto mitDaten = [&](const std::string &ereignis, std::string_view titel) {
+        return ereignis + ". " + std::string(titel) + ": " + folgeText(graph, schritt.Folge, Leer) + ". "
+            + besuchtText(graph, schritt);
+    };
+    const auto behaelter
+        = [&](const std::string &ereignis) { return mitDaten(ereignis, Behaeltertitel(schritt.Art)); };
+    // The events of the searches driven by a container; `wohin` says what becomes of the node.
+    const auto start = [&](const char *wohin) {
+        return behaelter("Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten) + wohin);
+    };
+    const auto gefunden = [&](const char *wohin) {
+        return behaelter(
+            "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach) + wohin);
+    };
+    const auto entnommen = [&](const char *wohin) {
+        return behaelter(knoten(schritt.Knoten)
+            + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten) + wohin);
+    };
 
     switch (schritt.Art) {
     case TSchrittArt::TiefensucheStart:
-        return "Start bei " + knoten(schritt.Knoten) + ". Pfad: " + folgeText(graph, schritt.Folge, "leer")
-            + ". " + besuchtText(graph, schritt);
+        return mitDaten("Start bei " + knoten(schritt.Knoten), PfadTitel);
     case TSchrittArt::TiefensucheKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden. Pfad: "
-            + folgeText(graph, schritt.Folge, "leer") + ". " + besuchtText(graph, schritt);
+        return mitDaten("Kante " + kante(schritt.Von, schritt.Nach) + " gefunden", PfadTitel);
     case TSchrittArt::TiefensucheZurueck:
-        return knoten(schritt.Von) + " ist abgesucht, zurück zu " + knoten(schritt.Nach)
-            + ". Pfad: " + folgeText(graph, schritt.Folge, "leer") + ". " + besuchtText(graph, schritt);
+        return mitDaten(knoten(schritt.Von) + " ist abgesucht, zurück zu " + knoten(schritt.Nach), PfadTitel);
 
     case TSchrittArt::StapelStart:
-        return "Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten)
-            + " auf den Stapel. Stapel (oben zuerst): " + folgeText(graph, schritt.Folge, "leer") + ". "
-            + besuchtText(graph, schritt);
+        return start(" auf den Stapel");
     case TSchrittArt::StapelKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach)
-            + " auf den Stapel. Stapel (oben zuerst): " + folgeText(graph, schritt.Folge, "leer") + ". "
-            + besuchtText(graph, schritt);
+        return gefunden(" auf den Stapel");
     case TSchrittArt::StapelEntnommen:
-        return knoten(schritt.Knoten) + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten)
-            + " vom Stapel. Stapel (oben zuerst): " + folgeText(graph, schritt.Folge, "leer") + ". "
-            + besuchtText(graph, schritt);
+        return entnommen(" vom Stapel");
 
     case TSchrittArt::SchlangeStart:
-        return "Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten)
-            + " in die Schlange. Schlange (vorne zuerst): " + folgeText(graph, schritt.Folge, "leer") + ". "
-            + besuchtText(graph, schritt);
+        return start(" in die Schlange");
     case TSchrittArt::SchlangeKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach)
-            + " hinten in die Schlange. Schlange (vorne zuerst): " + folgeText(graph, schritt.Folge, "leer")
-            + ". " + besuchtText(graph, schritt);
+        return gefunden(" hinten in die Schlange");
     case TSchrittArt::SchlangeEntnommen:
-        return knoten(schritt.Knoten) + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten)
-            + " vorne aus der Schlange. Schlange (vorne zuerst): " + folgeText(graph, schritt.Folge, "leer")
-            + ". " + besuchtText(graph, schritt);
+        return entnommen(" vorne aus der Schlange");
 
     case TSchrittArt::EulerGrad:
         return gradText(graph, schritt);
@@ -330,7 +217,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         return "Nein, es gibt keinen Eulerkreis! Grund: " + grundText(schritt) + ".";
 
     case TSchrittArt::EulerStart: {
-        std::string text = "Start bei " + name(schritt.Name);
+        std::string text = "Start bei " + Latin1NachUtf8(schritt.Name);
         if (graph.KnotenAnzahl == 0)
             text += " (die Knotenliste ist leer, also beim ersten Ende von Zeile 1)";
         else if (schritt.Name != graph.Knoten[1])
@@ -339,13 +226,13 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         return text + ". " + unbenutztText(graph, schritt);
     }
     case TSchrittArt::EulerKante:
-        return "Kante " + kanteText(graph, schritt.Zeile) + " von " + name(schritt.VonName) + " nach "
-            + name(schritt.NachName) + ", jetzt bei " + name(schritt.Name) + ". "
-            + unbenutztText(graph, schritt);
-    case TSchrittArt::EulerDrehung:
-        return "Sackgasse bei " + name(schritt.StelleName)
-            + ": Kreis wird gedreht. Weg: " + wegkantenText(schritt.Weg) + ", jetzt bei " + name(schritt.Name)
+        return "Kante " + kanteText(graph, schritt.Zeile) + " von " + Latin1NachUtf8(schritt.VonName)
+            + " nach " + Latin1NachUtf8(schritt.NachName) + ", jetzt bei " + Latin1NachUtf8(schritt.Name)
             + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerDrehung:
+        return "Sackgasse bei " + Latin1NachUtf8(schritt.StelleName)
+            + ": Kreis wird gedreht. Weg: " + wegText(schritt.Weg) + ", jetzt bei "
+            + Latin1NachUtf8(schritt.Name) + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerKeinKreis:
         if (schritt.Ja)
             return "Es gibt keine Kante, der Weg bleibt leer.";
@@ -354,10 +241,13 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
     case TSchrittArt::EulerwegStart: {
         std::string text;
         if (schritt.Namen.size() == 2) {
-            text = "Ungerader Grad bei " + name(schritt.Namen[0]) + " und " + name(schritt.Namen[1])
-                + ": der Weg führt von " + name(schritt.Namen[0]) + " nach " + name(schritt.Namen[1]);
+            const std::string von = Latin1NachUtf8(schritt.Namen[0]);
+            const std::string nach = Latin1NachUtf8(schritt.Namen[1]);
+            text = "Ungerader Grad bei " + von + " und " + nach + ": der Weg führt von " + von + " nach "
+                + nach;
         } else {
-            text = "Alle Grade sind gerade: der Weg wird ein Kreis, Start bei " + name(schritt.Name);
+            text
+                = "Alle Grade sind gerade: der Weg wird ein Kreis, Start bei " + Latin1NachUtf8(schritt.Name);
             if (graph.KnotenAnzahl == 0)
                 text += " (die Knotenliste ist leer, also beim ersten Ende von Zeile 1)";
             else if (schritt.Name != graph.Knoten[1])
@@ -367,19 +257,20 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         return text + ". " + unbenutztText(graph, schritt);
     }
     case TSchrittArt::EulerwegKante:
-        return "Kante " + kanteText(graph, schritt.Zeile) + " von " + name(schritt.VonName) + " nach "
-            + name(schritt.NachName) + ", jetzt bei " + name(schritt.Name)
-            + ". Teiltour: " + wegkantenText(schritt.Teiltour) + ". " + unbenutztText(graph, schritt);
+        return "Kante " + kanteText(graph, schritt.Zeile) + " von " + Latin1NachUtf8(schritt.VonName)
+            + " nach " + Latin1NachUtf8(schritt.NachName) + ", jetzt bei " + Latin1NachUtf8(schritt.Name)
+            + ". Teiltour: " + wegText(schritt.Teiltour) + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerwegTeiltour:
-        return "Bei " + name(schritt.Name) + " geht es nicht weiter: Teiltour " + zahl(schritt.Anzahl) + " "
-            + wegkantenText(schritt.Teiltour) + " ist fertig"
+        return "Bei " + Latin1NachUtf8(schritt.Name) + " geht es nicht weiter: Teiltour "
+            + zahl(schritt.Anzahl) + " " + wegText(schritt.Teiltour) + " ist fertig"
             + (schritt.Anzahl == 1 ? " und wird der Weg" : "") + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerwegWeiter:
-        return name(schritt.Name) + " ist der erste Knoten des Wegs mit unbenutzten Kanten: neue Teiltour ab "
-            + name(schritt.Name) + ". " + unbenutztText(graph, schritt);
+        return Latin1NachUtf8(schritt.Name)
+            + " ist der erste Knoten des Wegs mit unbenutzten Kanten: neue Teiltour ab "
+            + Latin1NachUtf8(schritt.Name) + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerwegEinfuegen:
-        return "Teiltour " + wegkantenText(schritt.Teiltour) + " bei " + name(schritt.Name)
-            + " eingefügt. Weg: " + wegkantenText(schritt.Weg) + ". " + unbenutztText(graph, schritt);
+        return "Teiltour " + wegText(schritt.Teiltour) + " bei " + Latin1NachUtf8(schritt.Name)
+            + " eingefügt. Weg: " + wegText(schritt.Weg) + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerwegKeiner:
         if (schritt.Ja)
             return "Es gibt keine Kante, der Weg bleibt leer.";
@@ -413,12 +304,12 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
     }
 
     case TSchrittArt::PrimStart:
-        return "Start bei " + knoten(schritt.Knoten) + ". Baum: " + folgeText(graph, schritt.Folge, "leer")
+        return "Start bei " + knoten(schritt.Knoten) + ". Baum: " + folgeText(graph, schritt.Folge, Leer)
             + ". Kandidaten: " + matrixkantenText(graph, schritt.Kandidaten) + ".";
     case TSchrittArt::PrimKante:
         return "Kante " + kante(schritt.Von, schritt.Nach) + " (Gewicht " + zahl(schritt.Gewicht)
             + ") genommen, " + knoten(schritt.Nach)
-            + " kommt in den Baum. Baum: " + folgeText(graph, schritt.Folge, "leer") + ". Kandidaten: "
+            + " kommt in den Baum. Baum: " + folgeText(graph, schritt.Folge, Leer) + ". Kandidaten: "
             + matrixkantenText(graph, schritt.Kandidaten) + ". Gewicht bisher: " + zahl(schritt.Kosten) + ".";
     case TSchrittArt::PrimEnde: {
         if (schritt.Ja)
@@ -428,7 +319,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         for (int i = 1; i <= graph.KnotenAnzahl; ++i)
             if (std::find(schritt.Folge.begin(), schritt.Folge.end(), i) == schritt.Folge.end())
                 draussen.push_back(i);
-        return "Keine Kante führt mehr aus dem Baum hinaus: " + folgeText(graph, draussen, "keine")
+        return "Keine Kante führt mehr aus dem Baum hinaus: " + folgeText(graph, draussen, Keine)
             + (draussen.size() == 1 ? " bleibt" : " bleiben") + " draußen, der Graph hat "
             + zahl(schritt.Anzahl) + " Teile. Gewicht " + zahl(schritt.Kosten) + ".";
     }
@@ -454,15 +345,15 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
     case TSchrittArt::HamiltonKreis:
         return "Hamiltonkreis gefunden: " + kreisText(graph, schritt) + ".";
     case TSchrittArt::RundreiseBesser:
-        return "Bessere Rundreise gefunden: " + kreisText(graph, schritt) + " (bisher beste: "
-            + (schritt.BesteKosten == TAblaufSchritt::KeinWert ? "keine" : zahl(schritt.BesteKosten)) + ").";
+        return "Bessere Rundreise gefunden: " + kreisText(graph, schritt)
+            + " (bisher beste: " + KostenText(schritt.BesteKosten) + ").";
     case TSchrittArt::KreisSucheEnde: {
         std::string text = "Suche beendet: " + anzahl(schritt.Anzahl, "Weg", "Wege") + " untersucht, "
             + anzahl(schritt.Sackgassen, "Sackgasse", "Sackgassen");
         if (schritt.Uebersprungen > 0)
             text += ", " + anzahl(schritt.Uebersprungen, "aussichtsloser Zweig", "aussichtslose Zweige")
                 + " übersprungen";
-        text += ". Ergebnis: " + (schritt.Ja ? kreisText(graph, schritt) : "kein Kreis") + ".";
+        text += ". Ergebnis: " + (schritt.Ja ? kreisText(graph, schritt) : std::string(KeinKreis)) + ".";
         if (schritt.NichtGezeigt > 0)
             text += " Nach den ersten " + zahl(KreisSucheVolleSchritte)
                 + " Schritten sind nur noch die gefundenen Kreise gezeigt, "
@@ -480,7 +371,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
                 offen.push_back(i);
         return "Durchgang " + zahl(schritt.Anzahl)
             + ": Kein offener Knoten hat eine Distanz unter ∞, unerreichbar bleiben: "
-            + folgeText(graph, offen, "keine") + ". " + tabelleText(graph, schritt);
+            + folgeText(graph, offen, Keine) + ". " + tabelleText(graph, schritt);
     }
     }
     assert(!"unknown step");
@@ -489,7 +380,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 
 std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, const std::string &starttext)
 {
-    return AblaufText(graph, AblaufSchritte(befehl, graph, starttext));
+    return AblaufText(graph, FuehreAus(BefehlVon(befehl), graph, starttext).schritte);
 }
 
 std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte)

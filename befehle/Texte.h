@@ -3,7 +3,6 @@
 #include "graph/Fehler.h"
 #include "graph/U_Graph.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,10 +11,6 @@ namespace befehle {
 /// Von, Nach and the separator for each entry in order, the separator after the last one too
 /// (UTF-8).
 std::string Kantenfolgentext(const TKantenfolge &weg, std::string_view trenner);
-
-/// The pieces of the nodes 1..KnotenAnzahl as "{A, B}, {C}": nodes with the same label in
-/// `teil` form one piece; pieces in the order of their first node, nodes in node order (UTF-8).
-std::string TeileText(const TGraph &graph, const TFeld<std::int32_t, MaxKnoten> &teil);
 
 /// The message as the error box shows it: a full stop is added when the last character comes
 /// after "." in character-code order (a letter or a digit does).

@@ -69,12 +69,14 @@ enum class TSchrittArt {
 
     // KruskalSpannbaum (no steps without nodes). Komponente: per node number the smallest node
     // number of its piece so far (the union-find). Kosten: the weight of the edges taken so far.
-    KruskalSortiert, ///< the first step: Kandidaten, every edge between two nodes in the order
-    ///< examined (ascending weight, ties by node numbers); each node a piece of its own
+    // Kandidaten: the edges of the sorted list not yet examined.
+    KruskalSortiert, ///< the first step: Kandidaten is the whole list, every edge between two
+    ///< nodes in the order examined (ascending weight, ties by node numbers); each node a piece
+    ///< of its own
     KruskalKante, ///< entry Anzahl of the sorted list, Von-Nach (Von < Nach) of weight Gewicht:
     ///< Ja: taken, joining two pieces; else skipped, its ends already in one piece
     KruskalEnde, ///< the last step: Anzahl: the number of pieces (Ja when one); Uebersprungen:
-    ///< the edges of the list left unexamined because the tree was complete
+    ///< the edges of the list left unexamined because the tree was complete (= Kandidaten)
 
     // PrimSpannbaum (no steps without nodes). Folge: the tree's nodes in the order they joined it.
     // Kandidaten: the edges from the tree to the nodes outside after the step, in the order of

@@ -1,6 +1,6 @@
 #pragma once
 
-// The edges of the matrix as the spanning trees see them, and the one order in which both choose.
+// The one order in which the spanning trees choose the edges of the matrix.
 
 #include "graph/Ablauf.h"
 #include "graph/U_Graph.h"
@@ -8,12 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <tuple>
-
-/// The neighbour test of the matrix algorithms: a weight above 0 and below Unendlich.
-inline bool IstNachbargewicht(std::int32_t gewicht)
-{
-    return gewicht > 0 && gewicht < Unendlich;
-}
 
 /// Edge a comes before edge b: the lighter first, among equal weights the lower pair of node
 /// numbers (i, j), i < j. No two edges between different pairs of nodes are equal in this order.

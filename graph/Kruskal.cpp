@@ -40,7 +40,6 @@ void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) c
         schritt.Komponente = teile.Vertreter();
         schritt.Kosten = 0;
         Beobachter->Schritt(schritt);
-        schritt.Kandidaten.clear();
     }
 
     // A tree of n nodes is complete with n - 1 edges; every later edge would close a circle.
@@ -60,6 +59,7 @@ void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) c
             schritt.Nach = kante.Nach;
             schritt.Gewicht = kante.Gewicht;
             schritt.Ja = genommen;
+            schritt.Kandidaten.erase(schritt.Kandidaten.begin());
             schritt.Komponente = teile.Vertreter();
             schritt.Kosten = Baum.Gewicht;
             Beobachter->Schritt(schritt);
@@ -69,8 +69,10 @@ void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) c
     teile.Nummeriere(Baum);
 
     if (Beobachter != nullptr) {
-        schritt = TAblaufSchritt {};
         schritt.Art = TSchrittArt::KruskalEnde;
+        schritt.Von = 0;
+        schritt.Nach = 0;
+        schritt.Gewicht = 0;
         schritt.Anzahl = Baum.Teile;
         schritt.Ja = Baum.Teile == 1;
         schritt.Uebersprungen = static_cast<std::int64_t>(anzahl - e);

@@ -251,8 +251,7 @@ void PruefeEulerkreis(const TGraph &g, const TKantenfolge &weg, const Schritte &
         if (s.Art == TSchrittArt::EulerKante) {
             const TKante &kante = g.Kanten[s.Zeile];
             EXPECT_EQ(s.VonName, aktuell);
-            EXPECT_TRUE((kante.Von == s.VonName && kante.Nach == s.NachName)
-                || (kante.Nach == s.VonName && kante.Von == s.NachName));
+            EXPECT_TRUE(kante.Verbindet(s.VonName, s.NachName));
             const auto stelle = std::find(offen.begin(), offen.end(), s.Zeile);
             ASSERT_NE(stelle, offen.end()) << "line " << s.Zeile << " taken twice";
             offen.erase(stelle);
@@ -439,6 +438,9 @@ void PruefeKruskal(const TGraph &g, const TSpannbaum &baum, const Schritte &schr
         EXPECT_EQ(s.Von, kante.Von);
         EXPECT_EQ(s.Nach, kante.Nach);
         EXPECT_EQ(s.Gewicht, kante.Gewicht);
+        EXPECT_EQ(s.Kandidaten,
+            std::vector<TMatrixKante>(liste.begin() + static_cast<std::ptrdiff_t>(i), liste.end()))
+            << "the edges of the list still to come";
         const std::int32_t a = komponente[static_cast<std::size_t>(s.Von)];
         const std::int32_t b = komponente[static_cast<std::size_t>(s.Nach)];
         EXPECT_EQ(s.Ja, a != b);
@@ -459,6 +461,7 @@ void PruefeKruskal(const TGraph &g, const TSpannbaum &baum, const Schritte &schr
     EXPECT_EQ(ende.Kosten, baum.Gewicht);
     EXPECT_EQ(ende.Uebersprungen + static_cast<std::int64_t>(schritte.size()) - 2,
         static_cast<std::int64_t>(liste.size()));
+    EXPECT_EQ(static_cast<std::int64_t>(ende.Kandidaten.size()), ende.Uebersprungen);
     EXPECT_EQ(Eintraege(genommen), Eintraege(baum.Weg));
     EXPECT_EQ(gewicht, baum.Gewicht);
 }

@@ -4,7 +4,8 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
-#include "ui/ZeichnungFolge.h"
+#include "befehle/Befehlstabelle.h"
+#include "befehle/Fundstellen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include <vector>
 
 using befehle::Befehlsart;
+using befehle::Befehlslauf;
+using befehle::BefehlVon;
+using befehle::FuehreAus;
 using befehle::Editierpuffer;
 
 namespace {
@@ -27,11 +31,6 @@ const Editierpuffer rundreisePuffer { { "A", "B", "C", "D" },
     { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" } };
 // Dijkstra settles C before B, while its sequence lists B first.
 const Editierpuffer umwegPuffer { { "A", "B", "C" }, { "AB,5", "AC,1" } };
-
-const Befehlsart alleBefehle[]
-    = { Befehlsart::ExistenzEulerkreis, Befehlsart::FindeEulerkreis, Befehlsart::Adjazenzmatrix,
-          Befehlsart::Adjazenzliste, Befehlsart::Tiefensuche, Befehlsart::TiefensucheMitStack,
-          Befehlsart::BreitensucheMitQueue, Befehlsart::Hamilton, Befehlsart::TSP, Befehlsart::Dijkstra };
 
 struct FundFall
 {
@@ -58,47 +57,57 @@ const FundFall fundFaelle[] = {
     { "Dijkstra", standardPuffer, Befehlsart::Dijkstra, { 2, 3, 4, 5, 6 }, 3, { 1, 2 } },
     { "DijkstraUmweg", umwegPuffer, Befehlsart::Dijkstra, { 3, 2 }, 2, { 2 } },
     { "Existenz", standardPuffer, Befehlsart::ExistenzEulerkreis, {}, 8, {} },
+    // One subtour: the entries in the order walked.
+    { "Eulerweg", standardPuffer, Befehlsart::FindeEulerweg, { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, 4,
+        { 1, 2, 3 } },
+    // AD is walked first (step 2), the triangle merged in front of it later (steps 5 to 7).
+    { "EulerwegEingefuegt", { { "A", "B", "C", "D" }, { "AB,1", "AC,1", "AD,1", "BC,1" } },
+        Befehlsart::FindeEulerweg, { 5, 6, 7, 2 }, 5, { 4, 1 } },
+    // The skipped edges (steps 6 to 8) find nothing.
+    { "Kruskal", standardPuffer, Befehlsart::Kruskal, { 2, 3, 4, 5, 9 }, 7, { 1, 2, 3, 4 } },
+    { "Prim", standardPuffer, Befehlsart::Prim, { 2, 3, 4, 5, 6 }, 3, { 1, 2 } },
 };
 
 } // namespace
 
 // Each entry of the sequence is found by the step of the trace that reports it, and a step shows
 // the entries found up to it in the order found; at the last step every entry.
-TEST(Zeichnungsfolge, SchrittFindetEintrag)
+TEST(Fundstellen, SchrittFindetEintrag)
 {
     for (const FundFall &fall : fundFaelle) {
         SCOPED_TRACE(fall.name);
         const auto graph = befehle::GraphAusMemos(fall.puffer);
-        const TZeichnungsfolge folge = FolgeVon(fall.befehl, *graph);
-        EXPECT_EQ(folge.befehl, fall.befehl);
+        const Befehlslauf folge = FuehreAus(BefehlVon(fall.befehl), *graph);
+        EXPECT_EQ(folge.befehl, &BefehlVon(fall.befehl));
         EXPECT_EQ(folge.fund, fall.fund);
-        EXPECT_EQ(GefundeneEintraege(folge, fall.schritt), fall.gefunden);
-        EXPECT_TRUE(GefundeneEintraege(folge, 0).empty());
-        EXPECT_EQ(static_cast<int>(GefundeneEintraege(folge, static_cast<int>(folge.schritte.size())).size()),
+        EXPECT_EQ(befehle::GefundeneEintraege(folge, fall.schritt), fall.gefunden);
+        EXPECT_TRUE(befehle::GefundeneEintraege(folge, 0).empty());
+        EXPECT_EQ(static_cast<int>(befehle::GefundeneEintraege(folge, static_cast<int>(folge.schritte.size())).size()),
             folge.weg.Anzahl);
     }
 }
 
 // The trace handed to the drawing is the one the command layer prints, for every command, also
 // for Dijkstra from another start; the views have none.
-TEST(Zeichnungsfolge, DerselbeAblauf)
+TEST(Fundstellen, DerselbeAblauf)
 {
     const auto graph = befehle::GraphAusMemos(standardPuffer);
-    for (Befehlsart befehl : alleBefehle) {
-        SCOPED_TRACE(befehle::Befehlsname(befehl));
-        const TZeichnungsfolge folge = FolgeVon(befehl, *graph);
-        EXPECT_EQ(befehle::AblaufText(*graph, folge.schritte), befehle::AblaufText(befehl, *graph));
-        EXPECT_EQ(folge.schritte.empty(), !befehle::HatAblauf(befehl));
-        EXPECT_EQ(ZeichenbefehlVon(befehl).has_value(), folge.weg.Anzahl > 0);
+    for (const befehle::Befehl &befehl : befehle::Befehle()) {
+        SCOPED_TRACE(befehl.cliName);
+        const Befehlslauf folge = FuehreAus(befehl, *graph);
+        EXPECT_EQ(befehle::AblaufText(*graph, folge.schritte), befehle::AblaufText(befehl.art, *graph));
+        EXPECT_EQ(folge.schritte.empty(), befehl.ergebnis == befehle::Ergebnisart::Gitter);
+        EXPECT_EQ(befehl.lesung != nullptr, folge.weg.Anzahl > 0);
+        EXPECT_EQ(folge.fund.size(), static_cast<std::size_t>(folge.weg.Anzahl));
     }
-    EXPECT_EQ(befehle::AblaufText(*graph, FolgeVon(Befehlsart::Dijkstra, *graph, 4).schritte),
+    EXPECT_EQ(befehle::AblaufText(*graph, FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "4").schritte),
         befehle::AblaufText(Befehlsart::Dijkstra, *graph, "4"));
 }
 
 // The node a step is at: the traversals' node, the Euler walk's current node, the node whose
 // degree is told, the node Dijkstra settles, the end of the circuit search's path; none for the
 // circuits found and the last steps that only sum up.
-TEST(Zeichnungsfolge, AktuellerKnoten)
+TEST(Fundstellen, AktuellerKnoten)
 {
     const auto graph = befehle::GraphAusMemos(standardPuffer);
     const struct
@@ -112,12 +121,47 @@ TEST(Zeichnungsfolge, AktuellerKnoten)
         { Befehlsart::ExistenzEulerkreis, { 1, 2, 3, 4, 5, 6, 0, 0 } },
         { Befehlsart::Hamilton, { 1, 5, 6, 4, 6, 5, 3, 2, 3, 5, 2, 3, 2, 5, 1, 4, 6, 5, 3, 2, 0, 0 } },
         { Befehlsart::Dijkstra, { 1, 2, 3, 4, 5, 6 } },
+        { Befehlsart::FindeEulerweg, { 1, 5, 6, 4, 1, 3, 5, 2, 3, 2, 1, 1 } },
+        { Befehlsart::Kruskal, { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { Befehlsart::Prim, { 1, 2, 3, 4, 5, 6, 0 } },
     };
     for (const auto &fall : faelle) {
-        SCOPED_TRACE(befehle::Befehlsname(fall.befehl));
+        SCOPED_TRACE(BefehlVon(fall.befehl).cliName);
         std::vector<std::int32_t> knoten;
-        for (const TAblaufSchritt &schritt : FolgeVon(fall.befehl, *graph).schritte)
-            knoten.push_back(AktuellerKnoten(schritt));
+        for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(fall.befehl), *graph).schritte)
+            knoten.push_back(befehle::AktuellerKnoten(schritt));
         EXPECT_EQ(knoten, fall.knoten);
     }
+}
+
+// A circuit search's step stands on a path, which the drawing marks instead of the entries found:
+// the start alone, the path after an extension or a step back, a whole circuit; the last step and
+// the steps of other commands stand on none.
+TEST(Fundstellen, Suchpfad)
+{
+    const auto graph = befehle::GraphAusMemos(standardPuffer);
+    const Befehlslauf hamilton = FuehreAus(BefehlVon(Befehlsart::Hamilton), *graph);
+    const auto pfad = [&](int schritt) -> std::string {
+        const auto gefunden
+            = befehle::SuchpfadVon(*graph, hamilton.schritte[static_cast<std::size_t>(schritt - 1)]);
+        if (!gefunden)
+            return "keiner";
+        std::string text;
+        for (int k = 1; k <= gefunden->weg.Anzahl; ++k) {
+            const TKante &e = gefunden->weg.Kanten[k];
+            const zeichnung::Angabe &a = gefunden->angaben[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(graph->Knoten[a.vonKnoten], e.Von);
+            EXPECT_EQ(graph->Knoten[a.nachKnoten], e.Nach);
+            text += (k > 1 ? " " : "") + std::string { e.Von, e.Nach };
+        }
+        EXPECT_EQ(gefunden->angaben.size(), static_cast<std::size_t>(gefunden->weg.Anzahl));
+        return text;
+    };
+    EXPECT_EQ(pfad(1), "");
+    EXPECT_EQ(pfad(4), "AE EF FD");
+    EXPECT_EQ(pfad(5), "AE EF"); // Sackgasse bei D: zurück zu F
+    EXPECT_EQ(pfad(21), "AD DF FE EC CB BA");
+    EXPECT_EQ(pfad(22), "keiner");
+    for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(Befehlsart::Kruskal), *graph).schritte)
+        EXPECT_FALSE(befehle::SuchpfadVon(*graph, schritt).has_value());
 }
