@@ -98,8 +98,8 @@ std::string spannbaumText(const TGraph &graph, const TSpannbaum &baum, const std
         return {};
     std::string text = Kantenfolgentext(baum.Weg, ", ") + "Gewicht: " + std::to_string(baum.Gewicht);
     if (baum.Teile > 1)
-        text += ". Der Graph zerfällt in " + IntToStr(baum.Teile) + " Teile: " + TeileText(graph, baum.Teil) + "; "
-            + teilsatz + ".";
+        text += ". Der Graph zerfällt in " + IntToStr(baum.Teile) + " Teile: " + TeileText(graph, baum.Teil)
+            + "; " + teilsatz + ".";
     return text;
 }
 

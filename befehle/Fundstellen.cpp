@@ -241,7 +241,8 @@ const Spurlesung SchlangeLesung { {}, TraversierungsAngaben<TSchrittArt::Schlang
 const Spurlesung HamiltonLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::HamiltonKreis> };
 const Spurlesung RundreiseLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::RundreiseBesser> };
 const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben, DijkstraFunde };
-const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true }, EulerwegAngaben, EulerwegFunde };
+const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true }, EulerwegAngaben,
+    EulerwegFunde };
 const Spurlesung KruskalLesung { {}, BaumAngaben, BaumFunde };
 const Spurlesung PrimLesung { {}, BaumAngaben, BaumFunde };
 

@@ -181,7 +181,8 @@ struct Tafel
         QList<Eintrag> unbenutzt;
         for (std::int32_t zeile : schritt.Kantenzeilen) {
             const TKante &kante = graph.Kanten[zeile];
-            unbenutzt << Eintrag { Name(kante.Von) + Name(kante.Nach), false, QStringLiteral("Zeile %1").arg(zeile) };
+            unbenutzt << Eintrag { Name(kante.Von) + Name(kante.Nach), false,
+                QStringLiteral("Zeile %1").arg(zeile) };
         }
         UntereReihe(Text(befehle::UnbenutztTitel), unbenutzt, Text(befehle::Keine));
     }
@@ -191,7 +192,8 @@ struct Tafel
     {
         QList<Eintrag> eintraege;
         for (const TMatrixKante &k : liste)
-            eintraege << Eintrag { Text(befehle::MatrixkanteText(graph, k)), ersteAktuell && eintraege.isEmpty(), {} };
+            eintraege << Eintrag { Text(befehle::MatrixkanteText(graph, k)),
+                ersteAktuell && eintraege.isEmpty(), {} };
         return eintraege;
     }
 
@@ -251,7 +253,8 @@ void ZeigeHierholzer(const Tafel &tafel)
     QStringList weg;
     for (const Eintrag &e : Wegkaesten(tafel.schritt.Weg))
         weg << e.text;
-    tafel.Werte(QStringLiteral("Weg: %1").arg(weg.isEmpty() ? Text(befehle::Leer) : weg.join(QLatin1Char(' '))));
+    tafel.Werte(
+        QStringLiteral("Weg: %1").arg(weg.isEmpty() ? Text(befehle::Leer) : weg.join(QLatin1Char(' '))));
 }
 
 /// A step of Kruskal's algorithm: the components, and the edges of the sorted list still to come.
@@ -271,8 +274,8 @@ void ZeigeKruskal(const Tafel &tafel)
 void ZeigePrim(const Tafel &tafel)
 {
     tafel.Behaelter(QStringLiteral("Baum"), tafel.Folge(), Text(befehle::Leer));
-    tafel.UntereReihe(
-        QStringLiteral("Kandidaten"), tafel.Matrixkanten(tafel.schritt.Kandidaten, true), Text(befehle::Keine));
+    tafel.UntereReihe(QStringLiteral("Kandidaten"), tafel.Matrixkanten(tafel.schritt.Kandidaten, true),
+        Text(befehle::Keine));
     tafel.Werte(QStringLiteral("Gewicht bisher: %1").arg(tafel.schritt.Kosten));
 }
 
