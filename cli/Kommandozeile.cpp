@@ -64,9 +64,8 @@ befehle::Editierpuffer oeffne(const std::string &datei, std::istream &ein)
 {
     if (datei != "-")
         return befehle::Oeffnen(datei);
-    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     TGraph graph;
-    graph.LadeAusText(inhalt);
+    graph.LadeAusStrom(ein);
     return befehle::GraphInMemos(graph);
 }
 
@@ -116,8 +115,8 @@ int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein,
         fehler << befehle::Fehlertext(f) << '\n';
         return 1;
     }
-    aus.flush();
-    return 0;
+    // A result that could not be written is no success.
+    return aus.flush() ? 0 : 1;
 }
 
 } // namespace kommandozeile
