@@ -357,7 +357,8 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         if (schritt.NichtGezeigt > 0)
             text += " Nach den ersten " + zahl(KreisSucheVolleSchritte)
                 + " Schritten sind nur noch die gefundenen Kreise gezeigt, "
-                + anzahl(schritt.NichtGezeigt, "Schritt", "Schritte") + " nicht.";
+                + anzahl(schritt.NichtGezeigt, "Schritt", "Schritte")
+                + " nicht, und Zweige ohne Rückweg werden gleich übersprungen.";
         return text;
     }
 

@@ -48,7 +48,8 @@
 //                          Zweig übersprungen. Ergebnis: A D F E C B A, Kosten 37." (the skipped
 //                          branches only when there are some; "Ergebnis: kein Kreis."); after
 //                          more steps than are shown in full, " Nach den ersten 500 Schritten
-//                          sind nur noch die gefundenen Kreise gezeigt, 1234 Schritte nicht."
+//                          sind nur noch die gefundenen Kreise gezeigt, 1234 Schritte nicht, und
+//                          Zweige ohne Rückweg werden gleich übersprungen."
 //   Dijkstra               "Durchgang 1: A ist fertig (Distanz 0). Tabelle (Distanz, Vorgänger,
 //                          Fertig): A (0, –, ja), B (1, A, nein), ..., F (∞, –, nein)."
 //                          and for the pass that finds no node: "Durchgang 4: Kein offener Knoten

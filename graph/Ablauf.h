@@ -90,7 +90,8 @@ enum class TSchrittArt {
 
     // Hamiltonkreis and Rundreise. Folge: the current path as node numbers from node 1; Kosten:
     // its weight. The first KreisSucheVolleSchritte steps are reported in full; after them only
-    // the circuit steps (HamiltonKreis, RundreiseBesser) and the last step.
+    // the circuit steps (HamiltonKreis, RundreiseBesser) and the last step, and the search skips
+    // the branches without a completion unreported (counted in Uebersprungen and NichtGezeigt).
     KreisSucheStart, ///< the search begins at node 1 (= Knoten)
     KreisSucheVor, ///< the path extended from Von to Nach (= Knoten)
     KreisSucheAusgelassen, ///< Rundreise: the extension Von -> Nach skipped because no tour

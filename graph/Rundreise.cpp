@@ -24,8 +24,10 @@
 // ends and the steps back show, and reports each extension, each dead end, each branch that the
 // round trip skips for its weight, each circuit and each improvement. Entering a branch without a
 // completion finds no circuit, so the results stay the same. After KreisSucheVolleSchritte steps
-// only the circuits are reported, and the last step gives the counts. Without an observer the
-// search counts and reports nothing.
+// only the circuits are reported, and from then on the branches without a completion are skipped
+// again, which keeps the search with an observer as fast as the one without (on ten nodes a full
+// backtracking can enter over a hundred thousand paths); the last step gives the counts. Without
+// an observer the search counts and reports nothing.
 
 namespace {
 
@@ -165,6 +167,18 @@ private:
         return false;
     }
 
+    /// Beyond the steps shown in full the search skips the branches without a completion as the
+    /// search without an observer does, counting each as a skipped step not shown: true when the
+    /// branch is skipped so.
+    bool OhneSackgassen()
+    {
+        if (m_gemeldet < KreisSucheVolleSchritte)
+            return false;
+        ++m_uebersprungen;
+        ++m_nichtGezeigt;
+        return true;
+    }
+
     /// A step at a path: its kind, the edge Von -> Nach, the node it is at and its yes/no.
     void MeldePfad(TSchrittArt art, int von, int nach, int knoten, std::vector<std::int32_t> folge, bool ja)
     {
@@ -281,9 +295,13 @@ private:
             for (int j = m_n; j >= 1 && m_ergebnis.Anzahl == 0; --j) {
                 if ((m_besucht & Bit(j)) != 0 || !Nachbar(k, j))
                     continue;
-                if constexpr (!MitAblauf) {
-                    if (Rest(m_besucht | Bit(j), j) == KeinWeg)
+                if (Rest(m_besucht | Bit(j), j) == KeinWeg) {
+                    if constexpr (!MitAblauf)
                         continue; // no circuit runs through this branch
+                    else if (OhneSackgassen()) {
+                        weiter = true;
+                        continue;
+                    }
                 }
                 weiter = true;
                 Anhaengen(m_pfad, k, j);
@@ -333,6 +351,10 @@ private:
                 if (rest == KeinWeg) {
                     if constexpr (!MitAblauf)
                         continue; // no tour runs through this branch
+                    else if (OhneSackgassen()) {
+                        weiter = true;
+                        continue;
+                    }
                 } else if (m_kosten + w + rest >= m_besteKosten) {
                     // Only a strictly lighter tour replaces the best one, so a branch whose
                     // cheapest tour reaches the best cost cannot change the result.

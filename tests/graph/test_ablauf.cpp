@@ -867,7 +867,8 @@ TEST(Ablauf, LeererGraph)
 
 // A long search reports its first steps in full, then only its circuits, and counts the rest: a
 // clique B..I between A and J, where A meets I and J and J meets B, so that every circuit runs
-// A J B ... I A and Hamilton's descending search first tries many paths that end elsewhere.
+// A J B ... I A and Hamilton's descending search first tries many paths that end elsewhere; beyond
+// the steps in full it skips them.
 TEST(Ablauf, LangeSucheGekuerzt)
 {
     TGraph g;
@@ -896,7 +897,13 @@ TEST(Ablauf, LangeSucheGekuerzt)
         ASSERT_TRUE(GleicheFolge(mit, ohne));
         ASSERT_GT(mit.Anzahl, 0);
         const TAblaufSchritt &ende = schritte.back();
-        EXPECT_GT(ende.NichtGezeigt, 1000);
+        EXPECT_GT(ende.NichtGezeigt, 0);
+        if (hamilton) {
+            // Beyond the steps in full the hopeless branches are skipped, so that the search goes
+            // straight to its circuit.
+            EXPECT_GT(ende.Uebersprungen, 0);
+            EXPECT_LE(ende.Anzahl, KreisSucheVolleSchritte + MaxKnoten);
+        }
         const TSchrittArt kreis = hamilton ? TSchrittArt::HamiltonKreis : TSchrittArt::RundreiseBesser;
         // Circuits were found after the steps in full, and only they follow.
         ASSERT_GT(schritte.size(), static_cast<std::size_t>(KreisSucheVolleSchritte) + 1);
