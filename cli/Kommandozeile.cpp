@@ -1,5 +1,7 @@
 #include "cli/Kommandozeile.h"
 
+#include "cli/Unterbefehle.h"
+
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
@@ -48,6 +50,9 @@ std::string Aufruf()
 {
     return "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
            "        graphen-cli --ablauf BEFEHL DATEI [START]\n"
+           "        graphen-cli aufgabe [OPTIONEN]\n"
+           "        graphen-cli zeichne FORMAT DATEI [BEFEHL [START]]\n"
+           "        graphen-cli arbeitsblatt BEFEHL DATEI AUSGABE.pdf [START]\n"
            "  BEFEHL    "
         + Namensliste(false, 12, 12, 80)
         + "\n"
@@ -57,16 +62,6 @@ std::string Aufruf()
         + ": der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
           "  --ablauf  vor dem Ergebnis die Schritte des Algorithmus, ein Schritt je Zeile;\n"
           "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n";
-}
-
-/// The lists as "Öffnen..." would fill them from the file (or from standard input).
-befehle::Editierpuffer oeffne(const std::string &datei, std::istream &ein)
-{
-    if (datei != "-")
-        return befehle::Oeffnen(datei);
-    TGraph graph;
-    graph.LadeAusStrom(ein);
-    return befehle::GraphInMemos(graph);
 }
 
 void druckeGitter(const befehle::Gitter &gitter, std::ostream &aus)
@@ -83,9 +78,28 @@ void druckeGitter(const befehle::Gitter &gitter, std::ostream &aus)
 
 } // namespace
 
+befehle::Editierpuffer Oeffne(const std::string &datei, std::istream &ein)
+{
+    if (datei != "-")
+        return befehle::Oeffnen(datei);
+    TGraph graph;
+    graph.LadeAusStrom(ein);
+    return befehle::GraphInMemos(graph);
+}
+
 int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus,
                std::ostream &fehler)
 {
+    // The subcommands that are no command of the table.
+    if (!alleArgumente.empty()) {
+        const std::vector<std::string> rest(alleArgumente.begin() + 1, alleArgumente.end());
+        if (alleArgumente[0] == "aufgabe")
+            return Aufgabe(rest, aus, fehler);
+        if (alleArgumente[0] == "zeichne")
+            return Zeichne(rest, ein, aus, fehler);
+        if (alleArgumente[0] == "arbeitsblatt")
+            return Arbeitsblatt(rest, ein, fehler);
+    }
     const bool mitAblauf = !alleArgumente.empty() && alleArgumente[0] == "--ablauf";
     const std::vector<std::string> argumente(alleArgumente.begin() + (mitAblauf ? 1 : 0),
                                              alleArgumente.end());
@@ -100,7 +114,7 @@ int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein,
         // The same road as in the window: the file fills the lists, and the command builds its
         // graph from the lists. The run is complete before anything is printed, so an error
         // leaves standard output empty.
-        const befehle::Editierpuffer puffer = oeffne(argumente[1], ein);
+        const befehle::Editierpuffer puffer = Oeffne(argumente[1], ein);
         const auto graph = befehle::GraphAusMemos(puffer);
         const befehle::Befehlslauf lauf
             = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1");

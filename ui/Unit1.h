@@ -2,7 +2,10 @@
 
 #include "befehle/Befehl.h"
 #include "befehle/Befehle.h"
+#include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
+
+#include <optional>
 
 #include <QFont>
 #include <QMainWindow>
@@ -72,6 +75,8 @@ public slots:
     void MI_HamiltonClick();
     void MI_TSPClick();
     void MI_DijkstraClick();
+    void MI_NeueAufgabeClick();
+    void MI_ArbeitsblattClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -84,6 +89,9 @@ private:
     QFileDialog *NeuerDateidialog(const char *name, const QString &titel, int modus);
     QMenu *NeuesMenue(const char *name, const QString &titel);
     QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
+    /// The menu "Übung" (MI_Uebung), made when first asked for, after the menus of the commands.
+    QMenu *Uebungsmenue();
+    void BaueUebung();
 
     /// Runs one menu command; an error that ends it is shown in the error box.
     void Ausfuehren(const std::function<void()> &befehl);
@@ -102,5 +110,14 @@ private:
     bool m_rahmenEingepasst = false;
     QFileDialog *m_od = nullptr;
     QFileDialog *m_sd = nullptr;
+    QFileDialog *m_blattDialog = nullptr; ///< where the worksheet is saved, made when first used
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
+    /// The last command run: the lists it read, their graph and its result and trace.
+    struct LetzterLauf
+    {
+        befehle::Editierpuffer listen;
+        TGraph graph;
+        befehle::Befehlslauf lauf;
+    };
+    std::optional<LetzterLauf> m_letzterLauf;
 };

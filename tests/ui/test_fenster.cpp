@@ -246,6 +246,10 @@ void TestFenster::menue_data()
                              << QStringList { "MI_Eulerweg=Finde Eulerweg",
                                     "MI_Kruskal=Minimaler Spannbaum (Kruskal)",
                                     "MI_Prim=Minimaler Spannbaum (Prim)" };
+    QTest::newRow("Uebung") << 7 << "MI_Uebung"
+                            << "Übung"
+                            << QStringList { "MI_NeueAufgabe=Neue Aufgabe...",
+                                   "MI_Arbeitsblatt=Arbeitsblatt drucken..." };
 }
 
 // Each menu stands at its place in the menu bar with its items in order.
@@ -256,7 +260,7 @@ void TestFenster::menue()
     QFETCH(QString, titel);
     QFETCH(QStringList, punkte);
     const QList<QAction *> leiste = fenster->menuBar()->actions();
-    QCOMPARE(leiste.size(), 7);
+    QCOMPARE(leiste.size(), 8);
     auto *menue = fenster->findChild<QMenu *>(name);
     QVERIFY(menue);
     QCOMPARE(leiste[stelle], menue->menuAction());
@@ -273,7 +277,7 @@ void TestFenster::keineKurzwahl()
     QList<QAction *> punkte = fenster->menuBar()->actions();
     for (const QAction *menue : fenster->menuBar()->actions())
         punkte << menue->menu()->actions();
-    QCOMPARE(punkte.size(), 7 + 18);
+    QCOMPARE(punkte.size(), 8 + 20);
     for (const QAction *punkt : punkte) {
         QVERIFY2(punkt->shortcuts().isEmpty(), qPrintable(punkt->objectName()));
         QVERIFY2(!punkt->text().contains(u'&'), qPrintable(punkt->objectName()));

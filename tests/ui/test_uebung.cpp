@@ -1,0 +1,191 @@
+// The menu "Übung" through the real window: a new exercise graph from the dialog "Neue Aufgabe",
+// and the worksheet written as a PDF file.
+
+#include "Fensterhilfen.h"
+
+#include "befehle/Aufgabe.h"
+#include "ui/Unit1.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TestUebung : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> fenster;
+    QTemporaryDir ordner;
+
+    QPlainTextEdit *Liste(const char *name) const
+    {
+        return fenster->findChild<QPlainTextEdit *>(QLatin1String(name));
+    }
+    void Punkt(const char *name) const { fenster->findChild<QAction *>(QLatin1String(name))->trigger(); }
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        fenster = std::make_unique<TForm1>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup() { fenster.reset(); }
+
+    void menueNachDenBefehlen();
+    void neueAufgabeWieDieKommandozeile();
+    void neueAufgabeSetztDieKantenzahlen();
+    void unmoeglicheAufgabeAendertNichts();
+    void arbeitsblattAlsPdf();
+    void arbeitsblattFehlerVorDemDateidialog();
+};
+
+// "Übung" stands last in the menu bar, after the last menu of commands ("Weitere Algorithmen").
+void TestUebung::menueNachDenBefehlen()
+{
+    const QList<QAction *> leiste = fenster->menuBar()->actions();
+    auto *uebung = fenster->findChild<QMenu *>(QStringLiteral("MI_Uebung"));
+    QVERIFY(uebung);
+    QCOMPARE(leiste.last(), uebung->menuAction());
+    QCOMPARE(
+        leiste[leiste.size() - 2], fenster->findChild<QMenu *>(QStringLiteral("MI_Weitere"))->menuAction());
+}
+
+// The dialog's boxes give the graph that graphen-cli gives for the same options and seed, in the
+// lists as "Öffnen..." fills them.
+void TestUebung::neueAufgabeWieDieKommandozeile()
+{
+    const Antwort fuelle = [](QWidget *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("NeueAufgabe"));
+        dialog->findChild<QSpinBox *>(QStringLiteral("Knoten"))->setValue(5);
+        dialog->findChild<QSpinBox *>(QStringLiteral("KantenVon"))->setValue(5);
+        dialog->findChild<QSpinBox *>(QStringLiteral("KantenBis"))->setValue(10);
+        dialog->findChild<QSpinBox *>(QStringLiteral("GewichtVon"))->setValue(2);
+        dialog->findChild<QSpinBox *>(QStringLiteral("GewichtBis"))->setValue(20);
+        dialog->findChild<QComboBox *>(QStringLiteral("Art"))->setCurrentText(QStringLiteral("eulersch"));
+        dialog->findChild<QCheckBox *>(QStringLiteral("Schleifen"))->setChecked(true);
+        QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("Parallel")));
+        QVERIFY(dialog->findChild<QCheckBox *>(QStringLiteral("Eindeutig")));
+        auto *seed = dialog->findChild<QLineEdit *>(QStringLiteral("Seed"));
+        QVERIFY(!seed->text().isEmpty());
+        // the loops box sets the edge range anew
+        dialog->findChild<QSpinBox *>(QStringLiteral("KantenVon"))->setValue(5);
+        dialog->findChild<QSpinBox *>(QStringLiteral("KantenBis"))->setValue(10);
+        seed->setText(QStringLiteral(" 7 "));
+        KlickeOk()(dialog);
+    };
+    const QList<GesehenesFenster> gesehen = Beantworte([&] { Punkt("MI_NeueAufgabe"); }, { fuelle });
+    QCOMPARE(gesehen.size(), 1);
+    QVERIFY(gesehen[0].modal);
+
+    const auto aufruf = befehle::LiesAufgabenaufruf({ "--knoten", "5", "--kanten", "5-10", "--gewichte",
+        "2-20", "--art", "eulersch", "--schleifen", "--seed", "7" });
+    QVERIFY(aufruf);
+    const befehle::Editierpuffer erwartet = befehle::Aufgabenpuffer(aufruf->wunsch, *aufruf->seed);
+    QCOMPARE(Zeilen(Liste("M_Knoten")).join(u' '), QStringLiteral("A B C D E"));
+    QStringList kanten;
+    for (const std::string &zeile : erwartet.Kanten)
+        kanten << QString::fromStdString(zeile);
+    QCOMPARE(Zeilen(Liste("M_Kanten")), kanten);
+
+    // The lists' graph has the Euler circuit asked for.
+    const QList<GesehenesFenster> box = Beantworte([&] { Punkt("MI_ExistenzEulerkreis"); }, { KlickeOk() });
+    QCOMPARE(box.value(0).text, QStringLiteral("Ja, es gibt einen Eulerkreis!"));
+}
+
+// A new node count sets the edge range to n - 1 .. 2n, as graphen-cli without --kanten.
+void TestUebung::neueAufgabeSetztDieKantenzahlen()
+{
+    const Antwort pruefe = [](QWidget *dialog) {
+        dialog->findChild<QSpinBox *>(QStringLiteral("Knoten"))->setValue(8);
+        QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("KantenVon"))->value(), 7);
+        QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("KantenBis"))->value(), 16);
+        dialog->findChild<QSpinBox *>(QStringLiteral("Knoten"))->setValue(3);
+        QCOMPARE(dialog->findChild<QSpinBox *>(QStringLiteral("KantenBis"))->value(), 3);
+        KlickeAbbrechen()(dialog);
+    };
+    const QStringList vorher = Zeilen(Liste("M_Kanten"));
+    Beantworte([&] { Punkt("MI_NeueAufgabe"); }, { pruefe });
+    QCOMPARE(Zeilen(Liste("M_Kanten")), vorher);
+}
+
+// A wish that no graph fulfils, or a seed that is no number, ends in the error box and leaves the
+// lists as they were.
+void TestUebung::unmoeglicheAufgabeAendertNichts()
+{
+    const QStringList vorher = Zeilen(Liste("M_Kanten"));
+    const Antwort zwei = [](QWidget *dialog) {
+        dialog->findChild<QSpinBox *>(QStringLiteral("Knoten"))->setValue(2);
+        dialog->findChild<QComboBox *>(QStringLiteral("Art"))->setCurrentText(QStringLiteral("eulersch"));
+        KlickeOk()(dialog);
+    };
+    QList<GesehenesFenster> gesehen = Beantworte([&] { Punkt("MI_NeueAufgabe"); }, { zwei, KlickeOk() });
+    QCOMPARE(gesehen.size(), 2);
+    QCOMPARE(gesehen[1].klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(gesehen[1].text,
+        QStringLiteral(
+            "Einen eulerschen Graphen mit 2 Knoten gibt es ohne Schleifen und ohne parallele Kanten nicht."));
+    QCOMPARE(Zeilen(Liste("M_Kanten")), vorher);
+
+    const Antwort seed = [](QWidget *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("Seed"))->setText(QStringLiteral("sieben"));
+        KlickeOk()(dialog);
+    };
+    gesehen = Beantworte([&] { Punkt("MI_NeueAufgabe"); }, { seed, KlickeOk() });
+    QCOMPARE(gesehen.value(1).text,
+        QStringLiteral("Der Seed „sieben“ ist keine ganze Zahl von 0 bis 18446744073709551615."));
+    QCOMPARE(Zeilen(Liste("M_Kanten")), vorher);
+}
+
+// "Arbeitsblatt drucken..." asks for the command and its start, then for the file, and writes a
+// PDF of two pages: the task, and the answer key.
+void TestUebung::arbeitsblattAlsPdf()
+{
+    const QString name = ordner.filePath(QStringLiteral("blatt"));
+    const Antwort waehle = [](QWidget *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("ArbeitsblattDialog"));
+        dialog->findChild<QComboBox *>(QStringLiteral("Befehl"))->setCurrentText(QStringLiteral("Dijkstra"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("Start"))->setText(QStringLiteral("2"));
+        KlickeOk()(dialog);
+    };
+    const QList<GesehenesFenster> gesehen
+        = Beantworte([&] { Punkt("MI_Arbeitsblatt"); }, { waehle, WaehleDatei(name) });
+    QCOMPARE(gesehen.size(), 2);
+    QCOMPARE(gesehen[1].name, QStringLiteral("BlattDialog"));
+    QVERIFY2(QFile::exists(name + QStringLiteral(".pdf")), qPrintable(name));
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { name + QStringLiteral(".pdf"), QStringLiteral("-") });
+    QVERIFY(text.waitForFinished());
+    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(
+        inhalt.contains(QStringLiteral("Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab B.")),
+        qPrintable(inhalt));
+    QVERIFY(inhalt.contains(QStringLiteral("Lösung")));
+    QCOMPARE(inhalt.count(u'\f'), 2); // two pages
+}
+
+// An error in the lists is shown before any file is asked for, and nothing is written.
+void TestUebung::arbeitsblattFehlerVorDemDateidialog()
+{
+    SetzeZeilen(Liste("M_Kanten"), { "AB,x" });
+    const QList<GesehenesFenster> gesehen
+        = Beantworte([&] { Punkt("MI_Arbeitsblatt"); }, { KlickeOk(), KlickeOk() });
+    QCOMPARE(gesehen.size(), 2);
+    QCOMPARE(gesehen[1].klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(gesehen[1].text, QStringLiteral("'x' is not a valid integer value."));
+}
+
+QTEST_MAIN(TestUebung)
+#include "test_uebung.moc"
