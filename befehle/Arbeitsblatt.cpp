@@ -38,7 +38,8 @@ std::string Aufgabe(Befehlsart art, const std::string &start)
     case Befehlsart::Kruskal:
         return "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.";
     case Befehlsart::Prim:
-        return "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab " + start + ".";
+        return "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab " + start
+            + ".";
     }
     return {};
 }
