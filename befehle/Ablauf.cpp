@@ -5,6 +5,7 @@
 #include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string_view>
 
@@ -98,11 +99,35 @@ std::string gradText(const TGraph &graph, const TAblaufSchritt &schritt)
     return text + ").";
 }
 
-std::string eulerWegText(const TAblaufSchritt &schritt)
+/// The entries of a walk as "AB BC".
+std::string wegText(const std::vector<TWegKante> &weg)
 {
     return liste(
-        schritt.Weg,
-        [](const TWegKante &kante) { return Latin1NachUtf8(kante.Von) + Latin1NachUtf8(kante.Nach); }, " ");
+        weg, [](const TWegKante &kante) { return Latin1NachUtf8(kante.Von) + Latin1NachUtf8(kante.Nach); },
+        " ");
+}
+
+/// Why there is no Euler path: "ungerader Grad bei A, B, C, D (mehr als zwei); nicht alle
+/// Kanten hängen zusammen".
+std::string eulerwegGrundText(const TAblaufSchritt &schritt)
+{
+    std::string text = grundText(schritt);
+    if (!schritt.Namen.empty())
+        text.insert(std::min(text.find(';'), text.size()), " (mehr als zwei)");
+    return text;
+}
+
+/// Matrix edges as "AB 1, AC 2", or "keine".
+std::string matrixkantenText(const TGraph &graph, const std::vector<TMatrixKante> &kanten)
+{
+    return liste(
+        kanten, [&graph](const TMatrixKante &kante) { return MatrixkanteText(graph, kante); }, ", ", Keine);
+}
+
+/// The tail of a step of a circuit search at its path: "Weg: A B C, Kosten 8."
+std::string pfadText(const TGraph &graph, const TAblaufSchritt &schritt)
+{
+    return "Weg: " + folgeText(graph, schritt.Folge, Leer) + ", Kosten " + zahl(schritt.Kosten) + ".";
 }
 
 /// "A D F E C B A, Kosten 37".
@@ -206,23 +231,136 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
             + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerDrehung:
         return "Sackgasse bei " + Latin1NachUtf8(schritt.StelleName)
-            + ": Kreis wird gedreht. Weg: " + eulerWegText(schritt) + ", jetzt bei "
+            + ": Kreis wird gedreht. Weg: " + wegText(schritt.Weg) + ", jetzt bei "
             + Latin1NachUtf8(schritt.Name) + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerKeinKreis:
         if (schritt.Ja)
             return "Es gibt keine Kante, der Weg bleibt leer.";
         return "Es gibt keinen Eulerkreis, es wird kein Weg gesucht. Grund: " + grundText(schritt) + ".";
 
+    case TSchrittArt::EulerwegStart: {
+        std::string text;
+        if (schritt.Namen.size() == 2) {
+            const std::string von = Latin1NachUtf8(schritt.Namen[0]);
+            const std::string nach = Latin1NachUtf8(schritt.Namen[1]);
+            text = "Ungerader Grad bei " + von + " und " + nach + ": der Weg führt von " + von + " nach "
+                + nach;
+        } else {
+            text
+                = "Alle Grade sind gerade: der Weg wird ein Kreis, Start bei " + Latin1NachUtf8(schritt.Name);
+            if (graph.KnotenAnzahl == 0)
+                text += " (die Knotenliste ist leer, also beim ersten Ende von Zeile 1)";
+            else if (schritt.Name != graph.Knoten[1])
+                text += " (der erste Knoten " + knoten(1)
+                    + " hat keine Kante, also beim ersten Ende von Zeile 1)";
+        }
+        return text + ". " + unbenutztText(graph, schritt);
+    }
+    case TSchrittArt::EulerwegKante:
+        return "Kante " + kanteText(graph, schritt.Zeile) + " von " + Latin1NachUtf8(schritt.VonName)
+            + " nach " + Latin1NachUtf8(schritt.NachName) + ", jetzt bei " + Latin1NachUtf8(schritt.Name)
+            + ". Teiltour: " + wegText(schritt.Teiltour) + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerwegTeiltour:
+        return "Bei " + Latin1NachUtf8(schritt.Name) + " geht es nicht weiter: Teiltour "
+            + zahl(schritt.Anzahl) + " " + wegText(schritt.Teiltour) + " ist fertig"
+            + (schritt.Anzahl == 1 ? " und wird der Weg" : "") + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerwegWeiter:
+        return Latin1NachUtf8(schritt.Name)
+            + " ist der erste Knoten des Wegs mit unbenutzten Kanten: neue Teiltour ab "
+            + Latin1NachUtf8(schritt.Name) + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerwegEinfuegen:
+        return "Teiltour " + wegText(schritt.Teiltour) + " bei " + Latin1NachUtf8(schritt.Name)
+            + " eingefügt. Weg: " + wegText(schritt.Weg) + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerwegKeiner:
+        if (schritt.Ja)
+            return "Es gibt keine Kante, der Weg bleibt leer.";
+        return "Nein, es gibt keinen Eulerweg! Grund: " + eulerwegGrundText(schritt) + ".";
+
+    case TSchrittArt::KruskalSortiert:
+        return "Kanten nach Gewicht sortiert: " + matrixkantenText(graph, schritt.Kandidaten)
+            + ". Komponenten: " + TeileText(graph, schritt.Komponente) + ".";
+    case TSchrittArt::KruskalKante: {
+        std::string text = "Kante " + zahl(schritt.Anzahl) + " der Liste, " + kante(schritt.Von, schritt.Nach)
+            + " (Gewicht " + zahl(schritt.Gewicht) + "): ";
+        if (schritt.Ja)
+            text += "genommen, " + knoten(schritt.Von) + " und " + knoten(schritt.Nach)
+                + " lagen in verschiedenen Komponenten.";
+        else
+            text += "übersprungen, " + knoten(schritt.Von) + " und " + knoten(schritt.Nach)
+                + " liegen schon in derselben Komponente.";
+        return text + " Komponenten: " + TeileText(graph, schritt.Komponente)
+            + ". Gewicht bisher: " + zahl(schritt.Kosten) + ".";
+    }
+    case TSchrittArt::KruskalEnde: {
+        const std::int64_t kanten = graph.KnotenAnzahl - schritt.Anzahl;
+        std::string text = schritt.Ja ? "Der Spannbaum ist fertig: " + anzahl(kanten, "Kante", "Kanten")
+                                      : "Fertig: ein minimaler Spannwald aus "
+                + anzahl(kanten, "Kante", "Kanten") + " für " + zahl(schritt.Anzahl) + " Teile";
+        text += ", Gewicht " + zahl(schritt.Kosten) + ".";
+        if (schritt.Uebersprungen > 0)
+            text += " " + anzahl(schritt.Uebersprungen, "Kante", "Kanten") + " der Liste "
+                + (schritt.Uebersprungen == 1 ? "wird" : "werden") + " nicht mehr gebraucht.";
+        return text;
+    }
+
+    case TSchrittArt::PrimStart:
+        return "Start bei " + knoten(schritt.Knoten) + ". Baum: " + folgeText(graph, schritt.Folge, Leer)
+            + ". Kandidaten: " + matrixkantenText(graph, schritt.Kandidaten) + ".";
+    case TSchrittArt::PrimKante:
+        return "Kante " + kante(schritt.Von, schritt.Nach) + " (Gewicht " + zahl(schritt.Gewicht)
+            + ") genommen, " + knoten(schritt.Nach)
+            + " kommt in den Baum. Baum: " + folgeText(graph, schritt.Folge, Leer) + ". Kandidaten: "
+            + matrixkantenText(graph, schritt.Kandidaten) + ". Gewicht bisher: " + zahl(schritt.Kosten) + ".";
+    case TSchrittArt::PrimEnde: {
+        if (schritt.Ja)
+            return "Keine Kante führt mehr aus dem Baum hinaus: der Spannbaum ist fertig, Gewicht "
+                + zahl(schritt.Kosten) + ".";
+        std::vector<std::int32_t> draussen;
+        for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+            if (std::find(schritt.Folge.begin(), schritt.Folge.end(), i) == schritt.Folge.end())
+                draussen.push_back(i);
+        return "Keine Kante führt mehr aus dem Baum hinaus: " + folgeText(graph, draussen, Keine)
+            + (draussen.size() == 1 ? " bleibt" : " bleiben") + " draußen, der Graph hat "
+            + zahl(schritt.Anzahl) + " Teile. Gewicht " + zahl(schritt.Kosten) + ".";
+    }
+
+    case TSchrittArt::KreisSucheStart:
+        return "Start bei " + knoten(schritt.Knoten) + ". " + pfadText(graph, schritt);
+    case TSchrittArt::KreisSucheVor:
+        return knoten(schritt.Von) + " → " + knoten(schritt.Nach) + ". " + pfadText(graph, schritt);
+    case TSchrittArt::KreisSucheAusgelassen:
+        return knoten(schritt.Von) + " → " + knoten(schritt.Nach)
+            + " ausgelassen: selbst der leichteste Rest wiegt " + zahl(schritt.Rest)
+            + ", die beste Rundreise " + zahl(schritt.BesteKosten) + ". " + pfadText(graph, schritt);
+    case TSchrittArt::KreisSucheZurueck: {
+        if (!schritt.Ja)
+            return "Alle Wege ab " + knoten(schritt.Von) + " sind versucht: zurück zu " + knoten(schritt.Nach)
+                + ". " + pfadText(graph, schritt);
+        std::string text = "Sackgasse bei " + knoten(schritt.Von) + ": zurück zu " + knoten(schritt.Nach);
+        // The node left was the last one missing: the path went through every node.
+        if (static_cast<int>(schritt.Folge.size()) + 1 == graph.KnotenAnzahl)
+            text += ", denn keine Kante führt von " + knoten(schritt.Von) + " zurück nach " + knoten(1);
+        return text + ". " + pfadText(graph, schritt);
+    }
     case TSchrittArt::HamiltonKreis:
         return "Hamiltonkreis gefunden: " + kreisText(graph, schritt) + ".";
     case TSchrittArt::RundreiseBesser:
         return "Bessere Rundreise gefunden: " + kreisText(graph, schritt)
             + " (bisher beste: " + KostenText(schritt.BesteKosten) + ").";
-    case TSchrittArt::KreisSucheEnde:
-        return "Suche beendet: " + anzahl(schritt.Anzahl, "Weg", "Wege") + " untersucht, "
-            + anzahl(schritt.Uebersprungen, "aussichtsloser Zweig", "aussichtslose Zweige")
-            + " übersprungen. Ergebnis: " + (schritt.Ja ? kreisText(graph, schritt) : std::string(KeinKreis))
-            + ".";
+    case TSchrittArt::KreisSucheEnde: {
+        std::string text = "Suche beendet: " + anzahl(schritt.Anzahl, "Weg", "Wege") + " untersucht, "
+            + anzahl(schritt.Sackgassen, "Sackgasse", "Sackgassen");
+        if (schritt.Uebersprungen > 0)
+            text += ", " + anzahl(schritt.Uebersprungen, "aussichtsloser Zweig", "aussichtslose Zweige")
+                + " übersprungen";
+        text += ". Ergebnis: " + (schritt.Ja ? kreisText(graph, schritt) : std::string(KeinKreis)) + ".";
+        if (schritt.NichtGezeigt > 0)
+            text += " Nach den ersten " + zahl(KreisSucheVolleSchritte)
+                + " Schritten sind nur noch die gefundenen Kreise gezeigt, "
+                + anzahl(schritt.NichtGezeigt, "Schritt", "Schritte")
+                + " nicht, und Zweige ohne Rückweg werden gleich übersprungen.";
+        return text;
+    }
 
     case TSchrittArt::DijkstraDurchgang:
         return "Durchgang " + zahl(schritt.Anzahl) + ": " + knoten(schritt.Knoten) + " ist fertig (Distanz "

@@ -33,6 +33,13 @@ std::string Aufgabe(Befehlsart art, const std::string &start)
         return "Bestimme die leichteste Rundreise durch alle Knoten ab " + start + ".";
     case Befehlsart::Dijkstra:
         return "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab " + start + ".";
+    case Befehlsart::FindeEulerweg:
+        return "Gib einen Eulerweg des Graphen an.";
+    case Befehlsart::Kruskal:
+        return "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.";
+    case Befehlsart::Prim:
+        return "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab " + start
+            + ".";
     }
     return {};
 }
@@ -58,10 +65,12 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         blatt.ergebnis = lauf.text;
 
     for (const TAblaufSchritt &s : lauf.schritte)
-        if (s.Art == TSchrittArt::KreisSucheEnde && s.Ja)
+        if ((s.Art == TSchrittArt::KreisSucheEnde && s.Ja) || s.Art == TSchrittArt::KruskalEnde
+            || s.Art == TSchrittArt::PrimEnde)
             blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(s.Kosten);
-    if (befehl.art == Befehlsart::FindeEulerkreis && lauf.weg.Anzahl > 0) {
-        std::int64_t summe = 0; // the circuit walks every edge line once
+    if ((befehl.art == Befehlsart::FindeEulerkreis || befehl.art == Befehlsart::FindeEulerweg)
+        && lauf.weg.Anzahl > 0) {
+        std::int64_t summe = 0; // the walk takes every edge line once
         for (int k = 1; k <= graph.KantenAnzahl; ++k)
             summe += graph.Kanten[k].Gewicht;
         blatt.gesamtgewicht = "Gesamtgewicht: " + std::to_string(summe);

@@ -24,7 +24,8 @@ struct Arbeitsblatt
     /// Page 2: the result as the box shows it; empty for the views, which have `gitter`.
     std::string ergebnis;
     std::optional<Gitter> gitter;
-    /// Page 2: "Gesamtgewicht: 37" for a circuit found, empty where there is no total weight.
+    /// Page 2: "Gesamtgewicht: 37" for a circuit found, an Euler walk or a spanning tree, empty
+    /// where there is no total weight.
     std::string gesamtgewicht;
     /// Page 2, Dijkstra: the final table, a header row ("Knoten", "Distanz", "Vorgänger", "Fertig")
     /// and one row per node.

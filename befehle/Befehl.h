@@ -27,6 +27,9 @@ enum class Befehlsart {
     Hamilton,
     TSP,
     Dijkstra,
+    FindeEulerweg,
+    Kruskal,
+    Prim,
 };
 
 /// What the window shows of a run: a message box with the text, or the grid SG_Matrix.

@@ -124,6 +124,21 @@ std::string DijkstraText(const TGraph &graph, const std::string &starttext)
     return textVon(Befehlsart::Dijkstra, graph, starttext);
 }
 
+std::string FindeEulerwegText(const TGraph &graph)
+{
+    return textVon(Befehlsart::FindeEulerweg, graph);
+}
+
+std::string KruskalText(const TGraph &graph)
+{
+    return textVon(Befehlsart::Kruskal, graph);
+}
+
+std::string PrimText(const TGraph &graph)
+{
+    return textVon(Befehlsart::Prim, graph);
+}
+
 Editierpuffer Oeffnen(const std::string &dateiname)
 {
     TGraph graph;

@@ -1,8 +1,11 @@
 #include "befehle/Befehlstabelle.h"
 
+#include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
 #include "befehle/Fundstellen.h"
+#include "befehle/Schrittwerte.h"
 #include "befehle/Texte.h"
+#include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 #include <array>
@@ -73,22 +76,69 @@ void dijkstra(const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobac
     lauf.text = Kantenfolgentext(lauf.weg, "-");
 }
 
+void findeEulerweg(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    graph.FindeEulerweg(lauf.weg, beobachter);
+    if (lauf.weg.Anzahl == 0 && graph.KantenAnzahl > 0) {
+        // The reasons are those of the one step that the operation reports then.
+        TAblaufAufzeichnung grund;
+        TKantenfolge weg;
+        graph.FindeEulerweg(weg, &grund);
+        lauf.text = SchrittText(graph, grund.Schritte.back());
+    } else {
+        lauf.text = Kantenfolgentext(lauf.weg, "-");
+    }
+}
+
+/// The tree edges, each followed by ", ", then "Gewicht: W"; for a graph in pieces a sentence
+/// naming them, ended by `teilsatz`. Empty without nodes.
+std::string spannbaumText(const TGraph &graph, const TSpannbaum &baum, const std::string &teilsatz)
+{
+    if (graph.KnotenAnzahl == 0)
+        return {};
+    std::string text = Kantenfolgentext(baum.Weg, ", ") + "Gewicht: " + std::to_string(baum.Gewicht);
+    if (baum.Teile > 1)
+        text += ". Der Graph zerfällt in " + IntToStr(baum.Teile) + " Teile: " + TeileText(graph, baum.Teil)
+            + "; " + teilsatz + ".";
+    return text;
+}
+
+void kruskal(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    TSpannbaum baum;
+    graph.KruskalSpannbaum(baum, beobachter);
+    lauf.weg = baum.Weg;
+    lauf.text = spannbaumText(graph, baum, "die Kanten bilden einen minimalen Spannwald");
+}
+
+void prim(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    TSpannbaum baum;
+    graph.PrimSpannbaum(baum, beobachter);
+    lauf.weg = baum.Weg;
+    lauf.text = spannbaumText(
+        graph, baum, "der Baum spannt nur den Teil von " + Latin1NachUtf8(graph.Knoten[1]) + " auf");
+}
+
 using A = Befehlsart;
 using E = Ergebnisart;
 
 // clang-format off
 constexpr std::array befehle{
-    //     art                     cli-Name             Menü                  Titel                     objectName                   Ergebnis   leeren mitStart operation             lesung
-    Befehl{A::ExistenzEulerkreis,   "existenz",          "MI_Eulerkreis",      "Prüfe Existenz",         "MI_ExistenzEulerkreis",     E::Text,   false, false, existenzEulerkreis,   nullptr},
-    Befehl{A::FindeEulerkreis,      "eulerkreis",        "MI_Eulerkreis",      "Finde Eulerkreis",       "MI_FindeEulerkreis",        E::Text,   false, false, findeEulerkreis,      &EulerLesung},
-    Befehl{A::Adjazenzmatrix,       "matrix",            "MI_Darstellung",     "Adjazenzmatrix",         "MI_Adjazenzmatrix",         E::Gitter, false, false, adjazenzmatrix,       nullptr},
-    Befehl{A::Adjazenzliste,        "liste",             "MI_Darstellung",     "Adjazenzliste",          "MI_Adjanzenzliste",         E::Gitter, true,  false, adjazenzliste,        nullptr},
-    Befehl{A::Tiefensuche,          "tiefensuche",       "MI_Traversierung",   "Tiefensuche",            "MI_Tiefensuche",            E::Text,   false, false, tiefensuche,          &TiefensucheLesung},
-    Befehl{A::TiefensucheMitStack,  "tiefensuche-stack", "MI_Traversierung",   "Tiefensuche mit Stack",  "MI_Tiefensuche_mit_Stack",  E::Text,   false, false, tiefensucheMitStack,  &StapelLesung},
-    Befehl{A::BreitensucheMitQueue, "breitensuche",      "MI_Traversierung",   "Breitensuche mit Queue", "MI_Breitensuche_mit_Queue", E::Text,   false, false, breitensucheMitQueue, &SchlangeLesung},
-    Befehl{A::Hamilton,             "hamilton",          "MI_Rundreise",       "Hamilton",               "MI_Hamilton",               E::Text,   false, false, hamilton,             &HamiltonLesung},
-    Befehl{A::TSP,                  "tsp",               "MI_Rundreise",       "TSP",                    "MI_TSP",                    E::Text,   false, false, tsp,                  &RundreiseLesung},
-    Befehl{A::Dijkstra,             "dijkstra",          "MI_KurzeWege",       "Dijkstra",               "MI_Dijkstra",               E::Text,   false, true,  dijkstra,             &DijkstraLesung},
+    //     art                      cli-Name             Menü                Titel                            objectName                   Ergebnis   leeren mitStart operation             lesung
+    Befehl{A::ExistenzEulerkreis,   "existenz",          "MI_Eulerkreis",    "Prüfe Existenz",                "MI_ExistenzEulerkreis",     E::Text,   false, false,   existenzEulerkreis,   nullptr},
+    Befehl{A::FindeEulerkreis,      "eulerkreis",        "MI_Eulerkreis",    "Finde Eulerkreis",              "MI_FindeEulerkreis",        E::Text,   false, false,   findeEulerkreis,      &EulerLesung},
+    Befehl{A::Adjazenzmatrix,       "matrix",            "MI_Darstellung",   "Adjazenzmatrix",                "MI_Adjazenzmatrix",         E::Gitter, false, false,   adjazenzmatrix,       nullptr},
+    Befehl{A::Adjazenzliste,        "liste",             "MI_Darstellung",   "Adjazenzliste",                 "MI_Adjanzenzliste",         E::Gitter, true,  false,   adjazenzliste,        nullptr},
+    Befehl{A::Tiefensuche,          "tiefensuche",       "MI_Traversierung", "Tiefensuche",                   "MI_Tiefensuche",            E::Text,   false, false,   tiefensuche,          &TiefensucheLesung},
+    Befehl{A::TiefensucheMitStack,  "tiefensuche-stack", "MI_Traversierung", "Tiefensuche mit Stack",         "MI_Tiefensuche_mit_Stack",  E::Text,   false, false,   tiefensucheMitStack,  &StapelLesung},
+    Befehl{A::BreitensucheMitQueue, "breitensuche",      "MI_Traversierung", "Breitensuche mit Queue",        "MI_Breitensuche_mit_Queue", E::Text,   false, false,   breitensucheMitQueue, &SchlangeLesung},
+    Befehl{A::Hamilton,             "hamilton",          "MI_Rundreise",     "Hamilton",                      "MI_Hamilton",               E::Text,   false, false,   hamilton,             &HamiltonLesung},
+    Befehl{A::TSP,                  "tsp",               "MI_Rundreise",     "TSP",                           "MI_TSP",                    E::Text,   false, false,   tsp,                  &RundreiseLesung},
+    Befehl{A::Dijkstra,             "dijkstra",          "MI_KurzeWege",     "Dijkstra",                      "MI_Dijkstra",               E::Text,   false, true,    dijkstra,             &DijkstraLesung},
+    Befehl{A::FindeEulerweg,        "eulerweg",          "MI_Weitere",       "Finde Eulerweg",                "MI_Eulerweg",               E::Text,   false, false,   findeEulerweg,        &EulerwegLesung},
+    Befehl{A::Kruskal,              "kruskal",           "MI_Weitere",       "Minimaler Spannbaum (Kruskal)", "MI_Kruskal",                E::Text,   false, false,   kruskal,              &KruskalLesung},
+    Befehl{A::Prim,                 "prim",              "MI_Weitere",       "Minimaler Spannbaum (Prim)",    "MI_Prim",                   E::Text,   false, false,   prim,                 &PrimLesung},
 };
 
 constexpr std::array menues{
@@ -97,6 +147,7 @@ constexpr std::array menues{
     Menue{"MI_Traversierung", "Traversierung"},
     Menue{"MI_Rundreise",     "Rundreiseproblem"},
     Menue{"MI_KurzeWege",     "Kürzeste Wege"},
+    Menue{"MI_Weitere",       "Weitere Algorithmen"},
 };
 // clang-format on
 

@@ -97,6 +97,35 @@ std::vector<Angabe> DijkstraAngaben(const TGraph &graph, const Befehlslauf &lauf
     return Geprueft(graph, lauf.weg, std::move(angaben));
 }
 
+/// The Euler path's last step holds the path with the edge line of each entry.
+std::vector<Angabe> EulerwegAngaben(const TGraph &graph, const Befehlslauf &lauf)
+{
+    std::vector<Angabe> angaben;
+    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+        return angaben;
+    for (const TWegKante &w : lauf.schritte.back().Weg)
+        angaben.push_back({ .kante = w.Zeile, .vonKnoten = 0, .nachKnoten = 0 });
+    return Geprueft(graph, lauf.weg, std::move(angaben));
+}
+
+/// The spanning trees report each edge they take, in the order of the entries: Kruskal's steps
+/// that take an edge, every step of kind Prim's.
+bool NimmtKante(const TAblaufSchritt &s)
+{
+    return (s.Art == TSchrittArt::KruskalKante && s.Ja) || s.Art == TSchrittArt::PrimKante;
+}
+
+std::vector<Angabe> BaumAngaben(const TGraph &graph, const Befehlslauf &lauf)
+{
+    std::vector<Angabe> angaben;
+    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+        return angaben;
+    for (const TAblaufSchritt &s : lauf.schritte)
+        if (NimmtKante(s))
+            angaben.push_back({ .kante = 0, .vonKnoten = s.Von, .nachKnoten = s.Nach });
+    return Geprueft(graph, lauf.weg, std::move(angaben));
+}
+
 /// The number of the first step from `ab` on (0-based) that satisfies `passt`, 0 for none.
 template <typename F>
 int ersterSchritt(const std::vector<TAblaufSchritt> &schritte, std::size_t ab, F passt)
@@ -161,6 +190,31 @@ std::vector<int> KreisFunde(const Befehlslauf &lauf)
     return fund;
 }
 
+std::vector<int> EulerwegFunde(const Befehlslauf &lauf)
+{
+    std::vector<int> fund = AmEnde(lauf);
+    if (lauf.angaben.size() != fund.size())
+        return fund;
+    for (std::size_t k = 0; k < fund.size(); ++k)
+        fund[k] = OderLetzter(lauf, ersterSchritt(lauf.schritte, 0, [&](const TAblaufSchritt &s) {
+            return s.Art == TSchrittArt::EulerwegKante && s.Zeile == lauf.angaben[k].kante;
+        }));
+    return fund;
+}
+
+std::vector<int> BaumFunde(const Befehlslauf &lauf)
+{
+    std::vector<int> fund = AmEnde(lauf);
+    if (lauf.angaben.size() != fund.size())
+        return fund;
+    std::size_t ab = 0;
+    for (int &f : fund) {
+        f = OderLetzter(lauf, ersterSchritt(lauf.schritte, ab, NimmtKante));
+        ab = static_cast<std::size_t>(f);
+    }
+    return fund;
+}
+
 std::vector<int> DijkstraFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
@@ -187,6 +241,10 @@ const Spurlesung SchlangeLesung { {}, TraversierungsAngaben<TSchrittArt::Schlang
 const Spurlesung HamiltonLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::HamiltonKreis> };
 const Spurlesung RundreiseLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::RundreiseBesser> };
 const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben, DijkstraFunde };
+const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true }, EulerwegAngaben,
+    EulerwegFunde };
+const Spurlesung KruskalLesung { {}, BaumAngaben, BaumFunde };
+const Spurlesung PrimLesung { {}, BaumAngaben, BaumFunde };
 
 std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt)
 {
@@ -198,6 +256,30 @@ std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt)
         return lauf.fund[static_cast<std::size_t>(a - 1)] < lauf.fund[static_cast<std::size_t>(b - 1)];
     });
     return eintraege;
+}
+
+std::optional<Suchpfad> SuchpfadVon(const TGraph &graph, const TAblaufSchritt &schritt)
+{
+    switch (schritt.Art) {
+    case TSchrittArt::KreisSucheStart:
+    case TSchrittArt::KreisSucheVor:
+    case TSchrittArt::KreisSucheAusgelassen:
+    case TSchrittArt::KreisSucheZurueck:
+    case TSchrittArt::HamiltonKreis:
+    case TSchrittArt::RundreiseBesser:
+        break;
+    default:
+        return std::nullopt;
+    }
+    Suchpfad pfad;
+    pfad.weg.Anzahl = 0;
+    for (std::size_t k = 1; k < schritt.Folge.size(); ++k) {
+        const std::int32_t von = schritt.Folge[k - 1];
+        const std::int32_t nach = schritt.Folge[k];
+        pfad.weg.Kanten[++pfad.weg.Anzahl] = TKante { graph.Knoten[von], graph.Knoten[nach], 0 };
+        pfad.angaben.push_back({ .kante = 0, .vonKnoten = von, .nachKnoten = nach });
+    }
+    return pfad;
 }
 
 std::int32_t AktuellerKnoten(const TAblaufSchritt &schritt)

@@ -15,6 +15,7 @@
 #include "graph/Ablauf.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace befehle {
@@ -27,14 +28,32 @@ extern const Spurlesung SchlangeLesung;
 extern const Spurlesung HamiltonLesung;
 extern const Spurlesung RundreiseLesung;
 extern const Spurlesung DijkstraLesung;
+extern const Spurlesung EulerwegLesung;
+extern const Spurlesung KruskalLesung;
+extern const Spurlesung PrimLesung;
 
 /// The entries (1..weg.Anzahl) that trace steps 1..`schritt` have found, in the order found,
 /// entries of one step in their own order. Step 0 is the state before the first step.
 std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt);
 
+/// The path of a circuit search at one of its steps, as the drawing marks it then.
+struct Suchpfad
+{
+    /// The path's edges from node 1 on (the circuit's at a circuit step).
+    TKantenfolge weg;
+    /// Per entry its node numbers.
+    std::vector<zeichnung::Angabe> angaben;
+};
+
+/// The path that a step of a circuit search stands on (its start, an extension, a step back, a
+/// skipped branch, a circuit found); none for every other step, the last one of the search
+/// included, where the drawing shows the entries found instead.
+std::optional<Suchpfad> SuchpfadVon(const TGraph &graph, const TAblaufSchritt &schritt);
+
 /// The node number that a step is at (the node visited, pushed, removed, settled or walked to;
-/// the node whose degree is told), 0 when the step is at no node of the node list: the circuit
-/// searches, which report whole circuits, the answers and ends.
+/// the node whose degree is told; the end of a circuit search's path; the node that joins Prim's
+/// tree), 0 when the step is at no node of the node list: the circuits found, which are whole,
+/// Kruskal's steps, the answers and ends.
 std::int32_t AktuellerKnoten(const TAblaufSchritt &schritt);
 
 } // namespace befehle

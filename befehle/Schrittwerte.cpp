@@ -1,6 +1,7 @@
 #include "befehle/Schrittwerte.h"
 
 #include "befehle/Ablauf.h"
+#include "graph/Umwandlung.h"
 
 namespace befehle {
 
@@ -42,6 +43,35 @@ std::string_view FertigText(bool fertig)
 std::string KostenText(std::int64_t kosten)
 {
     return kosten == TAblaufSchritt::KeinWert ? std::string(Keine) : std::to_string(kosten);
+}
+
+std::vector<std::string> TeilTexte(const TGraph &graph, const TFeld<std::int32_t, MaxKnoten> &teil)
+{
+    std::vector<std::string> teile;
+    TFeld<bool, MaxKnoten> genannt {};
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i) {
+        if (genannt[i])
+            continue;
+        std::vector<std::string> namen;
+        for (int j = i; j <= graph.KnotenAnzahl; ++j) {
+            if (teil[j] == teil[i]) {
+                genannt[j] = true;
+                namen.push_back(Knotenname(graph, j));
+            }
+        }
+        teile.push_back("{" + Verbinde(namen, ", ") + "}");
+    }
+    return teile;
+}
+
+std::string TeileText(const TGraph &graph, const TFeld<std::int32_t, MaxKnoten> &teil)
+{
+    return Verbinde(TeilTexte(graph, teil), ", ");
+}
+
+std::string MatrixkanteText(const TGraph &graph, const TMatrixKante &kante)
+{
+    return Knotenname(graph, kante.Von) + Knotenname(graph, kante.Nach) + " " + std::to_string(kante.Gewicht);
 }
 
 } // namespace befehle

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace befehle {
 
@@ -48,5 +49,15 @@ std::string_view FertigText(bool fertig);
 
 /// The weight of a circuit: "keine" for TAblaufSchritt::KeinWert, otherwise the number.
 std::string KostenText(std::int64_t kosten);
+
+/// The pieces of the nodes 1..KnotenAnzahl, each as "{A, B}": nodes with the same label in `teil`
+/// form one piece; pieces in the order of their first node, nodes in node order.
+std::vector<std::string> TeilTexte(const TGraph &graph, const TFeld<std::int32_t, MaxKnoten> &teil);
+
+/// The pieces joined: "{A, B}, {C}".
+std::string TeileText(const TGraph &graph, const TFeld<std::int32_t, MaxKnoten> &teil);
+
+/// An edge between two node numbers with its weight: "AB 1".
+std::string MatrixkanteText(const TGraph &graph, const TMatrixKante &kante);
 
 } // namespace befehle

@@ -1,6 +1,7 @@
-// Timings of the circuit searches, Dijkstra and the Euler walk on the largest graphs the record
-// holds: complete graphs of 10 nodes written with 100 edge lines, and graphs built to defeat
-// pruning. The circuit searches run both without an observer and with one that records every step.
+// Timings of the circuit searches, Dijkstra, the Euler walk and path and the spanning trees on the
+// largest graphs the record holds: complete graphs of 10 nodes written with 100 edge lines, and
+// graphs built to defeat pruning. The circuit searches run both without an observer and with one
+// that records every step.
 
 #include "graph/Ablauf.h"
 #include "graph/U_Graph.h"
@@ -151,6 +152,51 @@ void BM_Euler(benchmark::State &state, const TGraph &g)
     state.counters["Kanten"] = weg.Anzahl;
 }
 
+/// A random open walk of 100 edges over the 10 nodes: an Euler path from one end to the other.
+TGraph EulerwegZufall()
+{
+    TGraph g = ZehnKnoten();
+    std::mt19937 zufall(7);
+    std::uniform_int_distribution<int> knoten(1, MaxKnoten);
+    int aktuell = knoten(zufall);
+    for (int i = 0; i < MaxKanten; ++i) {
+        const int weiter = knoten(zufall);
+        g.Kanten[++g.KantenAnzahl] = TKante { g.Knoten[aktuell], g.Knoten[weiter], 1 };
+        aktuell = weiter;
+    }
+    return g;
+}
+
+void BM_Eulerweg(benchmark::State &state, const TGraph &g)
+{
+    TKantenfolge weg;
+    for (auto _ : state) {
+        g.FindeEulerweg(weg);
+        benchmark::DoNotOptimize(weg);
+    }
+    state.counters["Kanten"] = weg.Anzahl;
+}
+
+void BM_Kruskal(benchmark::State &state, const TGraph &g)
+{
+    TSpannbaum baum;
+    for (auto _ : state) {
+        g.KruskalSpannbaum(baum);
+        benchmark::DoNotOptimize(baum);
+    }
+    state.counters["Kanten"] = baum.Weg.Anzahl;
+}
+
+void BM_Prim(benchmark::State &state, const TGraph &g)
+{
+    TSpannbaum baum;
+    for (auto _ : state) {
+        g.PrimSpannbaum(baum);
+        benchmark::DoNotOptimize(baum);
+    }
+    state.counters["Kanten"] = baum.Weg.Anzahl;
+}
+
 const TGraph GraphK10Zufall = K10Zufall(100, 1);
 const TGraph GraphK10ZufallGross = K10Zufall(Unendlich - 1, 2);
 const TGraph GraphK10Klein = K10Zufall(3, 3);
@@ -159,6 +205,7 @@ const TGraph GraphK10Paarung = K10BilligePaarung();
 const TGraph GraphK4Unabhaengig = KliqueMitUnabhaengigen(4);
 const TGraph GraphK5Unabhaengig = KliqueMitUnabhaengigen(5);
 const TGraph GraphEuler = EulerZufall();
+const TGraph GraphEulerweg = EulerwegZufall();
 
 } // namespace
 
@@ -195,3 +242,14 @@ BENCHMARK_CAPTURE(BM_Dijkstra, K10_gleich, GraphK10Gleich)->Unit(benchmark::kMic
 
 BENCHMARK_CAPTURE(BM_Euler, geschlossener_Zug_100, GraphEuler)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Euler, K10_ungerade, GraphK10Zufall)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_Eulerweg, offener_Zug_100, GraphEulerweg)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Eulerweg, geschlossener_Zug_100, GraphEuler)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Eulerweg, K10_ungerade, GraphK10Zufall)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_CAPTURE(BM_Kruskal, K10_zufaellig, GraphK10Zufall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Kruskal, K10_gleich, GraphK10Gleich)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Kruskal, offener_Zug_100, GraphEulerweg)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Prim, K10_zufaellig, GraphK10Zufall)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Prim, K10_gleich, GraphK10Gleich)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Prim, offener_Zug_100, GraphEulerweg)->Unit(benchmark::kMicrosecond);

@@ -51,13 +51,62 @@ enum class TSchrittArt {
     EulerKeinKreis, ///< the only step when there is no walk: Ja when there is no edge; else the
     ///< reasons of the test in Namen, Zusammen and Kantenzeilen
 
-    // Hamiltonkreis and Rundreise. Folge: the circuit as node numbers, from node 1 back to node 1;
-    // Von -> Nach (= Knoten -> 1) is its closing edge. Kosten: its total weight.
+    // FindeEulerweg. Name: the current node (Knoten: its number, 0 outside the node list).
+    // Kantenzeilen: the edge lines not yet used. Weg: the path as merged so far (empty until the
+    // first subtour is complete). Teiltour: the subtour being walked.
+    EulerwegStart, ///< Namen: the names of odd degree, none or two; the path begins at Name (the
+    ///< first of Namen when there are two)
+    EulerwegKante, ///< edge line Zeile walked from VonName (number Von) to NachName (Nach) = Name,
+    ///< appended to Teiltour
+    EulerwegTeiltour, ///< the subtour is stuck at Name and complete; Anzahl: its number. The first
+    ///< one is the path at once (Weg = Teiltour)
+    EulerwegWeiter, ///< a new subtour begins at Name, the first node of the path with an unused
+    ///< edge line; Anzahl: the entries of Weg before it; Teiltour is empty
+    EulerwegEinfuegen, ///< Teiltour merged into Weg after its first Anzahl entries, at Name
+    EulerwegKeiner, ///< the only step when there is no path: Ja when there is no edge; else the
+    ///< reasons: Namen (names of odd degree, more than two), Zusammen and Kantenzeilen (the edge
+    ///< lines apart from the piece of edge line 1)
+
+    // KruskalSpannbaum (no steps without nodes). Komponente: per node number the smallest node
+    // number of its piece so far (the union-find). Kosten: the weight of the edges taken so far.
+    // Kandidaten: the edges of the sorted list not yet examined.
+    KruskalSortiert, ///< the first step: Kandidaten is the whole list, every edge between two
+    ///< nodes in the order examined (ascending weight, ties by node numbers); each node a piece
+    ///< of its own
+    KruskalKante, ///< entry Anzahl of the sorted list, Von-Nach (Von < Nach) of weight Gewicht:
+    ///< Ja: taken, joining two pieces; else skipped, its ends already in one piece
+    KruskalEnde, ///< the last step: Anzahl: the number of pieces (Ja when one); Uebersprungen:
+    ///< the edges of the list left unexamined because the tree was complete (= Kandidaten)
+
+    // PrimSpannbaum (no steps without nodes). Folge: the tree's nodes in the order they joined it.
+    // Kandidaten: the edges from the tree to the nodes outside after the step, in the order of
+    // choice (ascending weight, ties by node numbers), each with Von in the tree. Kosten: the
+    // weight of the tree.
+    PrimStart, ///< the tree begins with node 1 (= Knoten)
+    PrimKante, ///< edge Von-Nach (Von in the tree) of weight Gewicht taken; Nach (= Knoten)
+    ///< joins the tree
+    PrimEnde, ///< the last step: no edge leaves the tree. Ja when it holds every node; Anzahl: the
+    ///< number of pieces of the graph
+
+    // Hamiltonkreis and Rundreise. Folge: the current path as node numbers from node 1; Kosten:
+    // its weight. The first KreisSucheVolleSchritte steps are reported in full; after them only
+    // the circuit steps (HamiltonKreis, RundreiseBesser) and the last step, and the search skips
+    // the branches without a completion unreported (counted in Uebersprungen and NichtGezeigt).
+    KreisSucheStart, ///< the search begins at node 1 (= Knoten)
+    KreisSucheVor, ///< the path extended from Von to Nach (= Knoten)
+    KreisSucheAusgelassen, ///< Rundreise: the extension Von -> Nach skipped because no tour
+    ///< through it can be lighter than the best: Kosten (the path up to Von) + Rest (the lightest
+    ///< way from Von over Nach through the unvisited nodes back to node 1) >= BesteKosten
+    KreisSucheZurueck, ///< the search at Von is over, back to Nach (= Knoten); Ja: a dead end,
+    ///< Von had no way on (no extension, no skipped one, no circuit closed there)
+    // The circuit steps: Folge is the circuit, from node 1 back to node 1; Von -> Nach (= Knoten
+    // -> 1) is its closing edge.
     HamiltonKreis, ///< a Hamilton circuit found, which is the result
     RundreiseBesser, ///< a tour lighter than the best so far; BesteKosten: the best before
     ///< (KeinWert for none)
-    KreisSucheEnde, ///< the last step: Anzahl paths examined, Uebersprungen branches skipped;
-    ///< Ja: a circuit was found, then Folge and Kosten are the result's
+    KreisSucheEnde, ///< the last step: Anzahl paths examined, Uebersprungen branches skipped,
+    ///< Sackgassen dead ends, NichtGezeigt steps not reported; Ja: a circuit was found, then
+    ///< Folge and Kosten are the result's
 
     // Dijkstra. Anzahl: the pass number. Distanz, Vorgaenger, Fertig: the table after the pass.
     DijkstraDurchgang, ///< the pass settled Knoten
@@ -73,6 +122,19 @@ struct TWegKante
 
     friend bool operator==(const TWegKante &, const TWegKante &) = default;
 };
+
+/// An edge between two nodes by number, with its weight in the matrix.
+struct TMatrixKante
+{
+    std::int32_t Von = 0;
+    std::int32_t Nach = 0;
+    std::int32_t Gewicht = 0;
+
+    friend bool operator==(const TMatrixKante &, const TMatrixKante &) = default;
+};
+
+/// The number of steps that the circuit searches report in full; after them only the circuits.
+inline constexpr std::int64_t KreisSucheVolleSchritte = 500;
 
 /// One reported step. A plain value; see TSchrittArt for which fields each kind fills.
 struct TAblaufSchritt
@@ -100,6 +162,8 @@ struct TAblaufSchritt
     std::vector<std::int32_t> Kantenzeilen;
     /// Euler walk: the entries so far.
     std::vector<TWegKante> Weg;
+    /// Euler path: the subtour being walked.
+    std::vector<TWegKante> Teiltour;
     /// ExistiertEulerkreis: the degree, with a loop counting two.
     std::int32_t Grad = 0;
     /// ExistiertEulerkreis: the names of odd degree, in the order of the degree steps.
@@ -110,18 +174,33 @@ struct TAblaufSchritt
     /// Yes/no of the step (the answer, a circuit found, ...).
     bool Ja = false;
 
-    /// Node sequence: recursion path, stack, queue or circuit (see TSchrittArt).
+    /// Node sequence: recursion path, stack, queue, search path, circuit or tree (see TSchrittArt).
     std::vector<std::int32_t> Folge;
     /// Visited flags of the traversals, by node number.
     TFeld<bool, MaxKnoten> Besucht {};
 
-    /// Hamiltonkreis, Rundreise: the weights; KeinWert for none.
+    /// Hamiltonkreis, Rundreise, the spanning trees: the weights; KeinWert for none.
     std::int64_t Kosten = KeinWert;
     std::int64_t BesteKosten = KeinWert;
-    /// A count: paths examined (KreisSucheEnde), the pass number (Dijkstra).
+    /// Rundreise, KreisSucheAusgelassen: the lightest rest of the skipped branch.
+    std::int64_t Rest = KeinWert;
+    /// A count or position: paths examined (KreisSucheEnde), the pass number (Dijkstra), ... (see
+    /// TSchrittArt).
     std::int64_t Anzahl = 0;
-    /// KreisSucheEnde: the branches that the search skipped because they cannot change the result.
+    /// KreisSucheEnde: the branches that the search skipped because they cannot change the
+    /// result; KruskalEnde: the edges left unexamined.
     std::int64_t Uebersprungen = 0;
+    /// KreisSucheEnde: the dead ends met, and the steps not reported after the first
+    /// KreisSucheVolleSchritte.
+    std::int64_t Sackgassen = 0;
+    std::int64_t NichtGezeigt = 0;
+
+    /// The spanning trees: the weight of the edge Von-Nach.
+    std::int32_t Gewicht = 0;
+    /// The spanning trees: edges by node numbers (see TSchrittArt).
+    std::vector<TMatrixKante> Kandidaten;
+    /// Kruskal: per node number the smallest node number of its piece.
+    TFeld<std::int32_t, MaxKnoten> Komponente {};
 
     /// Dijkstra's table after the pass, entries 1..KnotenAnzahl (Distanz Unendlich, Vorgaenger -1
     /// while a node is not reached).

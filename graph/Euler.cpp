@@ -1,6 +1,7 @@
 #include "graph/U_Graph.h"
 
 #include "graph/Ablauf.h"
+#include "graph/Eulergrade.h"
 
 #include <algorithm>
 #include <array>
@@ -23,24 +24,12 @@ bool Beruehrt(const TKante &kante, char name)
     return kante.Von == name || kante.Nach == name;
 }
 
-/// The number of the first node of this name, 0 when the node list has none.
-std::int32_t Nummer(const TGraph &g, char name)
-{
-    for (int i = 1; i <= g.KnotenAnzahl; ++i)
-        if (g.Knoten[i] == name)
-            return i;
-    return 0;
-}
-
 } // namespace
 
-bool TGraph::ExistiertEulerkreis(TAblaufBeobachter *Beobachter) const
+TEulergrade Eulergrade(const TGraph &graph)
 {
-    assert(KantenAnzahl >= 0 && KantenAnzahl <= MaxKanten);
-
-    // Degrees and the pieces of the graph are kept per name, not per node number: an edge whose
-    // ends are no listed node still belongs to the trail.
-    std::array<int, 256> grad {};
+    assert(graph.KantenAnzahl >= 0 && graph.KantenAnzahl <= MaxKanten);
+    TEulergrade grade;
     std::array<std::size_t, 256> vertreter {};
     std::iota(vertreter.begin(), vertreter.end(), std::size_t { 0 });
     auto wurzel = [&vertreter](std::size_t x) {
@@ -51,43 +40,67 @@ bool TGraph::ExistiertEulerkreis(TAblaufBeobachter *Beobachter) const
         return x;
     };
 
-    for (int k = 1; k <= KantenAnzahl; ++k) {
-        const std::size_t von = Platz(Kanten[k].Von);
-        const std::size_t nach = Platz(Kanten[k].Nach);
-        ++grad[von]; // a loop adds two to its node, one per end
-        ++grad[nach];
+    for (int k = 1; k <= graph.KantenAnzahl; ++k) {
+        const std::size_t von = Platz(graph.Kanten[k].Von);
+        const std::size_t nach = Platz(graph.Kanten[k].Nach);
+        ++grade.Grad[von]; // a loop adds two to its node, one per end
+        ++grade.Grad[nach];
         vertreter[wurzel(von)] = wurzel(nach);
     }
 
-    bool gerade = true;
-    for (int g : grad)
-        gerade = gerade && g % 2 == 0;
-    if (!gerade && Beobachter == nullptr)
-        return false;
-
-    // Every edge end must lie in the piece of the first edge. A trace names every edge apart.
-    bool zusammen = true;
-    std::vector<std::int32_t> getrennt;
-    for (int k = 2; k <= KantenAnzahl; ++k) {
-        if (wurzel(Platz(Kanten[k].Von)) != wurzel(Platz(Kanten[1].Von))) {
-            zusammen = false;
-            if (Beobachter == nullptr)
-                break;
-            getrennt.push_back(k);
+    // Every edge end must lie in the piece of the first edge.
+    for (int k = 2; k <= graph.KantenAnzahl; ++k) {
+        if (wurzel(Platz(graph.Kanten[k].Von)) != wurzel(Platz(graph.Kanten[1].Von))) {
+            grade.Zusammen = false;
+            grade.Getrennt.push_back(k);
         }
     }
-    const bool existiert = gerade && zusammen;
+
+    std::array<bool, 256> gesehen {};
+    auto pruefe = [&](char name) {
+        if (gesehen[Platz(name)])
+            return;
+        gesehen[Platz(name)] = true;
+        if (grade.GradVon(name) % 2 != 0)
+            grade.Ungerade.push_back(name);
+    };
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        pruefe(graph.Knoten[i]);
+    for (int k = 1; k <= graph.KantenAnzahl; ++k) {
+        pruefe(graph.Kanten[k].Von);
+        pruefe(graph.Kanten[k].Nach);
+    }
+    return grade;
+}
+
+char Eulerkreisstart(const TGraph &graph)
+{
+    for (int k = 1; k <= graph.KantenAnzahl; ++k)
+        if (Beruehrt(graph.Kanten[k], graph.Knoten[1]))
+            return graph.Knoten[1];
+    return graph.Kanten[1].Von;
+}
+
+std::int32_t Knotennummer(const TGraph &graph, char name)
+{
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        if (graph.Knoten[i] == name)
+            return i;
+    return 0;
+}
+
+bool TGraph::ExistiertEulerkreis(TAblaufBeobachter *Beobachter) const
+{
+    const TEulergrade grade = Eulergrade(*this);
+    const bool existiert = grade.Ungerade.empty() && grade.Zusammen;
 
     if (Beobachter != nullptr) {
         TAblaufSchritt schritt;
-        std::vector<char> ungerade;
         auto meldeGrad = [&](std::int32_t nummer, char name) {
             schritt.Art = TSchrittArt::EulerGrad;
             schritt.Knoten = nummer;
             schritt.Name = name;
-            schritt.Grad = grad[Platz(name)];
-            if (schritt.Grad % 2 != 0 && std::find(ungerade.begin(), ungerade.end(), name) == ungerade.end())
-                ungerade.push_back(name);
+            schritt.Grad = grade.GradVon(name);
             Beobachter->Schritt(schritt);
         };
         for (int i = 1; i <= KnotenAnzahl; ++i)
@@ -107,14 +120,14 @@ bool TGraph::ExistiertEulerkreis(TAblaufBeobachter *Beobachter) const
 
         schritt = TAblaufSchritt {};
         schritt.Art = TSchrittArt::EulerZusammenhang;
-        schritt.Zusammen = zusammen;
-        schritt.Ja = zusammen;
-        schritt.Kantenzeilen = getrennt;
+        schritt.Zusammen = grade.Zusammen;
+        schritt.Ja = grade.Zusammen;
+        schritt.Kantenzeilen = grade.Getrennt;
         Beobachter->Schritt(schritt);
 
         schritt.Art = TSchrittArt::EulerAntwort;
         schritt.Ja = existiert;
-        schritt.Namen = ungerade;
+        schritt.Namen = grade.Ungerade;
         Beobachter->Schritt(schritt);
     }
     return existiert;
@@ -141,14 +154,7 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
         return;
     }
 
-    // The walk begins at the first node, or at the first edge when no edge meets that node (an
-    // isolated first node, or an empty node list whose blank slot no edge names).
-    char aktuell = Knoten[1];
-    bool beruehrt = false;
-    for (int k = 1; k <= KantenAnzahl; ++k)
-        beruehrt = beruehrt || Beruehrt(Kanten[k], aktuell);
-    if (!beruehrt)
-        aktuell = Kanten[1].Von;
+    char aktuell = Eulerkreisstart(*this);
 
     TFeld<bool, MaxKanten> benutzt;
     benutzt.fill(false);
@@ -159,7 +165,7 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
     auto melde = [&](TSchrittArt art, TAblaufSchritt schritt) {
         schritt.Art = art;
         schritt.Name = aktuell;
-        schritt.Knoten = Nummer(*this, aktuell);
+        schritt.Knoten = Knotennummer(*this, aktuell);
         for (int j = 1; j <= KantenAnzahl; ++j)
             if (!benutzt[j])
                 schritt.Kantenzeilen.push_back(j);
@@ -199,8 +205,8 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
                 schritt.Zeile = gewaehlt;
                 schritt.VonName = eintrag.Von;
                 schritt.NachName = eintrag.Nach;
-                schritt.Von = Nummer(*this, eintrag.Von);
-                schritt.Nach = Nummer(*this, eintrag.Nach);
+                schritt.Von = Knotennummer(*this, eintrag.Von);
+                schritt.Nach = Knotennummer(*this, eintrag.Nach);
                 melde(TSchrittArt::EulerKante, std::move(schritt));
             }
         } else {

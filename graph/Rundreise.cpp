@@ -18,9 +18,16 @@
 // enumeration: Hamiltonkreis tries neighbours in descending order and stops at the first circuit,
 // which is the greatest node sequence; Rundreise tries them in ascending order and replaces its
 // result only on a strict improvement, so among equally light tours the smallest sequence stays.
-// With an observer the same search runs in a second instantiation that also reports each circuit
-// it finds (Hamiltonkreis) or each improvement of the best tour (Rundreise), and at the end the
-// number of paths examined and of branches skipped; without one it counts and reports nothing.
+//
+// With an observer the same search runs in a second instantiation that shows the backtracking
+// that a lesson shows: it enters the branches without a completion too, so that their dead
+// ends and the steps back show, and reports each extension, each dead end, each branch that the
+// round trip skips for its weight, each circuit and each improvement. Entering a branch without a
+// completion finds no circuit, so the results stay the same. After KreisSucheVolleSchritte steps
+// only the circuits are reported, and from then on the branches without a completion are skipped
+// again, which keeps the search with an observer as fast as the one without (on ten nodes a full
+// backtracking can enter over a hundred thousand paths); the last step gives the counts. Without
+// an observer the search counts and reports nothing.
 
 namespace {
 
@@ -51,8 +58,10 @@ public:
             if (m_n > 0)
                 SucheHamilton<false>(1);
         } else {
-            if (m_n > 0)
+            if (m_n > 0) {
+                MeldeStart();
                 SucheHamilton<true>(1);
+            }
             MeldeEnde();
         }
         Weg = m_ergebnis;
@@ -66,8 +75,10 @@ public:
             if (m_n > 0)
                 SucheRundreise<false>(1);
         } else {
-            if (m_n > 0)
+            if (m_n > 0) {
+                MeldeStart();
                 SucheRundreise<true>(1);
+            }
             MeldeEnde();
         }
         Weg = m_ergebnis;
@@ -122,10 +133,16 @@ private:
         eintrag.Nach = m_graph.Knoten[j];
     }
 
+    /// The current path as node numbers.
+    std::vector<std::int32_t> Pfadfolge() const
+    {
+        return std::vector<std::int32_t>(m_folge.begin(), m_folge.begin() + m_tiefe);
+    }
+
     /// The current path as node numbers, closed back to node 1.
     std::vector<std::int32_t> Kreisfolge() const
     {
-        std::vector<std::int32_t> folge(m_folge.begin(), m_folge.begin() + m_tiefe);
+        std::vector<std::int32_t> folge = Pfadfolge();
         folge.push_back(1);
         return folge;
     }
@@ -139,10 +156,95 @@ private:
         return summe;
     }
 
+    /// Counts a step of the search and tells whether it is still reported in full.
+    bool Zeige()
+    {
+        if (m_gemeldet < KreisSucheVolleSchritte) {
+            ++m_gemeldet;
+            return true;
+        }
+        ++m_nichtGezeigt;
+        return false;
+    }
+
+    /// Beyond the steps shown in full the search skips the branches without a completion as the
+    /// search without an observer does, counting each as a skipped step not shown: true when the
+    /// branch is skipped so.
+    bool OhneSackgassen()
+    {
+        if (m_gemeldet < KreisSucheVolleSchritte)
+            return false;
+        ++m_uebersprungen;
+        ++m_nichtGezeigt;
+        return true;
+    }
+
+    /// A step at a path: its kind, the edge Von -> Nach, the node it is at and its yes/no.
+    void MeldePfad(TSchrittArt art, int von, int nach, int knoten, std::vector<std::int32_t> folge, bool ja)
+    {
+        TAblaufSchritt schritt;
+        schritt.Art = art;
+        schritt.Von = von;
+        schritt.Nach = nach;
+        schritt.Knoten = knoten;
+        schritt.Ja = ja;
+        schritt.Kosten = Gewicht(folge);
+        schritt.Folge = std::move(folge);
+        m_beobachter->Schritt(schritt);
+    }
+
+    void MeldeStart()
+    {
+        if (Zeige())
+            MeldePfad(TSchrittArt::KreisSucheStart, 0, 0, 1, { 1 }, false);
+    }
+
+    /// The path, ending at k, goes on to j.
+    void MeldeVor(int k, int j)
+    {
+        if (!Zeige())
+            return;
+        std::vector<std::int32_t> folge = Pfadfolge();
+        folge.push_back(j);
+        MeldePfad(TSchrittArt::KreisSucheVor, k, j, j, std::move(folge), false);
+    }
+
+    /// The search at k is over and k has left the current path, which now ends where the search
+    /// goes back to; `sackgasse`: k had no way on.
+    void MeldeZurueck(int k, bool sackgasse)
+    {
+        if (sackgasse)
+            ++m_sackgassen;
+        if (!Zeige())
+            return;
+        std::vector<std::int32_t> folge = Pfadfolge();
+        const int zurueck = folge.back();
+        MeldePfad(TSchrittArt::KreisSucheZurueck, k, zurueck, zurueck, std::move(folge), sackgasse);
+    }
+
+    /// The round trip skips the branch from k, the end of the current path, to j: `rest` is the
+    /// lightest way from k over j back to node 1.
+    void MeldeAusgelassen(int k, int j, std::int64_t rest)
+    {
+        if (!Zeige())
+            return;
+        TAblaufSchritt schritt;
+        schritt.Art = TSchrittArt::KreisSucheAusgelassen;
+        schritt.Von = k;
+        schritt.Nach = j;
+        schritt.Knoten = k;
+        schritt.Folge = Pfadfolge();
+        schritt.Kosten = m_kosten;
+        schritt.Rest = rest;
+        schritt.BesteKosten = m_besteKosten;
+        m_beobachter->Schritt(schritt);
+    }
+
     /// Reports the circuit that the current path closes at node k: a Hamilton circuit found, or a
-    /// tour better than `vorher`.
+    /// tour better than `vorher`. Circuits are reported beyond the steps shown in full as well.
     void MeldeKreis(TSchrittArt art, int k, std::int64_t vorher)
     {
+        ++m_gemeldet;
         TAblaufSchritt schritt;
         schritt.Art = art;
         schritt.Knoten = k;
@@ -162,6 +264,8 @@ private:
         schritt.Art = TSchrittArt::KreisSucheEnde;
         schritt.Anzahl = m_untersucht;
         schritt.Uebersprungen = m_uebersprungen;
+        schritt.Sackgassen = m_sackgassen;
+        schritt.NichtGezeigt = m_nichtGezeigt;
         schritt.Ja = m_ergebnis.Anzahl > 0;
         schritt.Folge = m_ergebnisFolge;
         if (schritt.Ja)
@@ -177,8 +281,11 @@ private:
             ++m_untersucht;
             m_folge[static_cast<std::size_t>(m_tiefe++)] = k;
         }
+        // k had a way on: a branch entered, or the closing edge.
+        [[maybe_unused]] bool weiter = false;
         if (m_besucht == m_alle) {
             if (Nachbar(k, 1)) {
+                weiter = true;
                 m_ergebnis = m_pfad;
                 Anhaengen(m_ergebnis, k, 1);
                 if constexpr (MitAblauf)
@@ -189,17 +296,27 @@ private:
                 if ((m_besucht & Bit(j)) != 0 || !Nachbar(k, j))
                     continue;
                 if (Rest(m_besucht | Bit(j), j) == KeinWeg) {
-                    if constexpr (MitAblauf)
-                        ++m_uebersprungen;
-                    continue; // no circuit runs through this branch
+                    if constexpr (!MitAblauf)
+                        continue; // no circuit runs through this branch
+                    else if (OhneSackgassen()) {
+                        weiter = true;
+                        continue;
+                    }
                 }
+                weiter = true;
                 Anhaengen(m_pfad, k, j);
+                if constexpr (MitAblauf)
+                    MeldeVor(k, j);
                 SucheHamilton<MitAblauf>(j);
                 --m_pfad.Anzahl;
             }
         }
-        if constexpr (MitAblauf)
+        if constexpr (MitAblauf) {
             --m_tiefe;
+            // Once the circuit is found the search ends; there is no step back.
+            if (k != 1 && m_ergebnis.Anzahl == 0)
+                MeldeZurueck(k, !weiter);
+        }
         m_besucht &= ~Bit(k);
     }
 
@@ -211,14 +328,19 @@ private:
             ++m_untersucht;
             m_folge[static_cast<std::size_t>(m_tiefe++)] = k;
         }
+        // k had a way on: a branch entered or skipped, or the closing edge.
+        [[maybe_unused]] bool weiter = false;
         if (m_besucht == m_alle) {
-            if (Nachbar(k, 1) && m_kosten + m_matrix[k][1] < m_besteKosten) {
-                const std::int64_t vorher = m_besteKosten;
-                m_besteKosten = m_kosten + m_matrix[k][1];
-                m_ergebnis = m_pfad;
-                Anhaengen(m_ergebnis, k, 1);
-                if constexpr (MitAblauf)
-                    MeldeKreis(TSchrittArt::RundreiseBesser, k, vorher);
+            if (Nachbar(k, 1)) {
+                weiter = true;
+                if (m_kosten + m_matrix[k][1] < m_besteKosten) {
+                    const std::int64_t vorher = m_besteKosten;
+                    m_besteKosten = m_kosten + m_matrix[k][1];
+                    m_ergebnis = m_pfad;
+                    Anhaengen(m_ergebnis, k, 1);
+                    if constexpr (MitAblauf)
+                        MeldeKreis(TSchrittArt::RundreiseBesser, k, vorher);
+                }
             }
         } else {
             for (int j = 1; j <= m_n; ++j) {
@@ -226,22 +348,38 @@ private:
                     continue;
                 const std::int64_t w = m_matrix[k][j];
                 const std::int64_t rest = Rest(m_besucht | Bit(j), j);
-                // Only a strictly lighter tour replaces the best one, so a branch whose cheapest
-                // tour reaches the best cost cannot change the result.
-                if (rest == KeinWeg || m_kosten + w + rest >= m_besteKosten) {
-                    if constexpr (MitAblauf)
+                if (rest == KeinWeg) {
+                    if constexpr (!MitAblauf)
+                        continue; // no tour runs through this branch
+                    else if (OhneSackgassen()) {
+                        weiter = true;
+                        continue;
+                    }
+                } else if (m_kosten + w + rest >= m_besteKosten) {
+                    // Only a strictly lighter tour replaces the best one, so a branch whose
+                    // cheapest tour reaches the best cost cannot change the result.
+                    if constexpr (MitAblauf) {
+                        weiter = true;
                         ++m_uebersprungen;
+                        MeldeAusgelassen(k, j, w + rest);
+                    }
                     continue;
                 }
+                weiter = true;
                 Anhaengen(m_pfad, k, j);
                 m_kosten += w;
+                if constexpr (MitAblauf)
+                    MeldeVor(k, j);
                 SucheRundreise<MitAblauf>(j);
                 m_kosten -= w;
                 --m_pfad.Anzahl;
             }
         }
-        if constexpr (MitAblauf)
+        if constexpr (MitAblauf) {
             --m_tiefe;
+            if (k != 1)
+                MeldeZurueck(k, !weiter);
+        }
         m_besucht &= ~Bit(k);
     }
 
@@ -263,6 +401,9 @@ private:
     int m_tiefe = 0;
     std::int64_t m_untersucht = 0;
     std::int64_t m_uebersprungen = 0;
+    std::int64_t m_sackgassen = 0;
+    std::int64_t m_gemeldet = 0; ///< the steps reported
+    std::int64_t m_nichtGezeigt = 0; ///< the steps counted but not reported
     std::vector<std::int32_t> m_ergebnisFolge;
 };
 

@@ -68,6 +68,20 @@ public:
     std::int32_t KnotenNr;
 };
 
+/// The result of the spanning tree operations.
+struct TSpannbaum
+{
+    /// The tree edges in the order taken: Von and Nach are node names, Gewicht the matrix weight.
+    TKantenfolge Weg;
+    /// The sum of their weights.
+    std::int64_t Gewicht = 0;
+    /// The pieces of the graph (the nodes that the edges of the neighbour test join): how many,
+    /// and per node number 1..KnotenAnzahl the piece it lies in, numbered from 1 in the order of
+    /// each piece's first node.
+    std::int32_t Teile = 0;
+    TFeld<std::int32_t, MaxKnoten> Teil {};
+};
+
 /// One adjacency list per node number; Adjazenzlisten fills entries 1..KnotenAnzahl with new
 /// lists that then belong to the holder of the array and are freed with it.
 using TAdjazenzlisten = TFeld<std::unique_ptr<TLinList>, MaxKnoten>;
@@ -123,6 +137,19 @@ public:
     void FindeEulerkreis(TKantenfolge &Weg) const { FindeEulerkreis(Weg, nullptr); }
     void FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
 
+    /// The Euler path (Hierholzer): a greedy walk from the start until it is stuck gives the
+    /// first subtour and the path; then, while edge lines are unused, a closed subtour walked
+    /// from the first node of the path with an unused line is merged into the path there. At
+    /// each node the walk takes the unused edge line with the highest number, as FindeEulerkreis.
+    /// When the edges hang together and exactly two names have an odd degree (a loop counting
+    /// two), the result is an open trail between them from the odd node first in the node list,
+    /// or from the first odd name in edge-line order when neither is listed; when every degree is
+    /// even, a closed trail from the start of FindeEulerkreis (the first node, or the first end
+    /// of edge line 1 when no edge meets it). Entries name their edges in the direction walked
+    /// (Gewicht: the edge line's). Anzahl 0 when there is no such trail or no edge.
+    void FindeEulerweg(TKantenfolge &Weg) const { FindeEulerweg(Weg, nullptr); }
+    void FindeEulerweg(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
+
     /// The 10 x 10 weight matrix over all slots (the last matching edge decides a cell).
     void Adjazenzmatrix(TAdjazenzmatrix &M) const;
     /// Sets entries 1..KnotenAnzahl to new lists, one entry per edge at the node.
@@ -144,6 +171,21 @@ public:
     /// The lightest round trip from node 1, the smallest node sequence among equals, or Anzahl 0.
     void Rundreise(TKantenfolge &Weg) const { Rundreise(Weg, nullptr); }
     void Rundreise(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const;
+
+    /// The spanning trees work on the matrix: nodes i and j are joined when 0 < M[i][j] <
+    /// Unendlich (loops play no part). Both order the edges by weight, ties by node numbers (i, j),
+    /// i < j, ascending; under that order the minimal spanning forest is unique, so both take the
+    /// same edges, in their own order. No nodes give an empty result.
+    /// Kruskal: the edges in that order, each taken unless its ends already lie in one piece,
+    /// until the tree has KnotenAnzahl - 1 edges; a graph in pieces gives a spanning forest.
+    /// Entries from the lower node number to the higher.
+    void KruskalSpannbaum(TSpannbaum &Baum) const { KruskalSpannbaum(Baum, nullptr); }
+    void KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) const;
+    /// Prim: the tree grows from node 1, each time by the first edge in that order from a tree
+    /// node to a node outside; in pieces it spans node 1's piece only. Entries from the tree node
+    /// to the node that joins.
+    void PrimSpannbaum(TSpannbaum &Baum) const { PrimSpannbaum(Baum, nullptr); }
+    void PrimSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) const;
 
     /// The shortest-path tree from node number Start: one entry (node, predecessor) per node that
     /// the start reaches, in node order. When there are nodes, a Start outside 1..KnotenAnzahl

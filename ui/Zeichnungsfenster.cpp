@@ -255,8 +255,15 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
     const int anzahl = static_cast<int>(m_lauf.schritte.size());
     m_schritt = std::clamp(schritt, 0, anzahl);
     std::vector<zeichnung::Eintragsmarke> sichtbar;
-    for (int eintrag : befehle::GefundeneEintraege(m_lauf, m_schritt))
-        sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
+    const TAblaufSchritt *gezeigt
+        = m_schritt > 0 ? &m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
+    if (const auto pfad = gezeigt ? befehle::SuchpfadVon(*m_graph, *gezeigt) : std::nullopt) {
+        // A circuit search shows the path it stands on.
+        sichtbar = zeichnung::Markiere(m_bild, pfad->weg, {}, pfad->angaben);
+    } else {
+        for (int eintrag : befehle::GefundeneEintraege(m_lauf, m_schritt))
+            sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
+    }
     m_anzeige.Setze(m_bild, std::move(sichtbar));
     m_aktuell
         = m_schritt > 0 ? befehle::AktuellerKnoten(m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)]) : 0;

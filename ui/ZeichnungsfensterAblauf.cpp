@@ -155,8 +155,46 @@ struct Tafel
         for (int i = 1; i <= graph.KnotenAnzahl; ++i)
             if (schritt.Besucht[i])
                 eintraege << Eintrag { Text(befehle::Knotenname(graph, i)), false, {} };
-        FuelleReihe(besucht, eintraege, BesuchtKasten, Text(befehle::Keine));
+        MittlereReihe(Text(befehle::BesuchtTitel), eintraege, Text(befehle::Keine));
+    }
+
+    /// The second row of boxes, grey, under its caption.
+    void MittlereReihe(const QString &titel, const QList<Eintrag> &eintraege, const QString &leer) const
+    {
+        besuchtTitel->setText(titel);
+        FuelleReihe(besucht, eintraege, BesuchtKasten, leer);
         ZeigeReihe(besuchtTitel, besucht, true);
+    }
+
+    /// The third row of boxes, grey, under its caption: edges, the one that the step concerns
+    /// ringed.
+    void UntereReihe(const QString &titel, const QList<Eintrag> &eintraege, const QString &leer) const
+    {
+        kantenTitel->setText(titel);
+        FuelleReihe(kanten, eintraege, BesuchtKasten, leer);
+        ZeigeReihe(kantenTitel, kanten, true);
+    }
+
+    /// The edge lines of the step not yet used, as the third row.
+    void Unbenutzt() const
+    {
+        QList<Eintrag> unbenutzt;
+        for (std::int32_t zeile : schritt.Kantenzeilen) {
+            const TKante &kante = graph.Kanten[zeile];
+            unbenutzt << Eintrag { Name(kante.Von) + Name(kante.Nach), false,
+                QStringLiteral("Zeile %1").arg(zeile) };
+        }
+        UntereReihe(Text(befehle::UnbenutztTitel), unbenutzt, Text(befehle::Keine));
+    }
+
+    /// Edges by node numbers with their weights ("AB 1"), the first one ringed when `ersteAktuell`.
+    QList<Eintrag> Matrixkanten(const std::vector<TMatrixKante> &liste, bool ersteAktuell) const
+    {
+        QList<Eintrag> eintraege;
+        for (const TMatrixKante &k : liste)
+            eintraege << Eintrag { Text(befehle::MatrixkanteText(graph, k)),
+                ersteAktuell && eintraege.isEmpty(), {} };
+        return eintraege;
     }
 
     void Werte(const QString &text) const
@@ -193,19 +231,74 @@ void ZeigeEulerAntwort(const Tafel &tafel)
 void ZeigeEulerweg(const Tafel &tafel)
 {
     tafel.Namenskasten(QStringLiteral("Jetzt bei"));
-    QList<Eintrag> unbenutzt;
-    for (std::int32_t zeile : tafel.schritt.Kantenzeilen) {
-        const TKante &kante = tafel.graph.Kanten[zeile];
-        unbenutzt << Eintrag { Name(kante.Von) + Name(kante.Nach), false,
-            QStringLiteral("Zeile %1").arg(zeile) };
-    }
-    FuelleReihe(tafel.kanten, unbenutzt, BesuchtKasten, Text(befehle::Keine));
-    ZeigeReihe(tafel.kantenTitel, tafel.kanten, true);
+    tafel.Unbenutzt();
+}
+
+/// The entries of a walk as boxes "AB", each with its edge line as tooltip.
+QList<Eintrag> Wegkaesten(const std::vector<TWegKante> &weg)
+{
+    QList<Eintrag> eintraege;
+    for (const TWegKante &w : weg)
+        eintraege << Eintrag { Name(w.Von) + Name(w.Nach), false, QStringLiteral("Zeile %1").arg(w.Zeile) };
+    return eintraege;
+}
+
+/// A step of the Euler path: where it is, the subtour being walked, the edge lines not yet used
+/// and the path merged so far.
+void ZeigeHierholzer(const Tafel &tafel)
+{
+    tafel.Namenskasten(QStringLiteral("Jetzt bei"));
+    tafel.MittlereReihe(QStringLiteral("Teiltour"), Wegkaesten(tafel.schritt.Teiltour), Text(befehle::Leer));
+    tafel.Unbenutzt();
+    QStringList weg;
+    for (const Eintrag &e : Wegkaesten(tafel.schritt.Weg))
+        weg << e.text;
+    tafel.Werte(
+        QStringLiteral("Weg: %1").arg(weg.isEmpty() ? Text(befehle::Leer) : weg.join(QLatin1Char(' '))));
+}
+
+/// A step of Kruskal's algorithm: the components, and the edges of the sorted list still to come.
+void ZeigeKruskal(const Tafel &tafel)
+{
+    const TAblaufSchritt &schritt = tafel.schritt;
+    QList<Eintrag> komponenten;
+    for (const std::string &teil : befehle::TeilTexte(tafel.graph, schritt.Komponente))
+        komponenten << Eintrag { Text(teil), false, {} };
+    tafel.Behaelter(QStringLiteral("Komponenten"), komponenten, Text(befehle::Keine));
+    tafel.UntereReihe(QStringLiteral("Noch in der Liste"), tafel.Matrixkanten(schritt.Kandidaten, false),
+        Text(befehle::Keine));
+    tafel.Werte(QStringLiteral("Gewicht bisher: %1").arg(schritt.Kosten));
+}
+
+/// A step of Prim's algorithm: the tree's nodes, and the edges out of it, the next choice ringed.
+void ZeigePrim(const Tafel &tafel)
+{
+    tafel.Behaelter(QStringLiteral("Baum"), tafel.Folge(), Text(befehle::Leer));
+    tafel.UntereReihe(QStringLiteral("Kandidaten"), tafel.Matrixkanten(tafel.schritt.Kandidaten, true),
+        Text(befehle::Keine));
+    tafel.Werte(QStringLiteral("Gewicht bisher: %1").arg(tafel.schritt.Kosten));
 }
 
 QString Kosten(std::int64_t wert)
 {
     return Text(befehle::KostenText(wert));
+}
+
+/// A step of a circuit search at its path: the path, its end ringed, and its weight.
+void ZeigeSuchweg(const Tafel &tafel)
+{
+    tafel.Behaelter(QStringLiteral("Weg"), tafel.Folge(), Text(befehle::Leer));
+    tafel.Werte(QStringLiteral("Kosten: %1").arg(Kosten(tafel.schritt.Kosten)));
+}
+
+/// A branch that the round trip skips: the path, and the weights that rule the branch out.
+void ZeigeAusgelassen(const Tafel &tafel)
+{
+    const TAblaufSchritt &schritt = tafel.schritt;
+    tafel.Behaelter(QStringLiteral("Weg"), tafel.Folge(), Text(befehle::Leer));
+    tafel.Werte(QStringLiteral("Kosten: %1, leichtester Rest über %2: %3, beste Rundreise: %4")
+                    .arg(Kosten(schritt.Kosten), Text(befehle::Knotenname(tafel.graph, schritt.Nach)),
+                        Kosten(schritt.Rest), Kosten(schritt.BesteKosten)));
 }
 
 /// A Hamilton circuit found.
@@ -426,6 +519,31 @@ void TZeichnungsfenster::ZeigeAblauf()
     case TSchrittArt::EulerDrehung:
         ZeigeEulerweg(tafel);
         break;
+    case TSchrittArt::EulerwegStart:
+    case TSchrittArt::EulerwegKante:
+    case TSchrittArt::EulerwegTeiltour:
+    case TSchrittArt::EulerwegWeiter:
+    case TSchrittArt::EulerwegEinfuegen:
+        ZeigeHierholzer(tafel);
+        break;
+    case TSchrittArt::KruskalSortiert:
+    case TSchrittArt::KruskalKante:
+    case TSchrittArt::KruskalEnde:
+        ZeigeKruskal(tafel);
+        break;
+    case TSchrittArt::PrimStart:
+    case TSchrittArt::PrimKante:
+    case TSchrittArt::PrimEnde:
+        ZeigePrim(tafel);
+        break;
+    case TSchrittArt::KreisSucheStart:
+    case TSchrittArt::KreisSucheVor:
+    case TSchrittArt::KreisSucheZurueck:
+        ZeigeSuchweg(tafel);
+        break;
+    case TSchrittArt::KreisSucheAusgelassen:
+        ZeigeAusgelassen(tafel);
+        break;
     case TSchrittArt::HamiltonKreis:
         ZeigeHamiltonkreis(tafel);
         break;
@@ -441,6 +559,7 @@ void TZeichnungsfenster::ZeigeAblauf()
         break;
     case TSchrittArt::EulerZusammenhang:
     case TSchrittArt::EulerKeinKreis:
+    case TSchrittArt::EulerwegKeiner:
         // The step's text says all there is.
         break;
     }

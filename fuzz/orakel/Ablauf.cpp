@@ -85,6 +85,19 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
     gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.BreitensucheMitQueue(weg, x); });
     gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.Hamiltonkreis(weg, x); });
     gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.Rundreise(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.FindeEulerweg(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) {
+        TSpannbaum baum;
+        baum.Weg = weg;
+        b.g.KruskalSpannbaum(baum, x);
+        weg = baum.Weg;
+    });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) {
+        TSpannbaum baum;
+        baum.Weg = weg;
+        b.g.PrimSpannbaum(baum, x);
+        weg = baum.Weg;
+    });
     for (int start = 1; start <= b.n; ++start)
         gleich([&b, start](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.Dijkstra(start, weg, x); });
 

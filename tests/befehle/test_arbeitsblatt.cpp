@@ -62,7 +62,14 @@ INSTANTIATE_TEST_SUITE_P(Befehle, Arbeitsblatt,
             Befehlsart::Hamilton, "1", "Suche einen Hamiltonkreis des Graphen ab A.", "Gesamtgewicht: 37" },
         Fall {
             Befehlsart::FindeEulerkreis, "1", "Gib einen Eulerkreis des Graphen an.", "Gesamtgewicht: 55" },
-        Fall { Befehlsart::Adjazenzmatrix, "1", "Stelle die Adjazenzmatrix des Graphen auf.", "" }));
+        Fall { Befehlsart::Adjazenzmatrix, "1", "Stelle die Adjazenzmatrix des Graphen auf.", "" },
+        Fall { Befehlsart::FindeEulerweg, "1", "Gib einen Eulerweg des Graphen an.", "Gesamtgewicht: 55" },
+        Fall { Befehlsart::Kruskal, "1",
+            "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.",
+            "Gesamtgewicht: 19" },
+        Fall { Befehlsart::Prim, "1",
+            "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab A.",
+            "Gesamtgewicht: 19" }));
 
 // Dijkstra's final table: a header and one row per node with distance, predecessor and "ja".
 TEST(ArbeitsblattDijkstra, TabelleNachDemLetztenDurchgang)
@@ -88,6 +95,20 @@ TEST(ArbeitsblattEuler, GesamtgewichtAllerKanten)
     const auto graph = befehle::GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BC,2", "CA,4" } });
     EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerkreis), *graph).gesamtgewicht,
         "Gesamtgewicht: 7");
+}
+
+// A spanning forest of a graph in pieces has its total weight too; an open Euler path weighs all
+// its lines.
+TEST(ArbeitsblattWeitere, GesamtgewichtInTeilenUndOffen)
+{
+    const auto teile = befehle::GraphAusMemos({ { "A", "B", "C", "D" }, { "AB,2", "CD,5" } });
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Kruskal), *teile).gesamtgewicht,
+        "Gesamtgewicht: 7");
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Prim), *teile).gesamtgewicht,
+        "Gesamtgewicht: 2");
+    const auto pfad = befehle::GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BC,2" } });
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerweg), *pfad).gesamtgewicht,
+        "Gesamtgewicht: 3");
 }
 
 // A start outside the node list is the error that Dijkstra's box would show.

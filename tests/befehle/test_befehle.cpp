@@ -104,6 +104,81 @@ TEST(Befehle, TexteDesStandardgraphen)
     EXPECT_EQ(TSPText(*g), "AB-BC-CE-EF-FD-DA-");
     EXPECT_EQ(DijkstraText(*g, "1"), "BA-CA-DA-EA-FD-");
     EXPECT_EQ(DijkstraText(*g, " 6"), "AD-BA-CA-DF-EF-");
+    EXPECT_EQ(FindeEulerwegText(*g), "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
+    EXPECT_EQ(KruskalText(*g), "AB, AC, AD, AE, DF, Gewicht: 19");
+    EXPECT_EQ(PrimText(*g), "AB, AC, AD, AE, DF, Gewicht: 19");
+}
+
+// The Euler path's texts: an open trail, and the reasons when there is none.
+TEST(Befehle, EulerwegTexte)
+{
+    struct Fall
+    {
+        const char *name;
+        Editierpuffer puffer;
+        const char *text;
+    };
+    const Fall faelle[] = {
+        { "HausVomNikolaus",
+            { { "A", "B", "C", "D", "E" },
+                { "AB,1", "AC,1", "AD,1", "BC,1", "BD,1", "CD,1", "CE,1", "DE,1" } },
+            "AD-DE-EC-CD-DB-BC-CA-AB-" },
+        { "VierUngerade", { { "A", "B", "C", "D" }, { "AB,1", "AC,1", "AD,1" } },
+            "Nein, es gibt keinen Eulerweg! Grund: ungerader Grad bei A, B, C, D (mehr als zwei)." },
+        { "Getrennt", { { "A", "B", "C", "D" }, { "AB,1", "CD,1", "DC,1" } },
+            "Nein, es gibt keinen Eulerweg! Grund: nicht alle Kanten hängen zusammen." },
+        { "Beides", { { "A", "B", "C", "D" }, { "AB,1", "CD,1" } },
+            "Nein, es gibt keinen Eulerweg! Grund: ungerader Grad bei A, B, C, D (mehr als zwei); nicht alle "
+            "Kanten hängen zusammen." },
+        { "OhneKanten", { { "A", "B" }, {} }, "" },
+        { "Latin1", { { "ä", "ö" }, { "äö,1" } }, "äö-" },
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        EXPECT_EQ(FindeEulerwegText(*GraphAusMemos(fall.puffer)), fall.text);
+    }
+}
+
+// The spanning trees' texts: a sentence naming the pieces after a forest or a partial tree, the
+// bare weight without edges, the empty text without nodes.
+TEST(Befehle, SpannbaumTexte)
+{
+    struct Fall
+    {
+        const char *name;
+        Editierpuffer puffer;
+        const char *kruskal;
+        const char *prim;
+    };
+    const Fall faelle[] = {
+        { "ZweiTeile", { { "A", "B", "C", "D", "E" }, { "AB,1", "CD,3", "DE,1", "CE,1" } },
+            "AB, CE, DE, Gewicht: 3. Der Graph zerfällt in 2 Teile: {A, B}, {C, D, E}; die Kanten bilden "
+            "einen "
+            "minimalen Spannwald.",
+            "AB, Gewicht: 1. Der Graph zerfällt in 2 Teile: {A, B}, {C, D, E}; der Baum spannt nur den Teil "
+            "von "
+            "A auf." },
+        { "ErsterKnotenAllein", { { "A", "B", "C" }, { "BC,2" } },
+            "BC, Gewicht: 2. Der Graph zerfällt in 2 Teile: {A}, {B, C}; die Kanten bilden einen minimalen "
+            "Spannwald.",
+            "Gewicht: 0. Der Graph zerfällt in 2 Teile: {A}, {B, C}; der Baum spannt nur den Teil von A "
+            "auf." },
+        { "EinKnoten", { { "A" }, {} }, "Gewicht: 0", "Gewicht: 0" },
+        { "OhneKnoten", { {}, { "AB,1" } }, "", "" },
+        { "GrossesGewicht", { { "A", "B", "C" }, { "AB,1073741822", "BC,1073741822" } },
+            "AB, BC, Gewicht: 2147483644", "AB, BC, Gewicht: 2147483644" },
+        { "Latin1", { { "ä", "ö", "ü" }, { "äö,2" } },
+            "äö, Gewicht: 2. Der Graph zerfällt in 2 Teile: {ä, ö}, {ü}; die Kanten bilden einen minimalen "
+            "Spannwald.",
+            "äö, Gewicht: 2. Der Graph zerfällt in 2 Teile: {ä, ö}, {ü}; der Baum spannt nur den Teil von ä "
+            "auf." },
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const auto graph = GraphAusMemos(fall.puffer);
+        EXPECT_EQ(KruskalText(*graph), fall.kruskal);
+        EXPECT_EQ(PrimText(*graph), fall.prim);
+    }
 }
 
 // The fixed texts for "no result".

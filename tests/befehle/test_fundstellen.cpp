@@ -50,12 +50,22 @@ const FundFall fundFaelle[] = {
     { "Eulerkreis", standardPuffer, Befehlsart::FindeEulerkreis, { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, 1, {} },
     // By edge line: the rotations put the entry of the third step first.
     { "EulerkreisGedreht", drehungPuffer, Befehlsart::FindeEulerkreis, { 4, 2, 3, 7, 8, 9 }, 6, { 2, 3, 1 } },
-    { "Hamilton", standardPuffer, Befehlsart::Hamilton, { 1, 1, 1, 1, 1, 1 }, 0, {} },
-    // The first tour found is beaten: the result's entries come with the second.
-    { "RundreiseVerbessert", rundreisePuffer, Befehlsart::TSP, { 2, 2, 2, 2 }, 1, {} },
+    // The circuit comes at step 21, after three dead ends.
+    { "Hamilton", standardPuffer, Befehlsart::Hamilton, { 21, 21, 21, 21, 21, 21 }, 20, {} },
+    // The first tour found (step 5) is beaten: the result's entries come with the second (step 10).
+    { "RundreiseVerbessert", rundreisePuffer, Befehlsart::TSP, { 10, 10, 10, 10 }, 5, {} },
     { "Dijkstra", standardPuffer, Befehlsart::Dijkstra, { 2, 3, 4, 5, 6 }, 3, { 1, 2 } },
     { "DijkstraUmweg", umwegPuffer, Befehlsart::Dijkstra, { 3, 2 }, 2, { 2 } },
     { "Existenz", standardPuffer, Befehlsart::ExistenzEulerkreis, {}, 8, {} },
+    // One subtour: the entries in the order walked.
+    { "Eulerweg", standardPuffer, Befehlsart::FindeEulerweg, { 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 }, 4,
+        { 1, 2, 3 } },
+    // AD is walked first (step 2), the triangle merged in front of it later (steps 5 to 7).
+    { "EulerwegEingefuegt", { { "A", "B", "C", "D" }, { "AB,1", "AC,1", "AD,1", "BC,1" } },
+        Befehlsart::FindeEulerweg, { 5, 6, 7, 2 }, 5, { 4, 1 } },
+    // The skipped edges (steps 6 to 8) find nothing.
+    { "Kruskal", standardPuffer, Befehlsart::Kruskal, { 2, 3, 4, 5, 9 }, 7, { 1, 2, 3, 4 } },
+    { "Prim", standardPuffer, Befehlsart::Prim, { 2, 3, 4, 5, 6 }, 3, { 1, 2 } },
 };
 
 } // namespace
@@ -95,8 +105,8 @@ TEST(Fundstellen, DerselbeAblauf)
 }
 
 // The node a step is at: the traversals' node, the Euler walk's current node, the node whose
-// degree is told, the node Dijkstra settles; none for the circuit searches and the last steps
-// that only sum up.
+// degree is told, the node Dijkstra settles, the end of the circuit search's path; none for the
+// circuits found and the last steps that only sum up.
 TEST(Fundstellen, AktuellerKnoten)
 {
     const auto graph = befehle::GraphAusMemos(standardPuffer);
@@ -109,9 +119,11 @@ TEST(Fundstellen, AktuellerKnoten)
         { Befehlsart::Tiefensuche, { 1, 2, 3, 5, 6, 4, 6, 5, 3, 2, 1 } },
         { Befehlsart::FindeEulerkreis, { 1, 5, 6, 4, 1, 3, 5, 2, 3, 2, 1 } },
         { Befehlsart::ExistenzEulerkreis, { 1, 2, 3, 4, 5, 6, 0, 0 } },
-        { Befehlsart::Hamilton, { 0, 0 } },
-        { Befehlsart::TSP, { 0, 0 } },
+        { Befehlsart::Hamilton, { 1, 5, 6, 4, 6, 5, 3, 2, 3, 5, 2, 3, 2, 5, 1, 4, 6, 5, 3, 2, 0, 0 } },
         { Befehlsart::Dijkstra, { 1, 2, 3, 4, 5, 6 } },
+        { Befehlsart::FindeEulerweg, { 1, 5, 6, 4, 1, 3, 5, 2, 3, 2, 1, 1 } },
+        { Befehlsart::Kruskal, { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } },
+        { Befehlsart::Prim, { 1, 2, 3, 4, 5, 6, 0 } },
     };
     for (const auto &fall : faelle) {
         SCOPED_TRACE(BefehlVon(fall.befehl).cliName);
@@ -120,4 +132,36 @@ TEST(Fundstellen, AktuellerKnoten)
             knoten.push_back(befehle::AktuellerKnoten(schritt));
         EXPECT_EQ(knoten, fall.knoten);
     }
+}
+
+// A circuit search's step stands on a path, which the drawing marks instead of the entries found:
+// the start alone, the path after an extension or a step back, a whole circuit; the last step and
+// the steps of other commands stand on none.
+TEST(Fundstellen, Suchpfad)
+{
+    const auto graph = befehle::GraphAusMemos(standardPuffer);
+    const Befehlslauf hamilton = FuehreAus(BefehlVon(Befehlsart::Hamilton), *graph);
+    const auto pfad = [&](int schritt) -> std::string {
+        const auto gefunden
+            = befehle::SuchpfadVon(*graph, hamilton.schritte[static_cast<std::size_t>(schritt - 1)]);
+        if (!gefunden)
+            return "keiner";
+        std::string text;
+        for (int k = 1; k <= gefunden->weg.Anzahl; ++k) {
+            const TKante &e = gefunden->weg.Kanten[k];
+            const zeichnung::Angabe &a = gefunden->angaben[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(graph->Knoten[a.vonKnoten], e.Von);
+            EXPECT_EQ(graph->Knoten[a.nachKnoten], e.Nach);
+            text += (k > 1 ? " " : "") + std::string { e.Von, e.Nach };
+        }
+        EXPECT_EQ(gefunden->angaben.size(), static_cast<std::size_t>(gefunden->weg.Anzahl));
+        return text;
+    };
+    EXPECT_EQ(pfad(1), "");
+    EXPECT_EQ(pfad(4), "AE EF FD");
+    EXPECT_EQ(pfad(5), "AE EF"); // Sackgasse bei D: zurück zu F
+    EXPECT_EQ(pfad(21), "AD DF FE EC CB BA");
+    EXPECT_EQ(pfad(22), "keiner");
+    for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(Befehlsart::Kruskal), *graph).schritte)
+        EXPECT_FALSE(befehle::SuchpfadVon(*graph, schritt).has_value());
 }

@@ -180,10 +180,14 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
     const Lauf hamilton = lauf({"--ablauf", "hamilton", pfad("standard.txt")});
     EXPECT_EQ(hamilton.status, 0);
     EXPECT_EQ(hamilton.fehler, "");
-    EXPECT_EQ(hamilton.aus, "Schritt 1: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
-                            "Schritt 2: Suche beendet: 6 Wege untersucht, 1 aussichtsloser Zweig "
-                            "übersprungen. Ergebnis: A D F E C B A, Kosten 37.\n"
-                            "AD-DF-FE-EC-CB-BA-\n");
+    EXPECT_TRUE(hamilton.aus.starts_with("Schritt 1: Start bei A. Weg: A, Kosten 0.\n"
+                                         "Schritt 2: A → E. Weg: A E, Kosten 4.\n"))
+        << hamilton.aus;
+    EXPECT_TRUE(hamilton.aus.ends_with("\nSchritt 21: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
+                                       "Schritt 22: Suche beendet: 13 Wege untersucht, 3 Sackgassen. "
+                                       "Ergebnis: A D F E C B A, Kosten 37.\n"
+                                       "AD-DF-FE-EC-CB-BA-\n"))
+        << hamilton.aus;
 
     const Lauf dijkstra = lauf({"--ablauf", "dijkstra", "-", "6"}, lies(pfad("standard.txt")));
     EXPECT_EQ(dijkstra.status, 0);

@@ -33,6 +33,9 @@ const QStringList Versteckt { QStringLiteral("<versteckt>") };
 const QStringList DrehungKnoten { "A", "B", "C", "D", "E" };
 // Stuck at A after CA, BC, AB, then at C: the walk is rotated twice before it goes on from B.
 const QStringList DrehungKanten { "BD,1", "DE,2", "EB,3", "AB,4", "BC,5", "CA,6" };
+const QStringList HausKnoten { "A", "B", "C", "D", "E" };
+// The house drawn in one go: A and B have an odd degree.
+const QStringList HausKanten { "AB,1", "AC,1", "AD,1", "BC,1", "BD,1", "CD,1", "CE,1", "DE,1" };
 const QStringList RundreiseKnoten { "A", "B", "C", "D" };
 // The tour of weight 20 is found first, then the one of weight 12.
 const QStringList RundreiseKanten { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" };
@@ -128,6 +131,8 @@ private slots:
     void ablaufKopieren_data();
     void ablaufKopieren();
     void keinAblauf();
+    void reihentitel_data();
+    void reihentitel();
 };
 
 void TestAblaufpanel::initTestCase()
@@ -226,23 +231,52 @@ void TestAblaufpanel::schrittZeigtDaten_data()
     QTest::newRow("Hamilton, vor dem ersten Schritt")
         << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 0 << QString() << Versteckt << Versteckt
         << Versteckt << QString() << QStringList() << QString();
-    QTest::newRow("Hamilton, Schritt 1: der Kreis")
-        << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 1 << "Kreis"
+    // A circuit search marks the path it stands on: after the dead end at D, the path back at F.
+    QTest::newRow("Hamilton, Schritt 5: Sackgasse bei D")
+        << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 5 << "Weg" << QStringList { "A", "E", "F" }
+        << Versteckt << Versteckt << "Kosten: 14" << QStringList { "AE", "EF" } << "F";
+    QTest::newRow("Hamilton, Schritt 21: der Kreis")
+        << k << e << "MI_Hamilton" << Befehlsart::Hamilton << 21 << "Kreis"
         << QStringList { "A", "D", "F", "E", "C", "B", "A" } << Versteckt << Versteckt << "Kosten: 37"
         << QStringList { "AD", "DF", "FE", "EC", "CB", "BA" } << QString();
-    // A tour that is later beaten is no part of the result: nothing is marked yet.
+    // The tour found first is marked at its step, though a later one beats it.
     QTest::newRow("TSP, erste Rundreise")
-        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 1 << "Rundreise"
+        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 5 << "Rundreise"
         << QStringList { "A", "B", "C", "D", "A" } << Versteckt << Versteckt
-        << "Kosten: 20, bisher beste: keine" << QStringList() << QString();
+        << "Kosten: 20, bisher beste: keine" << QStringList { "AB", "BC", "CD", "DA" } << QString();
     QTest::newRow("TSP, bessere Rundreise")
-        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 2 << "Rundreise"
+        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 10 << "Rundreise"
         << QStringList { "A", "B", "D", "C", "A" } << Versteckt << Versteckt << "Kosten: 12, bisher beste: 20"
         << QStringList { "AB", "BD", "DC", "CA" } << QString();
-    QTest::newRow("TSP, Ende") << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 3
+    QTest::newRow("TSP, Ende") << RundreiseKnoten << RundreiseKanten << "MI_TSP" << Befehlsart::TSP << 16
                                << "Ergebnis" << QStringList { "A", "B", "D", "C", "A" } << Versteckt
                                << Versteckt << "Kosten: 12" << QStringList { "AB", "BD", "DC", "CA" }
                                << QString();
+    // The Euler path: the subtour walked so far in the middle row, its entries marked.
+    QTest::newRow("Eulerweg, Schritt 4")
+        << HausKnoten << HausKanten << "MI_Eulerweg" << Befehlsart::FindeEulerweg << 4 << "Jetzt bei"
+        << QStringList { "C" } << QStringList { "AD", "DE", "EC" }
+        << QStringList { "AB", "AC", "BC", "BD", "CD" } << "Weg: leer" << QStringList { "AD", "DE", "EC" }
+        << "C";
+    QTest::newRow("Eulerweg, Teiltour eingefügt")
+        << QStringList { "A", "B", "C", "D" } << QStringList { "AB,1", "AC,1", "AD,1", "BC,1" }
+        << "MI_Eulerweg" << Befehlsart::FindeEulerweg << 9 << "Jetzt bei" << QStringList { "A" }
+        << QStringList { "AC", "CB", "BA" } << QStringList() << "Weg: AC CB BA AD"
+        << QStringList { "AD", "AC", "CB", "BA" } << "A";
+    // Kruskal skips BC: the components, the edges of the list still to come, the tree so far marked.
+    QTest::newRow("Kruskal, Schritt 6: BC übersprungen")
+        << k << e << "MI_Kruskal" << Befehlsart::Kruskal << 6 << "Komponenten"
+        << QStringList { "{A, B, C, D, E}", "{F}" } << Versteckt
+        << QStringList { "BE 7", "CE 8", "DF 9", "EF 10" } << "Gewicht bisher: 10"
+        << QStringList { "AB", "AC", "AD", "AE" } << QString();
+    QTest::newRow("Prim, Schritt 3") << k << e << "MI_Prim" << Befehlsart::Prim << 3 << "Baum"
+                                     << QStringList { "A", "B", "C" } << Versteckt
+                                     << QStringList { "AD 3", "AE 4", "BE 7", "CE 8" } << "Gewicht bisher: 3"
+                                     << QStringList { "AB", "AC" } << "C";
+    // The branch A → C is skipped: the path is A alone, the weights say why.
+    QTest::newRow("TSP, Zweig ausgelassen")
+        << k << e << "MI_TSP" << Befehlsart::TSP << 21 << "Weg" << QStringList { "A" } << Versteckt
+        << Versteckt << "Kosten: 0, leichtester Rest über C: 37, beste Rundreise: 37" << QStringList() << "A";
     // A node's entry (node, predecessor) is found by the pass that settles it.
     QTest::newRow("Dijkstra, Durchgang 4")
         << k << e << "MI_Dijkstra" << Befehlsart::Dijkstra << 4 << QString() << Versteckt << Versteckt
@@ -412,6 +446,43 @@ void TestAblaufpanel::keinAblauf()
     Waehle(fenster.get(), "MI_Tiefensuche");
     QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), QStringLiteral("Der Ablauf hat keine Schritte."));
     QVERIFY(!Teil<QPushButton>("AblaufKopieren")->isEnabled());
+}
+
+void TestAblaufpanel::reihentitel_data()
+{
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<QString>("mitte"); // the caption of the middle row, empty when hidden
+    QTest::addColumn<QString>("unten"); // the caption of the lowest row, empty when hidden
+    QTest::newRow("Eulerweg") << "MI_Eulerweg" << 2 << "Teiltour"
+                              << "Noch unbenutzt";
+    QTest::newRow("Eulerkreis") << "MI_FindeEulerkreis" << 2 << QString() << "Noch unbenutzt";
+    QTest::newRow("Kruskal") << "MI_Kruskal" << 1 << QString() << "Noch in der Liste";
+    QTest::newRow("Prim") << "MI_Prim" << 1 << QString() << "Kandidaten";
+    QTest::newRow("Tiefensuche") << "MI_Tiefensuche" << 2 << "Besucht" << QString();
+}
+
+// The rows under the first one carry the caption of what the step shows in them, also after a
+// command that named them otherwise.
+void TestAblaufpanel::reihentitel()
+{
+    QFETCH(QString, punkt);
+    QFETCH(int, schritt);
+    QFETCH(QString, mitte);
+    QFETCH(QString, unten);
+    TZeichnungsfenster *zeichnung = Oeffne();
+    // Another command first, whose rows are named otherwise.
+    Waehle(fenster.get(), punkt == QLatin1String("MI_Eulerweg") ? "MI_Tiefensuche" : "MI_Eulerweg",
+        { KlickeOk() });
+    GeheZu(2);
+    Waehle(fenster.get(), qPrintable(punkt), { KlickeOk() });
+    GeheZu(schritt);
+    const auto titel = [&](const char *name) {
+        auto *label = Teil<QLabel>(name);
+        return label->isVisibleTo(zeichnung) ? label->text() : QString();
+    };
+    QCOMPARE(titel("AblaufBesuchtTitel"), mitte);
+    QCOMPARE(titel("AblaufKantenTitel"), unten);
 }
 
 QTEST_MAIN(TestAblaufpanel)

@@ -241,7 +241,12 @@ void TestFenster::menue_data()
                                << "Rundreiseproblem" << QStringList { "MI_Hamilton=Hamilton", "MI_TSP=TSP" };
     QTest::newRow("KurzeWege") << 5 << "MI_KurzeWege"
                                << "Kürzeste Wege" << QStringList { "MI_Dijkstra=Dijkstra" };
-    QTest::newRow("Uebung") << 6 << "MI_Uebung"
+    QTest::newRow("Weitere") << 6 << "MI_Weitere"
+                             << "Weitere Algorithmen"
+                             << QStringList { "MI_Eulerweg=Finde Eulerweg",
+                                    "MI_Kruskal=Minimaler Spannbaum (Kruskal)",
+                                    "MI_Prim=Minimaler Spannbaum (Prim)" };
+    QTest::newRow("Uebung") << 7 << "MI_Uebung"
                             << "Übung"
                             << QStringList { "MI_NeueAufgabe=Neue Aufgabe...",
                                    "MI_Arbeitsblatt=Arbeitsblatt drucken..." };
@@ -255,7 +260,7 @@ void TestFenster::menue()
     QFETCH(QString, titel);
     QFETCH(QStringList, punkte);
     const QList<QAction *> leiste = fenster->menuBar()->actions();
-    QCOMPARE(leiste.size(), 7);
+    QCOMPARE(leiste.size(), 8);
     auto *menue = fenster->findChild<QMenu *>(name);
     QVERIFY(menue);
     QCOMPARE(leiste[stelle], menue->menuAction());
@@ -272,7 +277,7 @@ void TestFenster::keineKurzwahl()
     QList<QAction *> punkte = fenster->menuBar()->actions();
     for (const QAction *menue : fenster->menuBar()->actions())
         punkte << menue->menu()->actions();
-    QCOMPARE(punkte.size(), 7 + 17);
+    QCOMPARE(punkte.size(), 8 + 20);
     for (const QAction *punkt : punkte) {
         QVERIFY2(punkt->shortcuts().isEmpty(), qPrintable(punkt->objectName()));
         QVERIFY2(!punkt->text().contains(u'&'), qPrintable(punkt->objectName()));

@@ -51,7 +51,7 @@ private slots:
     void arbeitsblattFehlerVorDemDateidialog();
 };
 
-// "Übung" stands last in the menu bar, after "Kürzeste Wege".
+// "Übung" stands last in the menu bar, after the last menu of commands ("Weitere Algorithmen").
 void TestUebung::menueNachDenBefehlen()
 {
     const QList<QAction *> leiste = fenster->menuBar()->actions();
@@ -59,7 +59,7 @@ void TestUebung::menueNachDenBefehlen()
     QVERIFY(uebung);
     QCOMPARE(leiste.last(), uebung->menuAction());
     QCOMPARE(
-        leiste[leiste.size() - 2], fenster->findChild<QMenu *>(QStringLiteral("MI_KurzeWege"))->menuAction());
+        leiste[leiste.size() - 2], fenster->findChild<QMenu *>(QStringLiteral("MI_Weitere"))->menuAction());
 }
 
 // The dialog's boxes give the graph that graphen-cli gives for the same options and seed, in the

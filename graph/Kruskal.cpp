@@ -1,0 +1,83 @@
+#include "graph/U_Graph.h"
+
+#include "graph/Ablauf.h"
+#include "graph/Kantenordnung.h"
+#include "graph/Zerlegung.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <vector>
+
+void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) const
+{
+    const int n = KnotenAnzahl;
+    assert(n >= 0 && n <= MaxKnoten);
+    Baum.Weg.Anzahl = 0;
+    Baum.Gewicht = 0;
+    Baum.Teile = 0;
+    Baum.Teil.fill(0);
+    if (n == 0)
+        return;
+
+    TAdjazenzmatrix m;
+    Adjazenzmatrix(m);
+    std::array<TMatrixKante, MaxKnoten *(MaxKnoten - 1) / 2> kanten {};
+    std::size_t anzahl = 0;
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (IstNachbargewicht(m[i][j]))
+                kanten[anzahl++] = TMatrixKante { i, j, m[i][j] };
+    const auto ende = kanten.begin() + static_cast<std::ptrdiff_t>(anzahl);
+    std::sort(kanten.begin(), ende, KommtVor);
+
+    TZerlegung teile(n);
+    TAblaufSchritt schritt;
+    if (Beobachter != nullptr) {
+        schritt.Art = TSchrittArt::KruskalSortiert;
+        schritt.Kandidaten.assign(kanten.begin(), ende);
+        schritt.Komponente = teile.Vertreter();
+        schritt.Kosten = 0;
+        Beobachter->Schritt(schritt);
+    }
+
+    // A tree of n nodes is complete with n - 1 edges; every later edge would close a circle.
+    std::size_t e = 0;
+    for (; e < anzahl && Baum.Weg.Anzahl < n - 1; ++e) {
+        const TMatrixKante &kante = kanten[e];
+        const bool genommen = teile.Vereinige(kante.Von, kante.Nach);
+        if (genommen) {
+            Baum.Weg.Kanten[++Baum.Weg.Anzahl]
+                = TKante { Knoten[kante.Von], Knoten[kante.Nach], kante.Gewicht };
+            Baum.Gewicht += kante.Gewicht;
+        }
+        if (Beobachter != nullptr) {
+            schritt.Art = TSchrittArt::KruskalKante;
+            schritt.Anzahl = static_cast<std::int64_t>(e) + 1;
+            schritt.Von = kante.Von;
+            schritt.Nach = kante.Nach;
+            schritt.Gewicht = kante.Gewicht;
+            schritt.Ja = genommen;
+            schritt.Kandidaten.erase(schritt.Kandidaten.begin());
+            schritt.Komponente = teile.Vertreter();
+            schritt.Kosten = Baum.Gewicht;
+            Beobachter->Schritt(schritt);
+        }
+    }
+    // Either every edge was examined or the tree spans all nodes: the pieces are the graph's.
+    teile.Nummeriere(Baum);
+
+    if (Beobachter != nullptr) {
+        schritt.Art = TSchrittArt::KruskalEnde;
+        schritt.Von = 0;
+        schritt.Nach = 0;
+        schritt.Gewicht = 0;
+        schritt.Anzahl = Baum.Teile;
+        schritt.Ja = Baum.Teile == 1;
+        schritt.Uebersprungen = static_cast<std::int64_t>(anzahl - e);
+        schritt.Komponente = teile.Vertreter();
+        schritt.Kosten = Baum.Gewicht;
+        Beobachter->Schritt(schritt);
+    }
+}
