@@ -14,8 +14,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QAbstractItemView>
-#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -135,14 +133,8 @@ private:
         const QFileInfo getippt(QDir(directory()), name);
         const bool vorhanden = !name.isEmpty() && getippt.exists();
         setDefaultSuffix(vorhanden ? QString() : m_endung);
-        if (vorhanden) {
+        if (vorhanden)
             selectFile(getippt.absoluteFilePath());
-            // While the name was typed, the list may have selected the file with the extension
-            // already; the name as typed decides.
-            for (auto *ansicht : findChildren<QAbstractItemView *>())
-                if (ansicht->selectionModel())
-                    ansicht->selectionModel()->clearSelection();
-        }
     }
 
     QString m_endung; // the default extension as set up, null until the first choice
