@@ -106,6 +106,33 @@ std::optional<std::string> unlesbar(
     return std::nullopt;
 }
 
+/// The result of the command's operation, without a trace.
+void programmErgebnis(Befehlsart befehl, const TGraph &graph, TKantenfolge &weg)
+{
+    switch (befehl) {
+    case Befehlsart::FindeEulerkreis:
+        graph.FindeEulerkreis(weg);
+        break;
+    case Befehlsart::Tiefensuche:
+        graph.Tiefensuche(weg);
+        break;
+    case Befehlsart::TiefensucheMitStack:
+        graph.TiefensucheMitStack(weg);
+        break;
+    case Befehlsart::BreitensucheMitQueue:
+        graph.BreitensucheMitQueue(weg);
+        break;
+    case Befehlsart::Hamilton:
+        graph.Hamiltonkreis(weg);
+        break;
+    case Befehlsart::TSP:
+        graph.Rundreise(weg);
+        break;
+    default:
+        assert(!"command without an edge sequence");
+    }
+}
+
 std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
 {
     return "Eintrag " + std::to_string(nummer) + " (" + eintrag.Text + "): ";
@@ -128,12 +155,17 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     // The program's own result; for Dijkstra its distances too, from the table of its last pass.
     // The start is read and tested here, before any verdict, as the command does.
     const std::int32_t start = befehl == Befehlsart::Dijkstra ? StrToInt(starttext) : 1;
-    const AblaufLauf lauf = MitAblauf(befehl, graph, start);
-    const TKantenfolge &programm = lauf.Weg;
+    TKantenfolge programm;
     std::vector<std::int64_t> distanz(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
-    if (befehl == Befehlsart::Dijkstra && !lauf.Schritte.empty())
-        for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
-            distanz[static_cast<std::size_t>(i)] = lauf.Schritte.back().Distanz[i];
+    if (befehl == Befehlsart::Dijkstra) {
+        const AblaufLauf lauf = MitAblauf(befehl, graph, start);
+        programm = lauf.Weg;
+        if (!lauf.Schritte.empty())
+            for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
+                distanz[static_cast<std::size_t>(i)] = lauf.Schritte.back().Distanz[i];
+    } else {
+        programmErgebnis(befehl, graph, programm);
+    }
 
     Urteil urteil;
     if (SagtKeinErgebnis(antwort, keinErgebnisMeldung(befehl))) {
