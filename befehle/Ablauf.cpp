@@ -1,5 +1,7 @@
 #include "befehle/Ablauf.h"
 
+#include "befehle/Befehlstabelle.h"
+#include "befehle/Schrittwerte.h"
 #include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
@@ -9,11 +11,6 @@
 namespace befehle {
 
 namespace {
-
-std::string name(char c)
-{
-    return Latin1NachUtf8(std::string_view(&c, 1));
-}
 
 std::string zahl(std::int64_t wert)
 {
@@ -26,18 +23,23 @@ std::string anzahl(std::int64_t wert, const char *einzahl, const char *mehrzahl)
     return zahl(wert) + " " + (wert == 1 ? einzahl : mehrzahl);
 }
 
-/// "A B C", or `leer` for an empty sequence.
-std::string folgeText(const TGraph &graph, const std::vector<std::int32_t> &folge, const char *leer)
+/// The text of each item of `folge` joined by `trenner`, or `leer` when there are none.
+template <class Folge, class Text>
+std::string liste(const Folge &folge, Text text, std::string_view trenner, std::string_view leer = {})
 {
     if (folge.empty())
-        return leer;
-    std::string text;
-    for (std::int32_t k : folge) {
-        if (!text.empty())
-            text += ' ';
-        text += Knotenname(graph, k);
-    }
-    return text;
+        return std::string(leer);
+    std::vector<std::string> teile;
+    for (const auto &element : folge)
+        teile.push_back(text(element));
+    return Verbinde(teile, trenner);
+}
+
+/// "A B C", or `leer` for an empty sequence.
+std::string folgeText(const TGraph &graph, const std::vector<std::int32_t> &folge, std::string_view leer)
+{
+    return liste(
+        folge, [&graph](std::int32_t k) { return Knotenname(graph, k); }, " ", leer);
 }
 
 std::string besuchtText(const TGraph &graph, const TAblaufSchritt &schritt)
@@ -46,43 +48,35 @@ std::string besuchtText(const TGraph &graph, const TAblaufSchritt &schritt)
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
         if (schritt.Besucht[i])
             besucht.push_back(i);
-    return "Besucht: " + folgeText(graph, besucht, "keine") + ".";
+    return std::string(BesuchtTitel) + ": " + folgeText(graph, besucht, Keine) + ".";
 }
 
 /// An edge line as written, with its number: "BE (Zeile 7)".
 std::string kanteText(const TGraph &graph, std::int32_t zeile)
 {
     const TKante &kante = graph.Kanten[zeile];
-    return name(kante.Von) + name(kante.Nach) + " (Zeile " + zahl(zeile) + ")";
+    return Latin1NachUtf8(kante.Von) + Latin1NachUtf8(kante.Nach) + " (Zeile " + zahl(zeile) + ")";
 }
 
 std::string kantenlisteText(const TGraph &graph, const std::vector<std::int32_t> &zeilen)
 {
-    if (zeilen.empty())
-        return "keine";
-    std::string text;
-    for (std::int32_t zeile : zeilen) {
-        if (!text.empty())
-            text += ", ";
-        text += kanteText(graph, zeile);
-    }
-    return text;
+    return liste(
+        zeilen, [&graph](std::int32_t zeile) { return kanteText(graph, zeile); }, ", ", Keine);
 }
 
 std::string unbenutztText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
-    return "Noch unbenutzt: " + kantenlisteText(graph, schritt.Kantenzeilen) + ".";
+    return std::string(UnbenutztTitel) + ": " + kantenlisteText(graph, schritt.Kantenzeilen) + ".";
 }
 
 /// Why there is no Euler circuit: "ungerader Grad bei A, B; nicht alle Kanten hängen zusammen".
 std::string grundText(const TAblaufSchritt &schritt)
 {
     std::string text;
-    if (!schritt.Namen.empty()) {
-        text = "ungerader Grad bei ";
-        for (std::size_t i = 0; i < schritt.Namen.size(); ++i)
-            text += (i > 0 ? ", " : "") + name(schritt.Namen[i]);
-    }
+    if (!schritt.Namen.empty())
+        text = "ungerader Grad bei "
+            + liste(
+                schritt.Namen, [](char c) { return Latin1NachUtf8(c); }, ", ");
     if (!schritt.Zusammen)
         text += std::string(text.empty() ? "" : "; ") + "nicht alle Kanten hängen zusammen";
     return text;
@@ -92,10 +86,10 @@ std::string gradText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
     int schlingen = 0;
     for (int k = 1; k <= graph.KantenAnzahl; ++k)
-        schlingen += graph.Kanten[k].Von == schritt.Name && graph.Kanten[k].Nach == schritt.Name;
+        schlingen += graph.Kanten[k].Verbindet(schritt.Name, schritt.Name);
     std::string text = schritt.Knoten != 0
-        ? "Knoten " + name(schritt.Name)
-        : "Kantenende " + name(schritt.Name) + " (nicht in der Knotenliste)";
+        ? "Knoten " + Latin1NachUtf8(schritt.Name)
+        : "Kantenende " + Latin1NachUtf8(schritt.Name) + " (nicht in der Knotenliste)";
     text += " hat Grad " + zahl(schritt.Grad) + (schritt.Grad % 2 == 0 ? " (gerade" : " (ungerade");
     if (schlingen == 1)
         text += ", die Schlinge zählt doppelt";
@@ -106,13 +100,9 @@ std::string gradText(const TGraph &graph, const TAblaufSchritt &schritt)
 
 std::string eulerWegText(const TAblaufSchritt &schritt)
 {
-    std::string text;
-    for (const TWegKante &kante : schritt.Weg) {
-        if (!text.empty())
-            text += ' ';
-        text += name(kante.Von) + name(kante.Nach);
-    }
-    return text;
+    return liste(
+        schritt.Weg,
+        [](const TWegKante &kante) { return Latin1NachUtf8(kante.Von) + Latin1NachUtf8(kante.Nach); }, " ");
 }
 
 /// "A D F E C B A, Kosten 37".
@@ -123,17 +113,13 @@ std::string kreisText(const TGraph &graph, const TAblaufSchritt &schritt)
 
 std::string tabelleText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
-    std::string text = "Tabelle (Distanz, Vorgänger, Fertig): ";
-    for (int i = 1; i <= graph.KnotenAnzahl; ++i) {
-        if (i > 1)
-            text += ", ";
-        const std::int64_t distanz = schritt.Distanz[i];
-        const std::int32_t vorgaenger = schritt.Vorgaenger[i];
-        text += Knotenname(graph, i) + " (" + (distanz == Unendlich ? "∞" : zahl(distanz)) + ", "
-            + (vorgaenger == -1 ? "–" : Knotenname(graph, vorgaenger)) + ", "
-            + (schritt.Fertig[i] ? "ja" : "nein") + ")";
-    }
-    return text + ".";
+    const std::vector<std::string> spalten(DijkstraSpalten.begin(), DijkstraSpalten.end());
+    std::vector<std::string> eintraege;
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        eintraege.push_back(Knotenname(graph, i) + " (" + DistanzText(schritt.Distanz[i]) + ", "
+            + VorgaengerText(graph, schritt.Vorgaenger[i]) + ", " + std::string(FertigText(schritt.Fertig[i]))
+            + ")");
+    return "Tabelle (" + Verbinde(spalten, ", ") + "): " + Verbinde(eintraege, ", ") + ".";
 }
 
 } // namespace
@@ -141,128 +127,55 @@ std::string tabelleText(const TGraph &graph, const TAblaufSchritt &schritt)
 std::string Knotenname(const TGraph &graph, int nummer)
 {
     assert(nummer >= 1 && nummer <= MaxKnoten);
-    return name(graph.Knoten[nummer]);
-}
-
-std::string Befehlsname(Befehlsart befehl)
-{
-    switch (befehl) {
-    case Befehlsart::ExistenzEulerkreis:
-        return "Prüfe Existenz";
-    case Befehlsart::FindeEulerkreis:
-        return "Finde Eulerkreis";
-    case Befehlsart::Adjazenzmatrix:
-        return "Adjazenzmatrix";
-    case Befehlsart::Adjazenzliste:
-        return "Adjazenzliste";
-    case Befehlsart::Tiefensuche:
-        return "Tiefensuche";
-    case Befehlsart::TiefensucheMitStack:
-        return "Tiefensuche mit Stack";
-    case Befehlsart::BreitensucheMitQueue:
-        return "Breitensuche mit Queue";
-    case Befehlsart::Hamilton:
-        return "Hamilton";
-    case Befehlsart::TSP:
-        return "TSP";
-    case Befehlsart::Dijkstra:
-        return "Dijkstra";
-    }
-    assert(!"unknown command");
-    return {};
-}
-
-bool HatAblauf(Befehlsart befehl)
-{
-    return befehl != Befehlsart::Adjazenzmatrix && befehl != Befehlsart::Adjazenzliste;
-}
-
-AblaufLauf MitAblauf(Befehlsart befehl, const TGraph &graph, std::int32_t start)
-{
-    TAblaufAufzeichnung aufzeichnung;
-    AblaufLauf lauf;
-    lauf.Weg.Anzahl = 0;
-    switch (befehl) {
-    case Befehlsart::ExistenzEulerkreis:
-        graph.ExistiertEulerkreis(&aufzeichnung);
-        break;
-    case Befehlsart::FindeEulerkreis:
-        graph.FindeEulerkreis(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Adjazenzmatrix:
-    case Befehlsart::Adjazenzliste:
-        break;
-    case Befehlsart::Tiefensuche:
-        graph.Tiefensuche(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::TiefensucheMitStack:
-        graph.TiefensucheMitStack(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::BreitensucheMitQueue:
-        graph.BreitensucheMitQueue(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Hamilton:
-        graph.Hamiltonkreis(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::TSP:
-        graph.Rundreise(lauf.Weg, &aufzeichnung);
-        break;
-    case Befehlsart::Dijkstra:
-        graph.Dijkstra(start, lauf.Weg, &aufzeichnung);
-        break;
-    }
-    lauf.Schritte = std::move(aufzeichnung.Schritte);
-    return lauf;
-}
-
-std::vector<TAblaufSchritt> AblaufSchritte(
-    Befehlsart befehl, const TGraph &graph, const std::string &starttext)
-{
-    const std::int32_t start = befehl == Befehlsart::Dijkstra ? StrToInt(starttext) : 1;
-    return MitAblauf(befehl, graph, start).Schritte;
+    return Latin1NachUtf8(graph.Knoten[nummer]);
 }
 
 std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
     const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
     const auto kante = [&](std::int32_t von, std::int32_t nach) { return knoten(von) + knoten(nach); };
+    // A step of a traversal: what happened, then its container and the nodes visited:
+    // "... Stapel (oben zuerst): B A. Besucht: A B."
+    const auto mitDaten = [&](const std::string &ereignis, std::string_view titel) {
+        return ereignis + ". " + std::string(titel) + ": " + folgeText(graph, schritt.Folge, Leer) + ". "
+            + besuchtText(graph, schritt);
+    };
+    const auto behaelter
+        = [&](const std::string &ereignis) { return mitDaten(ereignis, Behaeltertitel(schritt.Art)); };
+    // The events of the searches driven by a container; `wohin` says what becomes of the node.
+    const auto start = [&](const char *wohin) {
+        return behaelter("Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten) + wohin);
+    };
+    const auto gefunden = [&](const char *wohin) {
+        return behaelter(
+            "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach) + wohin);
+    };
+    const auto entnommen = [&](const char *wohin) {
+        return behaelter(knoten(schritt.Knoten)
+            + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten) + wohin);
+    };
 
     switch (schritt.Art) {
     case TSchrittArt::TiefensucheStart:
-        return "Start bei " + knoten(schritt.Knoten) + ". Pfad: " + folgeText(graph, schritt.Folge, "leer")
-            + ". " + besuchtText(graph, schritt);
+        return mitDaten("Start bei " + knoten(schritt.Knoten), PfadTitel);
     case TSchrittArt::TiefensucheKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden. Pfad: "
-            + folgeText(graph, schritt.Folge, "leer") + ". " + besuchtText(graph, schritt);
+        return mitDaten("Kante " + kante(schritt.Von, schritt.Nach) + " gefunden", PfadTitel);
     case TSchrittArt::TiefensucheZurueck:
-        return knoten(schritt.Von) + " ist abgesucht, zurück zu " + knoten(schritt.Nach)
-            + ". Pfad: " + folgeText(graph, schritt.Folge, "leer") + ". " + besuchtText(graph, schritt);
+        return mitDaten(knoten(schritt.Von) + " ist abgesucht, zurück zu " + knoten(schritt.Nach), PfadTitel);
 
     case TSchrittArt::StapelStart:
-        return "Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten)
-            + " auf den Stapel. Stapel (oben zuerst): " + folgeText(graph, schritt.Folge, "leer") + ". "
-            + besuchtText(graph, schritt);
+        return start(" auf den Stapel");
     case TSchrittArt::StapelKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach)
-            + " auf den Stapel. Stapel (oben zuerst): " + folgeText(graph, schritt.Folge, "leer") + ". "
-            + besuchtText(graph, schritt);
+        return gefunden(" auf den Stapel");
     case TSchrittArt::StapelEntnommen:
-        return knoten(schritt.Knoten) + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten)
-            + " vom Stapel. Stapel (oben zuerst): " + folgeText(graph, schritt.Folge, "leer") + ". "
-            + besuchtText(graph, schritt);
+        return entnommen(" vom Stapel");
 
     case TSchrittArt::SchlangeStart:
-        return "Start bei " + knoten(schritt.Knoten) + ": " + knoten(schritt.Knoten)
-            + " in die Schlange. Schlange (vorne zuerst): " + folgeText(graph, schritt.Folge, "leer") + ". "
-            + besuchtText(graph, schritt);
+        return start(" in die Schlange");
     case TSchrittArt::SchlangeKante:
-        return "Kante " + kante(schritt.Von, schritt.Nach) + " gefunden: " + knoten(schritt.Nach)
-            + " hinten in die Schlange. Schlange (vorne zuerst): " + folgeText(graph, schritt.Folge, "leer")
-            + ". " + besuchtText(graph, schritt);
+        return gefunden(" hinten in die Schlange");
     case TSchrittArt::SchlangeEntnommen:
-        return knoten(schritt.Knoten) + " hat keinen unbesuchten Nachbarn mehr: " + knoten(schritt.Knoten)
-            + " vorne aus der Schlange. Schlange (vorne zuerst): " + folgeText(graph, schritt.Folge, "leer")
-            + ". " + besuchtText(graph, schritt);
+        return entnommen(" vorne aus der Schlange");
 
     case TSchrittArt::EulerGrad:
         return gradText(graph, schritt);
@@ -279,7 +192,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         return "Nein, es gibt keinen Eulerkreis! Grund: " + grundText(schritt) + ".";
 
     case TSchrittArt::EulerStart: {
-        std::string text = "Start bei " + name(schritt.Name);
+        std::string text = "Start bei " + Latin1NachUtf8(schritt.Name);
         if (graph.KnotenAnzahl == 0)
             text += " (die Knotenliste ist leer, also beim ersten Ende von Zeile 1)";
         else if (schritt.Name != graph.Knoten[1])
@@ -288,13 +201,13 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         return text + ". " + unbenutztText(graph, schritt);
     }
     case TSchrittArt::EulerKante:
-        return "Kante " + kanteText(graph, schritt.Zeile) + " von " + name(schritt.VonName) + " nach "
-            + name(schritt.NachName) + ", jetzt bei " + name(schritt.Name) + ". "
-            + unbenutztText(graph, schritt);
-    case TSchrittArt::EulerDrehung:
-        return "Sackgasse bei " + name(schritt.StelleName)
-            + ": Kreis wird gedreht. Weg: " + eulerWegText(schritt) + ", jetzt bei " + name(schritt.Name)
+        return "Kante " + kanteText(graph, schritt.Zeile) + " von " + Latin1NachUtf8(schritt.VonName)
+            + " nach " + Latin1NachUtf8(schritt.NachName) + ", jetzt bei " + Latin1NachUtf8(schritt.Name)
             + ". " + unbenutztText(graph, schritt);
+    case TSchrittArt::EulerDrehung:
+        return "Sackgasse bei " + Latin1NachUtf8(schritt.StelleName)
+            + ": Kreis wird gedreht. Weg: " + eulerWegText(schritt) + ", jetzt bei "
+            + Latin1NachUtf8(schritt.Name) + ". " + unbenutztText(graph, schritt);
     case TSchrittArt::EulerKeinKreis:
         if (schritt.Ja)
             return "Es gibt keine Kante, der Weg bleibt leer.";
@@ -303,12 +216,13 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
     case TSchrittArt::HamiltonKreis:
         return "Hamiltonkreis gefunden: " + kreisText(graph, schritt) + ".";
     case TSchrittArt::RundreiseBesser:
-        return "Bessere Rundreise gefunden: " + kreisText(graph, schritt) + " (bisher beste: "
-            + (schritt.BesteKosten == TAblaufSchritt::KeinWert ? "keine" : zahl(schritt.BesteKosten)) + ").";
+        return "Bessere Rundreise gefunden: " + kreisText(graph, schritt)
+            + " (bisher beste: " + KostenText(schritt.BesteKosten) + ").";
     case TSchrittArt::KreisSucheEnde:
         return "Suche beendet: " + anzahl(schritt.Anzahl, "Weg", "Wege") + " untersucht, "
             + anzahl(schritt.Uebersprungen, "aussichtsloser Zweig", "aussichtslose Zweige")
-            + " übersprungen. Ergebnis: " + (schritt.Ja ? kreisText(graph, schritt) : "kein Kreis") + ".";
+            + " übersprungen. Ergebnis: " + (schritt.Ja ? kreisText(graph, schritt) : std::string(KeinKreis))
+            + ".";
 
     case TSchrittArt::DijkstraDurchgang:
         return "Durchgang " + zahl(schritt.Anzahl) + ": " + knoten(schritt.Knoten) + " ist fertig (Distanz "
@@ -320,7 +234,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
                 offen.push_back(i);
         return "Durchgang " + zahl(schritt.Anzahl)
             + ": Kein offener Knoten hat eine Distanz unter ∞, unerreichbar bleiben: "
-            + folgeText(graph, offen, "keine") + ". " + tabelleText(graph, schritt);
+            + folgeText(graph, offen, Keine) + ". " + tabelleText(graph, schritt);
     }
     }
     assert(!"unknown step");
@@ -329,7 +243,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 
 std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, const std::string &starttext)
 {
-    return AblaufText(graph, AblaufSchritte(befehl, graph, starttext));
+    return AblaufText(graph, FuehreAus(BefehlVon(befehl), graph, starttext).schritte);
 }
 
 std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte)

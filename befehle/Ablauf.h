@@ -45,6 +45,7 @@
 //                          hat eine Distanz unter ∞, unerreichbar bleiben: D E. Tabelle ..."
 //   Adjazenzmatrix, Adjazenzliste: no steps (the view is the result).
 
+#include "befehle/Befehl.h"
 #include "graph/Ablauf.h"
 #include "graph/U_Graph.h"
 
@@ -53,47 +54,11 @@
 
 namespace befehle {
 
-/// The menu commands that run on a graph.
-enum class Befehlsart {
-    ExistenzEulerkreis,
-    FindeEulerkreis,
-    Adjazenzmatrix,
-    Adjazenzliste,
-    Tiefensuche,
-    TiefensucheMitStack,
-    BreitensucheMitQueue,
-    Hamilton,
-    TSP,
-    Dijkstra,
-};
-
-/// The caption of the command's menu item ("Prüfe Existenz", "Tiefensuche mit Stack", ...).
-std::string Befehlsname(Befehlsart befehl);
-
-/// False for the two views, which have no trace.
-bool HatAblauf(Befehlsart befehl);
-
-/// One run of a command's operation with a recording observer: its result and its steps.
-struct AblaufLauf
-{
-    TKantenfolge Weg;
-    std::vector<TAblaufSchritt> Schritte;
-};
-
-/// Runs the command's operation once on the graph with a recording observer (nothing for the
-/// views, whose result is the grid). `start` is Dijkstra's start node number.
-AblaufLauf MitAblauf(Befehlsart befehl, const TGraph &graph, std::int32_t start = 1);
-
-/// Runs the command's operation on the graph with a recording observer and returns its steps
-/// (none for the views). `starttext` is read for Dijkstra only, as DijkstraText reads it, and the
-/// same errors are thrown before any step.
-std::vector<TAblaufSchritt> AblaufSchritte(
-    Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1");
-
 /// The text of one step of an operation on this graph, without the "Schritt N: " prefix.
 std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt);
 
-/// The trace as text lines "Schritt N: ...", one per step; empty for the views.
+/// The trace of one run of the command as text lines "Schritt N: ...", one per step; empty for
+/// the views. `starttext` is read as FuehreAus reads it, with the same errors before any step.
 std::vector<std::string> AblaufText(
     Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1");
 

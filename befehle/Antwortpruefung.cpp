@@ -1,7 +1,8 @@
 #include "befehle/Antwortpruefung.h"
 
-#include "befehle/Befehle.h"
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Pruefbefund.h"
+#include "graph/Ablauf.h"
 #include "graph/Umwandlung.h"
 
 #include <cassert>
@@ -56,8 +57,9 @@ Urteil pruefeExistenz(const TGraph &graph, std::string_view antwort)
         urteil.Text = "Falsch: Erwartet wird Ja oder Nein.";
         return urteil;
     }
-    const AblaufLauf lauf = MitAblauf(Befehlsart::ExistenzEulerkreis, graph);
-    const TAblaufSchritt &antwortSchritt = lauf.Schritte.back();
+    TAblaufAufzeichnung aufzeichnung;
+    graph.ExistiertEulerkreis(&aufzeichnung);
+    const TAblaufSchritt &antwortSchritt = aufzeichnung.Schritte.back();
     assert(antwortSchritt.Art == TSchrittArt::EulerAntwort);
     urteil.Richtig = ja == antwortSchritt.Ja;
     if (urteil.Richtig) {
@@ -102,7 +104,7 @@ std::optional<std::string> unlesbar(
     };
     for (char name : { eintrag.Von, eintrag.Nach })
         if (!bekannt(name))
-            return Name(name) + " ist kein Knoten des Graphen.";
+            return Latin1NachUtf8(name) + " ist kein Knoten des Graphen.";
     return std::nullopt;
 }
 
@@ -142,7 +144,7 @@ std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
 
 bool IstPruefbar(Befehlsart befehl)
 {
-    return befehl != Befehlsart::Adjazenzmatrix && befehl != Befehlsart::Adjazenzliste;
+    return BefehlVon(befehl).ergebnis == Ergebnisart::Text;
 }
 
 Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view antwort, bool jedeReihenfolge,
@@ -158,11 +160,11 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     TKantenfolge programm;
     std::vector<std::int64_t> distanz(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
     if (befehl == Befehlsart::Dijkstra) {
-        const AblaufLauf lauf = MitAblauf(befehl, graph, start);
-        programm = lauf.Weg;
-        if (!lauf.Schritte.empty())
+        TAblaufAufzeichnung aufzeichnung;
+        graph.Dijkstra(start, programm, &aufzeichnung);
+        if (!aufzeichnung.Schritte.empty())
             for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
-                distanz[static_cast<std::size_t>(i)] = lauf.Schritte.back().Distanz[i];
+                distanz[static_cast<std::size_t>(i)] = aufzeichnung.Schritte.back().Distanz[i];
     } else {
         programmErgebnis(befehl, graph, programm);
     }

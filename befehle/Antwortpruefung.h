@@ -29,8 +29,8 @@
 // Where there is no result (no circuit, no tree edge, no reached node, an Euler walk without
 // edges), an answer that says so (see SagtKeinErgebnis) is correct.
 
-#include "befehle/Ablauf.h"
 #include "befehle/Antwort.h"
+#include "befehle/Befehl.h"
 #include "graph/U_Graph.h"
 
 #include <cstdint>
@@ -75,7 +75,7 @@ struct Urteil
 };
 
 /// Whether the command's result is shown in a box and so can be checked (every command but the
-/// two views).
+/// views, whose result is the grid).
 bool IstPruefbar(Befehlsart befehl);
 
 /// Checks `antwort` (UTF-8) to `befehl` on `graph`. `jedeReihenfolge` lets the three searches

@@ -1,40 +1,13 @@
 #include "befehle/Befehle.h"
 
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
 #include "befehle/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
-#include <algorithm>
 #include <cassert>
 
 namespace befehle {
-
-Gitter::Gitter(int zeilen)
-    : m_zeilen(std::max(zeilen, MindestZeilen)),
-      m_zellen(static_cast<std::size_t>(Spalten * m_zeilen))
-{
-}
-
-const std::string &Gitter::Zelle(int spalte, int zeile) const
-{
-    assert(spalte >= 0 && spalte < Spalten && zeile >= 0 && zeile < m_zeilen);
-    return m_zellen.at(static_cast<std::size_t>(zeile * Spalten + spalte));
-}
-
-std::string &Gitter::Zelle(int spalte, int zeile)
-{
-    assert(spalte >= 0 && spalte < Spalten && zeile >= 0 && zeile < m_zeilen);
-    return m_zellen.at(static_cast<std::size_t>(zeile * Spalten + spalte));
-}
-
-namespace {
-
-std::string name(char c)
-{
-    return Latin1NachUtf8(std::string_view(&c, 1));
-}
-
-} // namespace
 
 Gitter LeeresGitter()
 {
@@ -47,8 +20,8 @@ Gitter MatrixAnsicht(const TGraph &graph)
     graph.Adjazenzmatrix(m);
     Gitter gitter;
     for (int i = 1; i <= MaxKnoten; ++i) {
-        gitter.Zelle(i, 0) = name(graph.Knoten[i]);
-        gitter.Zelle(0, i) = name(graph.Knoten[i]);
+        gitter.Zelle(i, 0) = Latin1NachUtf8(graph.Knoten[i]);
+        gitter.Zelle(0, i) = Latin1NachUtf8(graph.Knoten[i]);
         for (int j = 1; j <= MaxKnoten; ++j) {
             std::string &zelle = gitter.Zelle(i, j);
             if (i > graph.KnotenAnzahl || j > graph.KnotenAnzahl)
@@ -77,7 +50,7 @@ Gitter ListenAnsicht(const TGraph &graph)
             auto nimm = [&] {
                 auto *e = dynamic_cast<TListenElement *>(liste.Current());
                 assert(e != nullptr);
-                eintraege.push_back(name(graph.Knoten[e->KnotenNr]) + IntToStr(e->Gewicht));
+                eintraege.push_back(Latin1NachUtf8(graph.Knoten[e->KnotenNr]) + IntToStr(e->Gewicht));
             };
             liste.GoFirst();
             while (!liste.IsLast()) {
@@ -94,7 +67,7 @@ Gitter ListenAnsicht(const TGraph &graph)
         laengste = std::max(laengste, s.size());
     Gitter gitter(static_cast<int>(laengste) + 1);
     for (int i = 1; i <= graph.KnotenAnzahl; ++i) {
-        gitter.Zelle(i, 0) = name(graph.Knoten[i]);
+        gitter.Zelle(i, 0) = Latin1NachUtf8(graph.Knoten[i]);
         const auto &eintraege = spalten[static_cast<std::size_t>(i - 1)];
         for (std::size_t r = 0; r < eintraege.size(); ++r)
             gitter.Zelle(i, static_cast<int>(r) + 1) = eintraege[r];
@@ -102,62 +75,53 @@ Gitter ListenAnsicht(const TGraph &graph)
     return gitter;
 }
 
+namespace {
+
+std::string textVon(Befehlsart art, const TGraph &graph, const std::string &starttext = "1")
+{
+    return FuehreAus(BefehlVon(art), graph, starttext).text;
+}
+
+} // namespace
+
 std::string ExistenzEulerkreisText(const TGraph &graph)
 {
-    return graph.ExistiertEulerkreis() ? "Ja, es gibt einen Eulerkreis!"
-                                       : "Nein, es gibt keinen Eulerkreis!";
+    return textVon(Befehlsart::ExistenzEulerkreis, graph);
 }
 
 std::string FindeEulerkreisText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.FindeEulerkreis(weg);
-    if (weg.Anzahl == 0 && graph.KantenAnzahl > 0)
-        return "Nein, es gibt keinen Eulerkreis!";
-    return Kantenfolgentext(weg, "-");
+    return textVon(Befehlsart::FindeEulerkreis, graph);
 }
 
 std::string TiefensucheText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.Tiefensuche(weg);
-    return Kantenfolgentext(weg, ", ");
+    return textVon(Befehlsart::Tiefensuche, graph);
 }
 
 std::string TiefensucheMitStackText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.TiefensucheMitStack(weg);
-    return Kantenfolgentext(weg, ", ");
+    return textVon(Befehlsart::TiefensucheMitStack, graph);
 }
 
 std::string BreitensucheMitQueueText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.BreitensucheMitQueue(weg);
-    return Kantenfolgentext(weg, ", ");
+    return textVon(Befehlsart::BreitensucheMitQueue, graph);
 }
 
 std::string HamiltonText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.Hamiltonkreis(weg);
-    return weg.Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : Kantenfolgentext(weg, "-");
+    return textVon(Befehlsart::Hamilton, graph);
 }
 
 std::string TSPText(const TGraph &graph)
 {
-    TKantenfolge weg;
-    graph.Rundreise(weg);
-    return weg.Anzahl == 0 ? "Es gibt keine Rundreise" : Kantenfolgentext(weg, "-");
+    return textVon(Befehlsart::TSP, graph);
 }
 
 std::string DijkstraText(const TGraph &graph, const std::string &starttext)
 {
-    const std::int32_t start = StrToInt(starttext);
-    TKantenfolge weg;
-    graph.Dijkstra(start, weg);
-    return Kantenfolgentext(weg, "-");
+    return textVon(Befehlsart::Dijkstra, graph, starttext);
 }
 
 Editierpuffer Oeffnen(const std::string &dateiname)

@@ -1,31 +1,13 @@
 #pragma once
 
 #include "befehle/Editierpuffer.h"
+#include "befehle/Gitter.h"
 #include "graph/U_Graph.h"
 
 #include <string>
 #include <vector>
 
 namespace befehle {
-
-/// The cells of the grid SG_Matrix: 11 columns and at least 11 rows; row 0 and column 0 are the
-/// header cells. Texts are UTF-8.
-class Gitter
-{
-public:
-    static constexpr int Spalten = 11;
-    static constexpr int MindestZeilen = 11;
-
-    explicit Gitter(int zeilen = MindestZeilen);
-
-    int Zeilen() const { return m_zeilen; }
-    const std::string &Zelle(int spalte, int zeile) const;
-    std::string &Zelle(int spalte, int zeile);
-
-private:
-    int m_zeilen;
-    std::vector<std::string> m_zellen;
-};
 
 /// The grid with every cell empty (11 rows).
 Gitter LeeresGitter();
@@ -36,7 +18,8 @@ Gitter MatrixAnsicht(const TGraph &graph);
 /// weight ("B1"). The grid has as many rows as the longest list needs, at least 11.
 Gitter ListenAnsicht(const TGraph &graph);
 
-/// The texts of the message boxes, one function per menu command.
+/// The texts of the message boxes, one function per menu command: the text of one run of its row
+/// of the command table.
 std::string ExistenzEulerkreisText(const TGraph &graph);
 std::string FindeEulerkreisText(const TGraph &graph);
 std::string TiefensucheText(const TGraph &graph);

@@ -31,13 +31,7 @@ Zeilen ZeilenAusText(std::string_view text)
 
 std::string TextAusZeilen(const Zeilen &zeilen)
 {
-    std::string text;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        if (i > 0)
-            text += '\n';
-        text += zeilen[i];
-    }
-    return text;
+    return Verbinde(zeilen, "\n");
 }
 
 namespace {
@@ -100,13 +94,9 @@ Editierpuffer GraphInMemos(const TGraph &graph)
 {
     Editierpuffer puffer;
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
-        puffer.Knoten.push_back(Latin1NachUtf8(std::string_view(&graph.Knoten[i], 1)));
-    for (int k = 1; k <= graph.KantenAnzahl; ++k) {
-        const TKante &kante = graph.Kanten[k];
-        const char enden[2] = {kante.Von, kante.Nach};
-        puffer.Kanten.push_back(Latin1NachUtf8(std::string_view(enden, 2)) + ","
-                                + IntToStr(kante.Gewicht));
-    }
+        puffer.Knoten.push_back(Latin1NachUtf8(graph.Knoten[i]));
+    for (int k = 1; k <= graph.KantenAnzahl; ++k)
+        puffer.Kanten.push_back(Latin1NachUtf8(graph.Kanten[k].Zeile()));
     return puffer;
 }
 

@@ -9,21 +9,16 @@ namespace befehle::pruefung {
 
 namespace {
 
-bool verbindet(const TKante &kante, char von, char nach)
-{
-    return (kante.Von == von && kante.Nach == nach) || (kante.Von == nach && kante.Nach == von);
-}
-
 std::string schonBenutzt(const Antworteintrag &eintrag, std::size_t linien)
 {
     const bool schlinge = eintrag.Von == eintrag.Nach;
     if (linien == 1)
-        return schlinge ? "Die Schlinge bei " + Name(eintrag.Von) + " ist schon benutzt."
+        return schlinge ? "Die Schlinge bei " + Latin1NachUtf8(eintrag.Von) + " ist schon benutzt."
                         : "Die Kante " + eintrag.Text + " ist schon benutzt.";
     const std::string alle = "Alle " + std::to_string(linien);
-    return schlinge ? alle + " Schlingen bei " + Name(eintrag.Von) + " sind schon benutzt."
-                    : alle + " Kanten zwischen " + Name(eintrag.Von) + " und " + Name(eintrag.Nach)
-            + " sind schon benutzt.";
+    return schlinge ? alle + " Schlingen bei " + Latin1NachUtf8(eintrag.Von) + " sind schon benutzt."
+                    : alle + " Kanten zwischen " + Latin1NachUtf8(eintrag.Von) + " und "
+            + Latin1NachUtf8(eintrag.Nach) + " sind schon benutzt.";
 }
 
 } // namespace
@@ -38,12 +33,12 @@ Befund PruefeEulerkreis(const Pruefling &pruefling, const TKantenfolge &programm
         const Antworteintrag &eintrag = eintraege[i];
         if (i > 0 && eintraege[i - 1].Nach != eintrag.Von)
             return FalschBei(i + 1,
-                "Der Weg endet bei " + Name(eintraege[i - 1].Nach) + ", nicht bei " + Name(eintrag.Von)
-                    + ".");
+                "Der Weg endet bei " + Latin1NachUtf8(eintraege[i - 1].Nach) + ", nicht bei "
+                    + Latin1NachUtf8(eintrag.Von) + ".");
         std::size_t linien = 0;
         std::int32_t frei = 0;
         for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k) {
-            if (!verbindet(graph.Kanten[k], eintrag.Von, eintrag.Nach))
+            if (!graph.Kanten[k].Verbindet(eintrag.Von, eintrag.Nach))
                 continue;
             ++linien;
             if (frei == 0 && !benutzt[static_cast<std::size_t>(k)])
@@ -65,7 +60,8 @@ Befund PruefeEulerkreis(const Pruefling &pruefling, const TKantenfolge &programm
     for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k) {
         if (benutzt[static_cast<std::size_t>(k)])
             continue;
-        fehlend += (fehlend.empty() ? "" : ", ") + Name(graph.Kanten[k].Von) + Name(graph.Kanten[k].Nach);
+        fehlend += (fehlend.empty() ? "" : ", ") + Latin1NachUtf8(graph.Kanten[k].Von)
+            + Latin1NachUtf8(graph.Kanten[k].Nach);
         ++fehlendAnzahl;
     }
     if (fehlendAnzahl > 0)

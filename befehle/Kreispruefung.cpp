@@ -42,7 +42,7 @@ public:
     bool Nachbarn(char von, char nach) const
     {
         const auto [i, j] = Schritt(von, nach);
-        return IstNachbar(m_matrix, i, j);
+        return IstNachbargewicht(m_matrix[i][j]);
     }
 
     /// The total weight of the program's circuit.
@@ -86,8 +86,8 @@ Befund PruefeKreis(bool rundreise, const Pruefling &pruefling, const TKantenfolg
             return FalschBei(i + 1, "Der Kreis ist schon geschlossen.");
         if (i > 0 && eintraege[i - 1].Nach != eintrag.Von)
             return FalschBei(i + 1,
-                "Der Weg endet bei " + Name(eintraege[i - 1].Nach) + ", nicht bei " + Name(eintrag.Von)
-                    + ".");
+                "Der Weg endet bei " + Latin1NachUtf8(eintraege[i - 1].Nach) + ", nicht bei "
+                    + Latin1NachUtf8(eintrag.Von) + ".");
         if (!kreis.Nachbarn(eintrag.Von, eintrag.Nach))
             return FalschBei(i + 1,
                 KeinNachbarGrund(graph, eintrag.Von, eintrag.Nach, kreis.Gewicht(eintrag.Von, eintrag.Nach)));
@@ -98,7 +98,7 @@ Befund PruefeKreis(bool rundreise, const Pruefling &pruefling, const TKantenfolg
             geschlossen = true;
             ziel = nummer(start, 1);
         } else {
-            return FalschBei(i + 1, Name(eintrag.Nach) + " ist schon besucht.");
+            return FalschBei(i + 1, Latin1NachUtf8(eintrag.Nach) + " ist schon besucht.");
         }
         gewicht += kreis.Gewicht(eintrag.Von, eintrag.Nach);
         pruefling.zuordnung[i] = { 0, zuletzt, ziel };

@@ -21,17 +21,12 @@ Befund FalschImGanzen(std::string grund)
     return befund;
 }
 
-std::string Name(char name)
-{
-    return Latin1NachUtf8(std::string_view(&name, 1));
-}
-
 std::string Namensliste(const std::vector<char> &namen)
 {
-    std::string text;
+    std::vector<std::string> texte;
     for (char name : namen)
-        text += (text.empty() ? "" : ", ") + Name(name);
-    return text;
+        texte.push_back(Latin1NachUtf8(name));
+    return Verbinde(texte, ", ");
 }
 
 std::vector<std::int32_t> NummernVon(const TGraph &graph, char name)
@@ -49,24 +44,18 @@ std::int32_t ErsteNummer(const TGraph &graph, char name)
     return nummern.empty() ? 0 : nummern.front();
 }
 
-bool IstNachbar(const TAdjazenzmatrix &matrix, std::int32_t k, std::int32_t j)
-{
-    return 0 < matrix[k][j] && matrix[k][j] < Unendlich;
-}
-
 std::string KeinNachbarGrund(const TGraph &graph, char von, char nach, std::int32_t gewicht)
 {
     bool linie = false;
-    for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k) {
-        const TKante &kante = graph.Kanten[k];
-        linie = linie || (kante.Von == von && kante.Nach == nach) || (kante.Von == nach && kante.Nach == von);
-    }
+    for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k)
+        linie = linie || graph.Kanten[k].Verbindet(von, nach);
     const bool schlinge = von == nach;
     if (!linie || gewicht == Unendlich)
-        return schlinge ? "Es gibt keine Schlinge bei " + Name(von) + "."
-                        : "Es gibt keine Kante zwischen " + Name(von) + " und " + Name(nach) + ".";
-    const std::string kante
-        = schlinge ? "Die Schlinge bei " + Name(von) : "Die Kante " + Name(von) + Name(nach);
+        return schlinge
+            ? "Es gibt keine Schlinge bei " + Latin1NachUtf8(von) + "."
+            : "Es gibt keine Kante zwischen " + Latin1NachUtf8(von) + " und " + Latin1NachUtf8(nach) + ".";
+    const std::string kante = schlinge ? "Die Schlinge bei " + Latin1NachUtf8(von)
+                                       : "Die Kante " + Latin1NachUtf8(von) + Latin1NachUtf8(nach);
     if (gewicht <= 0)
         return kante + " zählt nicht: ihr Gewicht ist nicht größer als 0.";
     return kante + " zählt nicht: ihr Gewicht ist zu groß.";

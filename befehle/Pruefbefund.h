@@ -3,9 +3,10 @@
 // What the checks of the single commands share: the finding of a check and a few texts. Used only
 // inside the command layer, by befehle/Antwortpruefung.cpp and the checks it calls.
 
-#include "befehle/Ablauf.h"
 #include "befehle/Antwort.h"
+#include "befehle/Befehl.h"
 #include "graph/U_Graph.h"
+#include "graph/Umwandlung.h"
 
 #include <cstdint>
 #include <string>
@@ -48,8 +49,6 @@ struct Pruefling
     std::vector<Zuordnung> &zuordnung;
 };
 
-/// The UTF-8 text of a name.
-std::string Name(char name);
 /// "D, F": the names in order, joined by ", ".
 std::string Namensliste(const std::vector<char> &namen);
 /// The numbers of the nodes named `name`, ascending.
@@ -57,8 +56,6 @@ std::vector<std::int32_t> NummernVon(const TGraph &graph, char name);
 /// The number of the first node named `name`, 0 when there is none.
 std::int32_t ErsteNummer(const TGraph &graph, char name);
 
-/// Whether node j is a neighbour of node k for the searches and circuits: 0 < w < Unendlich.
-bool IstNachbar(const TAdjazenzmatrix &matrix, std::int32_t k, std::int32_t j);
 /// Why two nodes with matrix weight `gewicht` between them are no neighbours: no edge (Unendlich),
 /// or an edge whose weight does not count. `von` equal to `nach` speaks of a loop.
 std::string KeinNachbarGrund(const TGraph &graph, char von, char nach, std::int32_t gewicht);

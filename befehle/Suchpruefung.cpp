@@ -83,12 +83,12 @@ public:
     std::int32_t ErsterOffenerNachbar(const Suchstand &stand, std::int32_t k) const
     {
         for (std::int32_t j = 1; j <= m_n; ++j)
-            if (!besucht(stand, j) && IstNachbar(m_matrix, k, j))
+            if (!besucht(stand, j) && IstNachbargewicht(m_matrix[k][j]))
                 return j;
         return 0;
     }
 
-    bool IstNachbarVon(std::int32_t k, std::int32_t j) const { return IstNachbar(m_matrix, k, j); }
+    bool IstNachbarVon(std::int32_t k, std::int32_t j) const { return IstNachbargewicht(m_matrix[k][j]); }
 
     /// The rest of the search from this state with neighbours in node order: its tree edges as
     /// node numbers.
@@ -116,18 +116,18 @@ public:
         const auto xs = NummernVon(m_graph, x);
         const auto ys = NummernVon(m_graph, y);
         // The matrix is the same for every pair of nodes with these two names.
-        if (!IstNachbar(m_matrix, xs.front(), ys.front()))
+        if (!IstNachbargewicht(m_matrix[xs.front()][ys.front()]))
             return KeinNachbarGrund(m_graph, x, y, m_matrix[xs.front()][ys.front()]);
         if (k == 0)
             return "Alle Knoten sind schon besucht.";
         const char aktuell = m_graph.Knoten[k];
         if (stand.neuerBaum && aktuell != x)
-            return (k == 1 ? "Die Suche beginnt bei " : "Der nächste Baum beginnt bei ") + Name(aktuell)
-                + ".";
+            return (k == 1 ? "Die Suche beginnt bei " : "Der nächste Baum beginnt bei ")
+                + Latin1NachUtf8(aktuell) + ".";
         const bool yBesucht
             = std::all_of(ys.begin(), ys.end(), [&](std::int32_t j) { return besucht(stand, j); });
         if (std::none_of(xs.begin(), xs.end(), [&](std::int32_t i) { return besucht(stand, i); }))
-            return Name(x) + " ist noch nicht erreicht.";
+            return Latin1NachUtf8(x) + " ist noch nicht erreicht.";
         if (std::none_of(xs.begin(), xs.end(), [&](std::int32_t i) { return offen(stand, i); })) {
             // A node that was open until now was dropped because its neighbours are all visited:
             // that is what the entry overlooks. One that was dropped earlier is simply done.
@@ -136,29 +136,32 @@ public:
                     != stand.geradeFertig.end();
             });
             if (geradeEben && yBesucht)
-                return Name(y) + " ist schon besucht.";
+                return Latin1NachUtf8(y) + " ist schon besucht.";
             switch (m_art) {
             case Suchart::Rekursiv:
-                return Name(x) + " ist schon abgesucht.";
+                return Latin1NachUtf8(x) + " ist schon abgesucht.";
             case Suchart::Stapel:
-                return Name(x) + " ist nicht mehr auf dem Stapel.";
+                return Latin1NachUtf8(x) + " ist nicht mehr auf dem Stapel.";
             case Suchart::Schlange:
-                return Name(x) + " ist nicht mehr in der Schlange.";
+                return Latin1NachUtf8(x) + " ist nicht mehr in der Schlange.";
             }
         }
         if (yBesucht)
-            return Name(y) + " ist schon besucht.";
+            return Latin1NachUtf8(y) + " ist schon besucht.";
         if (erwartet != nullptr)
             return std::string(m_art == Suchart::Schlange ? "Bei der Breitensuche" : "Bei der Tiefensuche")
-                + " ist von " + Name(erwartet->Von) + " aus zuerst " + Name(erwartet->Nach) + " dran.";
+                + " ist von " + Latin1NachUtf8(erwartet->Von) + " aus zuerst "
+                + Latin1NachUtf8(erwartet->Nach) + " dran.";
         switch (m_art) {
         case Suchart::Rekursiv:
-            return "Die Tiefensuche ist bei " + Name(aktuell) + ", und " + Name(aktuell)
+            return "Die Tiefensuche ist bei " + Latin1NachUtf8(aktuell) + ", und " + Latin1NachUtf8(aktuell)
                 + " hat noch einen unbesuchten Nachbarn.";
         case Suchart::Stapel:
-            return Name(aktuell) + " ist oben auf dem Stapel und hat noch einen unbesuchten Nachbarn.";
+            return Latin1NachUtf8(aktuell)
+                + " ist oben auf dem Stapel und hat noch einen unbesuchten Nachbarn.";
         case Suchart::Schlange:
-            return Name(aktuell) + " ist vorne in der Schlange und hat noch einen unbesuchten Nachbarn.";
+            return Latin1NachUtf8(aktuell)
+                + " ist vorne in der Schlange und hat noch einen unbesuchten Nachbarn.";
         }
         return {};
     }
@@ -222,7 +225,7 @@ std::string fehlendeKnoten(
     if (namen.empty())
         return "Die Suche ist noch nicht fertig.";
     if (namen.size() == 1)
-        return "Knoten " + Name(namen.front()) + " kommt nicht vor.";
+        return "Knoten " + Latin1NachUtf8(namen.front()) + " kommt nicht vor.";
     return "Knoten " + Namensliste(namen) + " kommen nicht vor.";
 }
 

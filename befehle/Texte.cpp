@@ -8,8 +8,8 @@ std::string Kantenfolgentext(const TKantenfolge &weg, std::string_view trenner)
 {
     std::string text;
     for (int k = 1; k <= weg.Anzahl; ++k) {
-        text += Latin1NachUtf8(std::string_view(&weg.Kanten[k].Von, 1));
-        text += Latin1NachUtf8(std::string_view(&weg.Kanten[k].Nach, 1));
+        text += Latin1NachUtf8(weg.Kanten[k].Von);
+        text += Latin1NachUtf8(weg.Kanten[k].Nach);
         text += trenner;
     }
     return text;

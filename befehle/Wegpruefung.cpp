@@ -47,16 +47,16 @@ Befund pruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfol
         auto knoten = NummernVon(graph, x);
         std::erase(knoten, wege.start);
         if (knoten.empty())
-            return FalschBei(e + 1, Name(x) + " ist der Start und hat keinen Vorgänger.");
+            return FalschBei(e + 1, Latin1NachUtf8(x) + " ist der Start und hat keinen Vorgänger.");
         std::erase_if(knoten, [&](std::int32_t i) { return !wege.erreicht(i); });
         if (knoten.empty())
-            return FalschBei(e + 1, Name(x) + " ist vom Start aus nicht erreichbar.");
+            return FalschBei(e + 1, Latin1NachUtf8(x) + " ist vom Start aus nicht erreichbar.");
         std::erase_if(knoten, hatEintrag);
         if (knoten.empty())
-            return FalschBei(e + 1, "Für " + Name(x) + " gibt es schon einen Eintrag.");
+            return FalschBei(e + 1, "Für " + Latin1NachUtf8(x) + " gibt es schon einen Eintrag.");
         const auto vorige = NummernVon(graph, y);
         if (x == y && vorige.size() == 1)
-            return FalschBei(e + 1, Name(x) + " kann nicht sein eigener Vorgänger sein.");
+            return FalschBei(e + 1, Latin1NachUtf8(x) + " kann nicht sein eigener Vorgänger sein.");
 
         // Of the pairs of nodes with these names, one joined by an edge, and one on a shortest path.
         std::int32_t mitKante = 0;
@@ -78,7 +78,8 @@ Befund pruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfol
             return FalschBei(e + 1, KeinNachbarGrund(graph, x, y, wege.matrix[j][knoten.front()]));
         }
         if (kuerzest.first == 0)
-            return FalschBei(e + 1, "Über " + Name(y) + " führt kein kürzester Weg nach " + Name(x) + ".");
+            return FalschBei(e + 1,
+                "Über " + Latin1NachUtf8(y) + " führt kein kürzester Weg nach " + Latin1NachUtf8(x) + ".");
         vorgaenger[static_cast<std::size_t>(kuerzest.first)] = kuerzest.second;
         pruefling.zuordnung[e] = { 0, kuerzest.first, kuerzest.second };
     }
@@ -89,8 +90,8 @@ Befund pruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfol
         std::int32_t k = pruefling.zuordnung[e].VonKnoten;
         for (std::size_t schritte = 0; k != wege.start && hatEintrag(k); ++schritte) {
             if (schritte > n)
-                return FalschBei(
-                    e + 1, "Die Vorgänger von " + Name(eintraege[e].Von) + " führen nicht zum Start.");
+                return FalschBei(e + 1,
+                    "Die Vorgänger von " + Latin1NachUtf8(eintraege[e].Von) + " führen nicht zum Start.");
             k = vorgaenger[static_cast<std::size_t>(k)];
         }
     }
@@ -100,7 +101,7 @@ Befund pruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfol
         hat[i] = vorgaenger[i] != 0;
     const auto fehlend = wege.ohneEintrag(hat);
     if (fehlend.size() == 1)
-        return FalschImGanzen("Für Knoten " + Name(fehlend.front()) + " fehlt ein Eintrag.");
+        return FalschImGanzen("Für Knoten " + Latin1NachUtf8(fehlend.front()) + " fehlt ein Eintrag.");
     if (!fehlend.empty())
         return FalschImGanzen("Für Knoten " + Namensliste(fehlend) + " fehlen Einträge.");
 
@@ -130,7 +131,7 @@ Befund pruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
         auto knoten = NummernVon(graph, eintrag.Von);
         std::erase_if(knoten, [&](std::int32_t i) { return hat[static_cast<std::size_t>(i)]; });
         if (knoten.empty())
-            return FalschBei(e + 1, "Für " + Name(eintrag.Von) + " gibt es schon einen Eintrag.");
+            return FalschBei(e + 1, "Für " + Latin1NachUtf8(eintrag.Von) + " gibt es schon einen Eintrag.");
         const auto passt = std::find_if(knoten.begin(), knoten.end(), [&](std::int32_t i) {
             return eintrag.Distanz
                 ? wege.erreicht(i) && *eintrag.Distanz == wege.distanz[static_cast<std::size_t>(i)]
@@ -140,8 +141,8 @@ Befund pruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
             const bool keinErreicht = std::none_of(
                 knoten.begin(), knoten.end(), [&](std::int32_t i) { return wege.erreicht(i); });
             if (eintrag.Distanz && keinErreicht)
-                return FalschBei(e + 1, Name(eintrag.Von) + " ist vom Start aus nicht erreichbar.");
-            return FalschBei(e + 1, "Die Distanz von " + Name(eintrag.Von) + " ist falsch.");
+                return FalschBei(e + 1, Latin1NachUtf8(eintrag.Von) + " ist vom Start aus nicht erreichbar.");
+            return FalschBei(e + 1, "Die Distanz von " + Latin1NachUtf8(eintrag.Von) + " ist falsch.");
         }
         hat[static_cast<std::size_t>(*passt)] = true;
         pruefling.zuordnung[e] = { 0, *passt, *passt };
@@ -149,7 +150,7 @@ Befund pruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
 
     const auto fehlend = wege.ohneEintrag(hat);
     if (fehlend.size() == 1)
-        return FalschImGanzen("Es fehlt die Distanz von " + Name(fehlend.front()) + ".");
+        return FalschImGanzen("Es fehlt die Distanz von " + Latin1NachUtf8(fehlend.front()) + ".");
     if (!fehlend.empty())
         return FalschImGanzen("Es fehlen die Distanzen von " + Namensliste(fehlend) + ".");
     return {};

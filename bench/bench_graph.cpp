@@ -102,14 +102,15 @@ void BM_TSP(benchmark::State &state, const TGraph &g)
     state.counters["Kanten"] = weg.Anzahl;
 }
 
-/// With a recording observer, made fresh for every run as a command makes it.
-void BM_HamiltonAblauf(benchmark::State &state, const TGraph &g)
+/// A circuit search with a recording observer, made fresh for every run as a command makes it.
+void MitAblauf(benchmark::State &state, const TGraph &g,
+    void (TGraph::*suche)(TKantenfolge &, TAblaufBeobachter *) const)
 {
     TKantenfolge weg;
     std::size_t schritte = 0;
     for (auto _ : state) {
         TAblaufAufzeichnung aufzeichnung;
-        g.Hamiltonkreis(weg, &aufzeichnung);
+        (g.*suche)(weg, &aufzeichnung);
         schritte = aufzeichnung.Schritte.size();
         benchmark::DoNotOptimize(weg);
         benchmark::DoNotOptimize(aufzeichnung.Schritte.data());
@@ -118,19 +119,14 @@ void BM_HamiltonAblauf(benchmark::State &state, const TGraph &g)
     state.counters["Schritte"] = static_cast<double>(schritte);
 }
 
+void BM_HamiltonAblauf(benchmark::State &state, const TGraph &g)
+{
+    MitAblauf(state, g, &TGraph::Hamiltonkreis);
+}
+
 void BM_TSPAblauf(benchmark::State &state, const TGraph &g)
 {
-    TKantenfolge weg;
-    std::size_t schritte = 0;
-    for (auto _ : state) {
-        TAblaufAufzeichnung aufzeichnung;
-        g.Rundreise(weg, &aufzeichnung);
-        schritte = aufzeichnung.Schritte.size();
-        benchmark::DoNotOptimize(weg);
-        benchmark::DoNotOptimize(aufzeichnung.Schritte.data());
-    }
-    state.counters["Kanten"] = weg.Anzahl;
-    state.counters["Schritte"] = static_cast<double>(schritte);
+    MitAblauf(state, g, &TGraph::Rundreise);
 }
 
 void BM_Dijkstra(benchmark::State &state, const TGraph &g)

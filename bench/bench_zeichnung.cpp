@@ -2,7 +2,7 @@
 // largest graphs the record holds, and the marks of a sequence of 100 steps.
 
 #include "graph/U_Graph.h"
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Markierung.h"
 
 #include <benchmark/benchmark.h>
 
@@ -147,9 +147,9 @@ void BM_Markiere100Schritte(benchmark::State &state)
     for (int k = 1; k <= g.KantenAnzahl; ++k)
         weg.Kanten[++weg.Anzahl] = g.Kanten[k];
     for (auto _ : state) {
-        zeichnung::Schrittanzeige anzeige;
+        zeichnung::Markenanzeige anzeige;
         anzeige.Setze(
-            bild, zeichnung::Markiere(bild, weg, zeichnung::LesartVon(zeichnung::Befehl::Eulerkreis)));
+            bild, zeichnung::Markiere(bild, weg, zeichnung::Lesart { .vorgaenger = false, .kanteEinmal = true }));
         for (int b = 0; b < static_cast<int>(bild.boegen.size()); ++b)
             benchmark::DoNotOptimize(anzeige.MarkeVon(b));
     }

@@ -2,7 +2,7 @@
 // smallest Qt Widgets program with one window built the same way (`startzeit minimal`), and ends
 // as soon as the window has been painted for the first time. Timing the whole process from the
 // outside (scripts/startzeit.sh) then gives the time from start to the first frame, including
-// loading the libraries, for both.
+// loading the libraries, for both. At the end it prints its peak resident memory in KiB.
 
 #include "ui/Uebersetzung.h"
 #include "ui/Unit1.h"
@@ -14,7 +14,10 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
 #include <cstring>
+
+#include <sys/resource.h>
 #include <memory>
 
 namespace {
@@ -63,5 +66,10 @@ int main(int argc, char *argv[])
     ErsterRahmen beobachter;
     fenster->installEventFilter(&beobachter);
     fenster->show();
-    return app.exec();
+    const int ende = app.exec();
+    // The peak resident memory of the whole process, for the comparison beside the time.
+    rusage verbrauch {};
+    getrusage(RUSAGE_SELF, &verbrauch);
+    std::printf("%ld\n", verbrauch.ru_maxrss);
+    return ende;
 }

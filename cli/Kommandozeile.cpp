@@ -2,57 +2,61 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
 
-#include <functional>
 #include <iostream>
 #include <iterator>
-#include <map>
-#include <variant>
 
 namespace kommandozeile {
 
 namespace {
 
-constexpr const char *Aufruf =
-    "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
-    "        graphen-cli --ablauf BEFEHL DATEI [START]\n"
-    "  BEFEHL    existenz, eulerkreis, matrix, liste, tiefensuche, tiefensuche-stack,\n"
-    "            breitensuche, hamilton, tsp oder dijkstra\n"
-    "  DATEI     eine Graphdatei, oder - für die Standardeingabe\n"
-    "  START     nur bei dijkstra: der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
-    "  --ablauf  vor dem Ergebnis die Schritte des Algorithmus, ein Schritt je Zeile;\n"
-    "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n";
-
-using TextBefehl = std::function<std::string(const TGraph &)>;
-using GitterBefehl = std::function<befehle::Gitter(const TGraph &)>;
-using Befehl = std::variant<TextBefehl, GitterBefehl>;
-
-struct Eintrag
+/// The names of the commands, "a, b, c oder d", wrapped after `breite` characters per line, the
+/// next lines indented by `einzug`.
+std::string Namensliste(bool nurMitStart, std::size_t anfang, std::size_t einzug, std::size_t breite)
 {
-    befehle::Befehlsart art;
-    Befehl befehl;
-};
+    std::vector<std::string_view> namen;
+    for (const befehle::Befehl &befehl : befehle::Befehle())
+        if (!nurMitStart || befehl.mitStart)
+            namen.push_back(befehl.cliName);
+    std::string text;
+    std::size_t spalte = anfang;
+    for (std::size_t k = 0; k < namen.size(); ++k) {
+        std::string wort(namen[k]);
+        if (k + 2 < namen.size())
+            wort += ',';
+        else if (k + 2 == namen.size())
+            wort += " oder";
+        if (k > 0) {
+            if (spalte + 1 + wort.size() > breite) {
+                text += '\n' + std::string(einzug, ' ');
+                spalte = einzug;
+            } else {
+                text += ' ';
+                ++spalte;
+            }
+        }
+        text += wort;
+        spalte += wort.size();
+    }
+    return text;
+}
 
-/// Every command but dijkstra, which takes its start text.
-const std::map<std::string, Eintrag> &befehlsTabelle()
+std::string Aufruf()
 {
-    using befehle::Befehlsart;
-    static const std::map<std::string, Eintrag> tabelle{
-        {"existenz", {Befehlsart::ExistenzEulerkreis, TextBefehl(befehle::ExistenzEulerkreisText)}},
-        {"eulerkreis", {Befehlsart::FindeEulerkreis, TextBefehl(befehle::FindeEulerkreisText)}},
-        {"matrix", {Befehlsart::Adjazenzmatrix, GitterBefehl(befehle::MatrixAnsicht)}},
-        {"liste", {Befehlsart::Adjazenzliste, GitterBefehl(befehle::ListenAnsicht)}},
-        {"tiefensuche", {Befehlsart::Tiefensuche, TextBefehl(befehle::TiefensucheText)}},
-        {"tiefensuche-stack",
-         {Befehlsart::TiefensucheMitStack, TextBefehl(befehle::TiefensucheMitStackText)}},
-        {"breitensuche",
-         {Befehlsart::BreitensucheMitQueue, TextBefehl(befehle::BreitensucheMitQueueText)}},
-        {"hamilton", {Befehlsart::Hamilton, TextBefehl(befehle::HamiltonText)}},
-        {"tsp", {Befehlsart::TSP, TextBefehl(befehle::TSPText)}},
-    };
-    return tabelle;
+    return "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
+           "        graphen-cli --ablauf BEFEHL DATEI [START]\n"
+           "  BEFEHL    "
+        + Namensliste(false, 12, 12, 80)
+        + "\n"
+          "  DATEI     eine Graphdatei, oder - für die Standardeingabe\n"
+          "  START     nur bei "
+        + Namensliste(true, 20, 12, 80)
+        + ": der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
+          "  --ablauf  vor dem Ergebnis die Schritte des Algorithmus, ein Schritt je Zeile;\n"
+          "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n";
 }
 
 /// The lists as "Öffnen..." would fill them from the file (or from standard input).
@@ -86,41 +90,28 @@ int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein,
     const bool mitAblauf = !alleArgumente.empty() && alleArgumente[0] == "--ablauf";
     const std::vector<std::string> argumente(alleArgumente.begin() + (mitAblauf ? 1 : 0),
                                              alleArgumente.end());
-    if (argumente.size() < 2 || argumente.size() > 3) {
-        fehler << Aufruf;
-        return 2;
-    }
-    const std::string &name = argumente[0];
-    const bool istDijkstra = name == "dijkstra";
-    const auto &tabelle = befehlsTabelle();
-    const auto befehl = tabelle.find(name);
-    if ((!istDijkstra && befehl == tabelle.end()) || (!istDijkstra && argumente.size() == 3)) {
-        fehler << Aufruf;
+    const befehle::Befehl *befehl = argumente.empty() ? nullptr : befehle::BefehlMitName(argumente[0]);
+    const std::size_t hoechstens = befehl && befehl->mitStart ? 3 : 2;
+    if (!befehl || argumente.size() < 2 || argumente.size() > hoechstens) {
+        fehler << Aufruf();
         return 2;
     }
 
     try {
         // The same road as in the window: the file fills the lists, and the command builds its
-        // graph from the lists.
+        // graph from the lists. The run is complete before anything is printed, so an error
+        // leaves standard output empty.
         const befehle::Editierpuffer puffer = oeffne(argumente[1], ein);
         const auto graph = befehle::GraphAusMemos(puffer);
-        const std::string starttext = argumente.size() == 3 ? argumente[2] : "1";
-        // The trace and Dijkstra's text, the parts that can fail, are complete before anything is
-        // printed, so an error leaves standard output empty, as without --ablauf.
-        std::vector<std::string> ablauf;
+        const befehle::Befehlslauf lauf
+            = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1");
         if (mitAblauf)
-            ablauf = befehle::AblaufText(istDijkstra ? befehle::Befehlsart::Dijkstra : befehl->second.art,
-                                         *graph, starttext);
-        const std::string ergebnis = istDijkstra ? befehle::DijkstraText(*graph, starttext) : "";
-        for (const std::string &zeile : ablauf)
-            aus << zeile << '\n';
-        if (istDijkstra) {
-            aus << ergebnis << '\n';
-        } else if (const auto *text = std::get_if<TextBefehl>(&befehl->second.befehl)) {
-            aus << (*text)(*graph) << '\n';
-        } else {
-            druckeGitter(std::get<GitterBefehl>(befehl->second.befehl)(*graph), aus);
-        }
+            for (const std::string &zeile : befehle::AblaufText(*graph, lauf.schritte))
+                aus << zeile << '\n';
+        if (befehl->ergebnis == befehle::Ergebnisart::Text)
+            aus << lauf.text << '\n';
+        else
+            druckeGitter(lauf.gitter, aus);
     } catch (const Fehler &f) {
         fehler << befehle::Fehlertext(f) << '\n';
         return 1;

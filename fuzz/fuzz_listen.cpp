@@ -37,16 +37,13 @@ void PruefeAufbau(const befehle::Editierpuffer &puffer, const TGraph &graph)
     PRUEFE(graph.KnotenAnzahl == static_cast<int>(puffer.Knoten.size()));
     PRUEFE(graph.KantenAnzahl == static_cast<int>(puffer.Kanten.size()));
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
-        PRUEFE(puffer.Knoten[static_cast<std::size_t>(i - 1)].starts_with(
-            AlsUtf8(std::string_view(&graph.Knoten[i], 1))));
+        PRUEFE(puffer.Knoten[static_cast<std::size_t>(i - 1)].starts_with(Name(graph.Knoten[i])));
     for (int k = 1; k <= graph.KantenAnzahl; ++k) {
         const std::vector<std::string> zeichen
             = befehle::Utf8Zeichen(puffer.Kanten[static_cast<std::size_t>(k - 1)]);
         const TKante &kante = graph.Kanten[k];
-        PRUEFE(
-            zeichen.size() >= 1 ? zeichen[0] == AlsUtf8(std::string_view(&kante.Von, 1)) : kante.Von == ' ');
-        PRUEFE(zeichen.size() >= 2 ? zeichen[1] == AlsUtf8(std::string_view(&kante.Nach, 1))
-                                   : kante.Nach == ' ');
+        PRUEFE(zeichen.size() >= 1 ? zeichen[0] == Name(kante.Von) : kante.Von == ' ');
+        PRUEFE(zeichen.size() >= 2 ? zeichen[1] == Name(kante.Nach) : kante.Nach == ' ');
         std::string gewichtText;
         for (std::size_t z = 3; z < zeichen.size(); ++z)
             gewichtText += zeichen[z];

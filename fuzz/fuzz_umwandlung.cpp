@@ -18,15 +18,13 @@ using namespace fuzzpruefung;
 
 namespace {
 
+/// The value of a hexadecimal digit in either case, -1 for any other character.
 int Hexziffer(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    constexpr std::string_view ziffern = "0123456789abcdef";
+    const char klein = c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c;
+    const std::size_t stelle = ziffern.find(klein);
+    return stelle == std::string_view::npos ? -1 : static_cast<int>(stelle);
 }
 
 std::optional<std::int32_t> Hexadezimal(std::string_view ziffern)

@@ -128,7 +128,7 @@ std::string TGraph::AlsText() const
     zeile(std::string(21, '-'));
     zeile(IntToStr(KantenAnzahl));
     for (int k = 1; k <= KantenAnzahl; ++k)
-        zeile(std::string{Kanten[k].Von, Kanten[k].Nach, ','} + IntToStr(Kanten[k].Gewicht));
+        zeile(Kanten[k].Zeile());
     return text;
 }
 

@@ -3,9 +3,8 @@
 #include "graph/Fehler.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -16,20 +15,17 @@ SchreibFunktion Schreibe = ::write;
 
 namespace {
 
+/// The folder a path names its file in; "." for a bare file name.
 std::string ordnerVon(const std::string &pfad)
 {
-    const auto schraegstrich = pfad.find_last_of('/');
-    if (schraegstrich == std::string::npos)
-        return ".";
-    if (schraegstrich == 0)
-        return "/";
-    return pfad.substr(0, schraegstrich);
+    const std::filesystem::path ordner = std::filesystem::path(pfad).parent_path();
+    return ordner.empty() ? "." : ordner.string();
 }
 
 bool istOrdner(const std::string &pfad)
 {
-    struct stat info{};
-    return ::stat(pfad.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    std::error_code fehler;
+    return std::filesystem::is_directory(pfad, fehler);
 }
 
 [[noreturn]] void wirf(int fehlernummer, const std::string &dateiname, bool beimOeffnen)
@@ -86,13 +82,11 @@ private:
 /// The file a save really replaces: the target of a symbolic link, so that the link survives.
 std::string zielVon(const std::string &dateiname)
 {
-    struct stat info{};
-    if (::lstat(dateiname.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        if (char *echt = ::realpath(dateiname.c_str(), nullptr)) {
-            std::string ziel(echt);
-            std::free(echt);
-            return ziel;
-        }
+    std::error_code fehler;
+    if (std::filesystem::is_symlink(dateiname, fehler)) {
+        const std::filesystem::path ziel = std::filesystem::canonical(dateiname, fehler);
+        if (!fehler)
+            return ziel.string();
     }
     return dateiname;
 }

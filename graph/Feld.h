@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,5 +38,5 @@ private:
         }
     }
 
-    std::array<T, N> m_daten{};
+    std::array<T, static_cast<std::size_t>(N)> m_daten{};
 };

@@ -76,12 +76,7 @@ public:
 private:
     static unsigned Bit(int k) { return 1u << (k - 1); }
 
-    /// Node j is a neighbour of node k: the weight is positive and below Unendlich.
-    bool Nachbar(int k, int j) const
-    {
-        const std::int32_t w = m_matrix[k][j];
-        return w > 0 && w < Unendlich;
-    }
+    bool Nachbar(int k, int j) const { return IstNachbargewicht(m_matrix[k][j]); }
 
     /// The cheapest path from node k through every node outside `besucht` and back to node 1,
     /// where `besucht` holds node 1 and k; KeinWeg when there is none.

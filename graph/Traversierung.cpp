@@ -14,10 +14,9 @@
 
 namespace {
 
-/// The neighbour test of the traversals: a weight strictly between 0 and Unendlich.
 bool IstNachbar(const TAdjazenzmatrix &M, int k, int j)
 {
-    return 0 < M[k][j] && M[k][j] < Unendlich;
+    return IstNachbargewicht(M[k][j]);
 }
 
 /// The lowest-numbered unvisited neighbour of k among 1..n, or 0 when there is none.

@@ -1,5 +1,12 @@
 #include "graph/U_Graph.h"
 
+#include "graph/Umwandlung.h"
+
+std::string TKante::Zeile() const
+{
+    return std::string { Von, Nach, ',' } + IntToStr(Gewicht);
+}
+
 TGraph::TGraph() : KnotenAnzahl(0), KantenAnzahl(0)
 {
     Knoten.fill(' ');
@@ -12,10 +19,8 @@ void TGraph::Adjazenzmatrix(TAdjazenzmatrix &M) const
         for (int j = 1; j <= MaxKnoten; ++j) {
             M[i][j] = (i == j) ? 0 : Unendlich;
             for (int k = 1; k <= KantenAnzahl; ++k) {
-                const TKante &e = Kanten[k];
-                if ((e.Von == Knoten[i] && e.Nach == Knoten[j])
-                    || (e.Nach == Knoten[i] && e.Von == Knoten[j]))
-                    M[i][j] = e.Gewicht;
+                if (Kanten[k].Verbindet(Knoten[i], Knoten[j]))
+                    M[i][j] = Kanten[k].Gewicht;
             }
         }
     }

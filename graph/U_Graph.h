@@ -20,8 +20,22 @@ struct TKante
     char Nach = ' ';
     std::int32_t Gewicht = Unendlich;
 
+    /// Whether the edge joins these two names, in either direction.
+    bool Verbindet(char a, char b) const { return (Von == a && Nach == b) || (Von == b && Nach == a); }
+
+    /// The edge line as the file and the edge list write it: Von, Nach, "," and the weight in
+    /// decimal ("AB,7"), in Latin-1 like the names.
+    std::string Zeile() const;
+
     friend bool operator==(const TKante &, const TKante &) = default;
 };
+
+/// The neighbour test of the searches: a weight strictly between 0 and Unendlich makes the two
+/// nodes of a matrix cell neighbours (a missing edge, weight 0 and negative weights do not).
+constexpr bool IstNachbargewicht(std::int32_t gewicht)
+{
+    return 0 < gewicht && gewicht < Unendlich;
+}
 
 /// The result of every operation that outputs edges: entries 1..Anzahl are meaningful.
 struct TKantenfolge
@@ -79,7 +93,7 @@ public:
 
     /// Fills this freshly constructed graph from a graph text file.
     /// Throws DateiFehler (file system errors, bad counts, a file that ends early or has an empty
-    /// node line), EingabeFehler (a count above the capacity) or KonvertierungsFehler (a weight).
+    /// node line, a count above the capacity) or KonvertierungsFehler (a weight).
     void LadeAusDatei(const std::string &dateiname);
     /// Fills this freshly constructed graph from the bytes of a graph text file, as LadeAusDatei.
     void LadeAusText(std::string_view inhalt);

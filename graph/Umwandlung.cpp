@@ -99,3 +99,19 @@ std::string Latin1NachUtf8(std::string_view latin1)
     }
     return utf8;
 }
+
+std::string Latin1NachUtf8(char latin1)
+{
+    return Latin1NachUtf8(std::string_view(&latin1, 1));
+}
+
+std::string Verbinde(const std::vector<std::string> &teile, std::string_view trenner)
+{
+    std::string text;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        if (i > 0)
+            text += trenner;
+        text += teile[i];
+    }
+    return text;
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Graphen need, and only those
-# that are missing. Uses sudo when not run as root.
+# Installs the Debian packages that building and running Graphen need, and only those that are
+# missing; with --tests also those that only the tests need. Uses sudo when not run as root.
 set -euo pipefail
 
 pakete=(
@@ -11,6 +11,13 @@ pakete=(
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
 )
+# Only the tests need these: the format check.
+test_pakete=(
+  clang-format
+)
+if [ "${1:-}" = "--tests" ]; then
+  pakete+=("${test_pakete[@]}")
+fi
 
 fehlend=()
 for paket in "${pakete[@]}"; do

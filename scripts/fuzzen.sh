@@ -29,11 +29,9 @@ done
 if [ -f "$bau/CMakeCache.txt" ] && ! grep -Eq '^CMAKE_CXX_COMPILER:[A-Z]+=.*clang\+\+' "$bau/CMakeCache.txt"; then
   rm -rf "$bau"
 fi
-# RelWithDebInfo without NDEBUG: optimised, with line numbers, and with the assertions that
-# report programming errors left in.
-CC=clang CXX=clang++ cmake -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g" \
-  -DGRAPHEN_FUZZ=ON -DGRAPHEN_BUILD_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+# The preset builds RelWithDebInfo without NDEBUG: optimised, with line numbers, and with the
+# assertions that report programming errors left in.
+cmake --preset fuzz >/dev/null
 cmake --build "$bau" --parallel 8 --target "${ziele[@]}"
 
 arbeit=$(mktemp -d)

@@ -3,9 +3,8 @@
 # (warnings as errors), runs every test, then lets each fuzz target search for 30 seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/einrichten.sh
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DGRAPHEN_SANITIZE=ON -DGRAPHEN_WARNINGS_AS_ERRORS=ON
+bash scripts/einrichten.sh --tests
+cmake --preset test
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen
 # LeakSanitizer runs with AddressSanitizer on every test, the window suites included, with no suppression.

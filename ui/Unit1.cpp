@@ -171,7 +171,6 @@ TForm1::TForm1(QWidget *parent)
     BaueListen();
     BaueGitter();
     BaueMenue();
-    BaueDialoge();
 
     move(FensterLinks, FensterOben);
     resize(FensterBreite, FensterHoehe);
@@ -192,7 +191,7 @@ void TForm1::BaueListen()
         const int zuviel = label->fontMetrics().horizontalAdvance(text) - label->contentsRect().width();
         if (zuviel > 0) {
             QFont enger = label->font();
-            enger.setLetterSpacing(QFont::AbsoluteSpacing, -(zuviel + 1.0) / text.size());
+            enger.setLetterSpacing(QFont::AbsoluteSpacing, -(zuviel + 1.0) / static_cast<double>(text.size()));
             label->setFont(enger);
         }
         return label;
@@ -245,39 +244,47 @@ void TForm1::BaueGitter()
     M_Knoten->setFocus();
 }
 
-void TForm1::BaueDialoge()
+QFileDialog *TForm1::NeuerDateidialog(const char *name, const QString &titel, int modus)
 {
-    auto neuerDialog = [this](const char *name, const QString &titel, QFileDialog::AcceptMode modus) {
-        auto *dialog = new TDateidialog(this);
-        dialog->setObjectName(QLatin1String(name));
-        dialog->setOption(QFileDialog::DontUseNativeDialog);
-        dialog->setFont(Schrift());
-        dialog->setWindowTitle(titel);
-        dialog->setAcceptMode(modus);
-        dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-        dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-        dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-        dialog->setLabelText(QFileDialog::Accept,
-            modus == QFileDialog::AcceptOpen ? QStringLiteral("Öffnen") : QStringLiteral("Speichern"));
-        dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-        dialog->setFileMode(QFileDialog::AnyFile);
-        dialog->setDefaultSuffix(QStringLiteral("txt"));
-        dialog->setNameFilters(
-            { QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)") });
-        dialog->selectNameFilter(dialog->nameFilters().constFirst());
-        dialog->selectFile(QStringLiteral("*.txt"));
-        // Opens next time with the name chosen, its extension added, in its folder.
-        connect(dialog, &QDialog::accepted, dialog,
-            [dialog] { dialog->selectFile(dialog->selectedFiles().value(0)); });
-        return dialog;
-    };
-    OD = neuerDialog("OD", QStringLiteral("Öffnen"), QFileDialog::AcceptOpen);
-    SD = neuerDialog("SD", QStringLiteral("Speichern unter"), QFileDialog::AcceptSave);
-    SD->setOption(QFileDialog::DontConfirmOverwrite);
+    auto *dialog = new TDateidialog(this);
+    dialog->setObjectName(QLatin1String(name));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFont(Schrift());
+    dialog->setWindowTitle(titel);
+    dialog->setAcceptMode(static_cast<QFileDialog::AcceptMode>(modus));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    dialog->setLabelText(QFileDialog::Accept,
+        modus == QFileDialog::AcceptOpen ? QStringLiteral("Öffnen") : QStringLiteral("Speichern"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->setNameFilters({ QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)") });
+    dialog->selectNameFilter(dialog->nameFilters().constFirst());
+    dialog->selectFile(QStringLiteral("*.txt"));
+    // Opens next time with the name chosen, its extension added, in its folder.
+    connect(dialog, &QDialog::accepted, dialog, [dialog] { dialog->selectFile(dialog->selectedFiles().value(0)); });
+    if (modus == QFileDialog::AcceptSave)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // No action of the window has a shortcut key, the dialogs' own context actions included.
-    for (QFileDialog *dialog : { OD, SD })
-        for (QAction *aktion : dialog->findChildren<QAction *>())
-            aktion->setShortcut(QKeySequence());
+    for (QAction *aktion : dialog->findChildren<QAction *>())
+        aktion->setShortcut(QKeySequence());
+    return dialog;
+}
+
+QFileDialog *TForm1::OD()
+{
+    if (!m_od)
+        m_od = NeuerDateidialog("OD", QStringLiteral("Öffnen"), QFileDialog::AcceptOpen);
+    return m_od;
+}
+
+QFileDialog *TForm1::SD()
+{
+    if (!m_sd)
+        m_sd = NeuerDateidialog("SD", QStringLiteral("Speichern unter"), QFileDialog::AcceptSave);
+    return m_sd;
 }
 
 void TForm1::ZeigeGitter(const befehle::Gitter &gitter)

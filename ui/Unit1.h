@@ -1,6 +1,6 @@
 #pragma once
 
-#include "befehle/Ablauf.h"
+#include "befehle/Befehl.h"
 #include "befehle/Befehle.h"
 #include "befehle/Editierpuffer.h"
 
@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <cstdint>
+#include <functional>
 #include <string>
 
 class QAction;
@@ -17,12 +17,12 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
-class TZeichnung;
+class TZeichnungsfenster;
 
 /// The main window "Graphen": the node list M_Knoten and the edge list M_Kanten (together the edit
 /// buffer), the grid SG_Matrix for the matrix and list views, the main menu and the file dialogs
 /// OD and SD. The components sit at fixed places in the central widget and are found by their
-/// object names. "Zeichnung" opens a second window (TZeichnung) that draws the lists and, while
+/// object names. "Zeichnung" opens a second window (TZeichnungsfenster) that draws the lists and, while
 /// it is open, shows the trace of each command that runs on the graph, with its edge sequence
 /// marked (the views have no trace).
 ///
@@ -53,8 +53,10 @@ public:
     QPlainTextEdit *M_Knoten;
     QPlainTextEdit *M_Kanten;
     QTableWidget *SG_Matrix;
-    QFileDialog *OD;
-    QFileDialog *SD;
+    /// The file dialogs "Öffnen" and "Speichern unter", made when first used: the window's first
+    /// frame does not wait for them. Each keeps the last name chosen for the window's life.
+    QFileDialog *OD();
+    QFileDialog *SD();
 
 public slots:
     void MI_OeffnenClick();
@@ -79,24 +81,26 @@ private:
     void BaueListen();
     void BaueGitter();
     void BaueMenue();
-    void BaueDialoge();
+    QFileDialog *NeuerDateidialog(const char *name, const QString &titel, int modus);
     QMenu *NeuesMenue(const char *name, const QString &titel);
     QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
 
     /// Runs one menu command; an error that ends it is shown in the error box.
-    void Ausfuehren(void (TForm1::*handler)());
+    void Ausfuehren(const std::function<void()> &befehl);
+    /// Runs a row of the command table on the lists and shows its result in the box or the grid,
+    /// and in the drawing when it is open.
+    void FuehreBefehlAus(const befehle::Befehl &befehl);
+    /// The start node as typed into the input box "Startknoten"; "1" when it is cancelled.
+    std::string FrageStart();
     /// The result box of a command: the text with one "OK" button.
     void ZeigeText(const std::string &text);
     /// The error box: the message with an error icon and one "OK" button.
     void ZeigeFehler(const std::string &text);
-    /// Hands the trace and the edge sequence of `befehl` on `graph` to the drawing window, if it is
-    /// open. `start` is the start node of Dijkstra, already checked by its command. A command calls
-    /// it once its result is made, so that an error ends it before anything is marked, and before
-    /// its box opens, so that the drawing shows the marks while the text is read.
-    void ZeigeFolge(const TGraph &graph, befehle::Befehlsart befehl, std::int32_t start = 1);
     /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
     void RahmenEinpassen();
 
     bool m_rahmenEingepasst = false;
-    QPointer<TZeichnung> m_zeichnung; ///< the drawing window while it is open
+    QFileDialog *m_od = nullptr;
+    QFileDialog *m_sd = nullptr;
+    QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
 };

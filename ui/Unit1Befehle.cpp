@@ -2,10 +2,11 @@
 
 #include "ui/Unit1.h"
 
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
-#include "ui/Zeichnung.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include <QAction>
 #include <QFile>
@@ -21,6 +22,11 @@ namespace {
 std::string Dateiname(const QFileDialog *dialog)
 {
     return QFile::encodeName(dialog->selectedFiles().value(0)).toStdString();
+}
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 } // namespace
@@ -40,7 +46,7 @@ QAction *TForm1::NeuerPunkt(QMenu *menue, const char *name, const QString &text,
     punkt->setObjectName(QLatin1String(name));
     menue->addAction(punkt);
     if (handler)
-        connect(punkt, &QAction::triggered, this, [this, handler] { Ausfuehren(handler); });
+        connect(punkt, &QAction::triggered, this, [this, handler] { Ausfuehren([this, handler] { (this->*handler)(); }); });
     return punkt;
 }
 
@@ -58,104 +64,82 @@ void TForm1::BaueMenue()
     QAction *beenden = NeuerPunkt(datei, "MI_Beenden", QStringLiteral("Beenden"), nullptr);
     connect(beenden, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *euler = NeuesMenue("MI_Eulerkreis", QStringLiteral("Eulerkreis"));
-    NeuerPunkt(euler, "MI_ExistenzEulerkreis", QStringLiteral("Prüfe Existenz"),
-        &TForm1::MI_ExistenzEulerkreisClick);
-    NeuerPunkt(
-        euler, "MI_FindeEulerkreis", QStringLiteral("Finde Eulerkreis"), &TForm1::MI_FindeEulerkreisClick);
-
-    QMenu *darstellung = NeuesMenue("MI_Darstellung", QStringLiteral("Darstellung als..."));
-    NeuerPunkt(
-        darstellung, "MI_Adjazenzmatrix", QStringLiteral("Adjazenzmatrix"), &TForm1::MI_AdjazenzmatrixClick);
-    NeuerPunkt(
-        darstellung, "MI_Adjanzenzliste", QStringLiteral("Adjazenzliste"), &TForm1::MI_AdjanzenzlisteClick);
-    NeuerPunkt(darstellung, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
-
-    QMenu *traversierung = NeuesMenue("MI_Traversierung", QStringLiteral("Traversierung"));
-    NeuerPunkt(traversierung, "MI_Tiefensuche", QStringLiteral("Tiefensuche"), &TForm1::MI_TiefensucheClick);
-    NeuerPunkt(traversierung, "MI_Tiefensuche_mit_Stack", QStringLiteral("Tiefensuche mit Stack"),
-        &TForm1::MI_Tiefensuche_mit_StackClick);
-    NeuerPunkt(traversierung, "MI_Breitensuche_mit_Queue", QStringLiteral("Breitensuche mit Queue"),
-        &TForm1::MI_Breitensuche_mit_QueueClick);
-
-    QMenu *rundreise = NeuesMenue("MI_Rundreise", QStringLiteral("Rundreiseproblem"));
-    NeuerPunkt(rundreise, "MI_Hamilton", QStringLiteral("Hamilton"), &TForm1::MI_HamiltonClick);
-    NeuerPunkt(rundreise, "MI_TSP", QStringLiteral("TSP"), &TForm1::MI_TSPClick);
-
-    QMenu *wege = NeuesMenue("MI_KurzeWege", QStringLiteral("Kürzeste Wege"));
-    NeuerPunkt(wege, "MI_Dijkstra", QStringLiteral("Dijkstra"), &TForm1::MI_DijkstraClick);
+    // The menus of the commands and their items, in the order of the command table; "Zeichnung"
+    // closes the menu of the views.
+    for (const befehle::Menue &m : befehle::Befehlsmenues()) {
+        QMenu *menue = NeuesMenue(std::string(m.objektname).c_str(), Text(m.titel));
+        for (const befehle::Befehl &befehl : befehle::Befehle())
+            if (befehl.menue == m.objektname) {
+                QAction *punkt = NeuerPunkt(menue, std::string(befehl.objektname).c_str(), Text(befehl.titel), nullptr);
+                connect(punkt, &QAction::triggered, this, [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
+            }
+        if (m.objektname == "MI_Darstellung")
+            NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
+    }
 }
 
-void TForm1::Ausfuehren(void (TForm1::*handler)())
+void TForm1::Ausfuehren(const std::function<void()> &befehl)
 {
     // The one place where an error that ends a command is caught: it must not reach Qt's event
     // loop, and the window goes on as before once the box is closed.
     try {
-        (this->*handler)();
+        befehl();
     } catch (const Fehler &fehler) {
         ZeigeFehler(befehle::Fehlertext(fehler));
     }
 }
 
+std::string TForm1::FrageStart()
+{
+    QInputDialog eingabe(this);
+    eingabe.setWindowTitle(QStringLiteral("Startknoten"));
+    eingabe.setLabelText(QStringLiteral("Von wo starten?"));
+    eingabe.setInputMode(QInputDialog::TextInput);
+    eingabe.setTextValue(QStringLiteral("1"));
+    eingabe.setOkButtonText(QStringLiteral("OK"));
+    eingabe.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return eingabe.exec() == QDialog::Accepted ? eingabe.textValue().toStdString() : "1";
+}
+
+void TForm1::FuehreBefehlAus(const befehle::Befehl &befehl)
+{
+    // Cleared first where the command asks for it: when the lists hold an error, the grid shows
+    // nothing of an earlier view.
+    if (befehl.gitterZuerstLeeren)
+        ZeigeGitter(befehle::LeeresGitter());
+    // The graph comes first, so that an error in the lists is shown before anything is asked.
+    const auto graph = befehle::GraphAusMemos(puffer());
+    const std::string starttext = befehl.mitStart ? FrageStart() : "1";
+    const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, starttext);
+    if (befehl.ergebnis == befehle::Ergebnisart::Gitter)
+        ZeigeGitter(lauf.gitter);
+    // The drawing shows the marks while the box is read.
+    if (m_zeichnung)
+        m_zeichnung->ZeigeLauf(*graph, lauf);
+    if (befehl.ergebnis == befehle::Ergebnisart::Text)
+        ZeigeText(lauf.text);
+}
+
 void TForm1::MI_OeffnenClick()
 {
-    if (OD->exec() != QDialog::Accepted)
+    if (OD()->exec() != QDialog::Accepted)
         return;
-    SchreibePuffer(befehle::Oeffnen(Dateiname(OD)));
+    SchreibePuffer(befehle::Oeffnen(Dateiname(OD())));
 }
 
 void TForm1::MI_SpeichernClick()
 {
-    if (SD->exec() != QDialog::Accepted)
+    if (SD()->exec() != QDialog::Accepted)
         return;
-    befehle::Speichern(puffer(), Dateiname(SD));
-}
-
-void TForm1::ZeigeFolge(const TGraph &graph, befehle::Befehlsart befehl, std::int32_t start)
-{
-    if (!m_zeichnung)
-        return;
-    m_zeichnung->ZeigeFolge(graph, FolgeVon(befehl, graph, start));
-}
-
-void TForm1::MI_ExistenzEulerkreisClick()
-{
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const std::string text = befehle::ExistenzEulerkreisText(*graph);
-    ZeigeFolge(*graph, befehle::Befehlsart::ExistenzEulerkreis);
-    ZeigeText(text);
-}
-
-void TForm1::MI_FindeEulerkreisClick()
-{
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const std::string text = befehle::FindeEulerkreisText(*graph);
-    ZeigeFolge(*graph, befehle::Befehlsart::FindeEulerkreis);
-    ZeigeText(text);
-}
-
-void TForm1::MI_AdjazenzmatrixClick()
-{
-    const auto graph = befehle::GraphAusMemos(puffer());
-    ZeigeGitter(befehle::MatrixAnsicht(*graph));
-    ZeigeFolge(*graph, befehle::Befehlsart::Adjazenzmatrix);
-}
-
-void TForm1::MI_AdjanzenzlisteClick()
-{
-    // Cleared first: when the lists hold an error, the grid shows nothing of an earlier view.
-    ZeigeGitter(befehle::LeeresGitter());
-    const auto graph = befehle::GraphAusMemos(puffer());
-    ZeigeGitter(befehle::ListenAnsicht(*graph));
-    ZeigeFolge(*graph, befehle::Befehlsart::Adjazenzliste);
+    befehle::Speichern(puffer(), Dateiname(SD()));
 }
 
 void TForm1::MI_ZeichnungClick()
 {
     if (!m_zeichnung) {
-        m_zeichnung = new TZeichnung([this] { return puffer(); }, this);
+        m_zeichnung = new TZeichnungsfenster([this] { return puffer(); }, Schrift(), this);
         for (QPlainTextEdit *liste : { M_Knoten, M_Kanten })
-            connect(liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnung::ListenGeaendert);
+            connect(liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnungsfenster::ListenGeaendert);
     }
     // Raised also from the task bar: a minimised window comes back as it was before.
     m_zeichnung->setWindowState(m_zeichnung->windowState() & ~Qt::WindowMinimized);
@@ -164,60 +148,14 @@ void TForm1::MI_ZeichnungClick()
     m_zeichnung->activateWindow();
 }
 
-void TForm1::MI_TiefensucheClick()
-{
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const std::string text = befehle::TiefensucheText(*graph);
-    ZeigeFolge(*graph, befehle::Befehlsart::Tiefensuche);
-    ZeigeText(text);
-}
-
-void TForm1::MI_Tiefensuche_mit_StackClick()
-{
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const std::string text = befehle::TiefensucheMitStackText(*graph);
-    ZeigeFolge(*graph, befehle::Befehlsart::TiefensucheMitStack);
-    ZeigeText(text);
-}
-
-void TForm1::MI_Breitensuche_mit_QueueClick()
-{
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const std::string text = befehle::BreitensucheMitQueueText(*graph);
-    ZeigeFolge(*graph, befehle::Befehlsart::BreitensucheMitQueue);
-    ZeigeText(text);
-}
-
-void TForm1::MI_HamiltonClick()
-{
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const std::string text = befehle::HamiltonText(*graph);
-    ZeigeFolge(*graph, befehle::Befehlsart::Hamilton);
-    ZeigeText(text);
-}
-
-void TForm1::MI_TSPClick()
-{
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const std::string text = befehle::TSPText(*graph);
-    ZeigeFolge(*graph, befehle::Befehlsart::TSP);
-    ZeigeText(text);
-}
-
-void TForm1::MI_DijkstraClick()
-{
-    // The graph comes first, so that an error in the lists is shown before anything is asked.
-    const auto graph = befehle::GraphAusMemos(puffer());
-    QInputDialog eingabe(this);
-    eingabe.setWindowTitle(QStringLiteral("Startknoten"));
-    eingabe.setLabelText(QStringLiteral("Von wo starten?"));
-    eingabe.setInputMode(QInputDialog::TextInput);
-    eingabe.setTextValue(QStringLiteral("1"));
-    eingabe.setOkButtonText(QStringLiteral("OK"));
-    eingabe.setCancelButtonText(QStringLiteral("Abbrechen"));
-    const QString start = eingabe.exec() == QDialog::Accepted ? eingabe.textValue() : QStringLiteral("1");
-    const std::string text = befehle::DijkstraText(*graph, start.toStdString());
-    // DijkstraText has checked the start node already.
-    ZeigeFolge(*graph, befehle::Befehlsart::Dijkstra, StrToInt(start.toStdString()));
-    ZeigeText(text);
-}
+// The handlers of the command items: each runs its row of the command table.
+void TForm1::MI_ExistenzEulerkreisClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::ExistenzEulerkreis)); }
+void TForm1::MI_FindeEulerkreisClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::FindeEulerkreis)); }
+void TForm1::MI_AdjazenzmatrixClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzmatrix)); }
+void TForm1::MI_AdjanzenzlisteClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzliste)); }
+void TForm1::MI_TiefensucheClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Tiefensuche)); }
+void TForm1::MI_Tiefensuche_mit_StackClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TiefensucheMitStack)); }
+void TForm1::MI_Breitensuche_mit_QueueClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::BreitensucheMitQueue)); }
+void TForm1::MI_HamiltonClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Hamilton)); }
+void TForm1::MI_TSPClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TSP)); }
+void TForm1::MI_DijkstraClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Dijkstra)); }

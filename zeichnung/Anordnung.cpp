@@ -1,5 +1,8 @@
-#include "befehle/Zeichensatz.h"
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Anordnung.h"
+
+#include "graph/Umwandlung.h"
+#include "zeichnung/Geometrie.h"
+#include "zeichnung/Raster.h"
 
 #include <algorithm>
 #include <cassert>
@@ -14,120 +17,7 @@ namespace zeichnung {
 
 namespace {
 
-using Kurve = std::array<Punkt, 4>;
 
-Punkt operator+(Punkt a, Punkt b)
-{
-    return { a.x + b.x, a.y + b.y };
-}
-Punkt operator-(Punkt a, Punkt b)
-{
-    return { a.x - b.x, a.y - b.y };
-}
-Punkt operator*(double s, Punkt a)
-{
-    return { s * a.x, s * a.y };
-}
-double Skalar(Punkt a, Punkt b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-double Laenge(Punkt a)
-{
-    return std::sqrt(a.x * a.x + a.y * a.y);
-}
-/// `a` scaled to length 1, or `ersatz` when `a` has no direction.
-Punkt Einheit(Punkt a, Punkt ersatz)
-{
-    const double l = Laenge(a);
-    return l > 1e-9 ? (1 / l) * a : ersatz;
-}
-Punkt Senkrecht(Punkt a)
-{
-    return { -a.y, a.x };
-}
-Punkt Drehe(Punkt a, double winkel)
-{
-    const double c = std::cos(winkel);
-    const double s = std::sin(winkel);
-    return { a.x * c - a.y * s, a.x * s + a.y * c };
-}
-
-Punkt PunktAuf(const Kurve &k, double t)
-{
-    const double u = 1 - t;
-    return (u * u * u) * k[0] + (3 * u * u * t) * k[1] + (3 * u * t * t) * k[2] + (t * t * t) * k[3];
-}
-
-Punkt Ableitung(const Kurve &k, double t)
-{
-    const double u = 1 - t;
-    return (3 * u * u) * (k[1] - k[0]) + (6 * u * t) * (k[2] - k[1]) + (3 * t * t) * (k[3] - k[2]);
-}
-
-double KurvenLaenge(const Kurve &k)
-{
-    constexpr int Stuecke = 24;
-    double laenge = 0;
-    Punkt vorher = k[0];
-    for (int s = 1; s <= Stuecke; ++s) {
-        const Punkt p = PunktAuf(k, static_cast<double>(s) / Stuecke);
-        laenge += Laenge(p - vorher);
-        vorher = p;
-    }
-    return laenge;
-}
-
-/// The quadratic curve from a over the control point c to b, written as a cubic one.
-Kurve Quadratisch(Punkt a, Punkt c, Punkt b)
-{
-    return { a, a + (2.0 / 3) * (c - a), b + (2.0 / 3) * (c - b), b };
-}
-
-/// Smallest and greatest value of one coordinate of a cubic curve over 0 <= t <= 1.
-std::pair<double, double> Spanne(double p0, double p1, double p2, double p3)
-{
-    double kleinst = std::min(p0, p3);
-    double groesst = std::max(p0, p3);
-    auto nimm = [&](double t) {
-        if (t > 0 && t < 1) {
-            const double u = 1 - t;
-            const double w = u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-            kleinst = std::min(kleinst, w);
-            groesst = std::max(groesst, w);
-        }
-    };
-    // The derivative divided by 3: a t^2 + b t + c.
-    const double a = -p0 + 3 * p1 - 3 * p2 + p3;
-    const double b = 2 * (p0 - 2 * p1 + p2);
-    const double c = p1 - p0;
-    if (std::abs(a) < 1e-12) {
-        if (std::abs(b) > 1e-12)
-            nimm(-c / b);
-    } else {
-        const double diskriminante = b * b - 4 * a * c;
-        if (diskriminante >= 0) {
-            const double w = std::sqrt(diskriminante);
-            nimm((-b + w) / (2 * a));
-            nimm((-b - w) / (2 * a));
-        }
-    }
-    return { kleinst, groesst };
-}
-
-bool Ueberlappen(const Rechteck &a, const Rechteck &b, double abstand)
-{
-    return a.links < b.rechts() + abstand && b.links < a.rechts() + abstand && a.oben < b.unten() + abstand
-        && b.oben < a.unten() + abstand;
-}
-
-/// Whether the box comes closer than `radius` to `mitte`.
-bool TrifftKreis(const Rechteck &r, Punkt mitte, double radius)
-{
-    const double dx = mitte.x - std::clamp(mitte.x, r.links, r.rechts());
-    const double dy = mitte.y - std::clamp(mitte.y, r.oben, r.unten());
-    return dx * dx + dy * dy < radius * radius;
-}
 
 /// The sizes of one label: the weight box centred on the anchor, the step box left of it.
 struct Feldmass
@@ -176,66 +66,6 @@ double Trennabstand(Punkt richtung, double breite, double hoehe, double abstand)
     return std::min(ueberX, ueberY);
 }
 
-/// The boxes placed so far, indexed by the square cells of the scene they touch. Cells share a
-/// fixed number of buckets; a bucket may hold boxes of other cells, which the exact test sorts out.
-class Raster
-{
-public:
-    explicit Raster(const std::vector<Rechteck> &felder)
-        : m_felder(felder)
-    {
-        std::size_t anzahl = 256;
-        while (anzahl < 8 * felder.size())
-            anzahl *= 2;
-        m_eimer.resize(anzahl);
-    }
-
-    bool Frei(const Rechteck &r, double abstand) const
-    {
-        return besuche(m_eimer, r, abstand, [&](const std::vector<int> &eimer) {
-            for (int index : eimer)
-                if (Ueberlappen(r, m_felder[static_cast<std::size_t>(index)], abstand))
-                    return false;
-            return true;
-        });
-    }
-
-    /// Enters box `index` of the box list.
-    void Trage(int index)
-    {
-        besuche(m_eimer, m_felder[static_cast<std::size_t>(index)], 0, [&](std::vector<int> &eimer) {
-            if (eimer.empty() || eimer.back() != index)
-                eimer.push_back(index);
-            return true;
-        });
-    }
-
-private:
-    static constexpr double Zelle = 48;
-
-    /// Calls `f` with the bucket of every cell that `r`, widened by `rand`, touches, until `f`
-    /// returns false; returns false then.
-    template <typename Eimer, typename F>
-    static bool besuche(Eimer &alle, const Rechteck &r, double rand, F &&f)
-    {
-        const auto x0 = static_cast<std::int64_t>(std::floor((r.links - rand) / Zelle));
-        const auto x1 = static_cast<std::int64_t>(std::floor((r.rechts() + rand) / Zelle));
-        const auto y0 = static_cast<std::int64_t>(std::floor((r.oben - rand) / Zelle));
-        const auto y1 = static_cast<std::int64_t>(std::floor((r.unten() + rand) / Zelle));
-        const std::size_t maske = alle.size() - 1;
-        for (std::int64_t x = x0; x <= x1; ++x)
-            for (std::int64_t y = y0; y <= y1; ++y) {
-                const auto streuung
-                    = static_cast<std::uint64_t>(x * 73856093) ^ static_cast<std::uint64_t>(y * 19349663);
-                if (!f(alle[static_cast<std::size_t>(streuung) & maske]))
-                    return false;
-            }
-        return true;
-    }
-
-    const std::vector<Rechteck> &m_felder;
-    std::vector<std::vector<int>> m_eimer;
-};
 
 /// The arcs between one pair of nodes, or the loops at one node (i == j), by edge line.
 struct Gruppe
@@ -320,7 +150,7 @@ void Anordnung::SammleBoegen(Bild &bild)
             for (int j = i; j <= n; ++j) {
                 const char a = m_graph.Knoten[i];
                 const char b = m_graph.Knoten[j];
-                if (!((kante.Von == a && kante.Nach == b) || (kante.Nach == a && kante.Von == b)))
+                if (!kante.Verbindet(a, b))
                     continue;
                 gezeichnet = true;
                 BogenBild bogen;
@@ -347,9 +177,7 @@ void Anordnung::SammleBoegen(Bild &bild)
             }
         }
         if (!gezeichnet) {
-            const char namen[2] = { kante.Von, kante.Nach };
-            bild.nichtGezeichnet.push_back(
-                befehle::Latin1NachUtf8(std::string_view(namen, 2)) + "," + std::to_string(kante.Gewicht));
+            bild.nichtGezeichnet.push_back(Latin1NachUtf8(kante.Zeile()));
         }
     }
 }
@@ -602,9 +430,7 @@ Bild Anordnung::Baue()
 
     SammleBoegen(bild);
     if (!bild.nichtGezeichnet.empty()) {
-        bild.nichtGezeichnetZeile = "Nicht gezeichnet: ";
-        for (std::size_t z = 0; z < bild.nichtGezeichnet.size(); ++z)
-            bild.nichtGezeichnetZeile += (z > 0 ? "; " : "") + bild.nichtGezeichnet[z];
+        bild.nichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.nichtGezeichnet, "; ");
     }
 
     // Labels that find no free place get more room in the next attempt: a longer step between the
@@ -641,7 +467,7 @@ Bild Anordnung::Baue()
         KnotenBild k;
         k.nummer = i;
         k.name = m_graph.Knoten[i];
-        k.nameText = befehle::Latin1NachUtf8(std::string_view(&k.name, 1));
+        k.nameText = Latin1NachUtf8(k.name);
         k.mitte = bester.knoten[static_cast<std::size_t>(i - 1)];
         k.radius = m_masse.knotenRadius;
         bild.knoten.push_back(std::move(k));

@@ -1,4 +1,4 @@
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Markierung.h"
 
 #include <algorithm>
 #include <cassert>
@@ -7,23 +7,6 @@
 #include <utility>
 
 namespace zeichnung {
-
-Lesart LesartVon(Befehl befehl)
-{
-    switch (befehl) {
-    case Befehl::Eulerkreis:
-        return { .vorgaenger = false, .kanteEinmal = true };
-    case Befehl::Dijkstra:
-        return { .vorgaenger = true, .kanteEinmal = false };
-    case Befehl::Tiefensuche:
-    case Befehl::TiefensucheMitStack:
-    case Befehl::BreitensucheMitQueue:
-    case Befehl::Hamiltonkreis:
-    case Befehl::Rundreise:
-        break;
-    }
-    return {};
-}
 
 namespace {
 
@@ -42,7 +25,7 @@ std::vector<int> KnotenMitNamen(const Bild &bild, char name, int angegeben)
 
 } // namespace
 
-std::vector<Schritt> Markiere(
+std::vector<Eintragsmarke> Markiere(
     const Bild &bild, const TKantenfolge &weg, Lesart lesart, const std::vector<Angabe> &angaben)
 {
     assert(weg.Anzahl >= 0 && weg.Anzahl <= MaxKanten);
@@ -63,7 +46,7 @@ std::vector<Schritt> Markiere(
     std::set<int> genommeneKanten; // edge lines of earlier steps
     std::set<int> markierteBoegen; // arcs of earlier steps
     std::set<int> enden; // node numbers at which earlier steps ended
-    std::vector<Schritt> schritte;
+    std::vector<Eintragsmarke> schritte;
 
     for (int k = 1; k <= weg.Anzahl; ++k) {
         const TKante &eintrag = weg.Kanten[k];
@@ -95,7 +78,7 @@ std::vector<Schritt> Markiere(
             return boegen.back();
         };
 
-        Schritt schritt;
+        Eintragsmarke schritt;
         schritt.nummer = k;
         const std::vector<int> von = KnotenMitNamen(bild, vonName, vonAngabe);
         const std::vector<int> nach = KnotenMitNamen(bild, nachName, nachAngabe);
@@ -142,56 +125,39 @@ std::vector<Schritt> Markiere(
     return schritte;
 }
 
-void Schrittanzeige::Setze(const Bild &bild, std::vector<Schritt> schritte)
+void Markenanzeige::Setze(const Bild &bild, std::vector<Eintragsmarke> marken)
 {
-    m_schritte = std::move(schritte);
-    m_sichtbar = Anzahl();
+    m_marken = std::move(marken);
     m_schrittZeichen = bild.masse.schrittZeichen;
     m_graphSchluessel = bild.graphSchluessel;
 }
 
-void Schrittanzeige::Loesche()
+void Markenanzeige::Loesche()
 {
-    m_schritte.clear();
-    m_sichtbar = 0;
+    m_marken.clear();
     m_graphSchluessel.clear();
 }
 
-void Schrittanzeige::Passe(const Bild &bild)
+void Markenanzeige::Passe(const Bild &bild)
 {
     if (bild.graphSchluessel != m_graphSchluessel)
         Loesche();
 }
 
-void Schrittanzeige::Weiter()
-{
-    m_sichtbar = std::min(m_sichtbar + 1, Anzahl());
-}
-
-void Schrittanzeige::Zurueck()
-{
-    m_sichtbar = std::max(m_sichtbar - 1, 0);
-}
-
-void Schrittanzeige::Alle()
-{
-    m_sichtbar = Anzahl();
-}
-
-Bogenmarke Schrittanzeige::MarkeVon(int bogen) const
+Bogenmarke Markenanzeige::MarkeVon(int bogen) const
 {
     Bogenmarke marke;
     std::string letzte;
-    for (int s = 0; s < m_sichtbar; ++s) {
-        const Schritt &schritt = m_schritte[static_cast<std::size_t>(s)];
-        if (schritt.bogen != bogen || bogen < 0)
+    for (std::size_t s = 0; s < m_marken.size(); ++s) {
+        const Eintragsmarke &m = m_marken[s];
+        if (m.bogen != bogen || bogen < 0)
             continue;
-        const std::string nummer = std::to_string(schritt.nummer);
+        const std::string nummer = std::to_string(m.nummer);
         marke.text += (marke.markiert ? "," : "") + nummer;
         letzte = nummer;
         marke.markiert = true;
-        marke.aktuell = s == m_sichtbar - 1;
-        (schritt.zuJ ? marke.pfeilZuJ : marke.pfeilZuI) = true;
+        marke.aktuell = s + 1 == m_marken.size();
+        (m.zuJ ? marke.pfeilZuJ : marke.pfeilZuI) = true;
     }
     // The box beside the weight holds schrittZeichen characters.
     if (marke.text.size() > static_cast<std::size_t>(m_schrittZeichen))
@@ -199,13 +165,11 @@ Bogenmarke Schrittanzeige::MarkeVon(int bogen) const
     return marke;
 }
 
-bool Schrittanzeige::KnotenMarkiert(int nummer) const
+bool Markenanzeige::KnotenMarkiert(int nummer) const
 {
-    for (int s = 0; s < m_sichtbar; ++s) {
-        const Schritt &schritt = m_schritte[static_cast<std::size_t>(s)];
-        if (nummer > 0 && (schritt.von == nummer || schritt.nach == nummer))
+    for (const Eintragsmarke &m : m_marken)
+        if (nummer > 0 && (m.von == nummer || m.nach == nummer))
             return true;
-    }
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
+#include "befehle/Befehlstabelle.h"
 #include "graph/Fehler.h"
 
 #include <gtest/gtest.h>
@@ -243,7 +244,7 @@ TEST(Ablauf, ErwarteteTexte)
         SCOPED_TRACE(fall.name);
         const auto graph = GraphAusMemos(fall.puffer);
         EXPECT_EQ(AblaufText(fall.befehl, *graph, fall.start), fall.zeilen);
-        EXPECT_EQ(HatAblauf(fall.befehl), !fall.zeilen.empty());
+        EXPECT_EQ(BefehlVon(fall.befehl).ergebnis == Ergebnisart::Text, !fall.zeilen.empty());
     }
 }
 

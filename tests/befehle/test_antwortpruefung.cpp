@@ -1,4 +1,5 @@
 #include "befehle/Antwortpruefung.h"
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
 
 #include "Meldung.h"
@@ -62,7 +63,7 @@ struct Fall
 
 void PrintTo(const Fall &fall, std::ostream *aus)
 {
-    *aus << Befehlsname(fall.befehl) << " auf " << fall.graph << ": \"" << fall.antwort << "\"";
+    *aus << BefehlVon(fall.befehl).titel << " auf " << fall.graph << ": \"" << fall.antwort << "\"";
 }
 
 class Pruefung : public testing::TestWithParam<Fall>

@@ -251,8 +251,7 @@ void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &sc
         if (s.Art == TSchrittArt::EulerKante) {
             const TKante &kante = g.Kanten[s.Zeile];
             EXPECT_EQ(s.VonName, aktuell);
-            EXPECT_TRUE((kante.Von == s.VonName && kante.Nach == s.NachName)
-                || (kante.Nach == s.VonName && kante.Von == s.NachName));
+            EXPECT_TRUE(kante.Verbindet(s.VonName, s.NachName));
             const auto stelle = std::find(offen.begin(), offen.end(), s.Zeile);
             ASSERT_NE(stelle, offen.end()) << "line " << s.Zeile << " taken twice";
             offen.erase(stelle);

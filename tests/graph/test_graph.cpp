@@ -91,4 +91,36 @@ TEST(Graph, MatrixKanteZumLeerzeichenTrifftFreieFaecher)
     EXPECT_EQ(m[4][5], U);
 }
 
+// An edge joins its two names in either direction, and a loop joins its name with itself only.
+TEST(Graph, KanteVerbindetIhreEnden)
+{
+    const TKante kante { 'A', 'B', 5 };
+    EXPECT_TRUE(kante.Verbindet('A', 'B'));
+    EXPECT_TRUE(kante.Verbindet('B', 'A'));
+    EXPECT_FALSE(kante.Verbindet('A', 'A'));
+    EXPECT_FALSE(kante.Verbindet('A', 'C'));
+    EXPECT_FALSE(kante.Verbindet('C', 'B'));
+    const TKante schlinge { 'C', 'C', 1 };
+    EXPECT_TRUE(schlinge.Verbindet('C', 'C'));
+    EXPECT_FALSE(schlinge.Verbindet('C', 'D'));
+}
+
+// The edge line keeps the names' bytes and writes the weight in decimal, a negative one with "-".
+TEST(Graph, Kantenzeile)
+{
+    EXPECT_EQ((TKante { 'A', 'B', 7 }).Zeile(), "AB,7");
+    EXPECT_EQ((TKante { '\xE4', ' ', -12 }).Zeile(), "\xE4 ,-12");
+    EXPECT_EQ((TKante { 'X', 'X', U }).Zeile(), "XX,1073741823");
+}
+
+// Only weights strictly between 0 and Unendlich make neighbours.
+TEST(Graph, NachbargewichtGrenzen)
+{
+    EXPECT_TRUE(IstNachbargewicht(1));
+    EXPECT_TRUE(IstNachbargewicht(U - 1));
+    EXPECT_FALSE(IstNachbargewicht(0));
+    EXPECT_FALSE(IstNachbargewicht(-1));
+    EXPECT_FALSE(IstNachbargewicht(U));
+}
+
 } // namespace

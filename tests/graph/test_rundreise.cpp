@@ -32,7 +32,7 @@ public:
     TKantenfolge Tsp;
 
 private:
-    bool Nachbar(int k, int j) const { return m_m[k][j] > 0 && m_m[k][j] < Unendlich; }
+    bool Nachbar(int k, int j) const { return IstNachbargewicht(m_m[k][j]); }
 
     void Suche(int k)
     {

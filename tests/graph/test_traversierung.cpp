@@ -41,7 +41,7 @@ TKantenfolge Lauf(const TGraph &g, Traversierung lauf)
 
 bool IstNachbar(const TAdjazenzmatrix &m, int k, int j)
 {
-    return 0 < m[k][j] && m[k][j] < Unendlich;
+    return IstNachbargewicht(m[k][j]);
 }
 
 /// Number of trees of the spanning forest: components of nodes 1..n under the neighbour test.

@@ -97,4 +97,25 @@ TEST(Umwandlung, Dezimaltext)
     EXPECT_EQ(IntToStr(1073741823), "1073741823");
 }
 
+// One Latin-1 character becomes one or two UTF-8 bytes; the 0 byte and the highest byte are
+// characters like any other.
+TEST(Umwandlung, EinZeichenNachUtf8)
+{
+    EXPECT_EQ(Latin1NachUtf8('A'), "A");
+    EXPECT_EQ(Latin1NachUtf8('\xE4'), "\xC3\xA4");
+    EXPECT_EQ(Latin1NachUtf8('\x80'), "\xC2\x80");
+    EXPECT_EQ(Latin1NachUtf8('\xFF'), "\xC3\xBF");
+    EXPECT_EQ(Latin1NachUtf8('\0'), std::string(1, '\0'));
+}
+
+// The separator stands only between parts, empty parts included; no parts give an empty text.
+TEST(Umwandlung, VerbindeSetztTrennerZwischenTeile)
+{
+    EXPECT_EQ(Verbinde({}, ", "), "");
+    EXPECT_EQ(Verbinde({ "A" }, ", "), "A");
+    EXPECT_EQ(Verbinde({ "A", "B", "C" }, ", "), "A, B, C");
+    EXPECT_EQ(Verbinde({ "", "B", "" }, ";"), ";B;");
+    EXPECT_EQ(Verbinde({ "A", "B" }, ""), "AB");
+}
+
 } // namespace

@@ -6,8 +6,9 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
+#include "befehle/Befehlstabelle.h"
 #include "ui/Unit1.h"
-#include "ui/Zeichnung.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include <QClipboard>
 #include <QGraphicsItem>
@@ -44,7 +45,7 @@ class TestAblaufpanel : public QObject
 
     std::unique_ptr<TForm1> fenster;
 
-    TZeichnung *Zeichnung() const { return fenster->findChild<TZeichnung *>(QStringLiteral("Zeichnung")); }
+    TZeichnungsfenster *Zeichnung() const { return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung")); }
     template <class T> T *Teil(const char *name) const
     {
         return Zeichnung()->findChild<T *>(QLatin1String(name));
@@ -54,10 +55,10 @@ class TestAblaufpanel : public QObject
         SetzeZeilen(fenster->findChild<QPlainTextEdit *>(QStringLiteral("M_Knoten")), knoten);
         SetzeZeilen(fenster->findChild<QPlainTextEdit *>(QStringLiteral("M_Kanten")), kanten);
     }
-    TZeichnung *Oeffne()
+    TZeichnungsfenster *Oeffne()
     {
         Waehle(fenster.get(), "MI_Zeichnung", {});
-        TZeichnung *zeichnung = Zeichnung();
+        TZeichnungsfenster *zeichnung = Zeichnung();
         if (zeichnung && !QTest::qWaitForWindowExposed(zeichnung))
             qWarning("the drawing is not shown");
         return zeichnung;
@@ -86,7 +87,7 @@ class TestAblaufpanel : public QObject
     {
         const zeichnung::Bild &bild = Zeichnung()->bild();
         QStringList marken;
-        for (const zeichnung::Schritt &s : Zeichnung()->anzeige().Schritte())
+        for (const zeichnung::Eintragsmarke &s : Zeichnung()->anzeige().Marken())
             marken << QString::fromStdString(
                 bild.knoten[std::size_t(s.von - 1)].nameText + bild.knoten[std::size_t(s.nach - 1)].nameText);
         return marken;
@@ -96,11 +97,11 @@ class TestAblaufpanel : public QObject
     {
         QStringList namen;
         for (QGraphicsItem *element : Zeichnung()->Szene->items())
-            if (element->data(TZeichnung::Rolle).toString() == QLatin1String("Aktuell"))
+            if (element->data(TZeichnungsfenster::Rolle).toString() == QLatin1String("Aktuell"))
                 namen << QString::fromStdString(
                     Zeichnung()
                         ->bild()
-                        .knoten[std::size_t(element->data(TZeichnung::Index).toInt() - 1)]
+                        .knoten[std::size_t(element->data(TZeichnungsfenster::Index).toInt() - 1)]
                         .nameText);
         return namen.join(u' ');
     }
@@ -152,7 +153,7 @@ void TestAblaufpanel::cleanup()
 // shows, the drawing keeps its size.
 void TestAblaufpanel::panelUnterDerZeichnung()
 {
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     auto *panel = Teil<QGroupBox>("Ablauf");
     QVERIFY(panel);
     QCOMPARE(panel->title(), QStringLiteral("Ablauf"));
@@ -265,7 +266,7 @@ void TestAblaufpanel::schrittZeigtDaten()
     QFETCH(QStringList, marken);
     QFETCH(QString, geringt);
     SetzeListen(knoten, kanten);
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     Waehle(fenster.get(), qPrintable(punkt),
         befehl == Befehlsart::Dijkstra ? QList<Antwort> { GibEin("1"), KlickeOk() }
                                        : QList<Antwort> { KlickeOk() });
@@ -273,7 +274,7 @@ void TestAblaufpanel::schrittZeigtDaten()
     GeheZu(schritt);
     QCOMPARE(zeichnung->ablaufSchritt(), schritt);
 
-    QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString::fromStdString(befehle::Befehlsname(befehl)));
+    QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString::fromStdString(std::string(befehle::BefehlVon(befehl).titel)));
     const QString stand = QStringLiteral("Schritt %1 von %2: ").arg(schritt).arg(ablauf.size());
     const QString zeile = schritt == 0 ? QStringLiteral("Vor dem ersten Schritt.")
                                        : ablauf[schritt - 1].section(QStringLiteral(": "), 1);
@@ -286,7 +287,7 @@ void TestAblaufpanel::schrittZeigtDaten()
     auto *werteZeile = Teil<QLabel>("AblaufWerte");
     QCOMPARE(werteZeile->isVisibleTo(zeichnung) ? werteZeile->text() : QString(), werte);
     QCOMPARE(Marken(), marken);
-    QCOMPARE(zeichnung->anzeige().Sichtbar(), marken.size());
+    QCOMPARE(zeichnung->anzeige().Anzahl(), marken.size());
     QCOMPARE(Geringt(), geringt);
 }
 
@@ -311,7 +312,7 @@ void TestAblaufpanel::dijkstraTabelle()
     QFETCH(QStringList, distanz);
     QFETCH(QStringList, vorgaenger);
     QFETCH(QStringList, fertig);
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     Waehle(fenster.get(), "MI_Dijkstra", { GibEin("1"), KlickeOk() });
     GeheZu(schritt);
     auto *tabelle = Teil<QTableWidget>("DijkstraTabelle");
@@ -380,7 +381,7 @@ void TestAblaufpanel::ablaufKopieren()
 // says so, nothing is marked or ringed and there is nothing to copy.
 void TestAblaufpanel::keinAblauf()
 {
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     auto pruefeLeer = [&] {
         QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), QStringLiteral("Kein Ablauf."));
         QVERIFY(!Teil<QPushButton>("AblaufKopieren")->isEnabled());

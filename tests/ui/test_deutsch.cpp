@@ -42,7 +42,7 @@ private slots:
         QVERIFY2(gesehen[0].knoepfe.contains(QStringLiteral("Öffnen")), qPrintable(gesehen[0].knoepfe.join(u'|')));
         QVERIFY(gesehen[0].knoepfe.contains(QStringLiteral("Abbrechen")));
         QStringList tipps;
-        for (auto *knopf : fenster.OD->findChildren<QToolButton *>())
+        for (auto *knopf : fenster.OD()->findChildren<QToolButton *>())
             tipps << knopf->toolTip();
         QVERIFY2(tipps.contains(QStringLiteral("Neuen Ordner erstellen")), qPrintable(tipps.join(u'|')));
     }

@@ -32,7 +32,10 @@ class TestFensterbefehle : public QObject
     QTableWidget *Gitter() const { return fenster->findChild<QTableWidget *>(QStringLiteral("SG_Matrix")); }
     QFileDialog *Dialog(const char *name) const
     {
-        return fenster->findChild<QFileDialog *>(QLatin1String(name));
+        // Made when first used; the object name finds the same dialog afterwards.
+        QFileDialog *dialog = qstrcmp(name, "OD") == 0 ? fenster->OD() : fenster->SD();
+        Q_ASSERT(fenster->findChild<QFileDialog *>(QLatin1String(name)) == dialog);
+        return dialog;
     }
     void SetzeListen(const QStringList &knoten, const QStringList &kanten)
     {

@@ -5,9 +5,8 @@
 #include "Fensterhilfen.h"
 
 #include "ui/Unit1.h"
-#include "ui/Zeichnung.h"
+#include "ui/Zeichnungsfenster.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -118,7 +117,7 @@ class TestZeichnungsfenster : public QObject
     std::unique_ptr<TForm1> fenster;
     QTemporaryDir ordner;
 
-    TZeichnung *Zeichnung() const { return fenster->findChild<TZeichnung *>(QStringLiteral("Zeichnung")); }
+    TZeichnungsfenster *Zeichnung() const { return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung")); }
     template <class T> T *Teil(const char *name) const
     {
         return Zeichnung()->findChild<T *>(QLatin1String(name));
@@ -133,7 +132,7 @@ class TestZeichnungsfenster : public QObject
         SetzeZeilen(Liste("M_Kanten"), kanten);
     }
     /// Opens the drawing through the menu and waits until it is shown.
-    TZeichnung *Oeffne();
+    TZeichnungsfenster *Oeffne();
     /// Runs a command of the menu, answering its boxes; returns the text of its last box.
     QString Befehl(const char *punkt, QList<Antwort> antworten = { KlickeOk() });
     void Klicke(const char *knopf) { QTest::mouseClick(Teil<QPushButton>(knopf), Qt::LeftButton); }
@@ -171,8 +170,8 @@ private slots:
     void speicherFehlerOhneBox();
     void druckenInPdf();
     void druckDialog();
-    void zeitFuerSchlimmstenGraph_data();
-    void zeitFuerSchlimmstenGraph();
+    void schlimmsterGraphLesbar_data();
+    void schlimmsterGraphLesbar();
 };
 
 void TestZeichnungsfenster::initTestCase()
@@ -194,12 +193,12 @@ void TestZeichnungsfenster::cleanup()
     fenster.reset();
 }
 
-TZeichnung *TestZeichnungsfenster::Oeffne()
+TZeichnungsfenster *TestZeichnungsfenster::Oeffne()
 {
     const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Zeichnung", {});
     if (!gesehen.isEmpty())
         qWarning("opening the drawing opened a modal window");
-    TZeichnung *zeichnung = Zeichnung();
+    TZeichnungsfenster *zeichnung = Zeichnung();
     if (zeichnung && !QTest::qWaitForWindowExposed(zeichnung))
         qWarning("the drawing is not shown");
     return zeichnung;
@@ -215,7 +214,7 @@ QList<QGraphicsItem *> TestZeichnungsfenster::Elemente(const QString &rolle) con
 {
     QList<QGraphicsItem *> elemente;
     for (QGraphicsItem *element : Zeichnung()->Szene->items())
-        if (element->data(TZeichnung::Rolle).toString() == rolle)
+        if (element->data(TZeichnungsfenster::Rolle).toString() == rolle)
             elemente << element;
     return elemente;
 }
@@ -243,7 +242,7 @@ QPoint TestZeichnungsfenster::AufAnsicht(zeichnung::Punkt p) const
 void TestZeichnungsfenster::oeffnenUndHeben()
 {
     QVERIFY(!Zeichnung());
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     QVERIFY(zeichnung);
     QVERIFY(zeichnung->isVisible());
     QVERIFY(zeichnung->isWindow());
@@ -257,17 +256,17 @@ void TestZeichnungsfenster::oeffnenUndHeben()
 
     zeichnung->showMinimized();
     QCOMPARE(Oeffne(), zeichnung);
-    QCOMPARE(fenster->findChildren<TZeichnung *>().size(), 1);
+    QCOMPARE(fenster->findChildren<TZeichnungsfenster *>().size(), 1);
     QVERIFY(!zeichnung->isMinimized());
 }
 
 // Closing the window forgets it: the next "Zeichnung" opens a new one.
 void TestZeichnungsfenster::schliessenVergisst()
 {
-    QPointer<TZeichnung> erste = Oeffne();
+    QPointer<TZeichnungsfenster> erste = Oeffne();
     erste->close();
     QTRY_VERIFY(!erste);
-    TZeichnung *zweite = Oeffne();
+    TZeichnungsfenster *zweite = Oeffne();
     QVERIFY(zweite);
     QVERIFY(zweite->isVisible());
 }
@@ -276,7 +275,7 @@ void TestZeichnungsfenster::schliessenVergisst()
 // in a round mark, one arc with its weight per edge line, and no label over another.
 void TestZeichnungsfenster::standardgraph()
 {
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     const zeichnung::Bild &bild = zeichnung->bild();
     QCOMPARE(Texte("Name"), StandardKnoten);
     QCOMPARE(Texte("Gewicht"), Nummern(1, 10));
@@ -295,7 +294,7 @@ void TestZeichnungsfenster::standardgraph()
     for (QGraphicsItem *m : marken) {
         const QPointF p = m->sceneBoundingRect().center() - mitte;
         const double w = std::atan2(p.x(), -p.y()); // 0 at the top, growing clockwise
-        winkel[m->data(TZeichnung::Index).toInt() - 1] = w < -1e-6 ? w + 2 * M_PI : w;
+        winkel[m->data(TZeichnungsfenster::Index).toInt() - 1] = w < -1e-6 ? w + 2 * M_PI : w;
     }
     for (int i = 0; i < 6; ++i)
         QVERIFY2(std::abs(winkel[i] - i * M_PI / 3) < 0.01, qPrintable(QString::number(winkel[i])));
@@ -325,7 +324,7 @@ void TestZeichnungsfenster::beschriftungPasst()
     QFETCH(QStringList, knoten);
     QFETCH(QStringList, kanten);
     SetzeListen(knoten, kanten);
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     QCOMPARE(zeichnung->bild().boegen.size(), std::size_t(kanten.size()));
     QVERIFY(zeichnung->bild().ueberlappungsfrei);
     QList<QRectF> felder;
@@ -338,7 +337,7 @@ void TestZeichnungsfenster::beschriftungPasst()
         QVERIFY2(drin, qPrintable(static_cast<QGraphicsSimpleTextItem *>(gewicht)->text()));
     }
     for (const zeichnung::KnotenBild &k : zeichnung->bild().knoten) {
-        const QFontMetricsF masse(TZeichnung::Schrift());
+        const QFontMetricsF masse(zeichnung->Schrift());
         const QRectF name = masse.boundingRect(QString::fromStdString(k.nameText));
         QVERIFY(std::hypot(name.width(), name.height()) / 2 < k.radius);
     }
@@ -370,7 +369,7 @@ void TestZeichnungsfenster::nichtGezeichnet()
 // stays and the line "Meldung" shows the error box's text without any box.
 void TestZeichnungsfenster::folgtDenListen()
 {
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     QPlainTextEdit *kanten = Liste("M_Kanten");
     kanten->moveCursor(QTextCursor::End);
     QTest::keyClick(kanten, Qt::Key_Return);
@@ -400,7 +399,7 @@ void TestZeichnungsfenster::folgtDenListen()
 void TestZeichnungsfenster::fehlerBeimOeffnen()
 {
     SetzeListen(StandardKnoten, { "AB,1", "AC," });
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QStringLiteral("'' is not a valid integer value."));
     QVERIFY(zeichnung->bild().knoten.empty());
     QVERIFY(Elemente("Bogen").isEmpty());
@@ -439,17 +438,17 @@ void TestZeichnungsfenster::markenDerBefehle()
     QFETCH(QList<Antwort>, antworten);
     QFETCH(QString, text);
     QFETCH(bool, vorgaenger);
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     QCOMPARE(Befehl(qPrintable(punkt), antworten), text);
 
     const zeichnung::Bild &bild = zeichnung->bild();
-    const std::vector<zeichnung::Schritt> &schritte = zeichnung->anzeige().Schritte();
+    const std::vector<zeichnung::Eintragsmarke> &schritte = zeichnung->anzeige().Marken();
     const QStringList eintraege = Eintraege(text);
     QCOMPARE(int(schritte.size()), eintraege.size());
-    QCOMPARE(zeichnung->anzeige().Sichtbar(), eintraege.size());
+    QCOMPARE(zeichnung->anzeige().Anzahl(), eintraege.size());
     QList<int> kanten;
     for (int k = 0; k < eintraege.size(); ++k) {
-        const zeichnung::Schritt &s = schritte[std::size_t(k)];
+        const zeichnung::Eintragsmarke &s = schritte[std::size_t(k)];
         QCOMPARE(s.nummer, k + 1);
         QVERIFY(s.bogen >= 0);
         const zeichnung::BogenBild &bogen = bild.boegen[std::size_t(s.bogen)];
@@ -469,7 +468,7 @@ void TestZeichnungsfenster::markenDerBefehle()
     QVERIFY(std::adjacent_find(kanten.begin(), kanten.end()) == kanten.end());
 
     // Painted: every step's number beside its arc, one arrowhead per step, the arcs coloured.
-    QCOMPARE(Texte("Schritt"), Nummern(1, eintraege.size()));
+    QCOMPARE(Texte("Schritt"), Nummern(1, static_cast<int>(eintraege.size())));
     QCOMPARE(Elemente("Pfeil").size(), eintraege.size());
     int farbig = 0;
     for (QGraphicsItem *b : Elemente("Bogen")) {
@@ -515,13 +514,13 @@ void TestZeichnungsfenster::markenWieDerAlgorithmus()
     QFETCH(QList<int>, zeilen);
     QFETCH(QList<int>, wege);
     SetzeListen(knoten, kanten);
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     QCOMPARE(Befehl(qPrintable(punkt), antworten), text);
-    std::vector<zeichnung::Schritt> schritte = zeichnung->anzeige().Schritte();
+    std::vector<zeichnung::Eintragsmarke> schritte = zeichnung->anzeige().Marken();
     std::sort(
         schritte.begin(), schritte.end(), [](const auto &a, const auto &b) { return a.nummer < b.nummer; });
     QList<int> istZeilen, istWege;
-    for (const zeichnung::Schritt &s : schritte) {
+    for (const zeichnung::Eintragsmarke &s : schritte) {
         istZeilen << (s.bogen >= 0 ? zeichnung->bild().boegen[std::size_t(s.bogen)].kante : 0);
         istWege << 10 * s.von + s.nach;
     }
@@ -533,7 +532,7 @@ void TestZeichnungsfenster::markenWieDerAlgorithmus()
 // command's trace, and the Euler test and the views have no edges to mark.
 void TestZeichnungsfenster::keineFolgeKeineMarken()
 {
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     for (const char *punkt : { "MI_ExistenzEulerkreis", "MI_Adjazenzmatrix", "MI_Adjanzenzliste" }) {
         Befehl("MI_TSP");
         QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
@@ -553,14 +552,14 @@ void TestZeichnungsfenster::keineFolgeKeineMarken()
 // colour. The search with the stack finds its five edges in steps 2 to 6 of 12.
 void TestZeichnungsfenster::schritteDurchgehen()
 {
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     QVERIFY(!Teil<QPushButton>("Zurueck")->isEnabled());
     QVERIFY(!Teil<QPushButton>("Weiter")->isEnabled());
     Befehl("MI_Tiefensuche_mit_Stack");
     auto pruefe = [&](int schritt) {
         const int marken = std::clamp(schritt - 1, 0, 5);
         QCOMPARE(zeichnung->ablaufSchritt(), schritt);
-        QCOMPARE(zeichnung->anzeige().Sichtbar(), marken);
+        QCOMPARE(zeichnung->anzeige().Anzahl(), marken);
         QCOMPARE(Texte("Schritt"), Nummern(1, marken));
         QCOMPARE(Teil<QPushButton>("Zurueck")->isEnabled(), schritt > 0);
         QCOMPARE(Teil<QPushButton>("Weiter")->isEnabled(), schritt < 12);
@@ -603,7 +602,7 @@ void TestZeichnungsfenster::aenderungLoeschtMarken()
 {
     QFETCH(QString, tasten);
     QFETCH(QString, meldung);
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_TSP");
     QVERIFY(!Texte("Schritt").isEmpty());
     QPlainTextEdit *kanten = Liste("M_Kanten");
@@ -620,7 +619,7 @@ void TestZeichnungsfenster::aenderungLoeschtMarken()
 // change, as long as its name stays and the window stays open.
 void TestZeichnungsfenster::knotenZiehen()
 {
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_TSP");
     const zeichnung::Punkt vorher = zeichnung->bild().knoten[0].mitte;
     const zeichnung::Punkt ziel { vorher.x + 60, vorher.y + 50 };
@@ -689,7 +688,7 @@ void TestZeichnungsfenster::bildSpeichern()
     QFETCH(QString, filter);
     QFETCH(QString, eingabe);
     QFETCH(QString, datei);
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_TSP");
     const QString name = ordner.filePath(datei);
     QFile::remove(name);
@@ -740,9 +739,9 @@ void TestZeichnungsfenster::svgNenntJedenKnoten()
 {
     const QStringList knoten { "<", "&", "Ä", "\"", "B" };
     SetzeListen(knoten, { "<&,1", "&Ä,2", "Ä\",3", "\"B,4", "B<,5" });
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     const QString name = ordner.filePath(QStringLiteral("zeichen.svg"));
-    zeichnung->SpeichereBild(name, TZeichnung::Bildformat::Svg);
+    zeichnung->SpeichereBild(name, TZeichnungsfenster::Bildformat::Svg);
     QVERIFY(QSvgRenderer(name).isValid());
     QString fehler;
     const QStringList texte = SvgTexte(name, fehler);
@@ -765,7 +764,7 @@ void TestZeichnungsfenster::speicherFehlerOhneBox()
 // Printing renders the drawing onto the page; here into a PDF file.
 void TestZeichnungsfenster::druckenInPdf()
 {
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_TSP");
     const QString name = ordner.filePath(QStringLiteral("druck.pdf"));
     QPrinter drucker;
@@ -795,7 +794,7 @@ void TestZeichnungsfenster::druckDialog()
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 }
 
-void TestZeichnungsfenster::zeitFuerSchlimmstenGraph_data()
+void TestZeichnungsfenster::schlimmsterGraphLesbar_data()
 {
     QTest::addColumn<QStringList>("knoten");
     QTest::addColumn<QStringList>("kanten");
@@ -807,40 +806,17 @@ void TestZeichnungsfenster::zeitFuerSchlimmstenGraph_data()
     QTest::newRow("100 Schleifen") << knoten << Hundertmal(QStringLiteral("CC,-2147483648"));
 }
 
-// Redrawing a graph of 10 nodes and 100 edges (layout and scene, with the marks of a search) takes
-// less than 5 ms in an optimised build, the bound loosened under the sanitizers; the figure is
-// printed.
-void TestZeichnungsfenster::zeitFuerSchlimmstenGraph()
+// A graph of 10 nodes and 100 edges is drawn with the marks of a search and no label overlapping.
+void TestZeichnungsfenster::schlimmsterGraphLesbar()
 {
     QFETCH(QStringList, knoten);
     QFETCH(QStringList, kanten);
     SetzeListen(knoten, kanten);
-    TZeichnung *zeichnung = Oeffne();
+    TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_Tiefensuche");
     QCOMPARE(zeichnung->bild().boegen.size(), std::size_t(100));
     QVERIFY(zeichnung->bild().ueberlappungsfrei);
-    // Each round as after a keystroke: the scene rebuilt, then the view painted.
-    constexpr int Runden = 20;
-    QElapsedTimer uhr;
-    qint64 bauen = 0;
-    qint64 malen = 0;
-    for (int r = 0; r < Runden; ++r) {
-        uhr.start();
-        zeichnung->Zeichne();
-        bauen += uhr.nsecsElapsed();
-        uhr.start();
-        zeichnung->Ansicht->viewport()->repaint();
-        QCoreApplication::processEvents();
-        malen += uhr.nsecsElapsed();
-    }
-    const double ms = double(bauen) / 1e6 / Runden;
-    qInfo("Neuzeichnen: %.2f ms, danach Malen der Ansicht: %.2f ms", ms, double(malen) / 1e6 / Runden);
-#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-    constexpr double Grenze = 100;
-#else
-    constexpr double Grenze = 5;
-#endif
-    QVERIFY2(ms < Grenze, qPrintable(QString::number(ms)));
+    // The time of a redraw is measured in bench/bench_zeichnungsfenster.cpp, not here.
 }
 
 QTEST_MAIN(TestZeichnungsfenster)

@@ -4,7 +4,7 @@
 // curves and boxes that the Bild holds.
 
 #include "graph/GraphBau.h"
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Markierung.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +78,6 @@ inline Rechteck Vereinigung(const Rechteck &a, const Rechteck &b)
     return { l, o, std::max(a.rechts(), b.rechts()) - l, std::max(a.unten(), b.unten()) - o };
 }
 
-inline bool TrifftKreis(const Rechteck &r, Punkt m, double radius)
-{
-    const double x = std::clamp(m.x, r.links, r.rechts());
-    const double y = std::clamp(m.y, r.oben, r.unten());
-    return std::hypot(m.x - x, m.y - y) < radius;
-}
-
 inline bool Enthaelt(const Rechteck &aussen, const Rechteck &innen)
 {
     return innen.links >= aussen.links - 1e-6 && innen.oben >= aussen.oben - 1e-6
@@ -119,7 +112,7 @@ inline void PruefeLesbarkeit(const Bild &bild)
         EXPECT_NEAR(g.links + g.breite / 2, bogen.anker.x, 1e-6);
         EXPECT_NEAR(g.oben + g.hoehe / 2, bogen.anker.y, 1e-6);
         EXPECT_NEAR(
-            g.breite, bogen.gewichtText.size() * bild.masse.zeichenBreite + 2 * bild.masse.textRand, 1e-6);
+            g.breite, static_cast<double>(bogen.gewichtText.size()) * bild.masse.zeichenBreite + 2 * bild.masse.textRand, 1e-6);
         EXPECT_NEAR(bogen.schrittFeld.rechts(), g.links, 1e-6);
         const auto [t, d] = NaechsterPunkt(bogen.kurve, bogen.anker);
         EXPECT_LT(d, 0.5) << "label of arc " << a << " is off its arc";

@@ -1,7 +1,7 @@
 #include "Pruefung.h"
 
 #include "graph/U_Graph.h"
-#include "zeichnung/Zeichnung.h"
+#include "zeichnung/Markierung.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +14,28 @@ using namespace pruefung;
 
 namespace {
 
+// The readings of the commands: a walk by the matrix, the Euler walk (each line once), and
+// Dijkstra's (node, predecessor).
+constexpr Lesart Weg {};
+constexpr Lesart Euler { .vorgaenger = false, .kanteEinmal = true };
+constexpr Lesart Vorgaenger { .vorgaenger = true, .kanteEinmal = false };
+
+/// The first `anzahl` marks.
+std::vector<Eintragsmarke> Erste(const std::vector<Eintragsmarke> &marken, int anzahl)
+{
+    return { marken.begin(), marken.begin() + anzahl };
+}
+
 /// The steps as "line:from>to" in order, names for the nodes ("6:B>C"); "-" for a step without arc,
 /// and "?" for a node that no name matched.
-std::string Text(const Bild &bild, const std::vector<Schritt> &schritte)
+std::string Text(const Bild &bild, const std::vector<Eintragsmarke> &schritte)
 {
     auto name = [&](int nummer) {
         return nummer == 0 ? std::string("?")
                            : std::string(1, bild.knoten[static_cast<std::size_t>(nummer - 1)].name);
     };
     std::string text;
-    for (const Schritt &s : schritte) {
+    for (const Eintragsmarke &s : schritte) {
         text += text.empty() ? "" : " ";
         text += s.bogen < 0 ? std::string("-")
                             : std::to_string(bild.boegen[static_cast<std::size_t>(s.bogen)].kante);
@@ -33,10 +45,10 @@ std::string Text(const Bild &bild, const std::vector<Schritt> &schritte)
 }
 
 /// The steps as "from>to@i-j" with node numbers and the arc's nodes, for graphs with repeated names.
-std::string Nummern(const Bild &bild, const std::vector<Schritt> &schritte)
+std::string Nummern(const Bild &bild, const std::vector<Eintragsmarke> &schritte)
 {
     std::string text;
-    for (const Schritt &s : schritte) {
+    for (const Eintragsmarke &s : schritte) {
         text += text.empty() ? "" : " ";
         text += std::to_string(s.von) + ">" + std::to_string(s.nach);
         if (s.bogen >= 0) {
@@ -56,7 +68,7 @@ TKantenfolge Folge(std::initializer_list<std::string_view> eintraege)
 }
 
 /// Step numbers run 1..k, and each step's direction agrees with its arc's ends.
-void PruefeSchritte(const Bild &bild, const std::vector<Schritt> &schritte)
+void PruefeSchritte(const Bild &bild, const std::vector<Eintragsmarke> &schritte)
 {
     for (std::size_t s = 0; s < schritte.size(); ++s) {
         EXPECT_EQ(schritte[s].nummer, static_cast<int>(s) + 1);
@@ -80,24 +92,24 @@ TEST(Markierung, BefehleDesStandardgraphen)
 {
     struct Fall
     {
-        Befehl befehl;
+        Lesart lesart;
         std::function<void(const TGraph &, TKantenfolge &)> lauf;
         const char *schritte;
     };
     const Fall faelle[] = {
-        { Befehl::Eulerkreis, [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); },
+        { Euler, [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); },
             "4:A>E 10:E>F 9:F>D 3:D>A 2:A>C 8:C>E 7:E>B 6:B>C 5:C>B 1:B>A" },
-        { Befehl::Tiefensuche, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); },
+        { Weg, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); },
             "1:A>B 6:B>C 8:C>E 10:E>F 9:F>D" },
-        { Befehl::TiefensucheMitStack, [](const TGraph &g, TKantenfolge &w) { g.TiefensucheMitStack(w); },
+        { Weg, [](const TGraph &g, TKantenfolge &w) { g.TiefensucheMitStack(w); },
             "1:A>B 6:B>C 8:C>E 10:E>F 9:F>D" },
-        { Befehl::BreitensucheMitQueue, [](const TGraph &g, TKantenfolge &w) { g.BreitensucheMitQueue(w); },
+        { Weg, [](const TGraph &g, TKantenfolge &w) { g.BreitensucheMitQueue(w); },
             "1:A>B 2:A>C 3:A>D 4:A>E 9:D>F" },
-        { Befehl::Hamiltonkreis, [](const TGraph &g, TKantenfolge &w) { g.Hamiltonkreis(w); },
+        { Weg, [](const TGraph &g, TKantenfolge &w) { g.Hamiltonkreis(w); },
             "3:A>D 9:D>F 10:F>E 8:E>C 6:C>B 1:B>A" },
-        { Befehl::Rundreise, [](const TGraph &g, TKantenfolge &w) { g.Rundreise(w); },
+        { Weg, [](const TGraph &g, TKantenfolge &w) { g.Rundreise(w); },
             "1:A>B 6:B>C 8:C>E 10:E>F 9:F>D 3:D>A" },
-        { Befehl::Dijkstra, [](const TGraph &g, TKantenfolge &w) { g.Dijkstra(1, w); },
+        { Vorgaenger, [](const TGraph &g, TKantenfolge &w) { g.Dijkstra(1, w); },
             "1:A>B 2:A>C 3:A>D 4:A>E 9:D>F" },
     };
     const TGraph graph = Standardgraph();
@@ -106,7 +118,7 @@ TEST(Markierung, BefehleDesStandardgraphen)
         SCOPED_TRACE(f.schritte);
         TKantenfolge weg;
         f.lauf(graph, weg);
-        const std::vector<Schritt> schritte = Markiere(bild, weg, LesartVon(f.befehl));
+        const std::vector<Eintragsmarke> schritte = Markiere(bild, weg, f.lesart);
         ASSERT_EQ(static_cast<int>(schritte.size()), weg.Anzahl);
         EXPECT_EQ(Text(bild, schritte), f.schritte);
         PruefeSchritte(bild, schritte);
@@ -118,13 +130,13 @@ TEST(Markierung, BefehleDesStandardgraphen)
 TEST(Markierung, LesartEntscheidet)
 {
     const Bild bild = BaueBild(BaueGraph("ABDF", { "AB,1", "AB,2", "DF,9" }), 600, 600);
-    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "FD" }), LesartVon(Befehl::Dijkstra))), "3:D>F");
-    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "FD" }), LesartVon(Befehl::Tiefensuche))), "3:F>D");
+    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "FD" }), Vorgaenger)), "3:D>F");
+    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "FD" }), Weg)), "3:F>D");
     EXPECT_EQ(
-        Text(bild, Markiere(bild, Folge({ "AB", "BA" }), LesartVon(Befehl::Eulerkreis))), "2:A>B 1:B>A");
-    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB", "BA" }), LesartVon(Befehl::Rundreise))), "2:A>B 2:B>A");
+        Text(bild, Markiere(bild, Folge({ "AB", "BA" }), Euler)), "2:A>B 1:B>A");
+    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB", "BA" }), Weg)), "2:A>B 2:B>A");
     // More walks over a pair than it has lines: the last line again.
-    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB", "BA", "AB" }), LesartVon(Befehl::Eulerkreis))),
+    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB", "BA", "AB" }), Euler)),
         "2:A>B 1:B>A 2:A>B");
 }
 
@@ -138,7 +150,7 @@ TEST(Markierung, AngabenDesAlgorithmus)
     // Dijkstra's entry (node, predecessor) with its node numbers.
     const Bild doppelt = BaueBild(BaueGraph("AAB", { "AB,1" }), 600, 600);
     EXPECT_EQ(Nummern(doppelt,
-                  Markiere(doppelt, Folge({ "BA" }), LesartVon(Befehl::Dijkstra),
+                  Markiere(doppelt, Folge({ "BA" }), Vorgaenger,
                       { { .vonKnoten = 3, .nachKnoten = 2 } })),
         "2>3@2-3");
     // A line that does not join the entry's names is no arc of the entry.
@@ -154,16 +166,16 @@ TEST(Markierung, DoppelteNamen)
         const char *knoten;
         std::initializer_list<std::string_view> kanten;
         std::function<void(const TGraph &, TKantenfolge &)> lauf;
-        Befehl befehl;
+        Lesart lesart;
         const char *schritte;
     };
     const Fall faelle[] = {
-        { "AAB", { "AB,1" }, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, Befehl::Tiefensuche,
+        { "AAB", { "AB,1" }, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, Weg,
             "1>3@1-3 3>2@2-3" },
         { "AAB", { "AB,1", "AA,2" }, [](const TGraph &g, TKantenfolge &w) { g.Rundreise(w); },
-            Befehl::Rundreise, "1>2@1-2 2>3@2-3 3>1@1-3" },
+            Weg, "1>2@1-2 2>3@2-3 3>1@1-3" },
         { "BAA", { "AB,1" }, [](const TGraph &g, TKantenfolge &w) { g.BreitensucheMitQueue(w); },
-            Befehl::BreitensucheMitQueue, "1>2@1-2 1>3@1-3" },
+            Weg, "1>2@1-2 1>3@1-3" },
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.schritte);
@@ -171,7 +183,7 @@ TEST(Markierung, DoppelteNamen)
         const Bild bild = BaueBild(graph, 600, 600);
         TKantenfolge weg;
         f.lauf(graph, weg);
-        const std::vector<Schritt> schritte = Markiere(bild, weg, LesartVon(f.befehl));
+        const std::vector<Eintragsmarke> schritte = Markiere(bild, weg, f.lesart);
         EXPECT_EQ(Nummern(bild, schritte), f.schritte);
         PruefeSchritte(bild, schritte);
     }
@@ -185,13 +197,13 @@ TEST(Markierung, SchritteOhneBogen)
     const Bild bild = BaueBild(graph, 600, 600);
     TKantenfolge euler;
     graph.FindeEulerkreis(euler);
-    EXPECT_EQ(Text(bild, Markiere(bild, euler, LesartVon(Befehl::Eulerkreis))), "-:A>? -:?>B 1:B>A");
+    EXPECT_EQ(Text(bild, Markiere(bild, euler, Euler)), "-:A>? -:?>B 1:B>A");
     EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AC", "CB" }), {})), "-:A>C -:C>B");
 
     const Bild schleifenbild = BaueBild(BaueGraph("A", { "AA,5" }), 600, 600);
     TKantenfolge hamilton;
     BaueGraph("A", { "AA,5" }).Hamiltonkreis(hamilton);
-    const std::vector<Schritt> schleife = Markiere(schleifenbild, hamilton, LesartVon(Befehl::Hamiltonkreis));
+    const std::vector<Eintragsmarke> schleife = Markiere(schleifenbild, hamilton, Weg);
     ASSERT_EQ(schleife.size(), 1u);
     EXPECT_EQ(schleife[0].bogen, 0);
     EXPECT_TRUE(schleife[0].zuJ);
@@ -200,69 +212,58 @@ TEST(Markierung, SchritteOhneBogen)
     EXPECT_TRUE(Markiere(bild, Folge({}), {}).empty());
 }
 
-// Stepping: a new sequence shows every step; "Zurück" and "Weiter" move one step within 0..k,
-// "Alle" shows all; each arc shows the numbers of its visible steps, the arrow of each direction
-// taken, and whether it carries the last visible step.
-TEST(Markierung, Schrittweise)
+// Each arc shows the numbers of the marks set, the arrow of each direction taken, and whether it
+// carries the last mark; a node is marked once a mark touches it.
+TEST(Markierung, Markenanzeige)
 {
     const TGraph graph = BaueGraph("AB", { "AB,1" });
     const Bild bild = BaueBild(graph, 600, 600);
     TKantenfolge weg;
     graph.Rundreise(weg); // AB BA: the one arc, both ways
-    Schrittanzeige anzeige;
+    const std::vector<Eintragsmarke> marken = Markiere(bild, weg, Weg);
+    Markenanzeige anzeige;
     EXPECT_EQ(anzeige.Anzahl(), 0);
-    EXPECT_FALSE(anzeige.KannWeiter());
-    EXPECT_FALSE(anzeige.KannZurueck());
-    anzeige.Setze(bild, Markiere(bild, weg, LesartVon(Befehl::Rundreise)));
 
     struct Stand
     {
-        std::function<void(Schrittanzeige &)> taste;
-        int sichtbar;
+        int anzahl;
         const char *text;
         bool zuJ, zuI, aktuell;
     };
     const Stand staende[] = {
-        { [](Schrittanzeige &) {}, 2, "1,2", true, true, true },
-        { [](Schrittanzeige &a) { a.Weiter(); }, 2, "1,2", true, true, true },
-        { [](Schrittanzeige &a) { a.Zurueck(); }, 1, "1", true, false, true },
-        { [](Schrittanzeige &a) { a.Zurueck(); }, 0, "", false, false, false },
-        { [](Schrittanzeige &a) { a.Zurueck(); }, 0, "", false, false, false },
-        { [](Schrittanzeige &a) { a.Weiter(); }, 1, "1", true, false, true },
-        { [](Schrittanzeige &a) { a.Alle(); }, 2, "1,2", true, true, true },
+        { 2, "1,2", true, true, true },
+        { 1, "1", true, false, true },
+        { 0, "", false, false, false },
     };
-    for (std::size_t s = 0; s < std::size(staende); ++s) {
-        SCOPED_TRACE("state " + std::to_string(s));
-        staende[s].taste(anzeige);
-        EXPECT_EQ(anzeige.Sichtbar(), staende[s].sichtbar);
-        EXPECT_EQ(anzeige.KannWeiter(), staende[s].sichtbar < 2);
-        EXPECT_EQ(anzeige.KannZurueck(), staende[s].sichtbar > 0);
+    for (const Stand &stand : staende) {
+        SCOPED_TRACE(stand.anzahl);
+        anzeige.Setze(bild, Erste(marken, stand.anzahl));
+        EXPECT_EQ(anzeige.Anzahl(), stand.anzahl);
         const Bogenmarke marke = anzeige.MarkeVon(0);
-        EXPECT_EQ(marke.markiert, staende[s].sichtbar > 0);
-        EXPECT_EQ(marke.text, staende[s].text);
-        EXPECT_EQ(marke.pfeilZuJ, staende[s].zuJ);
-        EXPECT_EQ(marke.pfeilZuI, staende[s].zuI);
-        EXPECT_EQ(marke.aktuell, staende[s].aktuell);
-        EXPECT_EQ(anzeige.KnotenMarkiert(1), staende[s].sichtbar > 0);
+        EXPECT_EQ(marke.markiert, stand.anzahl > 0);
+        EXPECT_EQ(marke.text, stand.text);
+        EXPECT_EQ(marke.pfeilZuJ, stand.zuJ);
+        EXPECT_EQ(marke.pfeilZuI, stand.zuI);
+        EXPECT_EQ(marke.aktuell, stand.aktuell);
+        EXPECT_EQ(anzeige.KnotenMarkiert(1), stand.anzahl > 0);
     }
 }
 
-// On the default graph's depth-first search, stepping marks one more arc at a time, only the last
-// one current; nodes are marked once a visible step touches them.
-TEST(Markierung, SchrittweiseStandardgraph)
+// On the default graph's depth-first search, one more mark marks one more arc, only the last one
+// current; nodes are marked once a mark touches them.
+TEST(Markierung, MarkenStandardgraph)
 {
     const TGraph graph = Standardgraph();
     const Bild bild = BaueBild(graph, 600, 600);
     TKantenfolge weg;
     graph.Tiefensuche(weg);
-    Schrittanzeige anzeige;
-    anzeige.Setze(bild, Markiere(bild, weg, LesartVon(Befehl::Tiefensuche)));
-    while (anzeige.KannZurueck())
-        anzeige.Zurueck();
+    const std::vector<Eintragsmarke> marken = Markiere(bild, weg, Weg);
+    Markenanzeige anzeige;
     const char *erwartet[]
         = { "", "1:1", "1:1 6:2", "1:1 6:2 8:3", "1:1 6:2 8:3 10:4", "1:1 6:2 8:3 9:5 10:4" };
     for (int sichtbar = 0; sichtbar <= 5; ++sichtbar) {
         SCOPED_TRACE(sichtbar);
+        anzeige.Setze(bild, Erste(marken, sichtbar));
         std::string text;
         int aktuelle = 0;
         for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
@@ -275,7 +276,6 @@ TEST(Markierung, SchrittweiseStandardgraph)
         EXPECT_EQ(text, erwartet[sichtbar]);
         EXPECT_EQ(aktuelle, sichtbar > 0 ? 1 : 0);
         EXPECT_EQ(anzeige.KnotenMarkiert(4), sichtbar == 5); // D is reached last
-        anzeige.Weiter();
     }
 }
 
@@ -283,13 +283,13 @@ TEST(Markierung, SchrittweiseStandardgraph)
 TEST(Markierung, LangeSchritttexte)
 {
     const Bild bild = BaueBild(BaueGraph("AB", { "AB,1" }), 600, 600);
-    std::vector<Schritt> schritte(10, Schritt { 0, 0, 1, 2, true });
+    std::vector<Eintragsmarke> marken(10, Eintragsmarke { 0, 0, 1, 2, true });
     for (int s = 0; s < 10; ++s)
-        schritte[static_cast<std::size_t>(s)].nummer = s + 1;
-    Schrittanzeige anzeige;
-    anzeige.Setze(bild, schritte);
+        marken[static_cast<std::size_t>(s)].nummer = s + 1;
+    Markenanzeige anzeige;
+    anzeige.Setze(bild, marken);
     EXPECT_EQ(anzeige.MarkeVon(0).text, "10");
-    anzeige.Zurueck();
+    anzeige.Setze(bild, Erste(marken, 9));
     EXPECT_EQ(anzeige.MarkeVon(0).text, "9");
     EXPECT_FALSE(anzeige.MarkeVon(1).markiert);
     EXPECT_FALSE(anzeige.MarkeVon(-1).markiert);
@@ -302,17 +302,14 @@ TEST(Markierung, GeaenderterGraphLoeschtMarken)
     const Bild bild = BaueBild(graph, 600, 600);
     TKantenfolge weg;
     graph.Hamiltonkreis(weg);
-    Schrittanzeige anzeige;
-    anzeige.Setze(bild, Markiere(bild, weg, LesartVon(Befehl::Hamiltonkreis)));
-    anzeige.Zurueck();
+    Markenanzeige anzeige;
+    anzeige.Setze(bild, Erste(Markiere(bild, weg, Weg), 5));
     anzeige.Passe(BaueBild(graph, 600, 600, { { { 'C', 1 }, { 10, 10 } } }));
-    EXPECT_EQ(anzeige.Anzahl(), 6);
-    EXPECT_EQ(anzeige.Sichtbar(), 5);
+    EXPECT_EQ(anzeige.Anzahl(), 5);
     anzeige.Passe(BaueBild(BaueGraph("ABCDEF", { "AB,1" }), 600, 600));
     EXPECT_EQ(anzeige.Anzahl(), 0);
-    EXPECT_EQ(anzeige.Sichtbar(), 0);
     EXPECT_FALSE(anzeige.MarkeVon(0).markiert);
-    anzeige.Setze(bild, Markiere(bild, weg, LesartVon(Befehl::Hamiltonkreis)));
+    anzeige.Setze(bild, Markiere(bild, weg, Weg));
     anzeige.Loesche();
     EXPECT_EQ(anzeige.Anzahl(), 0);
     EXPECT_FALSE(anzeige.KnotenMarkiert(1));

@@ -1,8 +1,8 @@
 // Painting the drawing into the scene, and the view that shows it and lets the user drag nodes.
-// Everything painted comes from the Bild of the layout, the marks of the Schrittanzeige and the
+// Everything painted comes from the Bild of the layout, the marks of the Markenanzeige and the
 // node of the trace step shown; the view computes no geometry of its own.
 
-#include "ui/Zeichnung.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
@@ -62,12 +62,12 @@ void Beschrifte(QGraphicsScene *szene, const QString &text, const QFont &schrift
     const QRectF r = t->boundingRect();
     t->setPos(mitte.x() - r.width() / 2, mitte.y() - r.height() / 2);
     t->setZValue(ebene);
-    t->setData(TZeichnung::Rolle, rolle);
+    t->setData(TZeichnungsfenster::Rolle, rolle);
 }
 
 } // namespace
 
-void TZeichnung::Male()
+void TZeichnungsfenster::Male()
 {
     Szene->clear();
     const zeichnung::Rechteck &umriss = m_bild.umriss;
@@ -76,7 +76,7 @@ void TZeichnung::Male()
     const QFont schrift = Schrift();
     QFont fett = schrift;
     fett.setBold(true);
-    const bool mitMarken = m_anzeige.Sichtbar() > 0;
+    const bool mitMarken = m_anzeige.Anzahl() > 0;
 
     for (std::size_t b = 0; b < m_bild.boegen.size(); ++b) {
         const zeichnung::BogenBild &bogen = m_bild.boegen[b];

@@ -4,7 +4,8 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
-#include "ui/ZeichnungFolge.h"
+#include "befehle/Befehlstabelle.h"
+#include "befehle/Fundstellen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 #include <vector>
 
 using befehle::Befehlsart;
+using befehle::Befehlslauf;
+using befehle::BefehlVon;
+using befehle::FuehreAus;
 using befehle::Editierpuffer;
 
 namespace {
@@ -27,11 +31,6 @@ const Editierpuffer rundreisePuffer { { "A", "B", "C", "D" },
     { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" } };
 // Dijkstra settles C before B, while its sequence lists B first.
 const Editierpuffer umwegPuffer { { "A", "B", "C" }, { "AB,5", "AC,1" } };
-
-const Befehlsart alleBefehle[]
-    = { Befehlsart::ExistenzEulerkreis, Befehlsart::FindeEulerkreis, Befehlsart::Adjazenzmatrix,
-          Befehlsart::Adjazenzliste, Befehlsart::Tiefensuche, Befehlsart::TiefensucheMitStack,
-          Befehlsart::BreitensucheMitQueue, Befehlsart::Hamilton, Befehlsart::TSP, Befehlsart::Dijkstra };
 
 struct FundFall
 {
@@ -63,41 +62,42 @@ const FundFall fundFaelle[] = {
 
 // Each entry of the sequence is found by the step of the trace that reports it, and a step shows
 // the entries found up to it in the order found; at the last step every entry.
-TEST(Zeichnungsfolge, SchrittFindetEintrag)
+TEST(Fundstellen, SchrittFindetEintrag)
 {
     for (const FundFall &fall : fundFaelle) {
         SCOPED_TRACE(fall.name);
         const auto graph = befehle::GraphAusMemos(fall.puffer);
-        const TZeichnungsfolge folge = FolgeVon(fall.befehl, *graph);
-        EXPECT_EQ(folge.befehl, fall.befehl);
+        const Befehlslauf folge = FuehreAus(BefehlVon(fall.befehl), *graph);
+        EXPECT_EQ(folge.befehl, &BefehlVon(fall.befehl));
         EXPECT_EQ(folge.fund, fall.fund);
-        EXPECT_EQ(GefundeneEintraege(folge, fall.schritt), fall.gefunden);
-        EXPECT_TRUE(GefundeneEintraege(folge, 0).empty());
-        EXPECT_EQ(static_cast<int>(GefundeneEintraege(folge, static_cast<int>(folge.schritte.size())).size()),
+        EXPECT_EQ(befehle::GefundeneEintraege(folge, fall.schritt), fall.gefunden);
+        EXPECT_TRUE(befehle::GefundeneEintraege(folge, 0).empty());
+        EXPECT_EQ(static_cast<int>(befehle::GefundeneEintraege(folge, static_cast<int>(folge.schritte.size())).size()),
             folge.weg.Anzahl);
     }
 }
 
 // The trace handed to the drawing is the one the command layer prints, for every command, also
 // for Dijkstra from another start; the views have none.
-TEST(Zeichnungsfolge, DerselbeAblauf)
+TEST(Fundstellen, DerselbeAblauf)
 {
     const auto graph = befehle::GraphAusMemos(standardPuffer);
-    for (Befehlsart befehl : alleBefehle) {
-        SCOPED_TRACE(befehle::Befehlsname(befehl));
-        const TZeichnungsfolge folge = FolgeVon(befehl, *graph);
-        EXPECT_EQ(befehle::AblaufText(*graph, folge.schritte), befehle::AblaufText(befehl, *graph));
-        EXPECT_EQ(folge.schritte.empty(), !befehle::HatAblauf(befehl));
-        EXPECT_EQ(ZeichenbefehlVon(befehl).has_value(), folge.weg.Anzahl > 0);
+    for (const befehle::Befehl &befehl : befehle::Befehle()) {
+        SCOPED_TRACE(befehl.cliName);
+        const Befehlslauf folge = FuehreAus(befehl, *graph);
+        EXPECT_EQ(befehle::AblaufText(*graph, folge.schritte), befehle::AblaufText(befehl.art, *graph));
+        EXPECT_EQ(folge.schritte.empty(), befehl.ergebnis == befehle::Ergebnisart::Gitter);
+        EXPECT_EQ(befehl.lesung != nullptr, folge.weg.Anzahl > 0);
+        EXPECT_EQ(folge.fund.size(), static_cast<std::size_t>(folge.weg.Anzahl));
     }
-    EXPECT_EQ(befehle::AblaufText(*graph, FolgeVon(Befehlsart::Dijkstra, *graph, 4).schritte),
+    EXPECT_EQ(befehle::AblaufText(*graph, FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "4").schritte),
         befehle::AblaufText(Befehlsart::Dijkstra, *graph, "4"));
 }
 
 // The node a step is at: the traversals' node, the Euler walk's current node, the node whose
 // degree is told, the node Dijkstra settles; none for the circuit searches and the last steps
 // that only sum up.
-TEST(Zeichnungsfolge, AktuellerKnoten)
+TEST(Fundstellen, AktuellerKnoten)
 {
     const auto graph = befehle::GraphAusMemos(standardPuffer);
     const struct
@@ -114,10 +114,10 @@ TEST(Zeichnungsfolge, AktuellerKnoten)
         { Befehlsart::Dijkstra, { 1, 2, 3, 4, 5, 6 } },
     };
     for (const auto &fall : faelle) {
-        SCOPED_TRACE(befehle::Befehlsname(fall.befehl));
+        SCOPED_TRACE(BefehlVon(fall.befehl).cliName);
         std::vector<std::int32_t> knoten;
-        for (const TAblaufSchritt &schritt : FolgeVon(fall.befehl, *graph).schritte)
-            knoten.push_back(AktuellerKnoten(schritt));
+        for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(fall.befehl), *graph).schritte)
+            knoten.push_back(befehle::AktuellerKnoten(schritt));
         EXPECT_EQ(knoten, fall.knoten);
     }
 }

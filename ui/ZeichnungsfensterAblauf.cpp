@@ -2,9 +2,10 @@
 // as boxes and tables, and the trace copied to the clipboard. The texts of the steps come from
 // befehle/Ablauf.h; this file only lays out the values that a step carries.
 
-#include "ui/Zeichnung.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include "befehle/Ablauf.h"
+#include "befehle/Schrittwerte.h"
 #include "befehle/Zeichensatz.h"
 
 #include <QClipboard>
@@ -37,14 +38,14 @@ const QString AktuellerKasten = QStringLiteral(
 const QString BesuchtKasten
     = QStringLiteral("QLabel { border: 1px solid #999999; background: #f2f2f2; padding: 2px 7px; }");
 
-QString Text(const std::string &utf8)
+QString Text(std::string_view utf8)
 {
-    return QString::fromStdString(utf8);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QString Name(char latin1)
 {
-    return Text(befehle::Latin1NachUtf8(std::string_view(&latin1, 1)));
+    return Text(befehle::Latin1NachUtf8(latin1));
 }
 
 /// One box of a row.
@@ -105,9 +106,170 @@ void ZeigeReihe(QLabel *titel, QWidget *reihe, bool zeigen)
     reihe->parentWidget()->setVisible(zeigen);
 }
 
+/// The parts of the panel that show the data of one step, with the step and its graph. Every
+/// part starts hidden; the display of a kind of step fills and shows the ones it needs.
+struct Tafel
+{
+    QLabel *behaelterTitel;
+    QWidget *behaelter;
+    QLabel *besuchtTitel;
+    QWidget *besucht;
+    QLabel *kantenTitel;
+    QWidget *kanten;
+    QLabel *werte;
+    QTableWidget *tabelle;
+    const TGraph &graph;
+    const TAblaufSchritt &schritt;
+    int aktuell; ///< the node the step is at, 0 for none
+
+    Eintrag Knoten(std::int32_t nummer) const
+    {
+        return Eintrag { Text(befehle::Knotenname(graph, nummer)), nummer == aktuell, {} };
+    }
+
+    /// The step's sequence of nodes.
+    QList<Eintrag> Folge() const
+    {
+        QList<Eintrag> eintraege;
+        for (std::int32_t nummer : schritt.Folge)
+            eintraege << Knoten(nummer);
+        return eintraege;
+    }
+
+    void Behaelter(const QString &titel, const QList<Eintrag> &eintraege, const QString &leer) const
+    {
+        behaelterTitel->setText(titel);
+        FuelleReihe(behaelter, eintraege, Kasten, leer);
+        ZeigeReihe(behaelterTitel, behaelter, true);
+    }
+
+    /// The node named in the step, ringed when it is in the node list.
+    void Namenskasten(const QString &titel) const
+    {
+        Behaelter(titel, { Eintrag { Name(schritt.Name), schritt.Knoten != 0, {} } }, {});
+    }
+
+    void Besucht() const
+    {
+        QList<Eintrag> eintraege;
+        for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+            if (schritt.Besucht[i])
+                eintraege << Eintrag { Text(befehle::Knotenname(graph, i)), false, {} };
+        FuelleReihe(besucht, eintraege, BesuchtKasten, Text(befehle::Keine));
+        ZeigeReihe(besuchtTitel, besucht, true);
+    }
+
+    void Werte(const QString &text) const
+    {
+        werte->setText(text);
+        werte->show();
+    }
+};
+
+/// A step of a traversal: its path, stack or queue, and the nodes visited.
+void ZeigeTraversierung(const Tafel &tafel)
+{
+    tafel.Behaelter(Text(befehle::Behaeltertitel(tafel.schritt.Art)), tafel.Folge(), Text(befehle::Leer));
+    tafel.Besucht();
+}
+
+/// The degree of one node or edge end.
+void ZeigeGrad(const Tafel &tafel)
+{
+    tafel.Namenskasten(QStringLiteral("Knoten"));
+    tafel.Werte(QStringLiteral("Grad: %1").arg(tafel.schritt.Grad));
+}
+
+/// The answer whether an Euler circuit exists: the names of odd degree.
+void ZeigeEulerAntwort(const Tafel &tafel)
+{
+    QList<Eintrag> ungerade;
+    for (char name : tafel.schritt.Namen)
+        ungerade << Eintrag { Name(name), false, {} };
+    tafel.Behaelter(QStringLiteral("Ungerader Grad"), ungerade, QStringLiteral("bei keinem Knoten"));
+}
+
+/// A step of the Euler walk: where it is, and the edge lines not yet used.
+void ZeigeEulerweg(const Tafel &tafel)
+{
+    tafel.Namenskasten(QStringLiteral("Jetzt bei"));
+    QList<Eintrag> unbenutzt;
+    for (std::int32_t zeile : tafel.schritt.Kantenzeilen) {
+        const TKante &kante = tafel.graph.Kanten[zeile];
+        unbenutzt << Eintrag { Name(kante.Von) + Name(kante.Nach), false,
+            QStringLiteral("Zeile %1").arg(zeile) };
+    }
+    FuelleReihe(tafel.kanten, unbenutzt, BesuchtKasten, Text(befehle::Keine));
+    ZeigeReihe(tafel.kantenTitel, tafel.kanten, true);
+}
+
+QString Kosten(std::int64_t wert)
+{
+    return Text(befehle::KostenText(wert));
+}
+
+/// A Hamilton circuit found.
+void ZeigeHamiltonkreis(const Tafel &tafel)
+{
+    tafel.Behaelter(QStringLiteral("Kreis"), tafel.Folge(), {});
+    tafel.Werte(QStringLiteral("Kosten: %1").arg(Kosten(tafel.schritt.Kosten)));
+}
+
+/// A round trip lighter than the best so far.
+void ZeigeRundreise(const Tafel &tafel)
+{
+    tafel.Behaelter(QStringLiteral("Rundreise"), tafel.Folge(), {});
+    tafel.Werte(QStringLiteral("Kosten: %1, bisher beste: %2")
+                    .arg(Kosten(tafel.schritt.Kosten), Kosten(tafel.schritt.BesteKosten)));
+}
+
+/// The end of a circuit search: its result.
+void ZeigeKreissucheEnde(const Tafel &tafel)
+{
+    const bool gefunden = tafel.schritt.Ja;
+    tafel.Behaelter(
+        QStringLiteral("Ergebnis"), gefunden ? tafel.Folge() : QList<Eintrag> {}, Text(befehle::KeinKreis));
+    if (gefunden)
+        tafel.Werte(QStringLiteral("Kosten: %1").arg(Kosten(tafel.schritt.Kosten)));
+}
+
+/// A pass of Dijkstra's algorithm: the table, the node the pass settled standing out.
+void ZeigeDijkstra(const Tafel &tafel)
+{
+    const TGraph &graph = tafel.graph;
+    const TAblaufSchritt &schritt = tafel.schritt;
+    QTableWidget *tabelle = tafel.tabelle;
+    const int n = graph.KnotenAnzahl;
+    tabelle->clearContents();
+    tabelle->setColumnCount(n);
+    QStringList namen;
+    for (int i = 1; i <= n; ++i)
+        namen << Text(befehle::Knotenname(graph, i));
+    tabelle->setHorizontalHeaderLabels(namen);
+    for (int i = 1; i <= n; ++i) {
+        const QString zellen[3] = {
+            Text(befehle::DistanzText(schritt.Distanz[i])),
+            Text(befehle::VorgaengerText(graph, schritt.Vorgaenger[i])),
+            Text(befehle::FertigText(schritt.Fertig[i])),
+        };
+        for (int zeile = 0; zeile < 3; ++zeile) {
+            auto *zelle = new QTableWidgetItem(zellen[zeile]);
+            zelle->setTextAlignment(Qt::AlignCenter);
+            if (i == schritt.Knoten) {
+                QFont fett = zelle->font();
+                fett.setBold(true);
+                zelle->setFont(fett);
+                zelle->setBackground(QColor(0xff, 0xf7, 0xdc));
+            }
+            tabelle->setItem(zeile, i - 1, zelle);
+        }
+    }
+    tabelle->show();
+}
+
 } // namespace
 
-QGroupBox *TZeichnung::BaueAblauf()
+QGroupBox *TZeichnungsfenster::BaueAblauf()
 {
     Ablauf = new QGroupBox(QStringLiteral("Ablauf"), this);
     Ablauf->setObjectName(QStringLiteral("Ablauf"));
@@ -157,17 +319,19 @@ QGroupBox *TZeichnung::BaueAblauf()
     AblaufBehaelterTitel = neuerTitel("AblaufBehaelterTitel");
     AblaufBehaelter = NeueReihe(AblaufDaten, "AblaufBehaelter");
     AblaufBesuchtTitel = neuerTitel("AblaufBesuchtTitel");
-    AblaufBesuchtTitel->setText(QStringLiteral("Besucht"));
+    AblaufBesuchtTitel->setText(Text(befehle::BesuchtTitel));
     AblaufBesucht = NeueReihe(AblaufDaten, "AblaufBesucht");
     AblaufKantenTitel = neuerTitel("AblaufKantenTitel");
-    AblaufKantenTitel->setText(QStringLiteral("Noch unbenutzt"));
+    AblaufKantenTitel->setText(Text(befehle::UnbenutztTitel));
     AblaufKanten = NeueReihe(AblaufDaten, "AblaufKanten");
     AblaufWerte = neuerTitel("AblaufWerte");
 
     DijkstraTabelle = new QTableWidget(3, 0, AblaufDaten);
     DijkstraTabelle->setObjectName(QStringLiteral("DijkstraTabelle"));
-    DijkstraTabelle->setVerticalHeaderLabels(
-        { QStringLiteral("Distanz"), QStringLiteral("Vorgänger"), QStringLiteral("Fertig") });
+    QStringList spalten;
+    for (std::string_view spalte : befehle::DijkstraSpalten)
+        spalten << Text(spalte);
+    DijkstraTabelle->setVerticalHeaderLabels(spalten);
     DijkstraTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DijkstraTabelle->setSelectionMode(QAbstractItemView::NoSelection);
     DijkstraTabelle->setFocusPolicy(Qt::NoFocus);
@@ -206,12 +370,13 @@ QGroupBox *TZeichnung::BaueAblauf()
     return Ablauf;
 }
 
-void TZeichnung::ZeigeAblauf()
+void TZeichnungsfenster::ZeigeAblauf()
 {
     const TGraph &graph = *m_graph;
-    const int anzahl = static_cast<int>(m_folge.schritte.size());
-    const bool mitAblauf = m_mitFolge && befehle::HatAblauf(m_folge.befehl);
-    AblaufBefehl->setText(m_mitFolge ? Text(befehle::Befehlsname(m_folge.befehl)) : QString());
+    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    const bool mitAblauf
+        = m_mitLauf && m_lauf.befehl && m_lauf.befehl->ergebnis == befehle::Ergebnisart::Text;
+    AblaufBefehl->setText(m_mitLauf && m_lauf.befehl ? Text(std::string(m_lauf.befehl->titel)) : QString());
     AblaufKopieren->setEnabled(anzahl > 0);
 
     ZeigeReihe(AblaufBehaelterTitel, AblaufBehaelter, false);
@@ -233,149 +398,56 @@ void TZeichnung::ZeigeAblauf()
         AblaufSchritt->setText(stand + QStringLiteral("Vor dem ersten Schritt."));
         return;
     }
-    const TAblaufSchritt &schritt = m_folge.schritte[static_cast<std::size_t>(m_schritt - 1)];
+    const TAblaufSchritt &schritt = m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)];
     AblaufSchritt->setText(stand + Text(befehle::SchrittText(graph, schritt)));
 
-    const auto knoten = [&](std::int32_t nummer) {
-        return Eintrag { Text(befehle::Knotenname(graph, nummer)), nummer == m_aktuell, {} };
-    };
-    const auto folge = [&] {
-        QList<Eintrag> eintraege;
-        for (std::int32_t nummer : schritt.Folge)
-            eintraege << knoten(nummer);
-        return eintraege;
-    };
-    const auto behaelter = [&](const QString &titel, const QList<Eintrag> &eintraege, const QString &leer) {
-        AblaufBehaelterTitel->setText(titel);
-        FuelleReihe(AblaufBehaelter, eintraege, Kasten, leer);
-        ZeigeReihe(AblaufBehaelterTitel, AblaufBehaelter, true);
-    };
-    const auto besucht = [&] {
-        QList<Eintrag> eintraege;
-        for (int i = 1; i <= graph.KnotenAnzahl; ++i)
-            if (schritt.Besucht[i])
-                eintraege << Eintrag { Text(befehle::Knotenname(graph, i)), false, {} };
-        FuelleReihe(AblaufBesucht, eintraege, BesuchtKasten, QStringLiteral("keine"));
-        ZeigeReihe(AblaufBesuchtTitel, AblaufBesucht, true);
-    };
-    const auto werte = [&](const QString &text) {
-        AblaufWerte->setText(text);
-        AblaufWerte->show();
-    };
-    const auto kosten = [](std::int64_t wert) {
-        return wert == TAblaufSchritt::KeinWert ? QStringLiteral("keine") : QString::number(wert);
-    };
-
+    const Tafel tafel { AblaufBehaelterTitel, AblaufBehaelter, AblaufBesuchtTitel, AblaufBesucht,
+        AblaufKantenTitel, AblaufKanten, AblaufWerte, DijkstraTabelle, graph, schritt, m_aktuell };
     switch (schritt.Art) {
     case TSchrittArt::TiefensucheStart:
     case TSchrittArt::TiefensucheKante:
     case TSchrittArt::TiefensucheZurueck:
-        behaelter(QStringLiteral("Pfad (außen zuerst)"), folge(), QStringLiteral("leer"));
-        besucht();
-        break;
     case TSchrittArt::StapelStart:
     case TSchrittArt::StapelKante:
     case TSchrittArt::StapelEntnommen:
-        behaelter(QStringLiteral("Stapel (oben zuerst)"), folge(), QStringLiteral("leer"));
-        besucht();
-        break;
     case TSchrittArt::SchlangeStart:
     case TSchrittArt::SchlangeKante:
     case TSchrittArt::SchlangeEntnommen:
-        behaelter(QStringLiteral("Schlange (vorne zuerst)"), folge(), QStringLiteral("leer"));
-        besucht();
+        ZeigeTraversierung(tafel);
         break;
-
     case TSchrittArt::EulerGrad:
-        behaelter(QStringLiteral("Knoten"), { Eintrag { Name(schritt.Name), schritt.Knoten != 0, {} } }, {});
-        werte(QStringLiteral("Grad: %1").arg(schritt.Grad));
+        ZeigeGrad(tafel);
         break;
-    case TSchrittArt::EulerZusammenhang:
+    case TSchrittArt::EulerAntwort:
+        ZeigeEulerAntwort(tafel);
         break;
-    case TSchrittArt::EulerAntwort: {
-        QList<Eintrag> ungerade;
-        for (char name : schritt.Namen)
-            ungerade << Eintrag { Name(name), false, {} };
-        behaelter(QStringLiteral("Ungerader Grad"), ungerade, QStringLiteral("bei keinem Knoten"));
-        break;
-    }
     case TSchrittArt::EulerStart:
     case TSchrittArt::EulerKante:
-    case TSchrittArt::EulerDrehung: {
-        behaelter(
-            QStringLiteral("Jetzt bei"), { Eintrag { Name(schritt.Name), schritt.Knoten != 0, {} } }, {});
-        QList<Eintrag> unbenutzt;
-        for (std::int32_t zeile : schritt.Kantenzeilen) {
-            const TKante &kante = graph.Kanten[zeile];
-            unbenutzt << Eintrag { Name(kante.Von) + Name(kante.Nach), false,
-                QStringLiteral("Zeile %1").arg(zeile) };
-        }
-        FuelleReihe(AblaufKanten, unbenutzt, BesuchtKasten, QStringLiteral("keine"));
-        ZeigeReihe(AblaufKantenTitel, AblaufKanten, true);
+    case TSchrittArt::EulerDrehung:
+        ZeigeEulerweg(tafel);
         break;
-    }
-    case TSchrittArt::EulerKeinKreis:
-        break;
-
     case TSchrittArt::HamiltonKreis:
-        behaelter(QStringLiteral("Kreis"), folge(), {});
-        werte(QStringLiteral("Kosten: %1").arg(kosten(schritt.Kosten)));
+        ZeigeHamiltonkreis(tafel);
         break;
     case TSchrittArt::RundreiseBesser:
-        behaelter(QStringLiteral("Rundreise"), folge(), {});
-        werte(QStringLiteral("Kosten: %1, bisher beste: %2")
-                  .arg(kosten(schritt.Kosten), kosten(schritt.BesteKosten)));
+        ZeigeRundreise(tafel);
         break;
     case TSchrittArt::KreisSucheEnde:
-        behaelter(QStringLiteral("Ergebnis"), schritt.Ja ? folge() : QList<Eintrag> {},
-            QStringLiteral("kein Kreis"));
-        if (schritt.Ja)
-            werte(QStringLiteral("Kosten: %1").arg(kosten(schritt.Kosten)));
+        ZeigeKreissucheEnde(tafel);
         break;
-
     case TSchrittArt::DijkstraDurchgang:
-    case TSchrittArt::DijkstraEnde: {
-        const int n = graph.KnotenAnzahl;
-        DijkstraTabelle->clearContents();
-        DijkstraTabelle->setColumnCount(n);
-        QStringList namen;
-        for (int i = 1; i <= n; ++i)
-            namen << Text(befehle::Knotenname(graph, i));
-        DijkstraTabelle->setHorizontalHeaderLabels(namen);
-        for (int i = 1; i <= n; ++i) {
-            const std::int64_t distanz = schritt.Distanz[i];
-            const std::int32_t vorgaenger = schritt.Vorgaenger[i];
-            const QString zellen[3] = {
-                distanz == Unendlich ? QStringLiteral("∞") : QString::number(distanz),
-                vorgaenger == -1 ? QStringLiteral("–") : Text(befehle::Knotenname(graph, vorgaenger)),
-                schritt.Fertig[i] ? QStringLiteral("ja") : QStringLiteral("nein"),
-            };
-            for (int zeile = 0; zeile < 3; ++zeile) {
-                auto *zelle = new QTableWidgetItem(zellen[zeile]);
-                zelle->setTextAlignment(Qt::AlignCenter);
-                // The node this pass settled stands out.
-                if (i == schritt.Knoten) {
-                    QFont fett = zelle->font();
-                    fett.setBold(true);
-                    zelle->setFont(fett);
-                    zelle->setBackground(QColor(0xff, 0xf7, 0xdc));
-                }
-                DijkstraTabelle->setItem(zeile, i - 1, zelle);
-            }
-        }
-        DijkstraTabelle->show();
+    case TSchrittArt::DijkstraEnde:
+        ZeigeDijkstra(tafel);
         break;
-    }
+    case TSchrittArt::EulerZusammenhang:
+    case TSchrittArt::EulerKeinKreis:
+        // The step's text says all there is.
+        break;
     }
 }
 
-void TZeichnung::AblaufKopierenClick()
+void TZeichnungsfenster::AblaufKopierenClick()
 {
-    std::string text;
-    for (const std::string &zeile : befehle::AblaufText(*m_graph, m_folge.schritte)) {
-        if (!text.empty())
-            text += '\n';
-        text += zeile;
-    }
-    QGuiApplication::clipboard()->setText(Text(text));
+    QGuiApplication::clipboard()->setText(
+        Text(Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
 }

@@ -1,6 +1,6 @@
 // The drawing as a file (PNG or SVG) and on paper, with its marks as shown.
 
-#include "ui/Zeichnung.h"
+#include "ui/Zeichnungsfenster.h"
 
 #include "graph/Fehler.h"
 
@@ -49,7 +49,7 @@ QSize Pixelgroesse(const QRectF &quelle)
 
 } // namespace
 
-void TZeichnung::BaueDialog()
+void TZeichnungsfenster::BaueDialog()
 {
     BildDialog = new TBilddialog(this);
     BildDialog->setObjectName(QStringLiteral("BildDialog"));
@@ -67,7 +67,7 @@ void TZeichnung::BaueDialog()
     BildDialog->selectFile(QStringLiteral("Graph"));
 }
 
-QImage TZeichnung::AlsBild() const
+QImage TZeichnungsfenster::AlsBild() const
 {
     const QRectF quelle = Szene->sceneRect();
     QImage bild(Pixelgroesse(quelle), QImage::Format_ARGB32_Premultiplied);
@@ -78,7 +78,7 @@ QImage TZeichnung::AlsBild() const
     return bild;
 }
 
-void TZeichnung::SpeichereBild(const QString &dateiname, Bildformat format) const
+void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat format) const
 {
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -113,7 +113,7 @@ void TZeichnung::SpeichereBild(const QString &dateiname, Bildformat format) cons
         throw DateiFehler(datei.errorString().toStdString());
 }
 
-void TZeichnung::Drucke(QPrinter &drucker) const
+void TZeichnungsfenster::Drucke(QPrinter &drucker) const
 {
     QPainter maler;
     if (!maler.begin(&drucker))
@@ -124,7 +124,7 @@ void TZeichnung::Drucke(QPrinter &drucker) const
         &maler, QRectF(0, 0, seite.width(), seite.height()), Szene->sceneRect(), Qt::KeepAspectRatio);
 }
 
-void TZeichnung::BildSpeichernClick()
+void TZeichnungsfenster::BildSpeichernClick()
 {
     if (BildDialog->exec() != QDialog::Accepted)
         return;
@@ -136,7 +136,7 @@ void TZeichnung::BildSpeichernClick()
     SpeichereBild(name, filter == SvgFilter ? Bildformat::Svg : Bildformat::Png);
 }
 
-void TZeichnung::DruckenClick()
+void TZeichnungsfenster::DruckenClick()
 {
     QPrinter drucker(QPrinter::HighResolution);
     QPrintDialog dialog(&drucker, this);

@@ -1,10 +1,10 @@
 #pragma once
 
-// The drawing of a graph, computed without any widget toolkit: where each node stands, the curve of
-// every edge, where its weight stands, and which arcs a command's edge sequence marks. The view only
-// paints what a Bild holds.
+// The placement of a graph's drawing, computed without any widget toolkit: where each node stands,
+// the curve of every edge and where its weight stands. The view only paints what a Bild holds.
 
 #include "graph/U_Graph.h"
+#include "zeichnung/Geometrie.h"
 
 #include <array>
 #include <compare>
@@ -14,27 +14,6 @@
 #include <vector>
 
 namespace zeichnung {
-
-/// A point in scene coordinates: pixels, x to the right, y downwards.
-struct Punkt
-{
-    double x = 0;
-    double y = 0;
-
-    friend bool operator==(const Punkt &, const Punkt &) = default;
-};
-
-/// An axis-parallel rectangle in scene coordinates.
-struct Rechteck
-{
-    double links = 0;
-    double oben = 0;
-    double breite = 0;
-    double hoehe = 0;
-
-    double rechts() const { return links + breite; }
-    double unten() const { return oben + hoehe; }
-};
 
 /// The sizes that the layout assumes. The view passes the metrics of its own font: the label boxes
 /// are computed from them, and the layout keeps those boxes apart.
@@ -143,108 +122,5 @@ struct Bild
 /// room. Expects 0 <= KnotenAnzahl <= MaxKnoten, 0 <= KantenAnzahl <= MaxKanten, positive sizes.
 Bild BaueBild(const TGraph &graph, double breite, double hoehe, const FestePositionen &fest = {},
     const Masse &masse = {});
-
-// ---------------------------------------------------------------------------------------------
-// Marks: the edge sequence of a command on the drawing.
-
-/// The menu commands whose result is an edge sequence.
-enum class Befehl {
-    Eulerkreis,
-    Tiefensuche,
-    TiefensucheMitStack,
-    BreitensucheMitQueue,
-    Hamiltonkreis,
-    Rundreise,
-    Dijkstra,
-};
-
-/// How the entries of a sequence are to be read.
-struct Lesart
-{
-    /// The entries are (node, predecessor), as Dijkstra gives them: the edge was taken from Nach
-    /// towards Von. Otherwise it was taken from Von towards Nach.
-    bool vorgaenger = false;
-    /// The sequence walks every edge line at most once (the Euler walk): an entry between two names
-    /// takes the last edge line between them that no earlier entry took. Otherwise an entry takes
-    /// the last edge line between its nodes, the one whose weight the matrix holds.
-    bool kanteEinmal = false;
-};
-
-/// The reading of each command's sequence.
-Lesart LesartVon(Befehl befehl);
-
-/// What the algorithm itself tells about one entry, where it knows it; 0 stands for unknown.
-struct Angabe
-{
-    int kante = 0; ///< the edge line taken
-    int vonKnoten = 0; ///< node number of the entry's Von
-    int nachKnoten = 0; ///< node number of the entry's Nach
-};
-
-/// One step of the marked sequence.
-struct Schritt
-{
-    int nummer = 0; ///< 1..k, the position in the sequence
-    int bogen = -1; ///< index into Bild::boegen, or -1 when no drawn arc joins the two nodes
-    int von = 0; ///< node number where the step began (direction of travel), 0 when no node has the name
-    int nach = 0; ///< node number where the step ended, 0 when no node has the name
-    bool zuJ = true; ///< the step runs along its arc from node i to node j (always true on a loop)
-};
-
-/// The steps of `weg` (entries 1..Anzahl) on `bild`. `angaben[k - 1]`, where present, tells the
-/// edge line and node numbers of entry k. Without them, a name that several nodes carry is read as
-/// the node that best continues the sequence; the wishes, in this order: the two nodes are joined
-/// by a drawn arc; they are two nodes, not one node and its loop; no earlier step took that arc;
-/// no earlier step ended at the end node; the step starts where the previous one ended; it starts
-/// at a node reached before; it ends at a node not reached before; the lowest numbers. With names
-/// that one node each carries this is simply the entry. An entry whose names no drawn arc joins
-/// still gets its step, with bogen -1; the view marks its nodes.
-std::vector<Schritt> Markiere(
-    const Bild &bild, const TKantenfolge &weg, Lesart lesart, const std::vector<Angabe> &angaben = {});
-
-/// What an arc shows for the steps now visible.
-struct Bogenmarke
-{
-    bool markiert = false; ///< a visible step runs along the arc
-    bool aktuell = false; ///< the last visible step runs along it
-    std::string text; ///< the visible step numbers, "3" or "1,2"; only the last when too long
-    bool pfeilZuJ = false;
-    bool pfeilZuI = false;
-};
-
-/// The walk through the steps of one sequence: "Weiter", "Zurück" and "Alle". A new sequence shows
-/// all of its steps.
-class Schrittanzeige
-{
-public:
-    /// Shows the steps of a sequence on `bild`, all of them visible.
-    void Setze(const Bild &bild, std::vector<Schritt> schritte);
-    /// No marks.
-    void Loesche();
-    /// Keeps the marks for a new drawing of the same graph (a node was moved); clears them when
-    /// `bild` shows another graph.
-    void Passe(const Bild &bild);
-
-    void Weiter(); ///< one more step, up to all
-    void Zurueck(); ///< one step less, down to none
-    void Alle(); ///< every step
-
-    int Sichtbar() const { return m_sichtbar; }
-    int Anzahl() const { return static_cast<int>(m_schritte.size()); }
-    bool KannWeiter() const { return m_sichtbar < Anzahl(); }
-    bool KannZurueck() const { return m_sichtbar > 0; }
-    const std::vector<Schritt> &Schritte() const { return m_schritte; }
-
-    /// The marks of arc `bogen` (an index into the Bild's arcs) for the visible steps.
-    Bogenmarke MarkeVon(int bogen) const;
-    /// Whether a visible step begins or ends at node `nummer`.
-    bool KnotenMarkiert(int nummer) const;
-
-private:
-    std::vector<Schritt> m_schritte;
-    int m_sichtbar = 0;
-    int m_schrittZeichen = 3;
-    std::string m_graphSchluessel;
-};
 
 } // namespace zeichnung

@@ -2,11 +2,11 @@
 // of nodes. The scene is painted in ZeichnungSzene.cpp, saved and printed in ZeichnungExport.cpp,
 // the panel "Ablauf" filled in ZeichnungAblauf.cpp.
 
-#include "ui/Zeichnung.h"
+#include "ui/Zeichnungsfenster.h"
 
+#include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
-#include "ui/Unit1.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -53,11 +53,12 @@ zeichnung::Masse MasseVon(const QFont &schrift)
 
 } // namespace
 
-TZeichnung::TZeichnung(Quelle quelle, QWidget *parent)
+TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_quelle(std::move(quelle))
+    , m_schrift(SchriftVon(grundschrift))
     , m_graph(std::make_unique<TGraph>())
-    , m_masse(MasseVon(Schrift()))
+    , m_masse(MasseVon(m_schrift))
 {
     setObjectName(QStringLiteral("Zeichnung"));
     setWindowTitle(QStringLiteral("Graphen – Zeichnung"));
@@ -88,7 +89,7 @@ TZeichnung::TZeichnung(Quelle quelle, QWidget *parent)
     Schrittstand = neuesLabel("Schrittstand");
     Schrittstand->setWordWrap(false);
 
-    auto neuerKnopf = [this](const char *name, const QString &text, void (TZeichnung::*handler)()) {
+    auto neuerKnopf = [this](const char *name, const QString &text, void (TZeichnungsfenster::*handler)()) {
         auto *knopf = new QPushButton(text, this);
         knopf->setObjectName(QLatin1String(name));
         knopf->setAutoDefault(false);
@@ -96,12 +97,12 @@ TZeichnung::TZeichnung(Quelle quelle, QWidget *parent)
             [this, handler] { Sicher([this, handler] { (this->*handler)(); }); });
         return knopf;
     };
-    Zurueck = neuerKnopf("Zurueck", QStringLiteral("Zurück"), &TZeichnung::ZurueckClick);
-    Weiter = neuerKnopf("Weiter", QStringLiteral("Weiter"), &TZeichnung::WeiterClick);
-    Alle = neuerKnopf("Alle", QStringLiteral("Alle"), &TZeichnung::AlleClick);
+    Zurueck = neuerKnopf("Zurueck", QStringLiteral("Zurück"), &TZeichnungsfenster::ZurueckClick);
+    Weiter = neuerKnopf("Weiter", QStringLiteral("Weiter"), &TZeichnungsfenster::WeiterClick);
+    Alle = neuerKnopf("Alle", QStringLiteral("Alle"), &TZeichnungsfenster::AlleClick);
     BildSpeichern
-        = neuerKnopf("BildSpeichern", QStringLiteral("Bild speichern..."), &TZeichnung::BildSpeichernClick);
-    Drucken = neuerKnopf("Drucken", QStringLiteral("Drucken..."), &TZeichnung::DruckenClick);
+        = neuerKnopf("BildSpeichern", QStringLiteral("Bild speichern..."), &TZeichnungsfenster::BildSpeichernClick);
+    Drucken = neuerKnopf("Drucken", QStringLiteral("Drucken..."), &TZeichnungsfenster::DruckenClick);
 
     auto *knoepfe = new QHBoxLayout;
     knoepfe->addWidget(Zurueck);
@@ -138,16 +139,16 @@ TZeichnung::TZeichnung(Quelle quelle, QWidget *parent)
     Sicher([this] { LiesListen(); });
 }
 
-TZeichnung::~TZeichnung() = default;
+TZeichnungsfenster::~TZeichnungsfenster() = default;
 
-QFont TZeichnung::Schrift()
+QFont TZeichnungsfenster::SchriftVon(const QFont &grundschrift)
 {
-    QFont schrift(TForm1::Schrift().family());
+    QFont schrift(grundschrift.family());
     schrift.setPixelSize(13);
     return schrift;
 }
 
-void TZeichnung::Sicher(const std::function<void()> &schritt)
+void TZeichnungsfenster::Sicher(const std::function<void()> &schritt)
 {
     // The one place where an error of the drawing window is caught: it must not reach Qt's event
     // loop, and it is shown in the window's own line rather than in a box.
@@ -158,17 +159,17 @@ void TZeichnung::Sicher(const std::function<void()> &schritt)
     }
 }
 
-void TZeichnung::ListenGeaendert()
+void TZeichnungsfenster::ListenGeaendert()
 {
     m_warten.start();
 }
 
-void TZeichnung::LiesListen()
+void TZeichnungsfenster::LiesListen()
 {
     m_warten.stop();
     m_gezogen = 0; // node numbers may change with the lists
     // A change of the lists clears the trace and its marks, also when the lists now hold an error.
-    if (m_mitFolge) {
+    if (m_mitLauf) {
         LoescheAblauf();
         Male();
     }
@@ -177,7 +178,7 @@ void TZeichnung::LiesListen()
     Zeichne();
 }
 
-void TZeichnung::ZeigeFolge(const TGraph &graph, const TZeichnungsfolge &folge)
+void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlslauf &lauf)
 {
     // The command built its graph from the lists as they stand, so it is the graph to draw, also
     // when the timer has not yet taken the last change.
@@ -186,20 +187,19 @@ void TZeichnung::ZeigeFolge(const TGraph &graph, const TZeichnungsfolge &folge)
     *m_graph = graph;
     Meldung->clear();
     Zeichne();
-    m_folge = folge;
-    m_mitFolge = true;
-    const std::optional<zeichnung::Befehl> befehl = ZeichenbefehlVon(folge.befehl);
-    m_eintraege = befehl
-        ? zeichnung::Markiere(m_bild, folge.weg, zeichnung::LesartVon(*befehl), folge.angaben)
-        : std::vector<zeichnung::Schritt> {};
-    assert(m_eintraege.size() == m_folge.fund.size()); // one mark and one finding step per entry
-    ZeigeSchritt(static_cast<int>(m_folge.schritte.size()));
+    m_lauf = lauf;
+    m_mitLauf = true;
+    const befehle::Spurlesung *lesung = lauf.befehl ? lauf.befehl->lesung : nullptr;
+    m_eintraege = lesung ? zeichnung::Markiere(m_bild, lauf.weg, lesung->lesart, lauf.angaben)
+                         : std::vector<zeichnung::Eintragsmarke> {};
+    assert(m_eintraege.size() == m_lauf.fund.size()); // one mark and one finding step per entry
+    ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
 }
 
-void TZeichnung::LoescheAblauf()
+void TZeichnungsfenster::LoescheAblauf()
 {
-    m_folge = TZeichnungsfolge {};
-    m_mitFolge = false;
+    m_lauf = befehle::Befehlslauf();
+    m_mitLauf = false;
     m_eintraege.clear();
     m_anzeige.Loesche();
     m_schritt = 0;
@@ -208,22 +208,22 @@ void TZeichnung::LoescheAblauf()
     ZeigeAblauf();
 }
 
-void TZeichnung::ZeigeSchritt(int schritt)
+void TZeichnungsfenster::ZeigeSchritt(int schritt)
 {
-    const int anzahl = static_cast<int>(m_folge.schritte.size());
+    const int anzahl = static_cast<int>(m_lauf.schritte.size());
     m_schritt = std::clamp(schritt, 0, anzahl);
-    std::vector<zeichnung::Schritt> sichtbar;
-    for (int eintrag : GefundeneEintraege(m_folge, m_schritt))
+    std::vector<zeichnung::Eintragsmarke> sichtbar;
+    for (int eintrag : befehle::GefundeneEintraege(m_lauf, m_schritt))
         sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
     m_anzeige.Setze(m_bild, std::move(sichtbar));
     m_aktuell
-        = m_schritt > 0 ? AktuellerKnoten(m_folge.schritte[static_cast<std::size_t>(m_schritt - 1)]) : 0;
+        = m_schritt > 0 ? befehle::AktuellerKnoten(m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)]) : 0;
     Male();
     ZeigeStand();
     ZeigeAblauf();
 }
 
-void TZeichnung::Zeichne()
+void TZeichnungsfenster::Zeichne()
 {
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
     m_bild = zeichnung::BaueBild(*m_graph, std::max(m_groesse.width(), MindestBreite),
@@ -234,9 +234,9 @@ void TZeichnung::Zeichne()
     ZeigeStand();
 }
 
-void TZeichnung::ZeigeStand()
+void TZeichnungsfenster::ZeigeStand()
 {
-    const int anzahl = static_cast<int>(m_folge.schritte.size());
+    const int anzahl = static_cast<int>(m_lauf.schritte.size());
     Zurueck->setEnabled(m_schritt > 0);
     Weiter->setEnabled(m_schritt < anzahl);
     Alle->setEnabled(m_schritt < anzahl);
@@ -244,22 +244,22 @@ void TZeichnung::ZeigeStand()
         anzahl == 0 ? QString() : QStringLiteral("Schritt %1 von %2").arg(m_schritt).arg(anzahl));
 }
 
-void TZeichnung::ZurueckClick()
+void TZeichnungsfenster::ZurueckClick()
 {
     ZeigeSchritt(m_schritt - 1);
 }
 
-void TZeichnung::WeiterClick()
+void TZeichnungsfenster::WeiterClick()
 {
     ZeigeSchritt(m_schritt + 1);
 }
 
-void TZeichnung::AlleClick()
+void TZeichnungsfenster::AlleClick()
 {
-    ZeigeSchritt(static_cast<int>(m_folge.schritte.size()));
+    ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
 }
 
-int TZeichnung::KnotenBei(QPointF punkt) const
+int TZeichnungsfenster::KnotenBei(QPointF punkt) const
 {
     // The mark painted last lies on top.
     for (auto k = m_bild.knoten.rbegin(); k != m_bild.knoten.rend(); ++k)
@@ -268,7 +268,7 @@ int TZeichnung::KnotenBei(QPointF punkt) const
     return 0;
 }
 
-void TZeichnung::Druecke(QPointF punkt)
+void TZeichnungsfenster::Druecke(QPointF punkt)
 {
     m_gezogen = KnotenBei(punkt);
     if (m_gezogen > 0) {
@@ -277,7 +277,7 @@ void TZeichnung::Druecke(QPointF punkt)
     }
 }
 
-void TZeichnung::Ziehe(QPointF punkt)
+void TZeichnungsfenster::Ziehe(QPointF punkt)
 {
     if (m_gezogen < 1 || m_gezogen > m_graph->KnotenAnzahl)
         return;

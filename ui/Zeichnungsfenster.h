@@ -2,8 +2,9 @@
 
 #include "befehle/Editierpuffer.h"
 #include "graph/U_Graph.h"
-#include "ui/ZeichnungFolge.h"
-#include "zeichnung/Zeichnung.h"
+#include "befehle/Befehl.h"
+#include "zeichnung/Anordnung.h"
+#include "zeichnung/Markierung.h"
 
 #include <QFont>
 #include <QGraphicsView>
@@ -65,7 +66,7 @@ private:
 /// shows the error's text. Nodes can be dragged; a moved node keeps its place (by name and
 /// occurrence) for the life of the window. Every slot that Qt calls runs through one place that
 /// turns an error (graph/Fehler.h) into the text of "Meldung", so no error reaches Qt's event loop.
-class TZeichnung : public QWidget
+class TZeichnungsfenster : public QWidget
 {
     Q_OBJECT
 
@@ -74,12 +75,12 @@ public:
     using Quelle = std::function<befehle::Editierpuffer()>;
 
     /// A top-level window (child of `parent` only for its lifetime) that draws the lists that
-    /// `quelle` yields; reads them at once.
-    explicit TZeichnung(Quelle quelle, QWidget *parent = nullptr);
-    ~TZeichnung() override;
+    /// `quelle` yields; reads them at once. Its texts take the family of `grundschrift`.
+    TZeichnungsfenster(Quelle quelle, const QFont &grundschrift, QWidget *parent = nullptr);
+    ~TZeichnungsfenster() override;
 
-    /// The font of the drawing: the window's family, 13 pixels high.
-    static QFont Schrift();
+    /// The font of the drawing: the family of the font handed in, 13 pixels high.
+    const QFont &Schrift() const { return m_schrift; }
     /// The pause after a change of the lists before the drawing follows.
     static constexpr int Verzoegerung = 150;
 
@@ -87,11 +88,11 @@ public:
 
     /// The lists changed: the drawing follows once they rest for Verzoegerung ms.
     void ListenGeaendert();
-    /// Shows the result and trace `folge` of a command run on `graph` (built from the lists as they
+    /// Shows the result and trace `lauf` of a command run on `graph` (built from the lists as they
     /// stand now) at its last step, with every entry marked. A command without a trace (the views)
     /// leaves no marks and the panel says so. `graph` becomes the graph drawn; a change of the
     /// lists still waiting for the timer is dropped, since the command read them already.
-    void ZeigeFolge(const TGraph &graph, const TZeichnungsfolge &folge);
+    void ZeigeLauf(const TGraph &graph, const befehle::Befehlslauf &lauf);
 
     /// Lays out the graph drawn for the view's size again and paints it with its marks.
     void Zeichne();
@@ -99,7 +100,7 @@ public:
     /// The drawing as painted now (the last good graph).
     const zeichnung::Bild &bild() const { return m_bild; }
     /// The marks shown: the entries found up to the step shown, in the order found, all visible.
-    const zeichnung::Schrittanzeige &anzeige() const { return m_anzeige; }
+    const zeichnung::Markenanzeige &anzeige() const { return m_anzeige; }
     /// The step of the trace shown, 0..number of steps.
     int ablaufSchritt() const { return m_schritt; }
 
@@ -176,16 +177,19 @@ private:
     void Druecke(QPointF punkt);
     void Ziehe(QPointF punkt);
 
+    static QFont SchriftVon(const QFont &grundschrift);
+
     Quelle m_quelle;
+    QFont m_schrift;
     QTimer m_warten;
     std::unique_ptr<TGraph> m_graph;
     zeichnung::Masse m_masse;
     zeichnung::FestePositionen m_fest;
     zeichnung::Bild m_bild;
-    zeichnung::Schrittanzeige m_anzeige;
-    TZeichnungsfolge m_folge; ///< the result and trace of the last command on the graph drawn
-    std::vector<zeichnung::Schritt> m_eintraege; ///< the marks of every entry of m_folge.weg
-    bool m_mitFolge = false; ///< a command has handed m_folge for the graph drawn
+    zeichnung::Markenanzeige m_anzeige;
+    befehle::Befehlslauf m_lauf; ///< the result and trace of the last command on the graph drawn
+    std::vector<zeichnung::Eintragsmarke> m_eintraege; ///< the marks of every entry of m_lauf.weg
+    bool m_mitLauf = false; ///< a command has handed m_lauf for the graph drawn
     int m_schritt = 0; ///< the trace step shown
     int m_aktuell = 0; ///< the node the step shown is at, 0 for none
     QSizeF m_groesse;

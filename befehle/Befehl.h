@@ -1,0 +1,103 @@
+#pragma once
+
+// A command of the menus and of graphen-cli: one row of the command table (befehle/Befehlstabelle.h)
+// and what one run of it yields.
+
+#include "befehle/Gitter.h"
+#include "graph/Ablauf.h"
+#include "graph/U_Graph.h"
+#include "zeichnung/Markierung.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace befehle {
+
+/// The commands that run on a graph.
+enum class Befehlsart {
+    ExistenzEulerkreis,
+    FindeEulerkreis,
+    Adjazenzmatrix,
+    Adjazenzliste,
+    Tiefensuche,
+    TiefensucheMitStack,
+    BreitensucheMitQueue,
+    Hamilton,
+    TSP,
+    Dijkstra,
+};
+
+/// What the window shows of a run: a message box with the text, or the grid SG_Matrix.
+enum class Ergebnisart { Text, Gitter };
+
+struct Befehl;
+
+/// One run of a command on a graph, with its trace: everything that the box or the grid, the
+/// drawing and graphen-cli show of it, computed once.
+struct Befehlslauf
+{
+    /// The row of the command that ran; null for "no command yet".
+    const Befehl *befehl = nullptr;
+    /// The start node number (read from the start text for a command that asks for one, else 1).
+    std::int32_t start = 1;
+    /// The box text (Ergebnisart::Text).
+    std::string text;
+    /// The grid (Ergebnisart::Gitter).
+    Gitter gitter;
+    /// The edge sequence of the result; Anzahl 0 for the commands without one.
+    TKantenfolge weg;
+    /// The trace, in the order the operation reported it; empty for the views.
+    std::vector<TAblaufSchritt> schritte;
+    /// Per entry of `weg`, what the trace tells of its edge line and nodes (see zeichnung::Markiere);
+    /// empty when it tells nothing.
+    std::vector<zeichnung::Angabe> angaben;
+    /// Per entry of `weg` (entry k at k - 1): the number of the trace step that finds it,
+    /// 1..schritte.size(), or 0 when there are no steps.
+    std::vector<int> fund;
+};
+
+/// How the drawing reads the result and the trace of a command whose result is an edge sequence.
+struct Spurlesung
+{
+    /// How the entries run along the arcs.
+    zeichnung::Lesart lesart;
+    /// Per entry: what the trace tells of its edge line and nodes.
+    std::vector<zeichnung::Angabe> (*angaben)(const TGraph &graph, const Befehlslauf &lauf);
+    /// Per entry: the step that finds it (needs the angaben).
+    std::vector<int> (*funde)(const Befehlslauf &lauf);
+};
+
+/// One row of the command table.
+struct Befehl
+{
+    Befehlsart art;
+    /// The command's name for graphen-cli ("tiefensuche-stack").
+    std::string_view cliName;
+    /// The objectName of the menu that holds the item ("MI_Traversierung").
+    std::string_view menue;
+    /// The menu item's caption (UTF-8) and objectName.
+    std::string_view titel;
+    std::string_view objektname;
+    Ergebnisart ergebnis;
+    /// The window clears the grid before it builds the graph, so that an error shows no earlier view.
+    bool gitterZuerstLeeren;
+    /// The command asks for a start node (the text is read with StrToInt).
+    bool mitStart;
+    /// Runs the operation on `graph`, reporting to `beobachter` (may be null), and fills the result
+    /// of `lauf`: `weg` and `text`, or `gitter`.
+    void (*operation)(const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobachter,
+                      Befehlslauf &lauf);
+    /// How the drawing reads the result; null when it marks nothing (the views, the Euler test).
+    const Spurlesung *lesung;
+};
+
+/// One top-level menu that holds commands of the table.
+struct Menue
+{
+    std::string_view objektname;
+    std::string_view titel;
+};
+
+} // namespace befehle

@@ -1,0 +1,148 @@
+#include "befehle/Befehlstabelle.h"
+
+#include "befehle/Befehle.h"
+#include "befehle/Fundstellen.h"
+#include "befehle/Texte.h"
+#include "graph/Umwandlung.h"
+
+#include <array>
+#include <cassert>
+
+namespace befehle {
+
+namespace {
+
+// The operations of the rows: each runs its graph operation once and writes the result.
+
+void existenzEulerkreis(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    lauf.text = graph.ExistiertEulerkreis(beobachter) ? "Ja, es gibt einen Eulerkreis!"
+                                                      : "Nein, es gibt keinen Eulerkreis!";
+}
+
+void findeEulerkreis(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    graph.FindeEulerkreis(lauf.weg, beobachter);
+    lauf.text = lauf.weg.Anzahl == 0 && graph.KantenAnzahl > 0 ? "Nein, es gibt keinen Eulerkreis!"
+                                                               : Kantenfolgentext(lauf.weg, "-");
+}
+
+void adjazenzmatrix(const TGraph &graph, std::int32_t, TAblaufBeobachter *, Befehlslauf &lauf)
+{
+    lauf.gitter = MatrixAnsicht(graph);
+}
+
+void adjazenzliste(const TGraph &graph, std::int32_t, TAblaufBeobachter *, Befehlslauf &lauf)
+{
+    lauf.gitter = ListenAnsicht(graph);
+}
+
+void tiefensuche(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    graph.Tiefensuche(lauf.weg, beobachter);
+    lauf.text = Kantenfolgentext(lauf.weg, ", ");
+}
+
+void tiefensucheMitStack(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    graph.TiefensucheMitStack(lauf.weg, beobachter);
+    lauf.text = Kantenfolgentext(lauf.weg, ", ");
+}
+
+void breitensucheMitQueue(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    graph.BreitensucheMitQueue(lauf.weg, beobachter);
+    lauf.text = Kantenfolgentext(lauf.weg, ", ");
+}
+
+void hamilton(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    graph.Hamiltonkreis(lauf.weg, beobachter);
+    lauf.text = lauf.weg.Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : Kantenfolgentext(lauf.weg, "-");
+}
+
+void tsp(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    graph.Rundreise(lauf.weg, beobachter);
+    lauf.text = lauf.weg.Anzahl == 0 ? "Es gibt keine Rundreise" : Kantenfolgentext(lauf.weg, "-");
+}
+
+void dijkstra(const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
+{
+    graph.Dijkstra(start, lauf.weg, beobachter);
+    lauf.text = Kantenfolgentext(lauf.weg, "-");
+}
+
+using A = Befehlsart;
+using E = Ergebnisart;
+
+// clang-format off
+constexpr std::array befehle{
+    //     art                     cli-Name             Menü                  Titel                     objectName                   Ergebnis   leeren mitStart operation             lesung
+    Befehl{A::ExistenzEulerkreis,   "existenz",          "MI_Eulerkreis",      "Prüfe Existenz",         "MI_ExistenzEulerkreis",     E::Text,   false, false, existenzEulerkreis,   nullptr},
+    Befehl{A::FindeEulerkreis,      "eulerkreis",        "MI_Eulerkreis",      "Finde Eulerkreis",       "MI_FindeEulerkreis",        E::Text,   false, false, findeEulerkreis,      &EulerLesung},
+    Befehl{A::Adjazenzmatrix,       "matrix",            "MI_Darstellung",     "Adjazenzmatrix",         "MI_Adjazenzmatrix",         E::Gitter, false, false, adjazenzmatrix,       nullptr},
+    Befehl{A::Adjazenzliste,        "liste",             "MI_Darstellung",     "Adjazenzliste",          "MI_Adjanzenzliste",         E::Gitter, true,  false, adjazenzliste,        nullptr},
+    Befehl{A::Tiefensuche,          "tiefensuche",       "MI_Traversierung",   "Tiefensuche",            "MI_Tiefensuche",            E::Text,   false, false, tiefensuche,          &TiefensucheLesung},
+    Befehl{A::TiefensucheMitStack,  "tiefensuche-stack", "MI_Traversierung",   "Tiefensuche mit Stack",  "MI_Tiefensuche_mit_Stack",  E::Text,   false, false, tiefensucheMitStack,  &StapelLesung},
+    Befehl{A::BreitensucheMitQueue, "breitensuche",      "MI_Traversierung",   "Breitensuche mit Queue", "MI_Breitensuche_mit_Queue", E::Text,   false, false, breitensucheMitQueue, &SchlangeLesung},
+    Befehl{A::Hamilton,             "hamilton",          "MI_Rundreise",       "Hamilton",               "MI_Hamilton",               E::Text,   false, false, hamilton,             &HamiltonLesung},
+    Befehl{A::TSP,                  "tsp",               "MI_Rundreise",       "TSP",                    "MI_TSP",                    E::Text,   false, false, tsp,                  &RundreiseLesung},
+    Befehl{A::Dijkstra,             "dijkstra",          "MI_KurzeWege",       "Dijkstra",               "MI_Dijkstra",               E::Text,   false, true,  dijkstra,             &DijkstraLesung},
+};
+
+constexpr std::array menues{
+    Menue{"MI_Eulerkreis",    "Eulerkreis"},
+    Menue{"MI_Darstellung",   "Darstellung als..."},
+    Menue{"MI_Traversierung", "Traversierung"},
+    Menue{"MI_Rundreise",     "Rundreiseproblem"},
+    Menue{"MI_KurzeWege",     "Kürzeste Wege"},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const Befehl> Befehle()
+{
+    return befehle;
+}
+
+std::span<const Menue> Befehlsmenues()
+{
+    return menues;
+}
+
+const Befehl &BefehlVon(Befehlsart art)
+{
+    for (const Befehl &befehl : befehle)
+        if (befehl.art == art)
+            return befehl;
+    assert(!"a command kind without a row");
+    return befehle.front();
+}
+
+const Befehl *BefehlMitName(std::string_view name)
+{
+    for (const Befehl &befehl : befehle)
+        if (befehl.cliName == name)
+            return &befehl;
+    return nullptr;
+}
+
+Befehlslauf FuehreAus(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
+{
+    Befehlslauf lauf;
+    lauf.befehl = &befehl;
+    if (befehl.mitStart)
+        lauf.start = StrToInt(starttext);
+    TAblaufAufzeichnung aufzeichnung;
+    befehl.operation(graph, lauf.start, &aufzeichnung, lauf);
+    lauf.schritte = std::move(aufzeichnung.Schritte);
+    if (befehl.lesung) {
+        lauf.angaben = befehl.lesung->angaben(graph, lauf);
+        lauf.fund = befehl.lesung->funde(lauf);
+    }
+    return lauf;
+}
+
+} // namespace befehle

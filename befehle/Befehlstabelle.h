@@ -1,0 +1,32 @@
+#pragma once
+
+// The table of commands: every command that the menus, the drawing and graphen-cli know is one row
+// of it. A new command is a new row and its operation.
+
+#include "befehle/Befehl.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace befehle {
+
+/// Every command, in menu order.
+std::span<const Befehl> Befehle();
+
+/// The menus that hold the commands, in the order of the menu bar (after "Datei").
+std::span<const Menue> Befehlsmenues();
+
+/// The row of a command kind.
+const Befehl &BefehlVon(Befehlsart art);
+
+/// The row whose graphen-cli name is `name`, or null.
+const Befehl *BefehlMitName(std::string_view name);
+
+/// Runs the command once on `graph` with a recording observer: its result, its trace and how the
+/// drawing marks it. `starttext` is read (StrToInt) only when the command asks for a start node;
+/// KonvertierungsFehler or EingabeFehler (a node number outside the node list) are thrown before
+/// any step.
+Befehlslauf FuehreAus(const Befehl &befehl, const TGraph &graph, const std::string &starttext = "1");
+
+} // namespace befehle

@@ -1,0 +1,217 @@
+// The readings of the commands' traces for the drawing: per entry of the result its edge line and
+// nodes, and which trace step finds it.
+
+#include "befehle/Fundstellen.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace befehle {
+
+namespace {
+
+using zeichnung::Angabe;
+
+/// One Angabe per entry of `weg`, each naming nodes and an edge line that carry the entry's names.
+bool PasstZu(const TGraph &graph, const TKantenfolge &weg, const std::vector<Angabe> &angaben)
+{
+    if (static_cast<int>(angaben.size()) != weg.Anzahl)
+        return false;
+    for (int k = 1; k <= weg.Anzahl; ++k) {
+        const Angabe &a = angaben[static_cast<std::size_t>(k - 1)];
+        const TKante &eintrag = weg.Kanten[k];
+        auto knoten = [&](int nummer, char name) {
+            return nummer == 0
+                || (nummer >= 1 && nummer <= graph.KnotenAnzahl && graph.Knoten[nummer] == name);
+        };
+        if (!knoten(a.vonKnoten, eintrag.Von) || !knoten(a.nachKnoten, eintrag.Nach))
+            return false;
+        if (a.kante != 0) {
+            if (a.kante < 1 || a.kante > graph.KantenAnzahl)
+                return false;
+            if (!graph.Kanten[a.kante].Verbindet(eintrag.Von, eintrag.Nach))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// The trace is built from the state that computes the result: a mismatch is a fault there.
+std::vector<Angabe> Geprueft(const TGraph &graph, const TKantenfolge &weg, std::vector<Angabe> angaben)
+{
+    const bool passt = PasstZu(graph, weg, angaben);
+    assert(passt);
+    if (!passt)
+        angaben.clear();
+    return angaben;
+}
+
+/// The walk works by name; every step carries the walk so far with its edge lines, rotations
+/// included, so the last step holds the result's.
+std::vector<Angabe> EulerAngaben(const TGraph &graph, const Befehlslauf &lauf)
+{
+    std::vector<Angabe> angaben;
+    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+        return angaben;
+    for (const TWegKante &w : lauf.schritte.back().Weg)
+        angaben.push_back({ .kante = w.Zeile, .vonKnoten = 0, .nachKnoten = 0 });
+    return Geprueft(graph, lauf.weg, std::move(angaben));
+}
+
+/// The traversals report one step of kind `Kante` per tree edge, in the order of the entries.
+template <TSchrittArt Kante>
+std::vector<Angabe> TraversierungsAngaben(const TGraph &graph, const Befehlslauf &lauf)
+{
+    std::vector<Angabe> angaben;
+    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+        return angaben;
+    for (const TAblaufSchritt &s : lauf.schritte)
+        if (s.Art == Kante)
+            angaben.push_back({ .kante = 0, .vonKnoten = s.Von, .nachKnoten = s.Nach });
+    return Geprueft(graph, lauf.weg, std::move(angaben));
+}
+
+/// The last step of a circuit search holds the circuit found as node numbers, from node 1 back to
+/// node 1.
+std::vector<Angabe> KreisAngaben(const TGraph &graph, const Befehlslauf &lauf)
+{
+    std::vector<Angabe> angaben;
+    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+        return angaben;
+    const std::vector<std::int32_t> &kreis = lauf.schritte.back().Folge;
+    for (std::size_t k = 1; k < kreis.size(); ++k)
+        angaben.push_back({ .kante = 0, .vonKnoten = kreis[k - 1], .nachKnoten = kreis[k] });
+    return Geprueft(graph, lauf.weg, std::move(angaben));
+}
+
+/// One entry (node, predecessor) per node reached, in node order, from the final table.
+std::vector<Angabe> DijkstraAngaben(const TGraph &graph, const Befehlslauf &lauf)
+{
+    std::vector<Angabe> angaben;
+    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+        return angaben;
+    const TAblaufSchritt &ende = lauf.schritte.back();
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        if (i != lauf.start && ende.Vorgaenger[i] >= 1)
+            angaben.push_back({ .kante = 0, .vonKnoten = i, .nachKnoten = ende.Vorgaenger[i] });
+    return Geprueft(graph, lauf.weg, std::move(angaben));
+}
+
+/// The number of the first step from `ab` on (0-based) that satisfies `passt`, 0 for none.
+template <typename F>
+int ersterSchritt(const std::vector<TAblaufSchritt> &schritte, std::size_t ab, F passt)
+{
+    for (std::size_t s = ab; s < schritte.size(); ++s)
+        if (passt(schritte[s]))
+            return static_cast<int>(s) + 1;
+    return 0;
+}
+
+/// Every entry found at the last step: the start value of each reading, and what stays where the
+/// angaben are missing.
+std::vector<int> AmEnde(const Befehlslauf &lauf)
+{
+    return std::vector<int>(static_cast<std::size_t>(lauf.weg.Anzahl), static_cast<int>(lauf.schritte.size()));
+}
+
+/// `nummer`, or the last step when no step was found.
+int OderLetzter(const Befehlslauf &lauf, int nummer)
+{
+    return nummer > 0 ? nummer : static_cast<int>(lauf.schritte.size());
+}
+
+std::vector<int> EulerFunde(const Befehlslauf &lauf)
+{
+    std::vector<int> fund = AmEnde(lauf);
+    if (lauf.angaben.size() != fund.size())
+        return fund;
+    for (std::size_t k = 0; k < fund.size(); ++k)
+        fund[k] = OderLetzter(lauf, ersterSchritt(lauf.schritte, 0, [&](const TAblaufSchritt &s) {
+            return s.Art == TSchrittArt::EulerKante && s.Zeile == lauf.angaben[k].kante;
+        }));
+    return fund;
+}
+
+template <TSchrittArt Kante>
+std::vector<int> TraversierungsFunde(const Befehlslauf &lauf)
+{
+    std::vector<int> fund = AmEnde(lauf);
+    if (lauf.angaben.size() != fund.size())
+        return fund;
+    std::size_t ab = 0;
+    for (int &f : fund) {
+        f = OderLetzter(lauf, ersterSchritt(lauf.schritte, ab, [](const TAblaufSchritt &s) { return s.Art == Kante; }));
+        ab = static_cast<std::size_t>(f);
+    }
+    return fund;
+}
+
+/// The result is the last circuit of kind `Kreis` reported before the end.
+template <TSchrittArt Kreis>
+std::vector<int> KreisFunde(const Befehlslauf &lauf)
+{
+    std::vector<int> fund = AmEnde(lauf);
+    if (lauf.angaben.size() != fund.size())
+        return fund;
+    int gefunden = 0;
+    for (std::size_t s = 0; s < lauf.schritte.size(); ++s)
+        if (lauf.schritte[s].Art == Kreis)
+            gefunden = static_cast<int>(s) + 1;
+    std::fill(fund.begin(), fund.end(), OderLetzter(lauf, gefunden));
+    return fund;
+}
+
+std::vector<int> DijkstraFunde(const Befehlslauf &lauf)
+{
+    std::vector<int> fund = AmEnde(lauf);
+    if (lauf.angaben.size() != fund.size())
+        return fund;
+    for (std::size_t k = 0; k < fund.size(); ++k)
+        fund[k] = OderLetzter(lauf, ersterSchritt(lauf.schritte, 0, [&](const TAblaufSchritt &s) {
+            return s.Art == TSchrittArt::DijkstraDurchgang && s.Knoten == lauf.angaben[k].vonKnoten;
+        }));
+    return fund;
+}
+
+} // namespace
+
+// The Euler walk takes every edge line once: an entry between two names is the last unused line
+// between them. Dijkstra's entries are (node, predecessor): taken from Nach towards Von.
+const Spurlesung EulerLesung { { .vorgaenger = false, .kanteEinmal = true }, EulerAngaben, EulerFunde };
+const Spurlesung TiefensucheLesung { {}, TraversierungsAngaben<TSchrittArt::TiefensucheKante>,
+    TraversierungsFunde<TSchrittArt::TiefensucheKante> };
+const Spurlesung StapelLesung { {}, TraversierungsAngaben<TSchrittArt::StapelKante>,
+    TraversierungsFunde<TSchrittArt::StapelKante> };
+const Spurlesung SchlangeLesung { {}, TraversierungsAngaben<TSchrittArt::SchlangeKante>,
+    TraversierungsFunde<TSchrittArt::SchlangeKante> };
+const Spurlesung HamiltonLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::HamiltonKreis> };
+const Spurlesung RundreiseLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::RundreiseBesser> };
+const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben, DijkstraFunde };
+
+std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt)
+{
+    std::vector<int> eintraege;
+    for (std::size_t k = 0; k < lauf.fund.size(); ++k)
+        if (lauf.fund[k] <= schritt)
+            eintraege.push_back(static_cast<int>(k) + 1);
+    std::stable_sort(eintraege.begin(), eintraege.end(), [&lauf](int a, int b) {
+        return lauf.fund[static_cast<std::size_t>(a - 1)] < lauf.fund[static_cast<std::size_t>(b - 1)];
+    });
+    return eintraege;
+}
+
+std::int32_t AktuellerKnoten(const TAblaufSchritt &schritt)
+{
+    switch (schritt.Art) {
+    case TSchrittArt::HamiltonKreis:
+    case TSchrittArt::RundreiseBesser:
+    case TSchrittArt::KreisSucheEnde:
+        // Knoten is the last node of the circuit reported, no place the search stands at.
+        return 0;
+    default:
+        // Every other kind names its node in Knoten, or leaves it 0.
+        return schritt.Knoten;
+    }
+}
+
+} // namespace befehle

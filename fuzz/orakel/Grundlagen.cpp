@@ -1,0 +1,87 @@
+#include "fuzz/orakel/Orakel.h"
+
+namespace fuzzpruefung {
+
+namespace {
+
+std::string Folgentext(const TKantenfolge &weg, std::string_view trenner)
+{
+    std::string text;
+    for (int k = 1; k <= weg.Anzahl; ++k)
+        text += Name(weg.Kanten[k].Von) + Name(weg.Kanten[k].Nach) + std::string(trenner);
+    return text;
+}
+
+} // namespace
+
+Bild::Bild(const TGraph &graph)
+    : g(graph)
+    , n(graph.KnotenAnzahl)
+    , m(graph.KantenAnzahl)
+{
+    // The weight matrix as the record defines it: every slot, the last matching edge wins.
+    for (int i = 1; i <= MaxKnoten; ++i) {
+        for (int j = 1; j <= MaxKnoten; ++j) {
+            std::int32_t wert = (i == j) ? 0 : Unendlich;
+            for (int k = 1; k <= m; ++k)
+                if (g.Kanten[k].Verbindet(g.Knoten[i], g.Knoten[j]))
+                    wert = g.Kanten[k].Gewicht;
+            M[i][j] = wert;
+        }
+    }
+    for (int i = 1; i <= MaxKnoten; ++i)
+        for (int j = 1; j <= MaxKnoten; ++j)
+            nachbar[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = IstNachbargewicht(M[i][j]);
+    vorkommen.fill(0);
+    for (int i = 1; i <= n; ++i)
+        ++vorkommen[Platz(g.Knoten[i])];
+    namenVerschieden = std::all_of(vorkommen.begin(), vorkommen.end(), [](int v) { return v <= 1; });
+}
+
+std::string Name(char c)
+{
+    return AlsUtf8(std::string_view(&c, 1));
+}
+
+TKantenfolge Ungesetzt()
+{
+    TKantenfolge weg;
+    weg.Anzahl = -12345;
+    weg.Kanten.fill(TKante { '?', '?', -1 });
+    return weg;
+}
+
+TKante Eintrag(const Bild &b, int von, int nach)
+{
+    return TKante { b.g.Knoten[von], b.g.Knoten[nach], 0 };
+}
+
+bool GleicheEintraege(const TKantenfolge &a, const TKantenfolge &b)
+{
+    if (a.Anzahl != b.Anzahl)
+        return false;
+    for (int k = 1; k <= a.Anzahl; ++k)
+        if (a.Kanten[k].Von != b.Kanten[k].Von || a.Kanten[k].Nach != b.Kanten[k].Nach)
+            return false;
+    return true;
+}
+
+bool GleicheEintraege(const TKantenfolge &a, const std::vector<TKante> &b)
+{
+    if (a.Anzahl != static_cast<int>(b.size()))
+        return false;
+    for (int k = 1; k <= a.Anzahl; ++k) {
+        const TKante &e = b[static_cast<std::size_t>(k - 1)];
+        if (a.Kanten[k].Von != e.Von || a.Kanten[k].Nach != e.Nach)
+            return false;
+    }
+    return true;
+}
+
+void PruefeFolgentext(const std::string &text, std::string_view trenner, const TKantenfolge &weg)
+{
+    PRUEFE(AnzahlEintraege(text, trenner) == weg.Anzahl);
+    PRUEFE(text == Folgentext(weg, trenner));
+}
+
+} // namespace fuzzpruefung

@@ -1,0 +1,60 @@
+#pragma once
+
+// Plane geometry for the drawing: points as vectors, axis-parallel boxes and cubic Bézier curves.
+
+#include <array>
+#include <utility>
+
+namespace zeichnung {
+
+/// A point in scene coordinates: pixels, x to the right, y downwards.
+struct Punkt
+{
+    double x = 0;
+    double y = 0;
+
+    friend bool operator==(const Punkt &, const Punkt &) = default;
+};
+
+/// An axis-parallel rectangle in scene coordinates.
+struct Rechteck
+{
+    double links = 0;
+    double oben = 0;
+    double breite = 0;
+    double hoehe = 0;
+
+    double rechts() const { return links + breite; }
+    double unten() const { return oben + hoehe; }
+};
+
+/// A cubic Bézier curve: start, two control points, end.
+using Kurve = std::array<Punkt, 4>;
+
+Punkt operator+(Punkt a, Punkt b);
+Punkt operator-(Punkt a, Punkt b);
+Punkt operator*(double s, Punkt a);
+double Skalar(Punkt a, Punkt b);
+double Laenge(Punkt a);
+/// `a` scaled to length 1, or `ersatz` when `a` has no direction.
+Punkt Einheit(Punkt a, Punkt ersatz);
+/// `a` turned by a right angle.
+Punkt Senkrecht(Punkt a);
+/// `a` turned by `winkel` (radians).
+Punkt Drehe(Punkt a, double winkel);
+/// The point of the curve at parameter t (0..1).
+Punkt PunktAuf(const Kurve &k, double t);
+/// The curve's derivative at parameter t.
+Punkt Ableitung(const Kurve &k, double t);
+/// The curve's length, approximated by a polyline.
+double KurvenLaenge(const Kurve &k);
+/// The quadratic curve from a over the control point c to b, written as a cubic one.
+Kurve Quadratisch(Punkt a, Punkt c, Punkt b);
+/// Smallest and greatest value of one coordinate of a cubic curve over 0 <= t <= 1.
+std::pair<double, double> Spanne(double p0, double p1, double p2, double p3);
+/// Whether the two boxes come closer than `abstand` to each other.
+bool Ueberlappen(const Rechteck &a, const Rechteck &b, double abstand);
+/// Whether the box comes closer than `radius` to `mitte`.
+bool TrifftKreis(const Rechteck &r, Punkt mitte, double radius);
+
+} // namespace zeichnung

@@ -1,0 +1,93 @@
+#pragma once
+
+// The marks of a command's edge sequence on a drawing: which arc each entry runs along, and what an
+// arc shows for the entries visible.
+
+#include "graph/U_Graph.h"
+#include "zeichnung/Anordnung.h"
+
+#include <string>
+#include <vector>
+
+namespace zeichnung {
+
+
+/// How the entries of a sequence are to be read.
+struct Lesart
+{
+    /// The entries are (node, predecessor), as Dijkstra gives them: the edge was taken from Nach
+    /// towards Von. Otherwise it was taken from Von towards Nach.
+    bool vorgaenger = false;
+    /// The sequence walks every edge line at most once (the Euler walk): an entry between two names
+    /// takes the last edge line between them that no earlier entry took. Otherwise an entry takes
+    /// the last edge line between its nodes, the one whose weight the matrix holds.
+    bool kanteEinmal = false;
+};
+
+/// What the algorithm itself tells about one entry, where it knows it; 0 stands for unknown.
+struct Angabe
+{
+    int kante = 0; ///< the edge line taken
+    int vonKnoten = 0; ///< node number of the entry's Von
+    int nachKnoten = 0; ///< node number of the entry's Nach
+};
+
+/// The mark of one entry of the sequence on the drawing.
+struct Eintragsmarke
+{
+    int nummer = 0; ///< 1..k, the position in the sequence
+    int bogen = -1; ///< index into Bild::boegen, or -1 when no drawn arc joins the two nodes
+    int von = 0; ///< node number where the step began (direction of travel), 0 when no node has the name
+    int nach = 0; ///< node number where the step ended, 0 when no node has the name
+    bool zuJ = true; ///< the step runs along its arc from node i to node j (always true on a loop)
+};
+
+/// The marks of the entries of `weg` (1..Anzahl) on `bild`. `angaben[k - 1]`, where present, tells the
+/// edge line and node numbers of entry k. Without them, a name that several nodes carry is read as
+/// the node that best continues the sequence; the wishes, in this order: the two nodes are joined
+/// by a drawn arc; they are two nodes, not one node and its loop; no earlier step took that arc;
+/// no earlier step ended at the end node; the step starts where the previous one ended; it starts
+/// at a node reached before; it ends at a node not reached before; the lowest numbers. With names
+/// that one node each carries this is simply the entry. An entry whose names no drawn arc joins
+/// still gets its step, with bogen -1; the view marks its nodes.
+std::vector<Eintragsmarke> Markiere(
+    const Bild &bild, const TKantenfolge &weg, Lesart lesart, const std::vector<Angabe> &angaben = {});
+
+/// What an arc shows for the steps now visible.
+struct Bogenmarke
+{
+    bool markiert = false; ///< a visible step runs along the arc
+    bool aktuell = false; ///< the last visible step runs along it
+    std::string text; ///< the visible step numbers, "3" or "1,2"; only the last when too long
+    bool pfeilZuJ = false;
+    bool pfeilZuI = false;
+};
+
+/// The marks shown on one drawing: the entries found up to the trace step shown, in the order found.
+/// The trace step itself is the window's; this only holds the marks that step makes visible.
+class Markenanzeige
+{
+public:
+    /// Shows these marks on `bild`, the last one as the current entry.
+    void Setze(const Bild &bild, std::vector<Eintragsmarke> marken);
+    /// No marks.
+    void Loesche();
+    /// Keeps the marks for a new drawing of the same graph (a node was moved); clears them when
+    /// `bild` shows another graph.
+    void Passe(const Bild &bild);
+
+    int Anzahl() const { return static_cast<int>(m_marken.size()); }
+    const std::vector<Eintragsmarke> &Marken() const { return m_marken; }
+
+    /// The marks of arc `bogen` (an index into the Bild's arcs).
+    Bogenmarke MarkeVon(int bogen) const;
+    /// Whether a mark begins or ends at node `nummer`.
+    bool KnotenMarkiert(int nummer) const;
+
+private:
+    std::vector<Eintragsmarke> m_marken;
+    int m_schrittZeichen = 3;
+    std::string m_graphSchluessel;
+};
+
+} // namespace zeichnung

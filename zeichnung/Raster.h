@@ -1,0 +1,73 @@
+#pragma once
+
+#include "zeichnung/Geometrie.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zeichnung {
+
+/// The boxes placed so far, indexed by the square cells of the scene they touch. Cells share a
+/// fixed number of buckets; a bucket may hold boxes of other cells, which the exact test sorts out.
+class Raster
+{
+public:
+    explicit Raster(const std::vector<Rechteck> &felder)
+        : m_felder(felder)
+    {
+        std::size_t anzahl = 256;
+        while (anzahl < 8 * felder.size())
+            anzahl *= 2;
+        m_eimer.resize(anzahl);
+    }
+
+    bool Frei(const Rechteck &r, double abstand) const
+    {
+        return besuche(m_eimer, r, abstand, [&](const std::vector<int> &eimer) {
+            for (int index : eimer)
+                if (Ueberlappen(r, m_felder[static_cast<std::size_t>(index)], abstand))
+                    return false;
+            return true;
+        });
+    }
+
+    /// Enters box `index` of the box list.
+    void Trage(int index)
+    {
+        besuche(m_eimer, m_felder[static_cast<std::size_t>(index)], 0, [&](std::vector<int> &eimer) {
+            if (eimer.empty() || eimer.back() != index)
+                eimer.push_back(index);
+            return true;
+        });
+    }
+
+private:
+    static constexpr double Zelle = 48;
+
+    /// Calls `f` with the bucket of every cell that `r`, widened by `rand`, touches, until `f`
+    /// returns false; returns false then.
+    template <typename Eimer, typename F>
+    static bool besuche(Eimer &alle, const Rechteck &r, double rand, F &&f)
+    {
+        const auto x0 = static_cast<std::int64_t>(std::floor((r.links - rand) / Zelle));
+        const auto x1 = static_cast<std::int64_t>(std::floor((r.rechts() + rand) / Zelle));
+        const auto y0 = static_cast<std::int64_t>(std::floor((r.oben - rand) / Zelle));
+        const auto y1 = static_cast<std::int64_t>(std::floor((r.unten() + rand) / Zelle));
+        const std::size_t maske = alle.size() - 1;
+        for (std::int64_t x = x0; x <= x1; ++x)
+            for (std::int64_t y = y0; y <= y1; ++y) {
+                const auto streuung
+                    = static_cast<std::uint64_t>(x * 73856093) ^ static_cast<std::uint64_t>(y * 19349663);
+                if (!f(alle[static_cast<std::size_t>(streuung) & maske]))
+                    return false;
+            }
+        return true;
+    }
+
+    const std::vector<Rechteck> &m_felder;
+    std::vector<std::vector<int>> m_eimer;
+};
+
+} // namespace zeichnung
