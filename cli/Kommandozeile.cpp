@@ -4,6 +4,7 @@
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
+#include "cli/Pruefe.h"
 #include "graph/Fehler.h"
 
 #include <iostream>
@@ -11,15 +12,12 @@
 
 namespace kommandozeile {
 
-namespace {
-
-/// The names of the commands, "a, b, c oder d", wrapped after `breite` characters per line, the
-/// next lines indented by `einzug`.
-std::string Namensliste(bool nurMitStart, std::size_t anfang, std::size_t einzug, std::size_t breite)
+std::string Namensliste(bool (*aufnehmen)(const befehle::Befehl &), std::size_t anfang, std::size_t einzug,
+                        std::size_t breite)
 {
     std::vector<std::string_view> namen;
     for (const befehle::Befehl &befehl : befehle::Befehle())
-        if (!nurMitStart || befehl.mitStart)
+        if (aufnehmen(befehl))
             namen.push_back(befehl.cliName);
     std::string text;
     std::size_t spalte = anfang;
@@ -44,23 +42,7 @@ std::string Namensliste(bool nurMitStart, std::size_t anfang, std::size_t einzug
     return text;
 }
 
-std::string Aufruf()
-{
-    return "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
-           "        graphen-cli --ablauf BEFEHL DATEI [START]\n"
-           "  BEFEHL    "
-        + Namensliste(false, 12, 12, 80)
-        + "\n"
-          "  DATEI     eine Graphdatei, oder - für die Standardeingabe\n"
-          "  START     nur bei "
-        + Namensliste(true, 20, 12, 80)
-        + ": der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
-          "  --ablauf  vor dem Ergebnis die Schritte des Algorithmus, ein Schritt je Zeile;\n"
-          "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n";
-}
-
-/// The lists as "Öffnen..." would fill them from the file (or from standard input).
-befehle::Editierpuffer oeffne(const std::string &datei, std::istream &ein)
+befehle::Editierpuffer OeffneGraphdatei(const std::string &datei, std::istream &ein)
 {
     if (datei != "-")
         return befehle::Oeffnen(datei);
@@ -68,6 +50,25 @@ befehle::Editierpuffer oeffne(const std::string &datei, std::istream &ein)
     TGraph graph;
     graph.LadeAusText(inhalt);
     return befehle::GraphInMemos(graph);
+}
+
+namespace {
+
+std::string Aufruf()
+{
+    return "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
+           "        graphen-cli --ablauf BEFEHL DATEI [START]\n"
+           "        graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT [START]\n"
+           "  BEFEHL    "
+        + Namensliste([](const befehle::Befehl &) { return true; }, 12, 12, 80)
+        + "\n"
+          "  DATEI     eine Graphdatei, oder - für die Standardeingabe\n"
+          "  START     nur bei "
+        + Namensliste([](const befehle::Befehl &befehl) { return befehl.mitStart; }, 20, 12, 80)
+        + ": der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
+          "  --ablauf  vor dem Ergebnis die Schritte des Algorithmus, ein Schritt je Zeile;\n"
+          "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n"
+          "  pruefe    prüft eine Antwort zum Befehl; graphen-cli pruefe allein erklärt es\n";
 }
 
 void druckeGitter(const befehle::Gitter &gitter, std::ostream &aus)
@@ -87,6 +88,9 @@ void druckeGitter(const befehle::Gitter &gitter, std::ostream &aus)
 int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus,
                std::ostream &fehler)
 {
+    if (!alleArgumente.empty() && alleArgumente[0] == "pruefe")
+        return Pruefe({alleArgumente.begin() + 1, alleArgumente.end()}, ein, aus, fehler);
+
     const bool mitAblauf = !alleArgumente.empty() && alleArgumente[0] == "--ablauf";
     const std::vector<std::string> argumente(alleArgumente.begin() + (mitAblauf ? 1 : 0),
                                              alleArgumente.end());
@@ -101,7 +105,7 @@ int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein,
         // The same road as in the window: the file fills the lists, and the command builds its
         // graph from the lists. The run is complete before anything is printed, so an error
         // leaves standard output empty.
-        const befehle::Editierpuffer puffer = oeffne(argumente[1], ein);
+        const befehle::Editierpuffer puffer = OeffneGraphdatei(argumente[1], ein);
         const auto graph = befehle::GraphAusMemos(puffer);
         const befehle::Befehlslauf lauf
             = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1");
