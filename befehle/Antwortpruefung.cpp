@@ -147,6 +147,12 @@ bool IstPruefbar(Befehlsart befehl)
     return BefehlVon(befehl).ergebnis == Ergebnisart::Text;
 }
 
+bool KenntJedeReihenfolge(Befehlsart befehl)
+{
+    return befehl == Befehlsart::Tiefensuche || befehl == Befehlsart::TiefensucheMitStack
+        || befehl == Befehlsart::BreitensucheMitQueue;
+}
+
 Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view antwort, bool jedeReihenfolge,
     const std::string &starttext)
 {

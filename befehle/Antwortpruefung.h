@@ -78,6 +78,9 @@ struct Urteil
 /// views, whose result is the grid).
 bool IstPruefbar(Befehlsart befehl);
 
+/// Whether the check of the command knows `jedeReihenfolge` (the three searches).
+bool KenntJedeReihenfolge(Befehlsart befehl);
+
 /// Checks `antwort` (UTF-8) to `befehl` on `graph`. `jedeReihenfolge` lets the three searches
 /// take neighbours in any order; `starttext` is Dijkstra's start node as typed, read as the
 /// Dijkstra command reads it. Throws what the command throws before it shows a result

@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
+class TAntwortPruefen;
 class TZeichnungsfenster;
 
 /// The main window "Graphen": the node list M_Knoten and the edge list M_Kanten (together the edit
@@ -72,6 +73,7 @@ public slots:
     void MI_HamiltonClick();
     void MI_TSPClick();
     void MI_DijkstraClick();
+    void MI_AntwortPruefenClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -81,6 +83,8 @@ private:
     void BaueListen();
     void BaueGitter();
     void BaueMenue();
+    /// The menu "Übung" (Unit1Uebung.cpp), after the menus of the commands.
+    void BaueUebungsmenue();
     QFileDialog *NeuerDateidialog(const char *name, const QString &titel, int modus);
     QMenu *NeuesMenue(const char *name, const QString &titel);
     QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
@@ -96,6 +100,13 @@ private:
     void ZeigeText(const std::string &text);
     /// The error box: the message with an error icon and one "OK" button.
     void ZeigeFehler(const std::string &text);
+    /// "Prüfen" of the dialog "Antwort prüfen": checks the answer on the lists and shows the verdict
+    /// in the dialog and the answer's marks in the drawing when it is open.
+    void PruefeAntwort();
+    /// An arc clicked in the drawing while the dialog is open: one more entry of the answer.
+    void AntwortMitKante(char von, char nach);
+    /// Lets the drawing report clicked arcs to the dialog while both are open.
+    void VerbindeUebung();
     /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
     void RahmenEinpassen();
 
@@ -103,4 +114,5 @@ private:
     QFileDialog *m_od = nullptr;
     QFileDialog *m_sd = nullptr;
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
+    QPointer<TAntwortPruefen> m_antwortPruefen; ///< the dialog "Antwort prüfen", once opened
 };

@@ -76,6 +76,7 @@ void TForm1::BaueMenue()
         if (m.objektname == "MI_Darstellung")
             NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
     }
+    BaueUebungsmenue();
 }
 
 void TForm1::Ausfuehren(const std::function<void()> &befehl)
@@ -140,6 +141,7 @@ void TForm1::MI_ZeichnungClick()
         m_zeichnung = new TZeichnungsfenster([this] { return puffer(); }, Schrift(), this);
         for (QPlainTextEdit *liste : { M_Knoten, M_Kanten })
             connect(liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnungsfenster::ListenGeaendert);
+        VerbindeUebung();
     }
     // Raised also from the task bar: a minimised window comes back as it was before.
     m_zeichnung->setWindowState(m_zeichnung->windowState() & ~Qt::WindowMinimized);

@@ -241,6 +241,8 @@ void TestFenster::menue_data()
                                << "Rundreiseproblem" << QStringList { "MI_Hamilton=Hamilton", "MI_TSP=TSP" };
     QTest::newRow("KurzeWege") << 5 << "MI_KurzeWege"
                                << "Kürzeste Wege" << QStringList { "MI_Dijkstra=Dijkstra" };
+    QTest::newRow("Uebung") << 6 << "MI_Uebung"
+                            << "Übung" << QStringList { "MI_AntwortPruefen=Antwort prüfen..." };
 }
 
 // Each menu stands at its place in the menu bar with its items in order.
@@ -251,7 +253,7 @@ void TestFenster::menue()
     QFETCH(QString, titel);
     QFETCH(QStringList, punkte);
     const QList<QAction *> leiste = fenster->menuBar()->actions();
-    QCOMPARE(leiste.size(), 6);
+    QCOMPARE(leiste.size(), 7);
     auto *menue = fenster->findChild<QMenu *>(name);
     QVERIFY(menue);
     QCOMPARE(leiste[stelle], menue->menuAction());
@@ -268,7 +270,7 @@ void TestFenster::keineKurzwahl()
     QList<QAction *> punkte = fenster->menuBar()->actions();
     for (const QAction *menue : fenster->menuBar()->actions())
         punkte << menue->menu()->actions();
-    QCOMPARE(punkte.size(), 6 + 15);
+    QCOMPARE(punkte.size(), 7 + 16);
     for (const QAction *punkt : punkte) {
         QVERIFY2(punkt->shortcuts().isEmpty(), qPrintable(punkt->objectName()));
         QVERIFY2(!punkt->text().contains(u'&'), qPrintable(punkt->objectName()));
