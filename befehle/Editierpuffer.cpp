@@ -4,6 +4,8 @@
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 
+#include <algorithm>
+
 namespace befehle {
 
 Zeilen ZeilenAusText(std::string_view text)
@@ -41,13 +43,24 @@ std::string listenName(bool knotenliste)
     return knotenliste ? "der Knotenliste" : "der Kantenliste";
 }
 
-char alsName(const std::string &zeichen, int zeile, bool knotenliste)
+char alsName(std::string_view zeichen, int zeile, bool knotenliste)
 {
     if (auto c = Utf8ZeichenNachLatin1(zeichen))
         return *c;
     throw EingabeFehler("Zeile " + std::to_string(zeile) + " " + listenName(knotenliste) + ": „"
-                        + zeichen
+                        + std::string(zeichen)
                         + "“ kann kein Knotenname sein, erlaubt sind nur Zeichen aus Latin-1");
+}
+
+/// Takes the first character (as Utf8Zeichen counts them) off the front of `text`; empty when the
+/// text is. Only the characters that are read are split off, so a line of any length costs
+/// no more than its bytes.
+std::string_view naechstesZeichen(std::string_view &text)
+{
+    const std::size_t laenge = text.empty() ? 0 : std::max<std::size_t>(Utf8Laenge(text), 1);
+    const std::string_view zeichen = text.substr(0, laenge);
+    text.remove_prefix(laenge);
+    return zeichen;
 }
 
 } // namespace
@@ -66,26 +79,25 @@ std::unique_ptr<TGraph> GraphAusMemos(const Editierpuffer &puffer)
     graph->KantenAnzahl = static_cast<std::int32_t>(puffer.Kanten.size());
 
     for (int i = 1; i <= graph->KnotenAnzahl; ++i) {
-        const std::string &zeile = puffer.Knoten[static_cast<std::size_t>(i - 1)];
-        std::vector<std::string> zeichen = Utf8Zeichen(zeile);
-        if (zeichen.empty())
+        std::string_view zeile = puffer.Knoten[static_cast<std::size_t>(i - 1)];
+        const std::string_view name = naechstesZeichen(zeile);
+        if (name.empty())
             throw EingabeFehler("Zeile " + std::to_string(i)
                                 + " der Knotenliste ist leer, dort fehlt der Name eines Knotens");
-        graph->Knoten[i] = alsName(zeichen[0], i, true);
+        graph->Knoten[i] = alsName(name, i, true);
     }
 
     for (int k = 1; k <= graph->KantenAnzahl; ++k) {
-        const std::string &zeile = puffer.Kanten[static_cast<std::size_t>(k - 1)];
-        std::vector<std::string> zeichen = Utf8Zeichen(zeile);
+        std::string_view zeile = puffer.Kanten[static_cast<std::size_t>(k - 1)];
+        const std::string_view von = naechstesZeichen(zeile);
+        const std::string_view nach = naechstesZeichen(zeile);
+        naechstesZeichen(zeile); // not read
         TKante &kante = graph->Kanten[k];
-        if (zeichen.size() >= 1)
-            kante.Von = alsName(zeichen[0], k, false);
-        if (zeichen.size() >= 2)
-            kante.Nach = alsName(zeichen[1], k, false);
-        std::string gewichtText;
-        for (std::size_t z = 3; z < zeichen.size(); ++z)
-            gewichtText += zeichen[z];
-        kante.Gewicht = StrToInt(gewichtText);
+        if (!von.empty())
+            kante.Von = alsName(von, k, false);
+        if (!nach.empty())
+            kante.Nach = alsName(nach, k, false);
+        kante.Gewicht = StrToInt(std::string(zeile));
     }
     return graph;
 }

@@ -46,9 +46,8 @@ befehle::Editierpuffer OeffneGraphdatei(const std::string &datei, std::istream &
 {
     if (datei != "-")
         return befehle::Oeffnen(datei);
-    std::string inhalt((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
     TGraph graph;
-    graph.LadeAusText(inhalt);
+    graph.LadeAusStrom(ein);
     return befehle::GraphInMemos(graph);
 }
 
@@ -120,8 +119,8 @@ int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein,
         fehler << befehle::Fehlertext(f) << '\n';
         return 1;
     }
-    aus.flush();
-    return 0;
+    // A result that could not be written is no success.
+    return aus.flush() ? 0 : 1;
 }
 
 } // namespace kommandozeile

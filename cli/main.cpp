@@ -1,10 +1,19 @@
 #include "cli/Kommandozeile.h"
+#include "cli/Standardstroeme.h"
 
-#include <iostream>
+#include <istream>
+#include <ostream>
+#include <unistd.h>
 
 int main(int argc, char **argv)
 {
-    std::ios::sync_with_stdio(false);
-    std::vector<std::string> argumente(argv + 1, argv + argc);
-    return kommandozeile::Ausfuehren(argumente, std::cin, std::cout, std::cerr);
+    standardstroeme::Eingabepuffer einPuffer(STDIN_FILENO);
+    standardstroeme::Ausgabepuffer ausPuffer(STDOUT_FILENO);
+    standardstroeme::Ausgabepuffer fehlerPuffer(STDERR_FILENO);
+    std::istream ein(&einPuffer);
+    std::ostream aus(&ausPuffer);
+    std::ostream fehler(&fehlerPuffer);
+    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    const int status = kommandozeile::Ausfuehren(argumente, ein, aus, fehler);
+    return standardstroeme::Abschluss(status, ausPuffer, fehlerPuffer);
 }

@@ -3,6 +3,7 @@
 #include "fuzz/orakel/Orakel.h"
 
 #include "befehle/Texte.h"
+#include "befehle/Zeichensatz.h"
 
 #include <cstdio>
 
@@ -31,6 +32,17 @@ bool MeldungIst(const Fehler &fehler, const std::string &meldung)
     for (char c : meldung)
         gezeigt += c == '\0' ? std::string("\u2400") : std::string(1, c);
     return fehler.what() == gezeigt;
+}
+
+std::string KonvertierungsMeldung(const std::string &text)
+{
+    const std::vector<std::string> zeichen = befehle::Utf8Zeichen(text);
+    std::string zitat;
+    for (std::size_t i = 0; i < zeichen.size() && i < 40; ++i)
+        zitat += zeichen[i];
+    if (zeichen.size() > 40)
+        zitat += "\u2026";
+    return "'" + zitat + "' is not a valid integer value";
 }
 
 void PruefeGraph(const TGraph &graph)

@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         PruefeFehler(fehler);
         PRUEFE(!erwartet);
         PRUEFE(dynamic_cast<const KonvertierungsFehler *>(&fehler) != nullptr);
-        PRUEFE(MeldungIst(fehler, "'" + text + "' is not a valid integer value"));
+        PRUEFE(MeldungIst(fehler, KonvertierungsMeldung(text)));
     }
 
     if (erwartet)

@@ -2,69 +2,12 @@
 #include "graph/Fehler.h"
 #include "graph/U_Graph.h"
 #include "graph/Umwandlung.h"
+#include "graph/Zeilenleser.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
-
-/// Reads the graph text file: lines end at a line feed, carriage returns are never part of a
-/// line's text, and counts are words between characters of codes 0 to 32.
-class Leser
-{
-public:
-    explicit Leser(std::string_view inhalt) : m_inhalt(inhalt) {}
-
-    /// The next count: skips codes 0..32, converts the word up to the next such character and
-    /// skips the rest of its line. 0 when the file ends before any word.
-    std::int32_t Zahl()
-    {
-        while (m_pos < m_inhalt.size() && trennt(m_inhalt[m_pos]))
-            weiter();
-        if (m_pos == m_inhalt.size())
-            return 0;
-        const std::size_t anfang = m_pos;
-        while (m_pos < m_inhalt.size() && !trennt(m_inhalt[m_pos]))
-            ++m_pos;
-        const auto wert = LiesGanzzahl(m_inhalt.substr(anfang, m_pos - anfang));
-        if (!wert)
-            throw DateiFehler("Invalid numeric input");
-        Zeile();
-        return *wert;
-    }
-
-    /// The next line without its line end, or nothing at the end of the file.
-    std::optional<std::string> Zeile()
-    {
-        if (m_pos == m_inhalt.size())
-            return std::nullopt;
-        std::string zeile;
-        while (m_pos < m_inhalt.size() && m_inhalt[m_pos] != '\n') {
-            if (m_inhalt[m_pos] != '\r')
-                zeile += m_inhalt[m_pos];
-            ++m_pos;
-        }
-        if (m_pos < m_inhalt.size())
-            weiter();
-        return zeile;
-    }
-
-    /// Number of the line that the next character belongs to, counted from 1.
-    int ZeilenNummer() const { return m_zeile; }
-
-private:
-    static bool trennt(char c) { return static_cast<unsigned char>(c) <= 32; }
-
-    void weiter()
-    {
-        if (m_inhalt[m_pos] == '\n')
-            ++m_zeile;
-        ++m_pos;
-    }
-
-    std::string_view m_inhalt;
-    std::size_t m_pos = 0;
-    int m_zeile = 1;
-};
 
 std::int32_t begrenzt(std::int32_t anzahl, std::int32_t hoechstens, const char *was)
 {
@@ -75,47 +18,126 @@ std::int32_t begrenzt(std::int32_t anzahl, std::int32_t hoechstens, const char *
     return anzahl < 0 ? 0 : anzahl;
 }
 
+/// A count: the next word, converted; 0 when the file ends before any word.
+std::int32_t zahl(Zeilenleser &leser)
+{
+    const std::optional<std::string> wort = leser.Wort();
+    if (!wort)
+        return 0;
+    const std::optional<std::int32_t> wert = LiesGanzzahl(*wort);
+    if (!wert)
+        throw DateiFehler("Invalid numeric input");
+    return *wert;
+}
+
+/// The graph that the lines give when their bytes are read one way, and the first weight text
+/// that is not an integer (UTF-8, for the message).
+struct Lesart
+{
+    TGraph graph;
+    std::optional<std::string> falschesGewicht;
+};
+
+/// An edge line as Latin-1 bytes: Von, Nach, an unread character and the weight text from the
+/// fourth character to the end of the line.
+void leseKante(Lesart &lesart, int k, const std::string &zeile)
+{
+    TKante &kante = lesart.graph.Kanten[k];
+    if (zeile.size() >= 1)
+        kante.Von = zeile[0];
+    if (zeile.size() >= 2)
+        kante.Nach = zeile[1];
+    const std::string gewicht = zeile.size() > 3 ? zeile.substr(3) : std::string();
+    if (const std::optional<std::int32_t> wert = LiesGanzzahl(gewicht))
+        kante.Gewicht = *wert;
+    else if (!lesart.falschesGewicht)
+        lesart.falschesGewicht = Latin1NachUtf8(gewicht);
+}
+
+/// A line as UTF-8, decoded to Latin-1, while the bytes read so far allow that reading.
+std::optional<std::string> alsUtf8(const Zeilenleser &leser, const std::string &zeile)
+{
+    if (!leser.Kodierung().Moeglich())
+        return std::nullopt;
+    return Utf8NachLatin1(zeile);
+}
+
+/// Reads the graph text file from `quelle`, only as far as its counts reach. Whether its bytes are
+/// UTF-8 is known only from all of them, so every line is taken both ways while UTF-8 is still
+/// possible, and the bytes read decide at the end. An error of the file's structure ends the
+/// reading at once; a bad weight only once that decision is made, unless a later structural error
+/// comes first, in which case the bytes read up to it decide whether the weight came first.
+void lade(TGraph &graph, dateizugriff::Quelle quelle)
+{
+    Zeilenleser leser(std::move(quelle));
+    Lesart latin1;
+    Lesart utf8;
+    auto gewaehlt = [&]() -> const Lesart & { return leser.Kodierung().IstUtf8() ? utf8 : latin1; };
+    auto pruefeGewichte = [&] {
+        if (const std::optional<std::string> &text = gewaehlt().falschesGewicht)
+            throw KonvertierungsFehler(*text);
+    };
+    leser.VorEigenenFehlern(pruefeGewichte);
+
+    const std::int32_t knoten = begrenzt(zahl(leser), MaxKnoten, "Knoten");
+    latin1.graph.KnotenAnzahl = knoten;
+    utf8.graph.KnotenAnzahl = knoten;
+    for (int i = 1; i <= knoten; ++i) {
+        const int nummer = leser.ZeilenNummer();
+        const std::optional<std::string> zeile = leser.Zeile();
+        if (!zeile)
+            throw DateiFehler("Die Datei endet vorzeitig: Es fehlen Knotenzeilen, erwartet waren "
+                              + std::to_string(knoten));
+        if (zeile->empty())
+            throw DateiFehler("Zeile " + std::to_string(nummer)
+                              + " der Datei ist leer, dort wird der Name eines Knotens erwartet");
+        latin1.graph.Knoten[i] = (*zeile)[0];
+        if (const std::optional<std::string> decodiert = alsUtf8(leser, *zeile))
+            utf8.graph.Knoten[i] = (*decodiert)[0];
+    }
+
+    leser.UeberspringeZeile(); // the separator line, whatever it holds
+
+    const std::int32_t kanten = begrenzt(zahl(leser), MaxKanten, "Kanten");
+    latin1.graph.KantenAnzahl = kanten;
+    utf8.graph.KantenAnzahl = kanten;
+    for (int k = 1; k <= kanten; ++k) {
+        const std::optional<std::string> zeile = leser.Zeile();
+        if (!zeile) {
+            pruefeGewichte();
+            throw DateiFehler("Die Datei endet vorzeitig: Es fehlen Kantenzeilen, erwartet waren "
+                              + std::to_string(kanten));
+        }
+        leseKante(latin1, k, *zeile);
+        if (const std::optional<std::string> decodiert = alsUtf8(leser, *zeile))
+            leseKante(utf8, k, *decodiert);
+    }
+    pruefeGewichte();
+    graph = gewaehlt().graph;
+}
+
 } // namespace
 
 void TGraph::LadeAusDatei(const std::string &dateiname)
 {
-    LadeAusText(dateizugriff::LiesDatei(dateiname));
+    dateizugriff::Lesedatei datei(dateiname);
+    lade(*this, [&datei](char *daten, std::size_t laenge) { return datei.Lies(daten, laenge); });
+    datei.Schliesse();
 }
 
 void TGraph::LadeAusText(std::string_view inhalt)
 {
-    Leser leser(inhalt);
+    lade(*this, [inhalt](char *daten, std::size_t laenge) mutable {
+        const std::size_t n = std::min(laenge, inhalt.size());
+        std::copy_n(inhalt.data(), n, daten);
+        inhalt.remove_prefix(n);
+        return n;
+    });
+}
 
-    KnotenAnzahl = begrenzt(leser.Zahl(), MaxKnoten, "Knoten");
-    for (int i = 1; i <= KnotenAnzahl; ++i) {
-        const int nummer = leser.ZeilenNummer();
-        const auto zeile = leser.Zeile();
-        if (!zeile)
-            throw DateiFehler("Die Datei endet vorzeitig: Es fehlen Knotenzeilen, erwartet waren "
-                              + std::to_string(KnotenAnzahl));
-        if (zeile->empty())
-            throw DateiFehler("Zeile " + std::to_string(nummer)
-                              + " der Datei ist leer, dort wird der Name eines Knotens erwartet");
-        Knoten[i] = (*zeile)[0];
-    }
-
-    leser.Zeile(); // the separator line, whatever it holds
-
-    KantenAnzahl = begrenzt(leser.Zahl(), MaxKanten, "Kanten");
-    for (int k = 1; k <= KantenAnzahl; ++k) {
-        const auto zeile = leser.Zeile();
-        if (!zeile)
-            throw DateiFehler("Die Datei endet vorzeitig: Es fehlen Kantenzeilen, erwartet waren "
-                              + std::to_string(KantenAnzahl));
-        TKante &kante = Kanten[k];
-        if (zeile->size() >= 1)
-            kante.Von = (*zeile)[0];
-        if (zeile->size() >= 2)
-            kante.Nach = (*zeile)[1];
-        // The weight text runs from the fourth character to the end of the line; the message of
-        // a bad weight shows it as UTF-8 like every other message.
-        kante.Gewicht = StrToInt(Latin1NachUtf8(zeile->size() > 3 ? zeile->substr(3) : std::string()));
-    }
+void TGraph::LadeAusStrom(std::istream &ein)
+{
+    lade(*this, [&ein](char *daten, std::size_t laenge) { return dateizugriff::LiesStrom(ein, daten, laenge); });
 }
 
 std::string TGraph::AlsText() const

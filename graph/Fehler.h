@@ -11,7 +11,8 @@ public:
     explicit Fehler(const std::string &meldung);
 };
 
-/// A text that is not a valid integer: "'%s' is not a valid integer value".
+/// A text that is not a valid integer: "'%s' is not a valid integer value". The message quotes
+/// the first 40 characters of the text (UTF-8), followed by "…" when the text is longer.
 class KonvertierungsFehler : public Fehler
 {
 public:

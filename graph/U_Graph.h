@@ -4,6 +4,7 @@
 #include "graph/Feld.h"
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,14 +92,25 @@ public:
     TFeld<char, MaxKnoten> Knoten;
     TFeld<TKante, MaxKanten> Kanten;
 
-    /// Fills this freshly constructed graph from a graph text file.
-    /// Throws DateiFehler (file system errors, bad counts, a file that ends early or has an empty
-    /// node line, a count above the capacity) or KonvertierungsFehler (a weight).
+    /// Fills this freshly constructed graph from a graph text file, read as a stream and only as
+    /// far as its counts reach; on an error the graph stays as it was. Only a regular file is
+    /// opened, without waiting on anything else. A line of more than 1 MiB is an error. The file's
+    /// bytes are read as UTF-8 when they are valid UTF-8, hold a multi-byte sequence and all their
+    /// characters lie in Latin-1, else as Latin-1; a UTF-8 byte-order mark at the start is skipped.
+    /// Throws DateiFehler (file system errors, a file that is not a regular one, bad counts or
+    /// counts above the capacity, a file that ends early, an empty node line, a line too long) or
+    /// KonvertierungsFehler (a weight).
     void LadeAusDatei(const std::string &dateiname);
-    /// Fills this freshly constructed graph from the bytes of a graph text file, as LadeAusDatei.
+    /// As LadeAusDatei, from the bytes of a graph text file.
     void LadeAusText(std::string_view inhalt);
-    /// Writes the graph as a graph text file. The target is replaced only once the whole new file
-    /// is written and flushed; on any failure (DateiFehler) the old file stays as it was.
+    /// As LadeAusDatei, from a stream (standard input). It is read no further than the counts
+    /// reach, in the pieces its buffer delivers, so an endless or open stream ends the reading as
+    /// well; an error of the stream's buffer passes through.
+    void LadeAusStrom(std::istream &ein);
+    /// Writes the graph as a graph text file (Latin-1), as dateizugriff::SchreibeDateiSicher does:
+    /// nothing but a regular file, or a link to one, is written; an old file keeps its links,
+    /// owner, group and rights; a failure (DateiFehler) leaves the old content in the file or,
+    /// for a file written in place, in a copy that the message names.
     void SpeichereInDatei(const std::string &dateiname) const;
     /// The bytes that SpeichereInDatei writes.
     std::string AlsText() const;

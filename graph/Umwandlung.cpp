@@ -2,6 +2,8 @@
 
 #include "graph/Fehler.h"
 
+#include <algorithm>
+
 namespace {
 
 int hexWert(char c)
@@ -114,4 +116,94 @@ std::string Verbinde(const std::vector<std::string> &teile, std::string_view tre
         text += teile[i];
     }
     return text;
+}
+
+std::size_t Utf8Laenge(std::string_view text)
+{
+    if (text.empty())
+        return 0;
+    const auto b0 = static_cast<unsigned char>(text[0]);
+    if (b0 < 0x80)
+        return 1;
+    std::size_t laenge = 0;
+    std::uint32_t minimum = 0;
+    if ((b0 & 0xE0) == 0xC0) {
+        laenge = 2;
+        minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        laenge = 3;
+        minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        laenge = 4;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (text.size() < laenge)
+        return 0;
+    std::uint32_t wert = b0 & (0x7Fu >> laenge);
+    for (std::size_t i = 1; i < laenge; ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if ((b & 0xC0) != 0x80)
+            return 0;
+        wert = (wert << 6) | (b & 0x3Fu);
+    }
+    if (wert < minimum || wert > 0x10FFFF || (wert >= 0xD800 && wert <= 0xDFFF))
+        return 0;
+    return laenge;
+}
+
+std::string_view Utf8Anfang(std::string_view text, std::size_t zeichen)
+{
+    std::size_t ende = 0;
+    for (std::size_t n = 0; n < zeichen && ende < text.size(); ++n)
+        ende += std::max<std::size_t>(Utf8Laenge(text.substr(ende)), 1);
+    return text.substr(0, ende);
+}
+
+std::optional<std::string> Utf8NachLatin1(std::string_view utf8)
+{
+    std::string latin1;
+    latin1.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const std::size_t laenge = Utf8Laenge(utf8);
+        if (laenge == 1) {
+            latin1 += utf8[0];
+        } else if (laenge == 2 && static_cast<unsigned char>(utf8[0]) <= 0xC3) {
+            // C2 and C3 lead exactly the two-byte sequences of U+0080 to U+00FF.
+            latin1 += static_cast<char>(((static_cast<unsigned char>(utf8[0]) & 0x03u) << 6)
+                                        | (static_cast<unsigned char>(utf8[1]) & 0x3Fu));
+        } else {
+            return std::nullopt;
+        }
+        utf8.remove_prefix(laenge);
+    }
+    return latin1;
+}
+
+void Utf8Pruefung::Weiter(unsigned char byte)
+{
+    if (!m_moeglich)
+        return;
+    const bool folgebyte = (byte & 0xC0) == 0x80;
+    if (m_folgebyteFehlt) {
+        m_moeglich = folgebyte;
+        m_folgebyteFehlt = false;
+        m_mehrbyte = true;
+        return;
+    }
+    // Every character of Latin-1 beyond ASCII is a two-byte sequence led by C2 or C3; any other
+    // byte from 80 on is invalid here or starts a character outside Latin-1.
+    if (byte >= 0x80) {
+        m_moeglich = byte == 0xC2 || byte == 0xC3;
+        m_folgebyteFehlt = true;
+    }
+}
+
+bool IstUtf8MitLatin1Zeichen(std::string_view text)
+{
+    Utf8Pruefung pruefung;
+    for (char c : text)
+        pruefung.Weiter(static_cast<unsigned char>(c));
+    return pruefung.IstUtf8();
 }

@@ -1,8 +1,12 @@
 #include "ui/Unit1.h"
 
+#include "ui/Fensterplatz.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QIcon>
@@ -92,7 +96,8 @@ public:
 // The file dialogs OD and SD. As in the system's own dialogs, a name with a wildcard, such as
 // the "*.txt" shown at first, is a pattern and not a file name: confirming it selects the file
 // type of that pattern, if there is one, and keeps the dialog open, rather than opening or saving
-// a file named "*.txt".
+// a file named "*.txt". The open dialog adds its default extension only to a name that does not
+// exist as typed, so that a file without an extension can be opened.
 class TDateidialog : public QFileDialog
 {
 public:
@@ -103,6 +108,8 @@ public:
         const auto *feld = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         const QString name = feld ? feld->text().trimmed() : QString();
         if (!name.contains(u'*') && !name.contains(u'?')) {
+            if (acceptMode() == AcceptOpen)
+                WaehleEndung(name);
             QFileDialog::accept();
             return;
         }
@@ -114,6 +121,23 @@ public:
                 selectNameFilter(filter);
         }
     }
+
+private:
+    // The dialog adds its default extension when it reads the chosen name, and while the name is
+    // typed it selects the file of that name with the extension. For a name that exists as typed,
+    // both are undone for this one choice.
+    void WaehleEndung(const QString &name)
+    {
+        if (m_endung.isNull())
+            m_endung = defaultSuffix();
+        const QFileInfo getippt(QDir(directory()), name);
+        const bool vorhanden = !name.isEmpty() && getippt.exists();
+        setDefaultSuffix(vorhanden ? QString() : m_endung);
+        if (vorhanden)
+            selectFile(getippt.absoluteFilePath());
+    }
+
+    QString m_endung; // the default extension as set up, null until the first choice
 };
 
 QTableWidgetItem *NeueZelle(int spalte, int zeile)
@@ -147,6 +171,7 @@ void ZeigeBox(QWidget *fenster, QMessageBox::Icon symbol, const std::string &tex
     QMessageBox box(symbol, Titel(), QString::fromStdString(text), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    MacheBreitFuerTitel(box);
     box.exec();
 }
 

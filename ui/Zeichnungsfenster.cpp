@@ -7,6 +7,7 @@
 #include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
+#include "ui/Fensterplatz.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -133,7 +134,8 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
 
     resize(Breite, Hoehe);
     if (parent)
-        move(parent->frameGeometry().right() + AbstandZumHauptfenster, parent->frameGeometry().top());
+        PlatziereImBildschirm(this, parent,
+            QPoint(parent->frameGeometry().right() + AbstandZumHauptfenster, parent->frameGeometry().top()));
     // An empty drawing first: it stays when the lists hold an error.
     Zeichne();
     Sicher([this] { LiesListen(); });

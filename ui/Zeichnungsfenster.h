@@ -56,7 +56,7 @@ private:
 };
 
 /// The window "Graphen – Zeichnung": the graph of the two lists, drawn by the layout of
-/// zeichnung/Zeichnung.h, with the trace of the last command shown step by step: "Zurück",
+/// zeichnung/Anordnung.h, with the trace of the last command shown step by step: "Zurück",
 /// "Weiter" and "Alle" choose a step of the trace (0 before the first); the drawing marks the
 /// entries of the edge sequence found up to that step and rings the node the step is at, and the
 /// panel "Ablauf" under it shows the step's text and its data structures. "Ablauf kopieren" puts

@@ -86,7 +86,7 @@ void PruefeDijkstra(const Bild &b, const std::vector<std::string> &starttexte)
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);
             if (!start)
-                PRUEFE(MeldungIst(fehler, "'" + starttext + "' is not a valid integer value"));
+                PRUEFE(MeldungIst(fehler, KonvertierungsMeldung(starttext)));
             else
                 PRUEFE(b.n > 0 && (*start < 1 || *start > b.n));
             continue;

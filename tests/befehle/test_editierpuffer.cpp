@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 using befehle::Editierpuffer;
@@ -87,6 +88,19 @@ TEST(Editierpuffer, FehlerInLeseReihenfolge)
         SCOPED_TRACE(fall.name);
         EXPECT_EQ(meldungVon([&] { GraphAusMemos(fall.puffer); }), fall.meldung);
     }
+}
+
+// Lines of 50 MB, a weight text or a node line, are read at once and in little memory, and the
+// error quotes the weight's first 40 characters in a message of at most 100 bytes.
+TEST(Editierpuffer, RiesigeZeilen)
+{
+    const std::string riesig(50'000'000, 'x');
+    const auto anfang = std::chrono::steady_clock::now();
+    const std::string meldung = meldungVon([&] { GraphAusMemos({{"A"}, {"AB," + riesig}}); });
+    EXPECT_EQ(meldung, "'" + std::string(40, 'x') + "…' is not a valid integer value");
+    EXPECT_LE(meldung.size(), 100u);
+    EXPECT_EQ(GraphAusMemos({{"ä" + riesig}, {"äx,7"}})->Knoten[1], '\xe4');
+    EXPECT_LT(std::chrono::steady_clock::now() - anfang, std::chrono::seconds(5));
 }
 
 // Ten nodes and a hundred edges are the capacity and are accepted; the rest of a line may hold anything.

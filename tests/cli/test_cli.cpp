@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <tuple>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +22,7 @@ struct Lauf
     int status;
     std::string aus;
     std::string fehler;
+    std::chrono::duration<double> dauer{};
 };
 
 std::string inAnfuehrung(const std::string &text)
@@ -66,8 +70,34 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler"))};
     }
 
+    /// Runs the tool with these arguments for at most 10 s; `umleitung` holds shell redirections
+    /// that come after those of standard output and error to files, and may replace them.
+    Lauf laufMit(const std::vector<std::string> &argumente, const std::string &umleitung) const
+    {
+        std::string befehl = "timeout 10 " + inAnfuehrung(GRAPHEN_CLI);
+        for (const auto &a : argumente)
+            befehl += " " + inAnfuehrung(a);
+        befehl += " >" + inAnfuehrung(pfad("aus")) + " 2>" + inAnfuehrung(pfad("fehler")) + " " + umleitung;
+        const auto anfang = std::chrono::steady_clock::now();
+        const int status = std::system(befehl.c_str());
+        const auto dauer = std::chrono::steady_clock::now() - anfang;
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler")), dauer};
+    }
+
     fs::path ordner;
 };
+
+/// Every command, each with the arguments it takes besides the file.
+const std::vector<std::vector<std::string>> alleBefehle = {
+    {"existenz"}, {"eulerkreis"}, {"matrix"}, {"liste"}, {"tiefensuche"}, {"tiefensuche-stack"},
+    {"breitensuche"}, {"hamilton"}, {"tsp"}, {"dijkstra"}, {"--ablauf", "dijkstra"},
+};
+
+std::vector<std::string> mitDatei(std::vector<std::string> befehl, const std::string &datei)
+{
+    befehl.push_back(datei);
+    return befehl;
+}
 
 // The matrix of the default graph: one line per grid row, cells joined by tabs.
 TEST_F(Kommandozeile, MatrixDesStandardgraphen)
@@ -296,6 +326,95 @@ TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
         EXPECT_EQ(l.aus, "");
         EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT"))
             << l.fehler;
+    }
+}
+
+// Every command on a device, on a FIFO without a writer and on an endless standard input ends
+// within 2 s with a clear error.
+TEST_F(Kommandozeile, EndloseUndBesondereEingabenEndenSchnell)
+{
+    ASSERT_EQ(::mkfifo(pfad("fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", pfad("link"));
+    const std::string zuLang = "Zeile 1 der Datei ist länger als 1 MiB.\n";
+    const std::tuple<std::string, std::string, std::string> eingaben[] = {
+        {"/dev/zero", "", "File access denied.\n"},
+        {pfad("link"), "", "File access denied.\n"},
+        {pfad("fifo"), "", "File access denied.\n"},
+        {"-", "</dev/zero", zuLang},
+    };
+    for (const auto &befehl : alleBefehle) {
+        for (const auto &[datei, umleitung, meldung] : eingaben) {
+            SCOPED_TRACE(befehl.back() + " " + datei + " " + umleitung);
+            const Lauf l = laufMit(mitDatei(befehl, datei), umleitung);
+            EXPECT_EQ(l.status, 1);
+            EXPECT_EQ(l.aus, "");
+            EXPECT_EQ(l.fehler, meldung);
+            EXPECT_LT(l.dauer.count(), 2.0);
+        }
+    }
+}
+
+// Standard input that stays open after the graph is read no further: the command ends at once.
+TEST_F(Kommandozeile, OffeneStandardeingabeEndetNachDemGraphen)
+{
+    ASSERT_EQ(::mkfifo(pfad("fifo").c_str(), 0644), 0);
+    // Held open for reading and writing, the FIFO never ends for the tool.
+    const int fd = ::open(pfad("fifo").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    const std::string graph = lies(pfad("standard.txt"));
+    ASSERT_EQ(::write(fd, graph.data(), graph.size()), static_cast<ssize_t>(graph.size()));
+    const Lauf l = laufMit({"tsp", "-"}, "<" + inAnfuehrung(pfad("fifo")));
+    ::close(fd);
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, "AB-BC-CE-EF-FD-DA-\n");
+    EXPECT_LT(l.dauer.count(), 2.0);
+}
+
+// Standard input that cannot be read, closed or a folder, is an error with exit 1.
+TEST_F(Kommandozeile, UnlesbareStandardeingabe)
+{
+    const std::pair<std::string, std::string> faelle[] = {
+        {"<&-", "I/O error 9.\n"},
+        {"<" + inAnfuehrung(ordner.string()), "I/O error 21.\n"},
+    };
+    for (const auto &[umleitung, meldung] : faelle) {
+        SCOPED_TRACE(umleitung);
+        const Lauf l = laufMit({"existenz", "-"}, umleitung);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.fehler, meldung);
+    }
+}
+
+// A result or message that cannot be written is an error with exit 1; standard error says why
+// as long as it works itself.
+TEST_F(Kommandozeile, SchreibfehlerSindFehler)
+{
+    schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
+    const std::tuple<std::vector<std::string>, std::string, std::string> faelle[] = {
+        {{"existenz", pfad("standard.txt")}, ">/dev/full", "Disk full.\n"},
+        {{"--ablauf", "tsp", pfad("standard.txt")}, ">/dev/full", "Disk full.\n"},
+        {{"matrix", pfad("standard.txt")}, ">&-", "I/O error 9.\n"},
+        {{"existenz", pfad("standard.txt")}, ">/dev/full 2>&-", ""},
+        {{"existenz", pfad("kaputt.txt")}, "2>/dev/full", ""},
+        {{"existenz", pfad("kaputt.txt")}, "2>&-", ""},
+    };
+    for (const auto &[argumente, umleitung, meldung] : faelle) {
+        SCOPED_TRACE(argumente.front() + " " + umleitung);
+        const Lauf l = laufMit(argumente, umleitung);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.fehler, meldung);
+    }
+}
+
+// A file in UTF-8, with or without a byte-order mark, gives its names as written.
+TEST_F(Kommandozeile, Utf8Dateien)
+{
+    const std::string graph = "2\n\xc3\x84\n\xc3\x96\n-\n1\n\xc3\x84\xc3\x96,3\n";
+    for (const std::string &anfang : {std::string(), std::string("\xef\xbb\xbf")}) {
+        schreib("utf8.txt", anfang + graph);
+        const Lauf l = lauf({"breitensuche", pfad("utf8.txt")});
+        EXPECT_EQ(l.status, 0);
+        EXPECT_EQ(l.aus, "ÄÖ, \n") << anfang.size();
     }
 }
 

@@ -89,6 +89,74 @@ TEST(Umwandlung, FehlermeldungNenntDenText)
     }
 }
 
+// The message quotes at most 40 characters of the text, then "…": multi-byte characters, a stray
+// byte and a 0 byte (shown as the symbol for null) each count as one.
+TEST(Umwandlung, FehlermeldungZitiertHoechstensVierzigZeichen)
+{
+    auto vielmal = [](int anzahl, const std::string &zeichen) {
+        std::string text;
+        for (int i = 0; i < anzahl; ++i)
+            text += zeichen;
+        return text;
+    };
+    const std::string x40 = std::string(40, 'x');
+    const std::pair<std::string, std::string> zitate[] = {
+        {x40, x40},
+        {x40 + "y", x40 + "\u2026"},
+        {vielmal(40, "\u00e4"), vielmal(40, "\u00e4")},
+        {vielmal(41, "\u00e4"), vielmal(40, "\u00e4") + "\u2026"},
+        {vielmal(39, "\u00e4") + "\U0001F600" + "z", vielmal(39, "\u00e4") + "\U0001F600" + "\u2026"},
+        {std::string(39, '1') + '\0' + "2", std::string(39, '1') + "\u2400\u2026"},
+        {std::string(45, '\xff'), std::string(40, '\xff') + "\u2026"},
+    };
+    for (const auto &[text, zitat] : zitate)
+        EXPECT_EQ(KonvertierungsFehler(text).what(), "'" + zitat + "' is not a valid integer value");
+}
+
+// A weight text of 50 MB gives a message of at most 100 bytes.
+TEST(Umwandlung, RiesigerTextKurzeMeldung)
+{
+    const std::string meldung = KonvertierungsFehler(std::string(50'000'000, 'x')).what();
+    EXPECT_LE(meldung.size(), 100u);
+    EXPECT_EQ(meldung, "'" + std::string(40, 'x') + "\u2026' is not a valid integer value");
+}
+
+// UTF-8 sequences: their length, the start of a text by characters, and the Latin-1 reading of a
+// text whose characters all lie in Latin-1.
+TEST(Umwandlung, Utf8Folgen)
+{
+    const std::pair<std::string, std::size_t> laengen[] = {
+        {"", 0},         {"a", 1},          {"\xc3\xa4x", 2}, {"\xe2\x82\xac", 3}, {"\xf0\x9f\x98\x80", 4},
+        {"\xc3", 0},     {"\xa4", 0},       {"\xc0\x80", 0}, {"\xed\xa0\x80", 0}, {"\xf4\x90\x80\x80", 0},
+        {"\xff", 0},     {"\xc3\x41", 0},
+    };
+    for (const auto &[text, laenge] : laengen)
+        EXPECT_EQ(Utf8Laenge(text), laenge) << text;
+    EXPECT_EQ(Utf8Anfang("a\xc3\xa4\xff" "b", 3), "a\xc3\xa4\xff");
+    EXPECT_EQ(Utf8Anfang("ab", 5), "ab");
+
+    EXPECT_EQ(Utf8NachLatin1("A\xc3\xa4\xc2\x80\xc3\xbf"), std::string("A\xe4\x80\xff"));
+    EXPECT_EQ(Utf8NachLatin1(""), std::string());
+    EXPECT_EQ(Utf8NachLatin1("\xe2\x82\xac"), std::nullopt); // the euro sign is no Latin-1 character
+    EXPECT_EQ(Utf8NachLatin1("\xe4"), std::nullopt);           // Latin-1 itself is no UTF-8
+}
+
+// A text reads as UTF-8 only when it is valid, has a multi-byte sequence and stays in Latin-1.
+TEST(Umwandlung, Utf8OderLatin1)
+{
+    const std::pair<std::string, bool> texte[] = {
+        {"", false},
+        {"nur ASCII", false},
+        {"\xc3\x84rger", true},
+        {"\xc3\x84rger \xe4", false},
+        {"\xe2\x82\xac", false},
+        {"abc\xc3", false},
+        {"\xc3\r\xa4", false},
+    };
+    for (const auto &[text, utf8] : texte)
+        EXPECT_EQ(IstUtf8MitLatin1Zeichen(text), utf8) << text;
+}
+
 // Decimal text is written without blanks or leading zeros, with a minus for negative values.
 TEST(Umwandlung, Dezimaltext)
 {

@@ -5,7 +5,9 @@
 
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 class TestFensterbefehle : public QObject
 {
@@ -64,6 +68,12 @@ private slots:
     void abbrechenAendertNichts();
     void oeffnenOhneDatei();
     void speichernMitFehler();
+    void oeffnenSonderdateien_data();
+    void oeffnenSonderdateien();
+    void oeffnenOhneEndung_data();
+    void oeffnenOhneEndung();
+    void riesigesGewicht();
+    void ergebnisboxZeigtTitel();
 };
 
 void TestFensterbefehle::initTestCase()
@@ -369,6 +379,116 @@ void TestFensterbefehle::speichernMitFehler()
     gesehen.removeFirst();
     PruefeBox(gesehen, QMessageBox::Critical, QStringLiteral("'' is not a valid integer value."));
     QVERIFY(QDir(ordner.path()).isEmpty());
+}
+
+void TestFensterbefehle::oeffnenSonderdateien_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("/dev/zero") << "/dev/zero";
+    QTest::newRow("Link auf /dev/zero") << "link";
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("Link auf ein FIFO") << "link-fifo";
+}
+
+// Opening a device or a FIFO, also behind a link, shows "File access denied." at once, and the
+// window goes on with its lists as they were.
+void TestFensterbefehle::oeffnenSonderdateien()
+{
+    QFETCH(QString, name);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    QVERIFY(mkfifo(QFile::encodeName(ordner.filePath(QStringLiteral("fifo"))).constData(), 0644) == 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), ordner.filePath(QStringLiteral("link"))));
+    QVERIFY(QFile::link(ordner.filePath(QStringLiteral("fifo")), ordner.filePath(QStringLiteral("link-fifo"))));
+    const QStringList knoten { "X", "Y" };
+    const QStringList kanten { "XY,1", "YX,abc" };
+    SetzeListen(knoten, kanten);
+
+    QElapsedTimer uhr;
+    uhr.start();
+    QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Oeffnen",
+        { WaehleDatei(name.startsWith(u'/') ? name : ordner.filePath(name)), KlickeOk() });
+    QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
+    QCOMPARE(gesehen.size(), 2);
+    gesehen.removeFirst();
+    PruefeBox(gesehen, QMessageBox::Critical, QStringLiteral("File access denied."));
+    QCOMPARE(Zeilen(Knoten()), knoten);
+    QCOMPARE(Zeilen(Kanten()), kanten);
+    // The window still works.
+    PruefeBox(Waehle(fenster.get(), "MI_Tiefensuche"), QMessageBox::Critical,
+        QStringLiteral("'abc' is not a valid integer value."));
+}
+
+void TestFensterbefehle::oeffnenOhneEndung_data()
+{
+    QTest::addColumn<QString>("getippt");
+    QTest::addColumn<QString>("geoeffnet");
+    QTest::newRow("Name ohne Endung vorhanden") << "ohne" << "ohne";
+    QTest::newRow("nur mit Endung vorhanden") << "nur" << "nur.txt";
+    QTest::newRow("beide vorhanden") << "beide" << "beide";
+    QTest::newRow("mit Endung getippt") << "beide.txt" << "beide.txt";
+}
+
+// The open dialog adds ".txt" only to a name that does not exist as typed, and offers the name
+// it opened next time.
+void TestFensterbefehle::oeffnenOhneEndung()
+{
+    QFETCH(QString, getippt);
+    QFETCH(QString, geoeffnet);
+    QTemporaryDir ordner;
+    QVERIFY(ordner.isValid());
+    for (const char *name : { "ohne", "nur.txt", "beide", "beide.txt" }) {
+        QFile datei(ordner.filePath(QLatin1String(name)));
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        // One node, named by the file's first letter and the length of its name.
+        datei.write(QByteArray("2\n") + name[0] + "\n" + QByteArray::number(int(qstrlen(name))) + "\n-\n0\n");
+    }
+    Dialog("OD")->setDirectory(ordner.path());
+    QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Oeffnen", { WaehleDatei(getippt) });
+    QCOMPARE(gesehen.size(), 1);
+    QCOMPARE(Zeilen(Knoten()), (QStringList { geoeffnet.left(1), QString::number(geoeffnet.size()) }));
+    gesehen = Waehle(fenster.get(), "MI_Oeffnen", { KlickeAbbrechen() });
+    QCOMPARE(gesehen.size(), 1);
+    QCOMPARE(gesehen[0].text, geoeffnet);
+
+    // Saving still adds ".txt" to a name without extension, even when that name exists.
+    if (getippt == QLatin1String("ohne")) {
+        Dialog("SD")->setDirectory(ordner.path());
+        QCOMPARE(Waehle(fenster.get(), "MI_Speichern", { WaehleDatei(getippt) }).size(), 1);
+        QVERIFY(QFile::exists(ordner.filePath(QStringLiteral("ohne.txt"))));
+    }
+}
+
+// A weight text of megabytes in the edge list is reported at once, quoting its first 40
+// characters. (The core's tests take 50 MB; the list itself needs long to lay out that much.)
+void TestFensterbefehle::riesigesGewicht()
+{
+    SetzeListen({ "A" }, { QStringLiteral("AB,") + QString(2'000'000, u'x') });
+    QElapsedTimer uhr;
+    uhr.start();
+    const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Tiefensuche");
+    QVERIFY2(uhr.elapsed() < 2000, qPrintable(QString::number(uhr.elapsed())));
+    PruefeBox(gesehen, QMessageBox::Critical,
+        QLatin1Char('\'') + QString(40, u'x') + QStringLiteral("\u2026' is not a valid integer value."));
+}
+
+// A box with a short text, or none, is wide enough for a window manager to show its caption whole:
+// the caption in a large bold title font and beside it room for the icon and the buttons.
+void TestFensterbefehle::ergebnisboxZeigtTitel()
+{
+    SetzeListen({ "A" }, {});
+    int breite = 0;
+    const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Tiefensuche", { [&](QWidget *box) {
+        breite = box->frameGeometry().width();
+        KlickeOk()(box);
+    } });
+    QCOMPARE(gesehen.size(), 1);
+    QCOMPARE(gesehen[0].text, QString());
+    QFont titel = QApplication::font("QMdiSubWindowTitleBar");
+    titel.setBold(true);
+    titel.setPointSizeF(titel.pointSizeF() * 1.25);
+    QVERIFY2(breite >= QFontMetrics(titel).horizontalAdvance(QStringLiteral("Graphen")) + 120,
+        qPrintable(QString::number(breite)));
 }
 
 QTEST_MAIN(TestFensterbefehle)

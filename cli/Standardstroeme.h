@@ -1,0 +1,54 @@
+#pragma once
+
+#include <streambuf>
+#include <vector>
+
+/// The standard streams of graphen-cli, read and written through their file descriptors, so that
+/// a failure of either is known with its error number instead of being lost in std::cin or
+/// std::cout.
+namespace standardstroeme {
+
+/// Reads a file descriptor. A failed read throws DateiFehler "I/O error N" (a closed descriptor,
+/// a folder as standard input, ...), so that the command ends with that message.
+class Eingabepuffer : public std::streambuf
+{
+public:
+    explicit Eingabepuffer(int fd);
+
+protected:
+    int_type underflow() override;
+
+private:
+    int m_fd;
+    std::vector<char> m_puffer;
+};
+
+/// Writes a file descriptor. The first failed write is remembered with its error number, and
+/// whatever is written after it is dropped.
+class Ausgabepuffer : public std::streambuf
+{
+public:
+    explicit Ausgabepuffer(int fd);
+    ~Ausgabepuffer() override;
+
+    /// 0 while every write has worked, else the error number of the first that failed.
+    int Fehlernummer() const { return m_fehlernummer; }
+
+protected:
+    int_type overflow(int_type zeichen) override;
+    int sync() override;
+
+private:
+    bool leere();
+
+    int m_fd;
+    int m_fehlernummer = 0;
+    std::vector<char> m_puffer;
+};
+
+/// The exit status of graphen-cli once the command has returned `status`: when its result or
+/// message could not be written completely, 1, and the failure of standard output is told on
+/// standard error ("Disk full.", "I/O error 9.") as far as that works.
+int Abschluss(int status, Ausgabepuffer &aus, Ausgabepuffer &fehler);
+
+} // namespace standardstroeme
