@@ -1,6 +1,8 @@
 #include "befehle/Antwort.h"
 
 #include "befehle/Zeichensatz.h"
+#include "graph/Dateizugriff.h"
+#include "graph/Fehler.h"
 
 #include <algorithm>
 
@@ -149,6 +151,18 @@ std::vector<Antworteintrag> LiesAntwort(std::string_view antwort)
         eintraege.push_back(eintragAus(teil));
     }
     return eintraege;
+}
+
+std::string AntwortAusStrom(std::istream &ein)
+{
+    std::string antwort;
+    char puffer[4096];
+    for (std::size_t n; (n = dateizugriff::LiesStrom(ein, puffer, sizeof puffer)) > 0;) {
+        antwort.append(puffer, n);
+        if (antwort.size() > MaxAntwortLaenge)
+            throw EingabeFehler("Die Antwort ist länger als 1 MiB");
+    }
+    return antwort;
 }
 
 std::string Antwortkern(std::string_view antwort)

@@ -9,6 +9,7 @@
 // separator cannot be written.
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,14 @@ std::vector<Antworteintrag> LiesAntwort(std::string_view antwort);
 /// "!" at the end and blanks around it do not count. An empty `eigeneMeldung` matches only the
 /// empty answer.
 bool SagtKeinErgebnis(std::string_view antwort, std::string_view eigeneMeldung);
+
+/// Longest answer read from a stream, in bytes.
+inline constexpr std::size_t MaxAntwortLaenge = std::size_t { 1 } << 20;
+
+/// The answer given on a stream (standard input): all of it, up to its end. Throws EingabeFehler
+/// "Die Antwort ist länger als 1 MiB" as soon as more than MaxAntwortLaenge bytes arrive, so an
+/// endless stream ends the reading too; an error of the stream's buffer passes through.
+std::string AntwortAusStrom(std::istream &ein);
 
 /// The answer without leading and trailing blanks and line breaks and without one final "." or
 /// "!", with ASCII letters in lower case: the form in which yes/no answers are compared.

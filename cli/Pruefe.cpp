@@ -1,5 +1,6 @@
 #include "cli/Pruefe.h"
 
+#include "befehle/Antwort.h"
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
@@ -8,7 +9,6 @@
 #include "graph/Fehler.h"
 
 #include <iostream>
-#include <iterator>
 
 namespace kommandozeile {
 
@@ -32,7 +32,7 @@ std::string Aufruf()
         + "\n"
           "  DATEI     eine Graphdatei, oder - für die Standardeingabe\n"
           "  ANTWORT   die Antwort als ein Argument, etwa \"AB, BC, CE\", oder - für die\n"
-          "            Standardeingabe (nicht zugleich mit DATEI)\n"
+          "            Standardeingabe bis zu ihrem Ende (nicht zugleich mit DATEI)\n"
           "  START     nur bei "
         + Namensliste(pruefbarMitStart, 20, 12, 80)
         + ": der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
@@ -59,9 +59,7 @@ int Pruefe(
     try {
         // The graph is built as the command builds it, so that it fails the same way.
         const auto graph = befehle::GraphAusMemos(OeffneGraphdatei(argumente[1], ein));
-        const std::string antwort = argumente[2] != "-"
-            ? argumente[2]
-            : std::string((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+        const std::string antwort = argumente[2] != "-" ? argumente[2] : befehle::AntwortAusStrom(ein);
         const befehle::Urteil urteil = befehle::PruefeAntwort(
             befehl->art, *graph, antwort, jedeReihenfolge, argumente.size() == 4 ? argumente[3] : "1");
         aus << urteil.Text << '\n';

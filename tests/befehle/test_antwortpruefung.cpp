@@ -46,6 +46,7 @@ const std::map<std::string, Editierpuffer> &graphen()
         { "abseits", { { "A", "B", "C" }, { "AB,1" } } },
         { "nullkante", { { "A", "B", "C" }, { "AB,1", "BC,0" } } },
         { "minus", { { "A", "B" }, { "AB,-2" } } },
+        { "startzwilling", { { "B", "D", "B" }, { "BD,0" } } },
     };
     return tabelle;
 }
@@ -338,7 +339,11 @@ INSTANTIATE_TEST_SUITE_P(Dijkstra, Pruefung,
         Fall { B::Dijkstra, "abseits", "C=0", "Richtig.", 0, false, "3" },
         Fall { B::Dijkstra, "nullkante", "BA CB", "Richtig." },
         Fall { B::Dijkstra, "nullkante", "BC CB",
-            "Falsch: Eintrag 1 (BC): Die Vorgänger von B führen nicht zum Start.", 1 }));
+            "Falsch: Eintrag 2 (CB): Die Vorgänger von C führen nicht zum Start.", 2 },
+        // The start shares its name with another node: each entry may stand for either of them.
+        Fall { B::Dijkstra, "startzwilling", "BD-DB-", "Richtig.", 0, false, "3" },
+        Fall { B::Dijkstra, "startzwilling", "DB BD", "Richtig.", 0, false, "3" },
+        Fall { B::Dijkstra, "startzwilling", "BD", "Falsch: Für Knoten D fehlt ein Eintrag.", 0, false, "3" }));
 
 // The start text is read as the Dijkstra command reads it, with the command's errors, before the
 // answer is looked at; a graph that cannot be built fails as for the command.

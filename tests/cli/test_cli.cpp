@@ -310,6 +310,22 @@ TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
         EXPECT_EQ(l.fehler, meldung);
     }
 
+    // An answer on standard input is read to its end, but no further than 1 MiB; a graph file
+    // that is a device is refused as for every command.
+    const std::tuple<std::vector<std::string>, std::string, std::string> stroeme[] = {
+        {{"pruefe", "tsp", pfad("standard.txt"), "-"}, "</dev/zero", "Die Antwort ist länger als 1 MiB.\n"},
+        {{"pruefe", "tsp", pfad("standard.txt"), "-"}, "<&-", "I/O error 9.\n"},
+        {{"pruefe", "tsp", "/dev/zero", "AB"}, "</dev/null", "File access denied.\n"},
+    };
+    for (const auto &[argumente, umleitung, meldung] : stroeme) {
+        SCOPED_TRACE(umleitung);
+        const Lauf l = laufMit(argumente, umleitung);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler, meldung);
+        EXPECT_LT(l.dauer.count(), 2.0);
+    }
+
     const std::vector<std::vector<std::string>> aufrufe = {
         {"pruefe"},
         {"pruefe", "tsp", pfad("standard.txt")},
