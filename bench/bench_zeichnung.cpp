@@ -157,3 +157,32 @@ void BM_Markiere100Schritte(benchmark::State &state)
 BENCHMARK(BM_Markiere100Schritte)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+/// A fresh placement each round: two graphs in turn, so that no place of the last graph is reused.
+/// A triangulated planar graph of ten nodes (planar drawing and the even-making pass) and K10 (the
+/// pass from the circle).
+void BM_FrischePlatzierung(benchmark::State &state)
+{
+    TGraph planar = Knoten("ABCDEFGHIJ");
+    const char *paare[] = { "AB", "BC", "CA", "DA", "DB", "DC", "EA", "EB", "ED", "FB", "FC", "FD", "GA", "GC",
+        "GD", "HE", "HA", "HD", "IF", "IB", "ID", "JG", "JC", "JD" };
+    for (const char *p : paare)
+        Kante(planar, p[0], p[1], 1);
+    TGraph voll = Knoten("ABCDEFGHIJ");
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            Kante(voll, voll.Knoten[a], voll.Knoten[b], 1);
+    const TGraph &graph = state.range(0) == 0 ? planar : voll;
+    const TGraph anderer = Knoten("AB");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(zeichnung::BaueBild(graph, 600, 600));
+        state.PauseTiming();
+        benchmark::DoNotOptimize(zeichnung::BaueBild(anderer, 600, 600));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FrischePlatzierung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,10 +1,11 @@
 #include "cli/Kommandozeile.h"
 
+#include "cli/Unterbefehle.h"
+
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
-#include "cli/Pruefe.h"
 #include "graph/Fehler.h"
 
 #include <iostream>
@@ -42,21 +43,15 @@ std::string Namensliste(bool (*aufnehmen)(const befehle::Befehl &), std::size_t 
     return text;
 }
 
-befehle::Editierpuffer OeffneGraphdatei(const std::string &datei, std::istream &ein)
-{
-    if (datei != "-")
-        return befehle::Oeffnen(datei);
-    TGraph graph;
-    graph.LadeAusStrom(ein);
-    return befehle::GraphInMemos(graph);
-}
-
 namespace {
 
 std::string Aufruf()
 {
     return "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
            "        graphen-cli --ablauf BEFEHL DATEI [START]\n"
+           "        graphen-cli aufgabe [OPTIONEN]\n"
+           "        graphen-cli zeichne FORMAT DATEI [BEFEHL [START]]\n"
+           "        graphen-cli arbeitsblatt BEFEHL DATEI AUSGABE.pdf [START]\n"
            "        graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT [START]\n"
            "  BEFEHL    "
         + Namensliste([](const befehle::Befehl &) { return true; }, 12, 12, 80)
@@ -84,12 +79,30 @@ void druckeGitter(const befehle::Gitter &gitter, std::ostream &aus)
 
 } // namespace
 
+befehle::Editierpuffer Oeffne(const std::string &datei, std::istream &ein)
+{
+    if (datei != "-")
+        return befehle::Oeffnen(datei);
+    TGraph graph;
+    graph.LadeAusStrom(ein);
+    return befehle::GraphInMemos(graph);
+}
+
 int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus,
                std::ostream &fehler)
 {
-    if (!alleArgumente.empty() && alleArgumente[0] == "pruefe")
-        return Pruefe({alleArgumente.begin() + 1, alleArgumente.end()}, ein, aus, fehler);
-
+    // The subcommands that are no command of the table.
+    if (!alleArgumente.empty()) {
+        const std::vector<std::string> rest(alleArgumente.begin() + 1, alleArgumente.end());
+        if (alleArgumente[0] == "aufgabe")
+            return Aufgabe(rest, aus, fehler);
+        if (alleArgumente[0] == "zeichne")
+            return Zeichne(rest, ein, aus, fehler);
+        if (alleArgumente[0] == "arbeitsblatt")
+            return Arbeitsblatt(rest, ein, fehler);
+        if (alleArgumente[0] == "pruefe")
+            return Pruefe(rest, ein, aus, fehler);
+    }
     const bool mitAblauf = !alleArgumente.empty() && alleArgumente[0] == "--ablauf";
     const std::vector<std::string> argumente(alleArgumente.begin() + (mitAblauf ? 1 : 0),
                                              alleArgumente.end());
@@ -104,7 +117,7 @@ int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein,
         // The same road as in the window: the file fills the lists, and the command builds its
         // graph from the lists. The run is complete before anything is printed, so an error
         // leaves standard output empty.
-        const befehle::Editierpuffer puffer = OeffneGraphdatei(argumente[1], ein);
+        const befehle::Editierpuffer puffer = Oeffne(argumente[1], ein);
         const auto graph = befehle::GraphAusMemos(puffer);
         const befehle::Befehlslauf lauf
             = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1");

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "befehle/Befehl.h"
-#include "befehle/Editierpuffer.h"
-
-#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -17,15 +13,5 @@ namespace kommandozeile {
 /// further than the graph's counts reach.
 int Ausfuehren(const std::vector<std::string> &argumente, std::istream &ein, std::ostream &aus,
                std::ostream &fehler);
-
-/// The lists as "Öffnen..." fills them from the graph file `datei`, or from `ein` for "-".
-/// Throws what opening the file throws.
-befehle::Editierpuffer OeffneGraphdatei(const std::string &datei, std::istream &ein);
-
-/// The graphen-cli names of the commands that `aufnehmen` accepts, in table order, as
-/// "a, b, c oder d", wrapped after `breite` characters per line; the first line begins in column
-/// `anfang`, the next ones are indented by `einzug`.
-std::string Namensliste(bool (*aufnehmen)(const befehle::Befehl &), std::size_t anfang, std::size_t einzug,
-                        std::size_t breite);
 
 } // namespace kommandozeile

@@ -1,11 +1,10 @@
-#include "cli/Pruefe.h"
+#include "cli/Unterbefehle.h"
 
 #include "befehle/Antwort.h"
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
 #include "befehle/Texte.h"
-#include "cli/Kommandozeile.h"
 #include "graph/Fehler.h"
 
 #include <iostream>
@@ -58,7 +57,7 @@ int Pruefe(
 
     try {
         // The graph is built as the command builds it, so that it fails the same way.
-        const auto graph = befehle::GraphAusMemos(OeffneGraphdatei(argumente[1], ein));
+        const auto graph = befehle::GraphAusMemos(Oeffne(argumente[1], ein));
         const std::string antwort = argumente[2] != "-" ? argumente[2] : befehle::AntwortAusStrom(ein);
         const befehle::Urteil urteil = befehle::PruefeAntwort(
             befehl->art, *graph, antwort, jedeReihenfolge, argumente.size() == 4 ? argumente[3] : "1");

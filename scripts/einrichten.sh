@@ -10,10 +10,13 @@ pakete=(
   fonts-liberation
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev
   clang libclang-rt-14-dev
+  libboost-graph-dev
 )
-# Only the tests need these: the format check.
+# Only the tests need these: the format check, and pdflatex, Graphviz and pdftotext for the TikZ,
+# Graphviz and PDF files that the program writes.
 test_pakete=(
   clang-format
+  texlive-latex-base texlive-pictures graphviz poppler-utils
 )
 if [ "${1:-}" = "--tests" ]; then
   pakete+=("${test_pakete[@]}")

@@ -2,7 +2,10 @@
 
 #include "befehle/Befehl.h"
 #include "befehle/Befehle.h"
+#include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
+
+#include <optional>
 
 #include <QFont>
 #include <QMainWindow>
@@ -73,6 +76,8 @@ public slots:
     void MI_HamiltonClick();
     void MI_TSPClick();
     void MI_DijkstraClick();
+    void MI_NeueAufgabeClick();
+    void MI_ArbeitsblattClick();
     void MI_AntwortPruefenClick();
 
 protected:
@@ -83,11 +88,14 @@ private:
     void BaueListen();
     void BaueGitter();
     void BaueMenue();
-    /// The menu "Übung" (Unit1Uebung.cpp), after the menus of the commands.
-    void BaueUebungsmenue();
     QFileDialog *NeuerDateidialog(const char *name, const QString &titel, int modus);
     QMenu *NeuesMenue(const char *name, const QString &titel);
     QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
+    /// The menu "Übung" (MI_Uebung), made when first asked for, after the menus of the commands.
+    QMenu *Uebungsmenue();
+    void BaueUebung();
+    /// "Antwort prüfen..." in the menu "Übung" (Unit1Antwort.cpp).
+    void BaueAntwortPruefen();
 
     /// Runs one menu command; an error that ends it is shown in the error box.
     void Ausfuehren(const std::function<void()> &befehl);
@@ -113,6 +121,15 @@ private:
     bool m_rahmenEingepasst = false;
     QFileDialog *m_od = nullptr;
     QFileDialog *m_sd = nullptr;
+    QFileDialog *m_blattDialog = nullptr; ///< where the worksheet is saved, made when first used
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
+    /// The last command run: the lists it read, their graph and its result and trace.
+    struct LetzterLauf
+    {
+        befehle::Editierpuffer listen;
+        TGraph graph;
+        befehle::Befehlslauf lauf;
+    };
+    std::optional<LetzterLauf> m_letzterLauf;
     QPointer<TAntwortPruefen> m_antwortPruefen; ///< the dialog "Antwort prüfen", once opened
 };

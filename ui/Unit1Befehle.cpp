@@ -76,7 +76,8 @@ void TForm1::BaueMenue()
         if (m.objektname == "MI_Darstellung")
             NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
     }
-    BaueUebungsmenue();
+    BaueUebung();
+    BaueAntwortPruefen();
 }
 
 void TForm1::Ausfuehren(const std::function<void()> &befehl)
@@ -115,6 +116,7 @@ void TForm1::FuehreBefehlAus(const befehle::Befehl &befehl)
     if (befehl.ergebnis == befehle::Ergebnisart::Gitter)
         ZeigeGitter(lauf.gitter);
     // The drawing shows the marks while the box is read.
+    m_letzterLauf = { puffer(), *graph, lauf };
     if (m_zeichnung)
         m_zeichnung->ZeigeLauf(*graph, lauf);
     if (befehl.ergebnis == befehle::Ergebnisart::Text)
@@ -139,8 +141,12 @@ void TForm1::MI_ZeichnungClick()
 {
     if (!m_zeichnung) {
         m_zeichnung = new TZeichnungsfenster([this] { return puffer(); }, Schrift(), this);
+        m_zeichnung->SetzeZiel([this](const befehle::Editierpuffer &neu) { SchreibePuffer(neu); });
         for (QPlainTextEdit *liste : { M_Knoten, M_Kanten })
             connect(liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnungsfenster::ListenGeaendert);
+        // A new window shows the last command's result and trace while the lists are as it read them.
+        if (m_letzterLauf && m_letzterLauf->listen == puffer())
+            m_zeichnung->ZeigeLauf(m_letzterLauf->graph, m_letzterLauf->lauf);
         VerbindeUebung();
     }
     // Raised also from the task bar: a minimised window comes back as it was before.

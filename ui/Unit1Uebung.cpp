@@ -1,76 +1,64 @@
-// The menu "Übung" of TForm1: checking a student's answer in the dialog "Antwort prüfen", with the
-// answer's marks in the drawing and answers written by clicking arcs there.
+// The menu "Übung" of TForm1: exercise graphs to order and worksheets with their answer key.
 
 #include "ui/Unit1.h"
 
-#include "befehle/Antworteingabe.h"
-#include "befehle/Antwortpruefung.h"
-#include "ui/AntwortPruefen.h"
-#include "ui/Zeichnungsfenster.h"
+#include "befehle/Arbeitsblatt.h"
+#include "befehle/Aufgabe.h"
+#include "blatt/Arbeitsblatt.h"
+#include "ui/ArbeitsblattDialog.h"
+#include "ui/NeueAufgabe.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include <QMenuBar>
 
-void TForm1::BaueUebungsmenue()
+QMenu *TForm1::Uebungsmenue()
 {
-    QMenu *uebung = NeuesMenue("MI_Uebung", QStringLiteral("Übung"));
+    // One menu for every item of the exercises, made by whichever item comes first; it follows
+    // the menus of the commands.
+    if (auto *menue = findChild<QMenu *>(QStringLiteral("MI_Uebung"), Qt::FindDirectChildrenOnly))
+        return menue;
+    return NeuesMenue("MI_Uebung", QStringLiteral("Übung"));
+}
+
+void TForm1::BaueUebung()
+{
+    QMenu *uebung = Uebungsmenue();
+    NeuerPunkt(uebung, "MI_NeueAufgabe", QStringLiteral("Neue Aufgabe..."), &TForm1::MI_NeueAufgabeClick);
     NeuerPunkt(
-        uebung, "MI_AntwortPruefen", QStringLiteral("Antwort prüfen..."), &TForm1::MI_AntwortPruefenClick);
+        uebung, "MI_Arbeitsblatt", QStringLiteral("Arbeitsblatt drucken..."), &TForm1::MI_ArbeitsblattClick);
 }
 
-void TForm1::MI_AntwortPruefenClick()
+void TForm1::MI_NeueAufgabeClick()
 {
-    if (!m_antwortPruefen) {
-        m_antwortPruefen = new TAntwortPruefen(Schrift(), this);
-        connect(m_antwortPruefen, &TAntwortPruefen::PruefenGeklickt, this,
-            [this] { Ausfuehren([this] { PruefeAntwort(); }); });
-        connect(m_antwortPruefen, &QDialog::finished, this, [this] {
-            if (m_zeichnung)
-                m_zeichnung->MeldeKanten(false);
-        });
-    }
-    m_antwortPruefen->show();
-    m_antwortPruefen->raise();
-    m_antwortPruefen->activateWindow();
-    VerbindeUebung();
-}
-
-void TForm1::VerbindeUebung()
-{
-    if (!m_zeichnung || !m_antwortPruefen)
+    TNeueAufgabe dialog(this);
+    dialog.setFont(Schrift());
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    connect(m_zeichnung, &TZeichnungsfenster::KanteGeklickt, this, &TForm1::AntwortMitKante,
-        Qt::UniqueConnection);
-    m_zeichnung->MeldeKanten(m_antwortPruefen->isVisible());
+    // As "Öffnen..." does: the lists change only once the whole graph is made.
+    SchreibePuffer(befehle::Aufgabenpuffer(dialog.Wunsch(), befehle::LiesSeed(dialog.Seedtext())));
 }
 
-void TForm1::PruefeAntwort()
+void TForm1::MI_ArbeitsblattClick()
 {
-    // The verdict of an earlier answer goes first, so that an error in the lists leaves none.
-    m_antwortPruefen->LoescheUrteil();
+    TArbeitsblattDialog dialog(this);
+    dialog.setFont(Schrift());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // The lists and the start are read before the file is asked for, so that an error in them
+    // comes first.
     const auto graph = befehle::GraphAusMemos(puffer());
-    const befehle::Befehlsart befehl = m_antwortPruefen->befehl();
-    const befehle::Urteil urteil
-        = befehle::PruefeAntwort(befehl, *graph, m_antwortPruefen->Antwort->toPlainText().toStdString(),
-            m_antwortPruefen->JedeReihenfolge->isChecked(), m_antwortPruefen->Start->text().toStdString());
-    m_antwortPruefen->ZeigeUrteil(urteil);
-    if (m_zeichnung)
-        m_zeichnung->ZeigeAntwort(*graph, befehl, urteil);
-}
-
-void TForm1::AntwortMitKante(char von, char nach)
-{
-    if (!m_antwortPruefen || !m_antwortPruefen->isVisible())
+    const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(dialog.Befehl(), *graph, dialog.Starttext());
+    if (!m_blattDialog) {
+        m_blattDialog = NeuerDateidialog(
+            "BlattDialog", QStringLiteral("Arbeitsblatt speichern"), QFileDialog::AcceptSave);
+        m_blattDialog->setDefaultSuffix(QStringLiteral("pdf"));
+        m_blattDialog->setNameFilters({ QStringLiteral("PDF-Dokumente (*.pdf)") });
+        m_blattDialog->selectFile(QStringLiteral("Arbeitsblatt.pdf"));
+    }
+    if (m_blattDialog->exec() != QDialog::Accepted)
         return;
-    Ausfuehren([this, von, nach] {
-        const auto graph = befehle::GraphAusMemos(puffer());
-        const std::string text = befehle::MitKante(m_antwortPruefen->befehl(), *graph,
-            m_antwortPruefen->Antwort->toPlainText().toStdString(), von, nach,
-            m_antwortPruefen->Start->text().toStdString());
-        m_antwortPruefen->Antwort->setPlainText(QString::fromStdString(text));
-        m_antwortPruefen->Antwort->moveCursor(QTextCursor::End);
-    });
+    blatt::SchreibePdf(
+        blatt, *graph, QFile::encodeName(m_blattDialog->selectedFiles().value(0)).toStdString());
 }

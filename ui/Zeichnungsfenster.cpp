@@ -15,6 +15,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -25,8 +27,8 @@ namespace {
 
 // The first place and size of the window: beside the main window, as high as it and more, with
 // room for the panel "Ablauf" under the drawing.
-constexpr int Breite = 640;
-constexpr int Hoehe = 660;
+constexpr int Breite = 900;
+constexpr int Hoehe = 820;
 constexpr int AbstandZumHauptfenster = 12;
 
 // The least room the layout is asked to fill, so that a small window scrolls rather than crowds.
@@ -74,6 +76,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     Ansicht = new TZeichnungsansicht(Szene, this);
     Ansicht->setObjectName(QStringLiteral("Ansicht"));
     Ansicht->Greifbar = [this](QPointF punkt) { return KnotenBei(punkt) > 0; };
+    Ansicht->setFocusPolicy(Qt::StrongFocus);
 
     auto neuesLabel = [this](const char *name) {
         auto *label = new QLabel(this);
@@ -104,22 +107,54 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     BildSpeichern
         = neuerKnopf("BildSpeichern", QStringLiteral("Bild speichern..."), &TZeichnungsfenster::BildSpeichernClick);
     Drucken = neuerKnopf("Drucken", QStringLiteral("Drucken..."), &TZeichnungsfenster::DruckenClick);
+    auto knopf = [this](const char *name, const QString &text, const std::function<void()> &was) {
+        auto *k = new QPushButton(text, this);
+        k->setObjectName(QLatin1String(name));
+        k->setAutoDefault(false);
+        connect(k, &QPushButton::clicked, this, [this, was] { Sicher(was); });
+        return k;
+    };
+    Rueckgaengig = knopf("Rueckgaengig", QStringLiteral("Rückgängig"), [this] { Schritte->undo(); });
+    Wiederholen = knopf("Wiederholen", QStringLiteral("Wiederholen"), [this] { Schritte->redo(); });
+    Einpassen = knopf("Einpassen", QStringLiteral("Einpassen"), [this] { EinpassenClick(); });
 
-    auto *knoepfe = new QHBoxLayout;
-    knoepfe->addWidget(Zurueck);
-    knoepfe->addWidget(Weiter);
-    knoepfe->addWidget(Alle);
-    knoepfe->addWidget(Schrittstand, 1);
-    knoepfe->addWidget(BildSpeichern);
-    knoepfe->addWidget(Drucken);
-    auto *spalte = new QVBoxLayout(this);
+    // Two rows, so that the window fits a small screen: the steps of the trace, then the drawing's
+    // own edits and exports.
+    auto *schritte = new QHBoxLayout;
+    schritte->addWidget(Zurueck);
+    schritte->addWidget(Weiter);
+    schritte->addWidget(Alle);
+    schritte->addWidget(Schrittstand, 1);
+    auto *bearbeiten = new QHBoxLayout;
+    bearbeiten->addWidget(Rueckgaengig);
+    bearbeiten->addWidget(Wiederholen);
+    bearbeiten->addWidget(Einpassen);
+    bearbeiten->addStretch(1);
+    bearbeiten->addWidget(BildSpeichern);
+    bearbeiten->addWidget(Drucken);
+    auto *knoepfe = new QVBoxLayout;
+    knoepfe->addLayout(schritte);
+    knoepfe->addLayout(bearbeiten);
+    // The drawing with its lines and buttons above, the panel "Ablauf" below, a splitter between.
+    auto *oben = new QWidget(this);
+    auto *spalte = new QVBoxLayout(oben);
+    spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(Ansicht, 1);
     spalte->addWidget(NichtGezeichnet);
     spalte->addWidget(Meldung);
     spalte->addLayout(knoepfe);
-    spalte->addWidget(BaueAblauf());
+    auto *teiler = new QSplitter(Qt::Vertical, this);
+    teiler->setObjectName(QStringLiteral("Teiler"));
+    teiler->setChildrenCollapsible(false);
+    teiler->addWidget(oben);
+    teiler->addWidget(BaueAblauf());
+    teiler->setStretchFactor(0, 3);
+    teiler->setStretchFactor(1, 1);
+    auto *ganz = new QVBoxLayout(this);
+    ganz->addWidget(teiler);
 
     BaueDialog();
+    BaueBearbeitung();
 
     m_warten.setSingleShot(true);
     m_warten.setInterval(Verzoegerung);
@@ -163,6 +198,10 @@ void TZeichnungsfenster::Sicher(const std::function<void()> &schritt)
 
 void TZeichnungsfenster::ListenGeaendert()
 {
+    // The steps of the undo stack are edits of the lines as the drawing wrote them; typed changes
+    // would be overwritten by them.
+    if (!m_schreibt)
+        Schritte->clear();
     m_warten.start();
 }
 
@@ -170,6 +209,7 @@ void TZeichnungsfenster::LiesListen()
 {
     m_warten.stop();
     m_gezogen = 0; // node numbers may change with the lists
+    m_auswahl = {};
     // A change of the lists clears the trace and its marks, also when the lists now hold an error.
     if (m_mitLauf || m_antwort) {
         LoescheAblauf();
@@ -275,6 +315,7 @@ int TZeichnungsfenster::KnotenBei(QPointF punkt) const
 void TZeichnungsfenster::Druecke(QPointF punkt)
 {
     m_gezogen = KnotenBei(punkt);
+    m_auswahl = { m_gezogen, m_gezogen ? 0 : KanteBei(punkt) };
     if (m_gezogen > 0) {
         const zeichnung::Punkt mitte = m_bild.knoten[static_cast<std::size_t>(m_gezogen - 1)].mitte;
         m_griff = QPointF(mitte.x, mitte.y) - punkt;

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QGraphicsView>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,9 +23,11 @@ class QGraphicsScene;
 class QGroupBox;
 class QImage;
 class QLabel;
+class QPainter;
 class QPrinter;
 class QPushButton;
 class QTableWidget;
+class QUndoStack;
 
 /// The view "Ansicht" of the drawing. It paints the scene that the window fills and reports the
 /// mouse in scene coordinates, so that the window can move the node under it.
@@ -39,6 +42,17 @@ public:
     std::function<bool(QPointF)> Greifbar;
 
 signals:
+    /// A double click with the left button.
+    void Doppelklick(QPointF szenenPunkt);
+    /// A drag with the right button or with Shift from one scene point to another has ended.
+    void Verbunden(QPointF von, QPointF nach);
+    /// The right button was released without a drag: the context menu is asked for.
+    void Kontextmenue(QPointF szenenPunkt, QPoint bildschirmPunkt);
+    /// A key for the drawing: Entf, F2, + or -, or Qt::Key_Undo / Qt::Key_Redo for Strg+Z and
+    /// Strg+Umschalt+Z.
+    void Taste(int taste);
+    /// Tab (true) or Umschalt+Tab (false): the next or previous node or edge is to be selected.
+    void Tabulator(bool vorwaerts);
     void Gedrueckt(QPointF szenenPunkt);
     void Gezogen(QPointF szenenPunkt);
     void Losgelassen();
@@ -50,9 +64,16 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool m_zieht = false;
+    bool m_verbindet = false; ///< a right or Shift drag is under way
+    QPointF m_verbindetAb; ///< where it began, in scene coordinates
+    QPoint m_gedruecktBei; ///< where it began, in view coordinates
 };
 
 /// The window "Graphen – Zeichnung": the graph of the two lists, drawn by the layout of
@@ -74,6 +95,8 @@ class TZeichnungsfenster : public QWidget
 public:
     /// Yields the lines of the two lists as they stand.
     using Quelle = std::function<befehle::Editierpuffer()>;
+    /// Replaces the lines of the two lists; the edits of the drawing write through it.
+    using Ziel = std::function<void(const befehle::Editierpuffer &)>;
 
     /// A top-level window (child of `parent` only for its lifetime) that draws the lists that
     /// `quelle` yields; reads them at once. Its texts take the family of `grundschrift`.
@@ -85,7 +108,7 @@ public:
     /// The pause after a change of the lists before the drawing follows.
     static constexpr int Verzoegerung = 150;
 
-    enum class Bildformat { Png, Svg };
+    enum class Bildformat { Png, Svg, Tikz, Dot };
 
     /// The lists changed: the drawing follows once they rest for Verzoegerung ms.
     void ListenGeaendert();
@@ -97,6 +120,20 @@ public:
 
     /// Lays out the graph drawn for the view's size again and paints it with its marks.
     void Zeichne();
+
+    /// Where the edits of the drawing write; without it the drawing can be read, not edited.
+    void SetzeZiel(Ziel ziel) { m_ziel = std::move(ziel); }
+    /// What is selected for F2 and Entf: a node (node number) or an edge line, or nothing.
+    struct Auswahl
+    {
+        int knoten = 0;
+        int kante = 0;
+    };
+    const Auswahl &auswahl() const { return m_auswahl; }
+    /// Selects the next node or edge line (nodes first, then edge lines, round again).
+    void WaehleNaechstes(bool vorwaerts = true);
+    /// The edits of the drawing; each is one step of the undo stack.
+    QUndoStack *Schritte;
 
     /// Shows the entries of an answer to `befehl` checked on `graph` (built from the lists as they
     /// stand now) in place of a trace: each entry that names nodes is marked with its number in the
@@ -115,12 +152,17 @@ public:
     /// The step of the trace shown, 0..number of steps.
     int ablaufSchritt() const { return m_schritt; }
 
-    /// The drawing with its marks as shown, at the size of the scene, on white.
+    /// The title line (the command, with its start node) and the text of the step shown; for a
+    /// graph without a command, a line that counts its nodes and edges.
+    QStringList Kopfzeilen() const;
+    /// The drawing with its marks as shown under the Kopfzeilen, at twice the size of the scene,
+    /// on white.
     QImage AlsBild() const;
-    /// Writes the drawing with its marks as shown. Throws DateiFehler when the file cannot be
-    /// written; an existing file is replaced only once the new one is complete.
+    /// Writes the drawing with its marks as shown: PNG and SVG under the Kopfzeilen, TikZ and
+    /// Graphviz with the places as they stand. Throws DateiFehler when the file cannot be written;
+    /// an existing file is replaced only once the new one is complete.
     void SpeichereBild(const QString &dateiname, Bildformat format) const;
-    /// Prints the drawing with its marks as shown, as large as fits the page.
+    /// Prints the Kopfzeilen and, as large as fits the rest of the page, the drawing with its marks.
     void Drucke(QPrinter &drucker) const;
 
     QGraphicsScene *Szene;
@@ -133,6 +175,9 @@ public:
     QPushButton *Alle;
     QPushButton *BildSpeichern;
     QPushButton *Drucken;
+    QPushButton *Rueckgaengig;
+    QPushButton *Wiederholen;
+    QPushButton *Einpassen;
     QFileDialog *BildDialog;
 
     // The panel "Ablauf" and its parts (ZeichnungAblauf.cpp).
@@ -168,6 +213,10 @@ private:
     void AlleClick();
     void BildSpeichernClick();
     void DruckenClick();
+    /// The height of the Kopfzeilen over a drawing `breite` wide.
+    double Kopfhoehe(double breite) const;
+    /// The Kopfzeilen at the top of `ziel` and the scene fitted into the rest.
+    void MaleMitKopf(QPainter &maler, const QRectF &ziel) const;
     void AblaufKopierenClick();
 
     /// Runs one step started by Qt; an error that ends it is shown in "Meldung".
@@ -195,6 +244,29 @@ private:
     void KlickeBogen(QPointF punkt);
 
     static QFont SchriftVon(const QFont &grundschrift);
+
+    // The edits of the drawing (ZeichnungsfensterBearbeitung.cpp).
+    void BaueBearbeitung();
+    /// Makes `neu` the lists as one undoable step named `name`; `nachher` runs after it is written.
+    void Bearbeite(const QString &name, const befehle::Editierpuffer &neu);
+    /// Writes the lists and draws them at once.
+    void SchreibeListen(const befehle::Editierpuffer &puffer);
+    void Doppelklick(QPointF punkt);
+    void Verbinde(QPointF von, QPointF nach);
+    void ZeigeKontextmenue(QPointF punkt, QPoint global);
+    void KnotenHier(QPointF punkt);
+    void Umbenennen(int knoten);
+    void GewichtAendern(int kante);
+    void LoescheAuswahl();
+    void UmbenennenOderGewicht();
+    void EinpassenClick();
+    void AnordnungNeu();
+    /// The edge line whose arc or weight holds the scene point, 0 for none.
+    int KanteBei(QPointF punkt) const;
+
+    Ziel m_ziel;
+    Auswahl m_auswahl;
+    bool m_schreibt = false; ///< the lists change by an edit of the drawing
 
     Quelle m_quelle;
     QFont m_schrift;

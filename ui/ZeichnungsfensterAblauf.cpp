@@ -449,5 +449,5 @@ void TZeichnungsfenster::ZeigeAblauf()
 void TZeichnungsfenster::AblaufKopierenClick()
 {
     QGuiApplication::clipboard()->setText(
-        Text(Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
+        Text(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
 }

@@ -1,13 +1,19 @@
-// The drawing as a file (PNG or SVG) and on paper, with its marks as shown.
+// The drawing as a file (PNG, SVG, TikZ or Graphviz) and on paper, with its marks as shown. The
+// pictures and the print carry a title line (the command) and the text of the step shown.
 
 #include "ui/Zeichnungsfenster.h"
 
+#include "befehle/Ablauf.h"
+#include "befehle/Zeichnen.h"
 #include "graph/Fehler.h"
+#include "zeichnung/Export.h"
 
 #include <QBuffer>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,11 +27,29 @@ namespace {
 
 const QString PngFilter = QStringLiteral("PNG-Bild (*.png)");
 const QString SvgFilter = QStringLiteral("SVG-Bild (*.svg)");
+const QString TikzFilter = QStringLiteral("TikZ-Bild für LaTeX (*.tex)");
+const QString DotFilter = QStringLiteral("Graphviz-Graph (*.dot)");
 
 QString EndungVon(const QString &filter)
 {
-    return filter == SvgFilter ? QStringLiteral("svg") : QStringLiteral("png");
+    return filter == SvgFilter ? QStringLiteral("svg")
+        : filter == TikzFilter ? QStringLiteral("tex")
+        : filter == DotFilter  ? QStringLiteral("dot")
+                               : QStringLiteral("png");
 }
+
+TZeichnungsfenster::Bildformat FormatVon(const QString &filter)
+{
+    using F = TZeichnungsfenster::Bildformat;
+    return filter == SvgFilter ? F::Svg
+        : filter == TikzFilter ? F::Tikz
+        : filter == DotFilter  ? F::Dot
+                               : F::Png;
+}
+
+/// The PNG has twice the pixels of the drawing on the screen, so that it stays sharp in print.
+constexpr int PngFaktor = 2;
+constexpr double KopfRand = 6;
 
 // The save dialog of the drawing: a name typed without an extension gets the one of the file
 // type chosen, before the dialog asks whether to replace an existing file of that name.
@@ -62,19 +86,71 @@ void TZeichnungsfenster::BaueDialog()
     BildDialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
     BildDialog->setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
     BildDialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    BildDialog->setNameFilters({ PngFilter, SvgFilter });
+    BildDialog->setNameFilters({ PngFilter, SvgFilter, TikzFilter, DotFilter });
     BildDialog->selectNameFilter(PngFilter);
     BildDialog->selectFile(QStringLiteral("Graph"));
+}
+
+QStringList TZeichnungsfenster::Kopfzeilen() const
+{
+    QString titel;
+    if (m_mitLauf && m_lauf.befehl != nullptr) {
+        titel = QString::fromUtf8(
+            m_lauf.befehl->titel.data(), static_cast<qsizetype>(m_lauf.befehl->titel.size()));
+        if (m_lauf.befehl->mitStart && m_graph->KnotenAnzahl > 0)
+            titel += QStringLiteral(" ab ")
+                + QString::fromStdString(befehle::Knotenname(*m_graph, m_lauf.start));
+    } else {
+        titel = QStringLiteral("Graph mit %1 Knoten und %2 Kanten")
+                    .arg(m_graph->KnotenAnzahl)
+                    .arg(m_graph->KantenAnzahl);
+    }
+    QStringList zeilen { titel };
+    if (m_mitLauf && !m_lauf.schritte.empty())
+        zeilen << AblaufSchritt->text();
+    return zeilen;
+}
+
+double TZeichnungsfenster::Kopfhoehe(double breite) const
+{
+    const QFontMetricsF masse(Schrift());
+    double hoehe = KopfRand;
+    for (const QString &zeile : Kopfzeilen())
+        hoehe
+            += masse.boundingRect(QRectF(0, 0, breite - 2 * KopfRand, 1e6), Qt::TextWordWrap, zeile).height();
+    return hoehe + KopfRand;
+}
+
+void TZeichnungsfenster::MaleMitKopf(QPainter &maler, const QRectF &ziel) const
+{
+    const double kopf = Kopfhoehe(ziel.width());
+    QFont fett = Schrift();
+    fett.setBold(true);
+    double y = ziel.top() + KopfRand;
+    const QStringList zeilen = Kopfzeilen();
+    maler.setPen(Qt::black);
+    for (int k = 0; k < zeilen.size(); ++k) {
+        maler.setFont(k == 0 ? fett : Schrift());
+        const QRectF platz(ziel.left() + KopfRand, y, ziel.width() - 2 * KopfRand, 1e6);
+        const QRectF noetig = maler.boundingRect(platz, Qt::TextWordWrap, zeilen[k]);
+        maler.drawText(
+            QRectF(platz.topLeft(), QSizeF(platz.width(), noetig.height())), Qt::TextWordWrap, zeilen[k]);
+        y += noetig.height();
+    }
+    const QRectF bild(ziel.left(), ziel.top() + kopf, ziel.width(), std::max(1.0, ziel.height() - kopf));
+    Szene->render(&maler, bild, Szene->sceneRect(), Qt::KeepAspectRatio);
 }
 
 QImage TZeichnungsfenster::AlsBild() const
 {
     const QRectF quelle = Szene->sceneRect();
-    QImage bild(Pixelgroesse(quelle), QImage::Format_ARGB32_Premultiplied);
+    const QSizeF groesse(quelle.width(), quelle.height() + Kopfhoehe(quelle.width()));
+    QImage bild(Pixelgroesse(QRectF(QPointF(), groesse * PngFaktor)), QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    Szene->render(&maler, QRectF(QPointF(0, 0), quelle.size()), quelle);
+    maler.scale(PngFaktor, PngFaktor);
+    MaleMitKopf(maler, QRectF(QPointF(0, 0), groesse));
     return bild;
 }
 
@@ -85,16 +161,17 @@ void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat form
     puffer.open(QIODevice::WriteOnly);
     if (format == Bildformat::Png) {
         AlsBild().save(&puffer, "PNG");
-    } else {
+    } else if (format == Bildformat::Svg) {
         const QRectF quelle = Szene->sceneRect();
-        const QSize groesse = Pixelgroesse(quelle);
+        const QSize groesse
+            = Pixelgroesse(QRectF(0, 0, quelle.width(), quelle.height() + Kopfhoehe(quelle.width())));
         QSvgGenerator svg;
         svg.setOutputDevice(&puffer);
         svg.setSize(groesse);
         svg.setViewBox(QRect(QPoint(0, 0), groesse));
-        svg.setTitle(windowTitle());
+        svg.setTitle(Kopfzeilen().value(0));
         QPainter maler(&svg);
-        Szene->render(&maler, QRectF(QPointF(0, 0), quelle.size()), quelle);
+        MaleMitKopf(maler, QRectF(QPointF(0, 0), groesse));
         maler.end();
         // The generator states the size in millimetres at its own resolution, which viewers turn
         // back into pixels at theirs: the size is stated in pixels instead. The header is ASCII.
@@ -106,6 +183,11 @@ void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat form
                     .arg(groesse.width())
                     .arg(groesse.height())
                     .toLatin1());
+    } else {
+        // The places as they stand, dragged nodes included, and the marks of the step shown.
+        daten = QByteArray::fromStdString(befehle::Zeichnungstext(
+            format == Bildformat::Tikz ? befehle::Zeichenformat::Tikz : befehle::Zeichenformat::Dot, m_bild,
+            zeichnung::Marken(m_bild, m_anzeige)));
     }
     // Written in full before it takes the place of an existing file.
     QSaveFile datei(dateiname);
@@ -119,9 +201,12 @@ void TZeichnungsfenster::Drucke(QPrinter &drucker) const
     if (!maler.begin(&drucker))
         throw DateiFehler("Der Drucker lässt sich nicht öffnen");
     maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    // The page in the drawing's units, so that the title has the size it has on the screen and
+    // the drawing fills the rest of the page.
     const QRectF seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
-    Szene->render(
-        &maler, QRectF(0, 0, seite.width(), seite.height()), Szene->sceneRect(), Qt::KeepAspectRatio);
+    const double massstab = drucker.resolution() / 96.0;
+    maler.scale(massstab, massstab);
+    MaleMitKopf(maler, QRectF(0, 0, seite.width() / massstab, seite.height() / massstab));
 }
 
 void TZeichnungsfenster::BildSpeichernClick()
@@ -133,7 +218,7 @@ void TZeichnungsfenster::BildSpeichernClick()
     QString name = BildDialog->selectedFiles().value(0);
     if (!name.endsWith(endung, Qt::CaseInsensitive))
         name += endung;
-    SpeichereBild(name, filter == SvgFilter ? Bildformat::Svg : Bildformat::Png);
+    SpeichereBild(name, FormatVon(filter));
 }
 
 void TZeichnungsfenster::DruckenClick()

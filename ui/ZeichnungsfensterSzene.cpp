@@ -10,7 +10,12 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <cmath>
 #include <QPainterPath>
 
 namespace {
@@ -24,11 +29,12 @@ constexpr double BreiteMarke = 3.5;
 const QColor Marke(0xe6, 0x55, 0x0d);
 const QColor AktuelleMarke(0xa5, 0x0f, 0x15);
 // The entries of a checked answer, and its first wrong entry.
-const QColor AntwortMarke(0x1f, 0x5f, 0xbf);
+const QColor AntwortMarke(0x76, 0x2a, 0x83);
 const QColor FalscheMarke(0xe0, 0x10, 0x10);
 const QColor Knotenfuellung(0xff, 0xf7, 0xdc);
 const QColor Textfarbe(0x11, 0x11, 0x11);
 const QColor Beschriftungsgrund(255, 255, 255, 235);
+const QColor Auswahlfarbe(0x21, 0x66, 0xac);
 // The ring around the node that the trace step shown is at, just outside its mark.
 constexpr double BreiteRing = 3;
 constexpr double AbstandRing = 3.5;
@@ -89,16 +95,17 @@ void TZeichnungsfenster::Male()
         const zeichnung::BogenBild &bogen = m_bild.boegen[b];
         const zeichnung::Bogenmarke marke = m_anzeige.MarkeVon(static_cast<int>(b));
         const QColor farbe = falsch && falsch->bogen == static_cast<int>(b) ? FalscheMarke
-            : m_antwort && marke.markiert                                 ? AntwortMarke
-            : marke.aktuell                                               ? AktuelleMarke
-            : marke.markiert                                              ? Marke
-            : mitMarken                                                   ? LinieNebenMarken
-                                                                          : Linie;
+            : m_antwort && marke.markiert                                   ? AntwortMarke
+            : marke.aktuell                                                 ? AktuelleMarke
+            : marke.markiert                                                ? Marke
+            : mitMarken                                                     ? LinieNebenMarken
+                                                                            : Linie;
 
         QPainterPath pfad(AlsQt(bogen.kurve[0]));
         pfad.cubicTo(AlsQt(bogen.kurve[1]), AlsQt(bogen.kurve[2]), AlsQt(bogen.kurve[3]));
-        QGraphicsPathItem *linie
-            = Szene->addPath(pfad, QPen(farbe, marke.markiert ? BreiteMarke : BreiteLinie));
+        const bool gewaehlt = bogen.kante == m_auswahl.kante;
+        QGraphicsPathItem *linie = Szene->addPath(pfad,
+            QPen(gewaehlt ? Auswahlfarbe : farbe, marke.markiert || gewaehlt ? BreiteMarke : BreiteLinie));
         linie->setZValue(marke.markiert ? EbeneMarkierterBogen : EbeneBogen);
         linie->setData(Rolle, QStringLiteral("Bogen"));
         linie->setData(Index, static_cast<int>(b));
@@ -131,10 +138,18 @@ void TZeichnungsfenster::Male()
 
     for (const zeichnung::KnotenBild &k : m_bild.knoten) {
         const bool markiert = m_anzeige.KnotenMarkiert(k.nummer);
+        if (k.nummer == m_auswahl.knoten) {
+            const double r = k.radius + 2 * AbstandRing + BreiteRing;
+            QGraphicsEllipseItem *wahl = Szene->addEllipse(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r,
+                QPen(Auswahlfarbe, 2, Qt::DashLine), Qt::NoBrush);
+            wahl->setZValue(EbeneKnoten);
+            wahl->setData(Rolle, QStringLiteral("Auswahl"));
+        }
         const bool falschHier = falsch && (falsch->von == k.nummer || falsch->nach == k.nummer);
         const QColor rand = falschHier ? FalscheMarke : !markiert ? Linie : m_antwort ? AntwortMarke : Marke;
         const QRectF kreis(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius);
-        QGraphicsEllipseItem *marke = Szene->addEllipse(kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
+        QGraphicsEllipseItem *marke
+            = Szene->addEllipse(kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
         marke->setZValue(EbeneKnoten);
         marke->setData(Rolle, QStringLiteral("Knoten"));
         marke->setData(Index, k.nummer);
@@ -157,10 +172,59 @@ TZeichnungsansicht::TZeichnungsansicht(QGraphicsScene *szene, QWidget *parent)
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setMouseTracking(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void TZeichnungsansicht::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit Doppelklick(mapToScene(event->position().toPoint()));
+}
+
+void TZeichnungsansicht::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return QGraphicsView::wheelEvent(event);
+    const double faktor = std::pow(1.0015, event->angleDelta().y());
+    scale(faktor, faktor);
+}
+
+void TZeichnungsansicht::keyPressEvent(QKeyEvent *event)
+{
+    // Strg+Z and Strg+Umschalt+Z also when the window's shortcuts do not see them.
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        emit Taste(event->matches(QKeySequence::Undo) ? Qt::Key_Undo : Qt::Key_Redo);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Delete:
+    case Qt::Key_F2:
+    case Qt::Key_Plus:
+    case Qt::Key_Minus:
+        emit Taste(event->key());
+        return;
+    default:
+        QGraphicsView::keyPressEvent(event);
+    }
+}
+
+bool TZeichnungsansicht::focusNextPrevChild(bool next)
+{
+    // Tab walks through the nodes and edges of the drawing, not through the window's widgets.
+    emit Tabulator(next);
+    return true;
 }
 
 void TZeichnungsansicht::mousePressEvent(QMouseEvent *event)
 {
+    const bool verbinden = event->button() == Qt::RightButton
+        || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ShiftModifier));
+    if (verbinden) {
+        m_verbindet = true;
+        m_gedruecktBei = event->position().toPoint();
+        m_verbindetAb = mapToScene(m_gedruecktBei);
+        return;
+    }
     if (event->button() != Qt::LeftButton)
         return QGraphicsView::mousePressEvent(event);
     const QPointF punkt = mapToScene(event->position().toPoint());
@@ -184,6 +248,16 @@ void TZeichnungsansicht::mouseMoveEvent(QMouseEvent *event)
 
 void TZeichnungsansicht::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (m_verbindet) {
+        m_verbindet = false;
+        const QPoint hier = event->position().toPoint();
+        // A right click that did not move asks for the menu; any drag connects.
+        if (event->button() == Qt::RightButton && (hier - m_gedruecktBei).manhattanLength() < 4)
+            emit Kontextmenue(mapToScene(hier), event->globalPosition().toPoint());
+        else
+            emit Verbunden(m_verbindetAb, mapToScene(hier));
+        return;
+    }
     if (event->button() != Qt::LeftButton || !m_zieht)
         return QGraphicsView::mouseReleaseEvent(event);
     m_zieht = false;

@@ -2,6 +2,8 @@
 
 #include "graph/Umwandlung.h"
 #include "zeichnung/Geometrie.h"
+#include "zeichnung/Knotenplatz.h"
+#include "zeichnung/Linienraster.h"
 #include "zeichnung/Raster.h"
 
 #include <algorithm>
@@ -101,6 +103,15 @@ struct Entwurf
     std::vector<bool> gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
     std::vector<int> ohnePlatz; ///< the arcs whose labels found no free place
     int ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
+    /// The labels of single arcs that found a free place only on another arc's line.
+    std::vector<int> aufLinie;
+
+    /// Fewer labels without a place first, then fewer on a line.
+    bool BesserAls(const Entwurf &anderer) const
+    {
+        return ueberlappt < anderer.ueberlappt
+            || (ueberlappt == anderer.ueberlappt && aufLinie.size() < anderer.aufLinie.size());
+    }
 };
 
 class Anordnung
@@ -137,6 +148,10 @@ private:
     std::vector<Feldmass> m_feldmasse; ///< per arc
     std::vector<Gruppe> m_gruppen;
     std::vector<std::size_t> m_gruppeVon; ///< per arc
+    std::vector<Punkt> m_einheit; ///< per node: its unit place, scaled by the radius of an attempt
+    /// Labels keep off other arcs' lines: in drawings no denser than a planar graph can be. In
+    /// denser ones the lines leave no room for it.
+    bool m_linienMeiden = true;
 };
 
 void Anordnung::SammleBoegen(Bild &bild)
@@ -204,11 +219,14 @@ double Anordnung::Anfangsradius() const
         }
     }
     radius = std::max(radius, std::sqrt(flaeche / (std::numbers::pi * Fuellgrad)));
-    // Neighbours on the circle keep room for a label between their marks.
+    // The two closest nodes keep room for a label between their marks.
+    double naechste = 2;
+    for (std::size_t a = 0; a < m_einheit.size(); ++a)
+        for (std::size_t b = a + 1; b < m_einheit.size(); ++b)
+            naechste = std::min(naechste, Laenge(m_einheit[a] - m_einheit[b]));
     double kleinster = 3 * r;
     if (n >= 2)
-        kleinster = std::max(kleinster,
-            (2 * r + 4 * m_masse.abstand + m_masse.zeilenHoehe) / (2 * std::sin(std::numbers::pi / n)));
+        kleinster = std::max(kleinster, (2 * r + 4 * m_masse.abstand + m_masse.zeilenHoehe) / std::max(naechste, 0.05));
     return std::max(radius, kleinster);
 }
 
@@ -285,14 +303,21 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     const double abstand = m_masse.abstand;
     const double knotenAbstand = m_masse.knotenRadius + abstand;
     Raster raster(entwurf.felder);
+    const Linienraster linien(entwurf.kurven);
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const Kurve &kurve = entwurf.kurven[b];
         const Feldmass &mass = m_feldmasse[b];
+        // A single arc first tries only places clear of every other arc's line; the labels of a
+        // bundle of parallel arcs or loops cannot keep off their neighbours.
+        const bool einzeln = m_gruppen[m_gruppeVon[b]].boegen.size() == 1;
+        bool linienFrei = einzeln && m_linienMeiden;
         auto frei = [&](Punkt anker) {
             const Rechteck feld = mass.Ganz(anker);
             for (const Punkt &k : entwurf.knoten)
                 if (TrifftKreis(feld, k, knotenAbstand))
                     return false;
+            if (linienFrei && !linien.Frei(feld, static_cast<int>(b)))
+                return false;
             return raster.Frei(feld, abstand);
         };
 
@@ -300,6 +325,12 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
         Punkt gewaehlt = PunktAuf(kurve, 0.5);
         bool gefunden = false;
         for (int q = 0; !gefunden; ++q) {
+            if (linienFrei && 0.5 + q * dt > SucheBis && 0.5 - q * dt < SucheVon) {
+                // Where the arc has no such place (a bundle of parallel lines), a place clear of
+                // the other labels and the nodes will do.
+                linienFrei = false;
+                q = 0;
+            }
             const double vor = 0.5 + q * dt;
             const double zurueck = 0.5 - q * dt;
             if (vor > SucheBis && zurueck < SucheVon)
@@ -315,6 +346,8 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                 }
             }
         }
+        if (gefunden && !linienFrei && einzeln)
+            entwurf.aufLinie.push_back(static_cast<int>(b));
         if (!gefunden) {
             entwurf.ohnePlatz.push_back(static_cast<int>(b));
             if (++entwurf.ueberlappt > grenze)
@@ -336,8 +369,7 @@ Entwurf Anordnung::Entwirf(
         if (platz != m_fest.end()) {
             entwurf.knoten.push_back(platz->second);
         } else {
-            const double winkel = -std::numbers::pi / 2 + 2 * std::numbers::pi * (i - 1) / n;
-            entwurf.knoten.push_back(m_mitte + radius * Punkt { std::cos(winkel), std::sin(winkel) });
+            entwurf.knoten.push_back(m_mitte + radius * m_einheit[static_cast<std::size_t>(i - 1)]);
         }
     }
     const std::size_t m = bild.boegen.size();
@@ -429,6 +461,15 @@ Bild Anordnung::Baue()
     }
 
     SammleBoegen(bild);
+    std::vector<Knotenpaar> paare;
+    for (const Gruppe &g : m_gruppen)
+        if (g.i != g.j)
+            paare.emplace_back(g.i, g.j);
+    bool alleFest = true;
+    for (int i = 1; i <= n; ++i)
+        alleFest = alleFest && m_fest.contains(SchluesselVon(m_graph, i));
+    m_einheit = alleFest ? Kreisplaetze(n) : Einheitsplaetze(n, paare);
+    m_linienMeiden = static_cast<int>(bild.boegen.size()) <= std::max(3, 3 * n - 6);
     if (!bild.nichtGezeichnet.empty()) {
         bild.nichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.nichtGezeichnet, "; ");
     }
@@ -441,9 +482,15 @@ Bild Anordnung::Baue()
     Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max());
     double besterRadius = radius;
     Entwurf bester = letzter;
-    for (int versuch = 1; versuch < Versuche && bester.ueberlappt > 0; ++versuch) {
+    // A single arc whose label could only sit on another line asks for a larger circle too.
+    // Only a few times, though, and only for drawings no denser than a planar graph can be: past
+    // that the lines keep their share of the room at any size.
+    const int VersucheFuerLinien = m_linienMeiden ? 4 : 0;
+    for (int versuch = 1; versuch < Versuche
+         && (bester.ueberlappt > 0 || (!bester.aufLinie.empty() && versuch <= VersucheFuerLinien));
+         ++versuch) {
         std::vector<bool> gewachsen(m_gruppen.size(), false);
-        bool kreis = false;
+        bool kreis = !letzter.aufLinie.empty() && versuch <= VersucheFuerLinien;
         for (int b : letzter.ohnePlatz) {
             const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
             if (letzter.gesaettigt[g])
@@ -454,8 +501,8 @@ Bild Anordnung::Baue()
         }
         if (kreis)
             radius *= KreisWachstum;
-        letzter = Entwirf(bild, radius, wachstum, bester.ueberlappt - 1);
-        if (letzter.ueberlappt < bester.ueberlappt) {
+        letzter = Entwirf(bild, radius, wachstum, bester.aufLinie.empty() ? bester.ueberlappt - 1 : bester.ueberlappt);
+        if (letzter.BesserAls(bester)) {
             bester = letzter;
             besterRadius = radius;
         }

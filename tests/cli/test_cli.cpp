@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -432,6 +433,162 @@ TEST_F(Kommandozeile, Utf8Dateien)
         EXPECT_EQ(l.status, 0);
         EXPECT_EQ(l.aus, "ÄÖ, \n") << anfang.size();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// aufgabe, zeichne, arbeitsblatt
+
+// The same seed prints the same graph file twice, and that graph has an Euler circuit.
+TEST_F(Kommandozeile, AufgabeGleicherSeedGleicherGraph)
+{
+    const Lauf erster = lauf({ "aufgabe", "--art", "eulersch", "--seed", "7" });
+    const Lauf zweiter = lauf({ "aufgabe", "--art", "eulersch", "--seed", "7" });
+    EXPECT_EQ(erster.status, 0);
+    EXPECT_EQ(erster.fehler, "");
+    EXPECT_EQ(erster.aus, zweiter.aus);
+    EXPECT_TRUE(erster.aus.starts_with("6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n"))
+        << erster.aus;
+    EXPECT_EQ(lauf({ "existenz", "-" }, erster.aus).aus, "Ja, es gibt einen Eulerkreis!\n");
+}
+
+// Without --seed the seed chosen is named on standard error, and it gives the same graph again.
+TEST_F(Kommandozeile, AufgabeNenntDenGewaehltenSeed)
+{
+    const Lauf l = lauf({ "aufgabe", "--knoten", "7", "--kanten", "8-12", "--art", "hamiltonsch" });
+    ASSERT_EQ(l.status, 0);
+    ASSERT_TRUE(l.fehler.starts_with("Seed: ") && l.fehler.ends_with("\n")) << l.fehler;
+    const std::string seed = l.fehler.substr(6, l.fehler.size() - 7);
+    EXPECT_EQ(
+        lauf({ "aufgabe", "--seed", seed, "--art", "hamiltonsch", "--kanten", "8-12", "--knoten", "7" }).aus,
+        l.aus);
+    EXPECT_NE(lauf({ "hamilton", "-" }, l.aus).aus, "Es gibt keinen Hamiltonkreis\n");
+}
+
+// A wish that no graph fulfils or a value that is no number is an error with nothing printed; an
+// unknown or repeated option is bad usage.
+TEST_F(Kommandozeile, AufgabeFehlerUndFalscherAufruf)
+{
+    struct Fall
+    {
+        std::vector<std::string> argumente;
+        int status;
+        std::string fehler;
+    };
+    const std::vector<Fall> faelle = {
+        { { "aufgabe", "--art", "eulersch", "--knoten", "2", "--seed", "1" }, 1,
+            "Einen eulerschen Graphen mit 2 Knoten gibt es ohne Schleifen und ohne parallele Kanten "
+            "nicht.\n" },
+        { { "aufgabe", "--knoten", "4", "--kanten", "7-9" }, 1,
+            "Einen Graphen mit 4 Knoten und 7 bis 9 Kanten gibt es ohne Schleifen und ohne parallele Kanten "
+            "nicht; "
+            "möglich sind 0 bis 6 Kanten.\n" },
+        { { "aufgabe", "--kanten", "viele" }, 1,
+            "Der Kantenbereich „viele“ ist kein Bereich von 0 bis 100 der Form MIN-MAX.\n" },
+        { { "aufgabe", "--knoten", "12" }, 1, "Die Knotenzahl muss eine Zahl von 2 bis 10 sein.\n" },
+        { { "aufgabe", "--seed", "-1" }, 1,
+            "Der Seed „-1“ ist keine ganze Zahl von 0 bis 18446744073709551615.\n" },
+        { { "aufgabe", "--art", "baum" }, 1,
+            "Die Art „baum“ gibt es nicht; möglich sind keine, zusammenhaengend, eulersch, nicht-eulersch, "
+            "hamiltonsch und nicht-hamiltonsch.\n" },
+    };
+    for (const Fall &fall : faelle) {
+        const Lauf l = lauf(fall.argumente);
+        EXPECT_EQ(l.status, fall.status);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler, fall.fehler);
+    }
+    for (const std::vector<std::string> &argumente :
+        { std::vector<std::string> { "aufgabe", "--farbe", "rot" }, { "aufgabe", "--knoten" },
+            { "aufgabe", "--schleifen", "--schleifen" } }) {
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli aufgabe")) << l.fehler;
+    }
+}
+
+// The drawing as TikZ and Graphviz text, with the result of a command marked.
+TEST_F(Kommandozeile, Zeichne)
+{
+    const Lauf tikz = lauf({ "zeichne", "tikz", pfad("standard.txt"), "dijkstra", "1" });
+    EXPECT_EQ(tikz.status, 0);
+    EXPECT_TRUE(tikz.aus.starts_with("\\begin{tikzpicture}")) << tikz.aus;
+    auto anzahl = [](const std::string &text, const std::string &teil) {
+        int n = 0;
+        for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(anzahl(tikz.aus, "\\node[knoten]"), 6);
+    EXPECT_EQ(anzahl(tikz.aus, "\\draw[ergebnis"), 5);
+    EXPECT_EQ(anzahl(lauf({ "zeichne", "tikz", pfad("standard.txt") }).aus, "\\draw[kante]"), 10);
+    const Lauf dot = lauf({ "zeichne", "dot", "-", "tiefensuche" }, lies(pfad("standard.txt")));
+    EXPECT_EQ(dot.status, 0);
+    EXPECT_TRUE(dot.aus.starts_with("graph Graphen {")) << dot.aus;
+    EXPECT_EQ(anzahl(dot.aus, "style=bold"), 5);
+
+    EXPECT_EQ(lauf({ "zeichne", "tikz", pfad("standard.txt"), "dijkstra", "9" }).fehler,
+        "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n");
+    for (const std::vector<std::string> &argumente :
+        { std::vector<std::string> { "zeichne", "svg", pfad("standard.txt") }, { "zeichne", "tikz" },
+            { "zeichne", "tikz", pfad("standard.txt"), "matrix", "1" } }) {
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli zeichne")) << l.fehler;
+    }
+}
+
+// The worksheet has two pages: the task, the edge list and no result on the first, the answer key
+// with the result, the table or the container states on the second.
+TEST_F(Kommandozeile, ArbeitsblattAlsPdf)
+{
+    auto seite = [this](const std::string &pdf, int nummer) {
+        const std::string befehl = "pdftotext -layout -f " + std::to_string(nummer) + " -l "
+            + std::to_string(nummer) + " " + inAnfuehrung(pdf) + " " + inAnfuehrung(pfad("seite.txt"));
+        EXPECT_EQ(std::system(befehl.c_str()), 0);
+        // Runs of blanks and line ends as one blank: the layout spaces words as it likes.
+        std::string text;
+        for (char c : lies(pfad("seite.txt")))
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                text += c;
+            else if (!text.empty() && text.back() != ' ')
+                text += ' ';
+        return text;
+    };
+    const Lauf l = lauf({ "arbeitsblatt", "dijkstra", pfad("standard.txt"), pfad("blatt.pdf"), "1" });
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.fehler, "");
+    const std::string info
+        = "pdfinfo " + inAnfuehrung(pfad("blatt.pdf")) + " >" + inAnfuehrung(pfad("info.txt"));
+    ASSERT_EQ(std::system(info.c_str()), 0);
+    EXPECT_NE(lies(pfad("info.txt")).find("Pages:           2\n"), std::string::npos)
+        << lies(pfad("info.txt"));
+    const std::string erste = seite(pfad("blatt.pdf"), 1);
+    EXPECT_NE(
+        erste.find("Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab A."), std::string::npos);
+    EXPECT_NE(erste.find("Kanten: AB,1 AC,2 AD,3 AE,4 BC,5 BC,6 BE,7 CE,8 DF,9 EF,10"), std::string::npos)
+        << erste;
+    EXPECT_EQ(erste.find("BA-CA-DA-EA-FD-"), std::string::npos);
+    const std::string zweite = seite(pfad("blatt.pdf"), 2);
+    EXPECT_NE(zweite.find("Lösung"), std::string::npos);
+    EXPECT_NE(zweite.find("Ergebnis: BA-CA-DA-EA-FD-"), std::string::npos) << zweite;
+    EXPECT_NE(zweite.find("Vorgänger"), std::string::npos);
+
+    ASSERT_EQ(
+        lauf({ "arbeitsblatt", "tiefensuche-stack", pfad("standard.txt"), pfad("stapel.pdf") }).status, 0);
+    const std::string stapel = seite(pfad("stapel.pdf"), 2);
+    EXPECT_NE(stapel.find("Schritt 1: Start bei A: A auf den Stapel."), std::string::npos) << stapel;
+    EXPECT_NE(stapel.find("Ergebnis: AB, BC, CE, EF, FD,"), std::string::npos) << stapel;
+
+    ASSERT_EQ(lauf({ "arbeitsblatt", "tsp", pfad("standard.txt"), pfad("tsp.pdf") }).status, 0);
+    EXPECT_NE(seite(pfad("tsp.pdf"), 2).find("Gesamtgewicht: "), std::string::npos);
+
+    // An error writes no file.
+    const Lauf fehler = lauf({ "arbeitsblatt", "dijkstra", pfad("standard.txt"), pfad("nie.pdf"), "x" });
+    EXPECT_EQ(fehler.status, 1);
+    EXPECT_EQ(fehler.fehler, "'x' is not a valid integer value.\n");
+    EXPECT_FALSE(fs::exists(pfad("nie.pdf")));
 }
 
 } // namespace

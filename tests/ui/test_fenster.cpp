@@ -242,7 +242,9 @@ void TestFenster::menue_data()
     QTest::newRow("KurzeWege") << 5 << "MI_KurzeWege"
                                << "Kürzeste Wege" << QStringList { "MI_Dijkstra=Dijkstra" };
     QTest::newRow("Uebung") << 6 << "MI_Uebung"
-                            << "Übung" << QStringList { "MI_AntwortPruefen=Antwort prüfen..." };
+                            << "Übung"
+                            << QStringList { "MI_NeueAufgabe=Neue Aufgabe...",
+                                   "MI_Arbeitsblatt=Arbeitsblatt drucken...", "MI_AntwortPruefen=Antwort prüfen..." };
 }
 
 // Each menu stands at its place in the menu bar with its items in order.
@@ -270,7 +272,7 @@ void TestFenster::keineKurzwahl()
     QList<QAction *> punkte = fenster->menuBar()->actions();
     for (const QAction *menue : fenster->menuBar()->actions())
         punkte << menue->menu()->actions();
-    QCOMPARE(punkte.size(), 7 + 16);
+    QCOMPARE(punkte.size(), 7 + 18);
     for (const QAction *punkt : punkte) {
         QVERIFY2(punkt->shortcuts().isEmpty(), qPrintable(punkt->objectName()));
         QVERIFY2(!punkt->text().contains(u'&'), qPrintable(punkt->objectName()));

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -117,7 +118,10 @@ class TestZeichnungsfenster : public QObject
     std::unique_ptr<TForm1> fenster;
     QTemporaryDir ordner;
 
-    TZeichnungsfenster *Zeichnung() const { return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung")); }
+    TZeichnungsfenster *Zeichnung() const
+    {
+        return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung"));
+    }
     template <class T> T *Teil(const char *name) const
     {
         return Zeichnung()->findChild<T *>(QLatin1String(name));
@@ -284,20 +288,19 @@ void TestZeichnungsfenster::standardgraph()
     QCOMPARE(Teil<QLabel>("NichtGezeichnet")->text(), QString());
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 
-    // The angles of the marks as the scene holds them, clockwise from the top.
-    const QList<QGraphicsItem *> marken = Elemente("Knoten");
-    QCOMPARE(marken.size(), 6);
-    QPointF mitte;
-    for (QGraphicsItem *m : marken)
-        mitte += m->sceneBoundingRect().center() / 6;
-    QList<double> winkel(6);
-    for (QGraphicsItem *m : marken) {
-        const QPointF p = m->sceneBoundingRect().center() - mitte;
-        const double w = std::atan2(p.x(), -p.y()); // 0 at the top, growing clockwise
-        winkel[m->data(TZeichnungsfenster::Index).toInt() - 1] = w < -1e-6 ? w + 2 * M_PI : w;
-    }
-    for (int i = 0; i < 6; ++i)
-        QVERIFY2(std::abs(winkel[i] - i * M_PI / 3) < 0.01, qPrintable(QString::number(winkel[i])));
+    // The default graph is drawn without crossings: no two straight arcs between four different
+    // nodes meet.
+    auto seite = [](QPointF a, QPointF b, QPointF c) {
+        return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+    };
+    for (const auto &e : bild.boegen)
+        for (const auto &f : bild.boegen) {
+            if (e.i == f.i || e.i == f.j || e.j == f.i || e.j == f.j)
+                continue;
+            const QPointF a(e.kurve[0].x, e.kurve[0].y), b(e.kurve[3].x, e.kurve[3].y);
+            const QPointF c(f.kurve[0].x, f.kurve[0].y), d(f.kurve[3].x, f.kurve[3].y);
+            QVERIFY(!(seite(a, b, c) * seite(a, b, d) < 0 && seite(c, d, a) * seite(c, d, b) < 0));
+        }
 
     // The drawing fills the view.
     const QSize platz = zeichnung->Ansicht->maximumViewportSize();
@@ -622,17 +625,23 @@ void TestZeichnungsfenster::knotenZiehen()
     TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_TSP");
     const zeichnung::Punkt vorher = zeichnung->bild().knoten[0].mitte;
-    const zeichnung::Punkt ziel { vorher.x + 60, vorher.y + 50 };
+    // Towards the middle of the drawing, so that the place stays inside it.
+    const double dx = vorher.x < zeichnung->bild().breite / 2 ? 60 : -60;
+    const double dy = vorher.y < zeichnung->bild().hoehe / 2 ? 50 : -50;
+    const zeichnung::Punkt ziel { vorher.x + dx, vorher.y + dy };
     QWidget *flaeche = zeichnung->Ansicht->viewport();
     // Grabbed off its centre: the node keeps the offset to the mouse.
     const QPoint griff = AufAnsicht({ vorher.x + 5, vorher.y - 4 });
     QTest::mousePress(flaeche, Qt::LeftButton, {}, griff);
-    QTest::mouseMove(flaeche, AufAnsicht({ vorher.x + 30, vorher.y + 20 }));
+    QTest::mouseMove(flaeche, AufAnsicht({ vorher.x + dx / 2, vorher.y + dy / 2 }));
     QTest::mouseMove(flaeche, AufAnsicht({ ziel.x + 5, ziel.y - 4 }));
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ ziel.x + 5, ziel.y - 4 }));
+    // The mouse moves by whole pixels of the view: on a fitted, smaller drawing one pixel is more
+    // than one unit of the scene.
+    const double pixel = 1 / std::min(1.0, zeichnung->Ansicht->transform().m11());
     auto beiZiel = [&] {
         const zeichnung::Punkt p = zeichnung->bild().knoten[0].mitte;
-        return std::hypot(p.x - ziel.x, p.y - ziel.y) < 1.5;
+        return std::hypot(p.x - ziel.x, p.y - ziel.y) < 1.5 * pixel;
     };
     QVERIFY(beiZiel());
     QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
@@ -679,10 +688,15 @@ void TestZeichnungsfenster::bildSpeichern_data()
                                            << "GROSS.SVG";
     QTest::newRow("Endung des anderen Typs") << png << "anders.svg"
                                              << "anders.svg.png";
+    QTest::newRow("TikZ") << QStringLiteral("TikZ-Bild für LaTeX (*.tex)") << "bild"
+                          << "bild.tex";
+    QTest::newRow("Graphviz") << QStringLiteral("Graphviz-Graph (*.dot)") << "bild"
+                              << "bild.dot";
 }
 
 // "Bild speichern..." writes the drawing with its marks in the format of the filter chosen: a PNG
-// of the drawing's size that shows it, or an SVG that parses and names every node and step.
+// of twice the drawing's size that shows it under the title lines, an SVG that parses and names
+// every node and step and the title, or the TikZ and Graphviz text of the places as they stand.
 void TestZeichnungsfenster::bildSpeichern()
 {
     QFETCH(QString, filter);
@@ -708,22 +722,30 @@ void TestZeichnungsfenster::bildSpeichern()
     if (filter.startsWith(QLatin1String("PNG"))) {
         QCOMPARE(QImageReader(name).format(), QByteArray("png"));
         const QImage png(name);
-        QCOMPARE(png.size(), groesse);
+        QCOMPARE(png.width(), 2 * groesse.width());
+        QVERIFY(png.height() > 2 * groesse.height());
+        const double kopf = png.height() / 2.0 - bild.umriss.hoehe;
         const auto pixel = [&](zeichnung::Punkt p) {
-            return png.pixelColor(int(p.x - bild.umriss.links), int(p.y - bild.umriss.oben));
+            return png.pixelColor(
+                int(2 * (p.x - bild.umriss.links)), int(2 * (p.y - bild.umriss.oben + kopf)));
         };
         const zeichnung::KnotenBild &a = bild.knoten[0];
         QCOMPARE(pixel({ a.mitte.x, a.mitte.y + a.radius - 4 }), Knotenfuellung);
         QCOMPARE(pixel({ bild.umriss.links + 1, bild.umriss.oben + 1 }), QColor(Qt::white));
         int marke = 0;
+        int schrift = 0; // the title lines above the drawing
         for (int y = 0; y < png.height(); ++y)
-            for (int x = 0; x < png.width(); ++x)
+            for (int x = 0; x < png.width(); ++x) {
                 marke += png.pixelColor(x, y) == AktuelleMarke;
+                schrift += y < 2 * kopf && png.pixelColor(x, y).lightness() < 100;
+            }
         QVERIFY(marke > 50);
-    } else {
+        QVERIFY(schrift > 50);
+    } else if (filter.startsWith(QLatin1String("SVG"))) {
         QSvgRenderer svg(name);
         QVERIFY(svg.isValid());
-        QCOMPARE(svg.defaultSize(), groesse);
+        QCOMPARE(svg.defaultSize().width(), groesse.width());
+        QVERIFY(svg.defaultSize().height() > groesse.height());
         QString fehler;
         const QStringList texte = SvgTexte(name, fehler);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
@@ -731,6 +753,28 @@ void TestZeichnungsfenster::bildSpeichern()
             QVERIFY2(texte.contains(knoten), qPrintable(knoten));
         for (const QString &schritt : Nummern(1, 6))
             QVERIFY2(texte.count(schritt) >= 1, qPrintable(schritt));
+        QVERIFY2(texte.join(u' ').contains(QStringLiteral("TSP")), qPrintable(texte.join(u' ')));
+        QVERIFY2(texte.join(u' ').contains(QStringLiteral("Schritt")), qPrintable(texte.join(u' ')));
+    } else {
+        QFile text(name);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = text.readAll();
+        // The round trip's six edges marked, each node at its place.
+        if (filter.startsWith(QLatin1String("TikZ"))) {
+            QVERIFY(inhalt.startsWith("\\begin{tikzpicture}"));
+            QCOMPARE(inhalt.count("\\node[knoten]"), 6);
+            QCOMPARE(inhalt.count("\\draw[ergebnis"), 6);
+        } else {
+            QVERIFY(inhalt.startsWith("graph Graphen {"));
+            QCOMPARE(inhalt.count(" -- "), 10);
+            QCOMPARE(inhalt.count("style=bold"), 6);
+        }
+        const zeichnung::Punkt a = bild.knoten[0].mitte;
+        const QByteArray ort = filter.startsWith(QLatin1String("TikZ"))
+            ? "(k1) at (" + QByteArray::number(a.x / 40, 'f', 2) + "," + QByteArray::number(-a.y / 40, 'f', 2)
+                + ")"
+            : "pos=\"" + QByteArray::number(a.x * 0.75, 'f', 2) + ",";
+        QVERIFY2(inhalt.contains(ort), inhalt.constData());
     }
 }
 
@@ -761,7 +805,7 @@ void TestZeichnungsfenster::speicherFehlerOhneBox()
     QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("fehlt/bild.png"))));
 }
 
-// Printing renders the drawing onto the page; here into a PDF file.
+// Printing renders the title lines and the drawing onto the page; here into a PDF file.
 void TestZeichnungsfenster::druckenInPdf()
 {
     TZeichnungsfenster *zeichnung = Oeffne();
@@ -776,6 +820,12 @@ void TestZeichnungsfenster::druckenInPdf()
     const QByteArray inhalt = f.readAll();
     QVERIFY(inhalt.startsWith("%PDF-"));
     QVERIFY(inhalt.size() > 2000);
+    // The title line and the step's text stand on the page above the drawing.
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { name, QStringLiteral("-") });
+    QVERIFY(text.waitForFinished());
+    const QString seite = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(seite.startsWith(QStringLiteral("TSP\nSchritt ")), qPrintable(seite));
 
     // An empty drawing prints a page too.
     SetzeListen({}, {});

@@ -48,10 +48,12 @@ TEST(Treffer, ParalleleBoegenUndSchlingen)
 // Where two arcs cross, the one drawn last is hit.
 TEST(Treffer, KreuzungTrifftDenLetzten)
 {
-    const Bild bild = BaueBild(graph("ABCD", { { 'A', 'C', 1 }, { 'B', 'D', 1 } }), 400, 400);
-    ASSERT_EQ(bild.boegen.size(), 2u);
-    // Nodes on a circle: the two diagonals cross in its centre.
-    EXPECT_EQ(BogenBei(bild, bild.mittelpunkt, 6), 1);
+    Bild bild;
+    bild.boegen.resize(2);
+    bild.boegen[0].kurve = Quadratisch({ 0, 0 }, { 50, 50 }, { 100, 100 });
+    bild.boegen[1].kurve = Quadratisch({ 0, 100 }, { 50, 50 }, { 100, 0 });
+    EXPECT_EQ(BogenBei(bild, { 50, 50 }, 6), 1);
+    EXPECT_EQ(BogenBei(bild, { 25, 25 }, 6), 0);
 }
 
 } // namespace

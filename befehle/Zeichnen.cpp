@@ -1,0 +1,37 @@
+#include "befehle/Zeichnen.h"
+
+#include "zeichnung/Export.h"
+
+namespace befehle {
+
+std::vector<zeichnung::Bogenmarke> MarkenDesLaufs(const zeichnung::Bild &bild, const Befehlslauf &lauf)
+{
+    zeichnung::Markenanzeige anzeige;
+    if (lauf.befehl != nullptr && lauf.befehl->lesung != nullptr)
+        anzeige.Setze(bild, zeichnung::Markiere(bild, lauf.weg, lauf.befehl->lesung->lesart, lauf.angaben));
+    return zeichnung::Marken(bild, anzeige);
+}
+
+std::optional<Zeichenformat> ZeichenformatMitName(std::string_view name)
+{
+    if (name == "tikz")
+        return Zeichenformat::Tikz;
+    if (name == "dot")
+        return Zeichenformat::Dot;
+    return std::nullopt;
+}
+
+std::string Zeichnungstext(
+    Zeichenformat format, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken)
+{
+    return format == Zeichenformat::Tikz ? zeichnung::AlsTikz(bild, marken) : zeichnung::AlsDot(bild, marken);
+}
+
+std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befehlslauf *lauf)
+{
+    const zeichnung::Bild bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
+    return Zeichnungstext(
+        format, bild, lauf ? MarkenDesLaufs(bild, *lauf) : std::vector<zeichnung::Bogenmarke> {});
+}
+
+} // namespace befehle

@@ -1,0 +1,38 @@
+#pragma once
+
+// The drawing of a graph and of a command's result for files: a fresh placement, the marks of
+// the run, and the drawing as TikZ or Graphviz text (zeichnung/Export.h).
+
+#include "befehle/Befehl.h"
+#include "zeichnung/Anordnung.h"
+#include "zeichnung/Markierung.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace befehle {
+
+/// The size of a fresh placement for a file, in scene pixels (12 cm wide in TikZ).
+inline constexpr double Dateibreite = 480;
+inline constexpr double Dateihoehe = 480;
+
+/// The marks of every entry of the run's result on `bild`, one per arc in order; all unmarked when
+/// the command marks nothing.
+std::vector<zeichnung::Bogenmarke> MarkenDesLaufs(const zeichnung::Bild &bild, const Befehlslauf &lauf);
+
+/// The text formats of a drawing.
+enum class Zeichenformat { Tikz, Dot };
+
+/// "tikz" or "dot"; nothing for any other name.
+std::optional<Zeichenformat> ZeichenformatMitName(std::string_view name);
+
+/// The fresh drawing of `graph` as text; with a run, its result marked.
+std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befehlslauf *lauf = nullptr);
+
+/// The drawing as it stands (nodes moved included) as text, with these marks (one per arc or none).
+std::string Zeichnungstext(
+    Zeichenformat format, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken);
+
+} // namespace befehle

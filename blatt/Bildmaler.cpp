@@ -1,0 +1,91 @@
+#include "blatt/Bildmaler.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <algorithm>
+
+namespace blatt {
+
+namespace {
+
+QPointF AlsQ(zeichnung::Punkt p)
+{
+    return { p.x, p.y };
+}
+
+QRectF AlsQ(const zeichnung::Rechteck &r)
+{
+    return { r.links, r.oben, r.breite, r.hoehe };
+}
+
+QFont Schrift(double hoehe, bool fett)
+{
+    QFont schrift(QStringLiteral("Liberation Sans"));
+    schrift.setPixelSize(std::max(1, static_cast<int>(hoehe)));
+    schrift.setBold(fett);
+    return schrift;
+}
+
+} // namespace
+
+void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken,
+    const QRectF &ziel)
+{
+    const QRectF umriss = AlsQ(bild.umriss);
+    if (umriss.isEmpty() || ziel.isEmpty())
+        return;
+    maler.save();
+    const double massstab = std::min(ziel.width() / umriss.width(), ziel.height() / umriss.height());
+    maler.translate(ziel.center());
+    maler.scale(massstab, massstab);
+    maler.translate(-umriss.center());
+    maler.setRenderHint(QPainter::Antialiasing);
+
+    const QFont normal = Schrift(bild.masse.zeilenHoehe - 3, false);
+    const QFont fett = Schrift(bild.masse.zeilenHoehe - 3, true);
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.boegen[b];
+        const zeichnung::Bogenmarke marke = marken.empty() ? zeichnung::Bogenmarke {} : marken[b];
+        QPainterPath pfad(AlsQ(bogen.kurve[0]));
+        pfad.cubicTo(AlsQ(bogen.kurve[1]), AlsQ(bogen.kurve[2]), AlsQ(bogen.kurve[3]));
+        maler.setPen(QPen(Qt::black, marke.markiert ? 3.5 : 1.2));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawPath(pfad);
+        for (const auto &[zeigen, dreieck] : { std::pair { marke.pfeilZuJ, &bogen.pfeilZuJ },
+                 std::pair { marke.pfeilZuI, &bogen.pfeilZuI } }) {
+            if (!zeigen)
+                continue;
+            maler.setPen(QPen(Qt::black, 1));
+            maler.setBrush(Qt::black);
+            maler.drawPolygon(QPolygonF({ AlsQ((*dreieck)[0]), AlsQ((*dreieck)[1]), AlsQ((*dreieck)[2]) }));
+        }
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(Qt::white);
+        maler.drawRect(AlsQ(bogen.gewichtFeld));
+        maler.setPen(Qt::black);
+        maler.setFont(normal);
+        maler.drawText(AlsQ(bogen.gewichtFeld), Qt::AlignCenter, QString::fromStdString(bogen.gewichtText));
+        if (marke.markiert) {
+            maler.setPen(Qt::NoPen);
+            maler.setBrush(Qt::black);
+            maler.drawRect(AlsQ(bogen.schrittFeld));
+            maler.setPen(Qt::white);
+            maler.setFont(fett);
+            maler.drawText(AlsQ(bogen.schrittFeld), Qt::AlignCenter, QString::fromStdString(marke.text));
+        }
+    }
+    for (const zeichnung::KnotenBild &k : bild.knoten) {
+        maler.setPen(QPen(Qt::black, 1.5));
+        maler.setBrush(Qt::white);
+        maler.drawEllipse(AlsQ(k.mitte), k.radius, k.radius);
+        maler.setFont(fett);
+        maler.drawText(QRectF(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius),
+            Qt::AlignCenter, QString::fromStdString(k.nameText));
+    }
+    maler.restore();
+}
+
+} // namespace blatt

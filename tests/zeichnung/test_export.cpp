@@ -1,0 +1,268 @@
+// The drawing as TikZ and as Graphviz text: its places, curves and marks, and that pdflatex and
+// Graphviz accept what is written, names of every kind included.
+
+#include "graph/GraphBau.h"
+
+#include "zeichnung/Export.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zeichnung;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TGraph Standardgraph()
+{
+    return BaueGraph(
+        "ABCDEF", { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" });
+}
+
+/// Dijkstra's sequence from A on the default graph: (node, predecessor) per node reached.
+TKantenfolge DijkstraFolge(const TGraph &g)
+{
+    TKantenfolge weg;
+    g.Dijkstra(1, weg);
+    return weg;
+}
+
+/// The marks of all entries of `weg`, of Dijkstra's (node, predecessor) entries with `vorgaenger`.
+std::vector<Bogenmarke> AlleMarken(const Bild &bild, const TKantenfolge &weg, bool vorgaenger = false)
+{
+    Markenanzeige anzeige;
+    anzeige.Setze(bild, Markiere(bild, weg, Lesart { vorgaenger, false }));
+    return Marken(bild, anzeige);
+}
+
+int Anzahl(const std::string &text, const std::string &teil)
+{
+    int anzahl = 0;
+    for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
+        ++anzahl;
+    return anzahl;
+}
+
+std::string Zahl(double wert)
+{
+    std::ostringstream s;
+    s.setf(std::ios::fixed);
+    s.precision(2);
+    s << (std::fabs(wert) < 0.005 ? 0.0 : wert);
+    return s.str();
+}
+
+/// Graphs whose names LaTeX and Graphviz read as commands or escapes, that have no glyph, or that
+/// lie beyond ASCII; with loops, parallel lines and bent arcs.
+std::vector<TGraph> SchwierigeGraphen()
+{
+    std::vector<TGraph> graphen;
+    graphen.push_back(BaueGraph("#$%&_{}\\^~",
+        { "#$,1", "##,2", "##,3", "%&,4", "%&,5", "%&,6", "_{,7", "}\\,8", "^~,9", "\\^,10" }));
+    graphen.push_back(BaueGraph(
+        "\"<>| \x01\x1f\x7f\x80\x9f", { "\"<,1", "> ,2", "\x01\x1f,3", "\x7f\x80,4", "\x9f\x9f,5" }));
+    std::string latin1;
+    for (int c = 0xA0; c <= 0xFF; ++c) {
+        latin1 += static_cast<char>(c);
+        if (latin1.size() == MaxKnoten || c == 0xFF) {
+            TGraph g = BaueGraph(latin1, {});
+            for (std::size_t k = 0; k + 1 < latin1.size(); ++k)
+                g.Kanten[++g.KantenAnzahl]
+                    = TKante { latin1[k], latin1[k + 1], static_cast<std::int32_t>(k) - 3 };
+            graphen.push_back(g);
+            latin1.clear();
+        }
+    }
+    return graphen;
+}
+
+/// A folder of its own for the files of one test, removed afterwards.
+class Ordner
+{
+public:
+    Ordner()
+    {
+        std::string muster = (fs::temp_directory_path() / "graphen-export-XXXXXX").string();
+        if (::mkdtemp(muster.data()) != nullptr)
+            m_pfad = muster;
+    }
+    ~Ordner() { fs::remove_all(m_pfad); }
+
+    fs::path operator/(const std::string &name) const { return m_pfad / name; }
+
+    void Schreibe(const std::string &name, const std::string &inhalt) const
+    {
+        std::ofstream(m_pfad / name, std::ios::binary) << inhalt;
+    }
+    std::string Lies(const std::string &name) const
+    {
+        std::ifstream datei(m_pfad / name, std::ios::binary);
+        return { std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>() };
+    }
+    /// Runs a shell command in the folder; its exit status.
+    int Fuehre(const std::string &befehl) const
+    {
+        const int status = std::system(("cd '" + m_pfad.string() + "' && " + befehl).c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    fs::path m_pfad;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+// One node per node at its place in cm (y upwards), one draw per arc, the marked ones thick with
+// their step numbers and arrowheads.
+TEST(Tikz, KnotenBoegenUndMarken)
+{
+    const TGraph g = Standardgraph();
+    const Bild bild = BaueBild(g, 480, 480);
+    const std::vector<Bogenmarke> marken = AlleMarken(bild, DijkstraFolge(g), true);
+    const std::string tikz = AlsTikz(bild, marken);
+
+    EXPECT_EQ(tikz.rfind("\\begin{tikzpicture}", 0), 0u);
+    EXPECT_EQ(Anzahl(tikz, "\\node[knoten]"), 6);
+    EXPECT_EQ(Anzahl(tikz, "\\draw["), 10);
+    for (const KnotenBild &k : bild.knoten)
+        EXPECT_NE(tikz.find("\\node[knoten] (k" + std::to_string(k.nummer) + ") at (" + Zahl(k.mitte.x / 40)
+                      + "," + Zahl(-k.mitte.y / 40) + ") {" + k.nameText + "};"),
+            std::string::npos)
+            << k.nameText;
+    // The five entries of Dijkstra's tree: AB, AC, AD, AE, DF, each found in its own pass.
+    EXPECT_EQ(Anzahl(tikz, "\\draw[ergebnis, ->]") + Anzahl(tikz, "\\draw[ergebnis, <-]"), 5);
+    EXPECT_EQ(Anzahl(tikz, "\\draw[kante]"), 5);
+    EXPECT_EQ(Anzahl(tikz, "node[schritt"), 5);
+    // The parallel lines BC bend: one of them is drawn as a curve through its control points.
+    EXPECT_EQ(Anzahl(tikz, ".. controls"), 1);
+    for (const BogenBild &b : bild.boegen)
+        EXPECT_NE(tikz.find("node[gewicht, at={(" + Zahl(b.anker.x / 40) + "," + Zahl(-b.anker.y / 40)
+                      + ")}] {" + b.gewichtText + "}"),
+            std::string::npos);
+    // Without marks every arc is plain.
+    EXPECT_EQ(Anzahl(AlsTikz(bild), "\\draw[kante]"), 10);
+}
+
+// A loop is drawn from its node back to it through the loop's control points.
+TEST(Tikz, SchleifeAlsKurve)
+{
+    const Bild bild = BaueBild(BaueGraph("AB", { "AA,3", "AB,1" }), 300, 300);
+    const std::string tikz = AlsTikz(bild);
+    const BogenBild &schleife = bild.boegen[0];
+    ASSERT_EQ(schleife.form, Form::Schleife);
+    EXPECT_NE(tikz.find("(k1) .. controls (" + Zahl(schleife.kurve[1].x / 40) + ","
+                  + Zahl(-schleife.kurve[1].y / 40) + ") and (" + Zahl(schleife.kurve[2].x / 40) + ","
+                  + Zahl(-schleife.kurve[2].y / 40) + ") .. (k1)"),
+        std::string::npos);
+    EXPECT_NE(tikz.find("(k1) -- (k2)"), std::string::npos);
+}
+
+// Edge lines that name no node are not drawn and are named in a comment.
+TEST(Tikz, NichtGezeichnetAlsKommentar)
+{
+    const Bild bild = BaueBild(BaueGraph("AB", { "AX,2", "AB,1" }), 300, 300);
+    EXPECT_EQ(AlsTikz(bild).rfind("% Nicht gezeichnet: AX,2\n\\begin{tikzpicture}", 0), 0u);
+    EXPECT_EQ(AlsDot(bild).rfind("// Nicht gezeichnet: AX,2\ngraph Graphen {", 0), 0u);
+}
+
+// pdflatex compiles every picture, marked and plain, in a German document.
+TEST(Tikz, PdflatexUebersetzt)
+{
+    std::string dokument = "\\documentclass{article}\n\\usepackage[T1]{fontenc}\n\\usepackage{tikz}\n"
+                           "\\begin{document}\n";
+    const TGraph standard = Standardgraph();
+    const Bild standardBild = BaueBild(standard, 480, 480);
+    dokument += AlsTikz(standardBild, AlleMarken(standardBild, DijkstraFolge(standard), true)) + "\n\n";
+    for (const TGraph &g : SchwierigeGraphen()) {
+        const Bild bild = BaueBild(g, 480, 480);
+        TKantenfolge weg;
+        g.Tiefensuche(weg);
+        dokument += AlsTikz(bild, AlleMarken(bild, weg)) + "\n\n" + AlsTikz(bild) + "\n\n";
+    }
+    dokument += "\\end{document}\n";
+
+    const Ordner ordner;
+    ordner.Schreibe("bild.tex", dokument);
+    const int status
+        = ordner.Fuehre("pdflatex -halt-on-error -interaction=nonstopmode bild.tex >ausgabe.txt 2>&1");
+    EXPECT_EQ(status, 0) << ordner.Lies("ausgabe.txt");
+    EXPECT_TRUE(fs::exists(ordner / "bild.pdf"));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// Each node pinned at its place in points, y upwards from the drawing's lower edge; each arc an
+// edge with its weight, the marked ones bold with their step numbers and direction.
+TEST(Dot, KnotenKantenUndMarken)
+{
+    const TGraph g = Standardgraph();
+    const Bild bild = BaueBild(g, 480, 480);
+    const std::string dot = AlsDot(bild, AlleMarken(bild, DijkstraFolge(g), true));
+    for (const KnotenBild &k : bild.knoten)
+        EXPECT_NE(
+            dot.find("k" + std::to_string(k.nummer) + " [label=\"" + k.nameText + "\", pos=\""
+                + Zahl(k.mitte.x * 0.75) + "," + Zahl((bild.umriss.unten() - k.mitte.y) * 0.75) + "!\"];"),
+            std::string::npos);
+    EXPECT_EQ(Anzahl(dot, " -- "), 10);
+    EXPECT_EQ(Anzahl(dot, "style=bold"), 5);
+    EXPECT_EQ(Anzahl(dot, "xlabel="), 5);
+    EXPECT_EQ(Anzahl(dot, "dir=forward") + Anzahl(dot, "dir=back"), 5);
+    EXPECT_NE(dot.find("k1 -- k2 [label=\"1\", xlabel=\"1\", style=bold"), std::string::npos);
+    EXPECT_NE(dot.find("k5 -- k6 [label=\"10\"];"), std::string::npos);
+}
+
+// Graphviz reads every graph, and its layout keeps the nodes where the drawing has them.
+TEST(Dot, GraphvizLiestUndBehaeltDieOrte)
+{
+    std::vector<TGraph> graphen = SchwierigeGraphen();
+    graphen.insert(graphen.begin(), Standardgraph());
+    const Ordner ordner;
+    for (std::size_t n = 0; n < graphen.size(); ++n) {
+        SCOPED_TRACE("Graph " + std::to_string(n));
+        const Bild bild = BaueBild(graphen[n], 480, 480);
+        TKantenfolge weg;
+        graphen[n].BreitensucheMitQueue(weg);
+        ordner.Schreibe("graph.dot", AlsDot(bild, AlleMarken(bild, weg)));
+        ASSERT_EQ(ordner.Fuehre("dot -Tsvg graph.dot -o graph.svg 2>fehler.txt"), 0)
+            << ordner.Lies("fehler.txt");
+        EXPECT_NE(ordner.Lies("graph.svg").find("<svg"), std::string::npos);
+
+        // The plain output states each node's centre in inches: "node k1 3.33 5.60 ...". The layout
+        // may move the whole drawing, so the places are compared as seen from node 1.
+        ASSERT_EQ(ordner.Fuehre("dot -Tplain graph.dot -o graph.txt"), 0);
+        std::istringstream zeilen(ordner.Lies("graph.txt"));
+        std::vector<Punkt> orte(bild.knoten.size());
+        int gefunden = 0;
+        for (std::string zeile; std::getline(zeilen, zeile);) {
+            std::istringstream woerter(zeile);
+            std::string art, name;
+            double x = 0, y = 0;
+            if (!(woerter >> art >> name >> x >> y) || art != "node")
+                continue;
+            orte.at(std::stoul(name.substr(1)) - 1) = { x * 72, y * 72 };
+            ++gefunden;
+        }
+        for (const KnotenBild &k : bild.knoten) {
+            const Punkt &erster = bild.knoten.front().mitte;
+            const Punkt &ort = orte[static_cast<std::size_t>(k.nummer - 1)];
+            EXPECT_NEAR(ort.x - orte.front().x, (k.mitte.x - erster.x) * 0.75, 1.0) << k.nummer;
+            EXPECT_NEAR(ort.y - orte.front().y, (erster.y - k.mitte.y) * 0.75, 1.0) << k.nummer;
+        }
+        EXPECT_EQ(gefunden, graphen[n].KnotenAnzahl);
+    }
+}
+
+} // namespace

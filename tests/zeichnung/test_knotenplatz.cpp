@@ -1,0 +1,192 @@
+#include "Pruefung.h"
+
+#include "zeichnung/Anordnung.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <set>
+#include <vector>
+
+using namespace zeichnung;
+using namespace pruefung;
+
+namespace {
+
+double Kreuzprodukt(Punkt a, Punkt b, Punkt c)
+{
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+/// Crossings of the straight lines between the node centres of the drawn arcs, counted here from
+/// the node places alone: two lines without a common node whose ends lie on both sides of the other.
+int GezaehlteKreuzungen(const std::vector<Punkt> &platz, const std::set<std::pair<int, int>> &paare)
+{
+    const std::vector<std::pair<int, int>> liste(paare.begin(), paare.end());
+    int anzahl = 0;
+    for (std::size_t e = 0; e < liste.size(); ++e)
+        for (std::size_t f = e + 1; f < liste.size(); ++f) {
+            const auto [a, b] = liste[e];
+            const auto [c, d] = liste[f];
+            if (a == c || a == d || b == c || b == d)
+                continue;
+            const Punkt pa = platz[static_cast<std::size_t>(a - 1)], pb = platz[static_cast<std::size_t>(b - 1)];
+            const Punkt pc = platz[static_cast<std::size_t>(c - 1)], pd = platz[static_cast<std::size_t>(d - 1)];
+            if (Kreuzprodukt(pa, pb, pc) * Kreuzprodukt(pa, pb, pd) < 0
+                && Kreuzprodukt(pc, pd, pa) * Kreuzprodukt(pc, pd, pb) < 0)
+                ++anzahl;
+        }
+    return anzahl;
+}
+
+std::vector<Punkt> Plaetze(const Bild &bild)
+{
+    std::vector<Punkt> platz;
+    for (const auto &k : bild.knoten)
+        platz.push_back(k.mitte);
+    return platz;
+}
+
+std::vector<Punkt> Kreis(int n)
+{
+    std::vector<Punkt> platz;
+    for (int i = 0; i < n; ++i)
+        platz.push_back({ std::cos(-std::numbers::pi / 2 + 2 * std::numbers::pi * i / n),
+            std::sin(-std::numbers::pi / 2 + 2 * std::numbers::pi * i / n) });
+    return platz;
+}
+
+/// A graph of nodes A.. whose edges `paare` carry weights 1, 2, ... in random line order.
+TGraph AusPaaren(int n, const std::set<std::pair<int, int>> &paare, std::mt19937 &zufall)
+{
+    TGraph g;
+    g.KnotenAnzahl = n;
+    for (int i = 1; i <= n; ++i)
+        g.Knoten[i] = static_cast<char>('A' + i - 1);
+    std::vector<std::pair<int, int>> liste(paare.begin(), paare.end());
+    std::shuffle(liste.begin(), liste.end(), zufall);
+    for (const auto &[i, j] : liste) {
+        ++g.KantenAnzahl;
+        g.Kanten[g.KantenAnzahl] = TKante { g.Knoten[i], g.Knoten[j], g.KantenAnzahl };
+    }
+    return g;
+}
+
+/// A random planar graph on n nodes: a stacked triangulation (every new node in a random face,
+/// joined to its three corners) in random node order, with a random share of its edges left out.
+std::set<std::pair<int, int>> PlanarePaare(int n, std::mt19937 &zufall)
+{
+    std::vector<int> nummer(static_cast<std::size_t>(n));
+    std::iota(nummer.begin(), nummer.end(), 1);
+    std::shuffle(nummer.begin(), nummer.end(), zufall);
+    std::set<std::pair<int, int>> paare;
+    auto verbinde = [&](int a, int b) {
+        const int x = nummer[static_cast<std::size_t>(a)], y = nummer[static_cast<std::size_t>(b)];
+        paare.insert({ std::min(x, y), std::max(x, y) });
+    };
+    std::vector<std::array<int, 3>> flaechen;
+    if (n >= 2)
+        verbinde(0, 1);
+    if (n >= 3) {
+        verbinde(1, 2);
+        verbinde(0, 2);
+        flaechen = { { 0, 1, 2 }, { 0, 1, 2 } };
+    }
+    for (int v = 3; v < n; ++v) {
+        std::uniform_int_distribution<std::size_t> wahl(0, flaechen.size() - 1);
+        const std::size_t f = wahl(zufall);
+        const auto [a, b, c] = flaechen[f];
+        verbinde(v, a);
+        verbinde(v, b);
+        verbinde(v, c);
+        flaechen[f] = { a, b, v };
+        flaechen.push_back({ b, c, v });
+        flaechen.push_back({ a, c, v });
+    }
+    std::bernoulli_distribution behalten(std::uniform_real_distribution<double>(0.5, 1.0)(zufall));
+    std::set<std::pair<int, int>> teil;
+    for (const auto &p : paare)
+        if (behalten(zufall))
+            teil.insert(p);
+    return teil;
+}
+
+} // namespace
+
+// Fresh placements of random planar graphs of up to 10 nodes: at least 95 % without a crossing.
+TEST(Knotenplatz, PlanareGraphenOhneKreuzung)
+{
+    std::mt19937 zufall(20240611);
+    constexpr int Faelle = 400;
+    int ohne = 0;
+    for (int fall = 0; fall < Faelle; ++fall) {
+        const int n = 3 + fall % 8;
+        const auto paare = PlanarePaare(n, zufall);
+        const Bild bild = BaueBild(AusPaaren(n, paare, zufall), 600, 600);
+        ohne += GezaehlteKreuzungen(Plaetze(bild), paare) == 0 ? 1 : 0;
+    }
+    EXPECT_GE(ohne, Faelle * 95 / 100) << ohne << " von " << Faelle;
+}
+
+// On random graphs of any kind the fresh placement never has more crossings than the circle.
+TEST(Knotenplatz, NieMehrKreuzungenAlsDerKreis)
+{
+    std::mt19937 zufall(7);
+    for (int fall = 0; fall < 300; ++fall) {
+        const int n = 2 + fall % 9;
+        std::bernoulli_distribution kante(std::uniform_real_distribution<double>(0.1, 0.9)(zufall));
+        std::set<std::pair<int, int>> paare;
+        for (int i = 1; i <= n; ++i)
+            for (int j = i + 1; j <= n; ++j)
+                if (kante(zufall))
+                    paare.insert({ i, j });
+        const Bild bild = BaueBild(AusPaaren(n, paare, zufall), 600, 600);
+        EXPECT_LE(GezaehlteKreuzungen(Plaetze(bild), paare), GezaehlteKreuzungen(Kreis(n), paare)) << fall;
+    }
+}
+
+// Every weight box of a random planar graph with one line per pair stays off the nodes and the
+// other boxes; most also off every other arc's line (dense graphs leave some labels no free place
+// on their own short edge; the bound is what the layout reaches now, to be lowered).
+TEST(Knotenplatz, GewichteFreiVonLinienKnotenUndGewichten)
+{
+    std::mt19937 zufall(11);
+    int geprueft = 0;
+    int aufLinie = 0;
+    for (int fall = 0; fall < 200; ++fall) {
+        const int n = 3 + fall % 8;
+        const auto paare = PlanarePaare(n, zufall);
+        const Bild bild = BaueBild(AusPaaren(n, paare, zufall), 600, 600);
+        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+            const Rechteck &feld = bild.boegen[b].gewichtFeld;
+            for (const auto &k : bild.knoten)
+                EXPECT_FALSE(TrifftKreis(feld, k.mitte, k.radius)) << fall;
+            for (std::size_t c = 0; c < bild.boegen.size(); ++c) {
+                if (c == b)
+                    continue;
+                EXPECT_FALSE(Ueberlappen(feld, bild.boegen[c].gewichtFeld, 0)) << fall;
+                bool trifft = false;
+                for (int s = 0; s <= 200 && !trifft; ++s) {
+                    const Punkt p = AufKurve(bild.boegen[c].kurve, s / 200.0);
+                    trifft = p.x > feld.links && p.x < feld.rechts() && p.y > feld.oben && p.y < feld.unten();
+                }
+                aufLinie += trifft ? 1 : 0;
+            }
+            ++geprueft;
+        }
+    }
+    EXPECT_GT(geprueft, 1000);
+    EXPECT_LE(aufLinie * 5, geprueft) << aufLinie << " von " << geprueft;
+}
+
+// The default graph is drawn without a crossing.
+TEST(Knotenplatz, StandardgraphOhneKreuzung)
+{
+    const Bild bild = BaueBild(Standardgraph(), 600, 600);
+    std::set<std::pair<int, int>> paare;
+    for (const auto &b : bild.boegen)
+        paare.insert({ b.i, b.j });
+    EXPECT_EQ(GezaehlteKreuzungen(Plaetze(bild), paare), 0);
+}

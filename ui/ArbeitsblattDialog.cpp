@@ -1,0 +1,51 @@
+#include "ui/ArbeitsblattDialog.h"
+
+#include "befehle/Befehlstabelle.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ArbeitsblattDialog"));
+    setWindowTitle(QStringLiteral("Arbeitsblatt"));
+    Befehlswahl = new QComboBox(this);
+    Befehlswahl->setObjectName(QStringLiteral("Befehl"));
+    for (const befehle::Befehl &befehl : befehle::Befehle())
+        Befehlswahl->addItem(
+            QString::fromUtf8(befehl.titel.data(), static_cast<qsizetype>(befehl.titel.size())));
+    Start = new QLineEdit(QStringLiteral("1"), this);
+    Start->setObjectName(QStringLiteral("Start"));
+    const auto passeStart = [this] { Start->setEnabled(Befehl().mitStart); };
+    connect(Befehlswahl, &QComboBox::currentIndexChanged, this, passeStart);
+    Befehlswahl->setCurrentIndex(
+        static_cast<int>(&befehle::BefehlVon(befehle::Befehlsart::Dijkstra) - befehle::Befehle().data()));
+    passeStart();
+
+    auto *formular = new QFormLayout;
+    formular->addRow(QStringLiteral("Befehl:"), Befehlswahl);
+    formular->addRow(QStringLiteral("Startknoten:"), Start);
+    auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
+    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *spalte = new QVBoxLayout(this);
+    spalte->addLayout(formular);
+    spalte->addWidget(knoepfe);
+}
+
+const befehle::Befehl &TArbeitsblattDialog::Befehl() const
+{
+    return befehle::Befehle()[static_cast<std::size_t>(std::max(0, Befehlswahl->currentIndex()))];
+}
+
+std::string TArbeitsblattDialog::Starttext() const
+{
+    return Start->text().toStdString();
+}

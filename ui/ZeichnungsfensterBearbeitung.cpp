@@ -1,0 +1,273 @@
+// The edits of the drawing: the mouse and the keys are mapped to the edits of the list lines in
+// befehle/Zeichenbearbeitung.h, each written as one step of the undo stack. Limits and wrong input
+// end in the line "Meldung" through Sicher, and the lists stay as they were.
+
+#include "ui/Zeichnungsfenster.h"
+
+#include "befehle/Zeichenbearbeitung.h"
+#include "befehle/Zeichensatz.h"
+
+#include <QGraphicsScene>
+#include <QInputDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <cmath>
+
+namespace {
+
+/// One edit: the lists before and after it.
+class TListenSchritt : public QUndoCommand
+{
+public:
+    TListenSchritt(const QString &name, befehle::Editierpuffer vorher, befehle::Editierpuffer nachher,
+        std::function<void(const befehle::Editierpuffer &)> schreibe)
+        : QUndoCommand(name)
+        , m_vorher(std::move(vorher))
+        , m_nachher(std::move(nachher))
+        , m_schreibe(std::move(schreibe))
+    { }
+
+    void redo() override { m_schreibe(m_nachher); }
+    void undo() override { m_schreibe(m_vorher); }
+
+private:
+    befehle::Editierpuffer m_vorher;
+    befehle::Editierpuffer m_nachher;
+    std::function<void(const befehle::Editierpuffer &)> m_schreibe;
+};
+
+/// Asks for a text; nullopt for Abbrechen.
+std::optional<std::string> Frage(QWidget *eltern, const QString &titel, const QString &text, const QString &wert)
+{
+    QInputDialog eingabe(eltern);
+    eingabe.setWindowTitle(titel);
+    eingabe.setLabelText(text);
+    eingabe.setInputMode(QInputDialog::TextInput);
+    eingabe.setTextValue(wert);
+    eingabe.setOkButtonText(QStringLiteral("OK"));
+    eingabe.setCancelButtonText(QStringLiteral("Abbrechen"));
+    if (eingabe.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return eingabe.textValue().toStdString();
+}
+
+QString NameVon(const zeichnung::Bild &bild, int knoten)
+{
+    return QString::fromStdString(bild.knoten[static_cast<std::size_t>(knoten - 1)].nameText);
+}
+
+} // namespace
+
+void TZeichnungsfenster::BaueBearbeitung()
+{
+    Schritte = new QUndoStack(this);
+    auto tastenkuerzel = [this](const QKeySequence &taste, const std::function<void()> &was) {
+        auto *kuerzel = new QShortcut(taste, this);
+        connect(kuerzel, &QShortcut::activated, this, [this, was] { Sicher(was); });
+    };
+    tastenkuerzel(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { Schritte->undo(); });
+    tastenkuerzel(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { Schritte->redo(); });
+    connect(Ansicht, &TZeichnungsansicht::Taste, this, [this](int taste) {
+        Sicher([this, taste] {
+            if (taste == Qt::Key_Undo)
+                Schritte->undo();
+            else if (taste == Qt::Key_Redo)
+                Schritte->redo();
+            else if (taste == Qt::Key_Delete)
+                LoescheAuswahl();
+            else if (taste == Qt::Key_F2)
+                UmbenennenOderGewicht();
+            else if (taste == Qt::Key_Plus)
+                Ansicht->scale(1.25, 1.25);
+            else
+                Ansicht->scale(0.8, 0.8);
+        });
+    });
+    connect(Ansicht, &TZeichnungsansicht::Tabulator, this, [this](bool vorwaerts) { WaehleNaechstes(vorwaerts); });
+    connect(Schritte, &QUndoStack::canUndoChanged, Rueckgaengig, &QPushButton::setEnabled);
+    connect(Schritte, &QUndoStack::canRedoChanged, Wiederholen, &QPushButton::setEnabled);
+    Rueckgaengig->setEnabled(false);
+    Wiederholen->setEnabled(false);
+    connect(Ansicht, &TZeichnungsansicht::Doppelklick, this, [this](QPointF p) { Sicher([this, p] { Doppelklick(p); }); });
+    connect(Ansicht, &TZeichnungsansicht::Verbunden, this,
+        [this](QPointF a, QPointF b) { Sicher([this, a, b] { Verbinde(a, b); }); });
+    connect(Ansicht, &TZeichnungsansicht::Kontextmenue, this,
+        [this](QPointF p, QPoint g) { Sicher([this, p, g] { ZeigeKontextmenue(p, g); }); });
+}
+
+void TZeichnungsfenster::SchreibeListen(const befehle::Editierpuffer &puffer)
+{
+    m_schreibt = true;
+    m_ziel(puffer);
+    m_schreibt = false;
+    LiesListen();
+}
+
+void TZeichnungsfenster::Bearbeite(const QString &name, const befehle::Editierpuffer &neu)
+{
+    const befehle::Editierpuffer vorher = m_quelle();
+    if (neu == vorher)
+        return;
+    Meldung->clear();
+    Schritte->push(new TListenSchritt(name, vorher, neu, [this](const befehle::Editierpuffer &p) { SchreibeListen(p); }));
+}
+
+int TZeichnungsfenster::KanteBei(QPointF punkt) const
+{
+    // The weight boxes first, then the line nearest within a few pixels.
+    constexpr double Naehe = 5;
+    for (const zeichnung::BogenBild &b : m_bild.boegen) {
+        const zeichnung::Rechteck &r = b.gewichtFeld;
+        if (punkt.x() >= r.links && punkt.x() <= r.rechts() && punkt.y() >= r.oben && punkt.y() <= r.unten())
+            return b.kante;
+    }
+    int beste = 0;
+    double naechste = Naehe;
+    for (const zeichnung::BogenBild &b : m_bild.boegen)
+        for (int s = 0; s <= 64; ++s) {
+            const zeichnung::Punkt p = zeichnung::PunktAuf(b.kurve, s / 64.0);
+            const double d = std::hypot(p.x - punkt.x(), p.y - punkt.y());
+            if (d < naechste) {
+                naechste = d;
+                beste = b.kante;
+            }
+        }
+    return beste;
+}
+
+void TZeichnungsfenster::Doppelklick(QPointF punkt)
+{
+    if (!m_ziel)
+        return;
+    if (const int knoten = KnotenBei(punkt))
+        return Umbenennen(knoten);
+    if (const int kante = KanteBei(punkt))
+        return GewichtAendern(kante);
+    KnotenHier(punkt);
+}
+
+void TZeichnungsfenster::KnotenHier(QPointF punkt)
+{
+    const befehle::Editierpuffer vorher = m_quelle();
+    const befehle::Editierpuffer neu = befehle::KnotenEinfuegen(vorher);
+    // The new node stands where it was asked for.
+    const auto graph = befehle::GraphAusMemos(neu);
+    m_fest[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
+    Bearbeite(QStringLiteral("Knoten einfügen"), neu);
+}
+
+void TZeichnungsfenster::Umbenennen(int knoten)
+{
+    const QString alt = NameVon(m_bild, knoten);
+    const auto name = Frage(this, QStringLiteral("Umbenennen"),
+        QStringLiteral("Neuer Name des Knotens „%1“:").arg(alt), alt);
+    if (!name)
+        return;
+    const befehle::Editierpuffer neu = befehle::KnotenUmbenennen(m_quelle(), knoten, *name);
+    // The node keeps its place under its new name.
+    const auto graph = befehle::GraphAusMemos(neu);
+    const auto altSchluessel = zeichnung::SchluesselVon(*m_graph, knoten);
+    if (const auto platz = m_fest.find(altSchluessel); platz != m_fest.end())
+        m_fest[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
+    else
+        m_fest[zeichnung::SchluesselVon(*graph, knoten)] = m_bild.knoten[static_cast<std::size_t>(knoten - 1)].mitte;
+    Bearbeite(QStringLiteral("Umbenennen"), neu);
+}
+
+void TZeichnungsfenster::GewichtAendern(int kante)
+{
+    const TKante &k = m_graph->Kanten[kante];
+    const char enden[2] = { k.Von, k.Nach };
+    const auto gewicht = Frage(this, QStringLiteral("Gewicht"),
+        QStringLiteral("Gewicht der Kante „%1“:").arg(QString::fromStdString(Latin1NachUtf8(std::string_view(enden, 2)))),
+        QString::number(k.Gewicht));
+    if (gewicht)
+        Bearbeite(QStringLiteral("Gewicht ändern"), befehle::GewichtSetzen(m_quelle(), kante, *gewicht));
+}
+
+void TZeichnungsfenster::Verbinde(QPointF von, QPointF nach)
+{
+    const int a = KnotenBei(von);
+    const int b = KnotenBei(nach);
+    if (!m_ziel || a == 0 || b == 0)
+        return;
+    // The limit is told before the weight is asked for.
+    befehle::KanteEinfuegen(m_quelle(), a, b, "1");
+    const auto gewicht = Frage(this, QStringLiteral("Gewicht"),
+        QStringLiteral("Gewicht der neuen Kante „%1%2“:").arg(NameVon(m_bild, a), NameVon(m_bild, b)),
+        QStringLiteral("1"));
+    if (gewicht)
+        Bearbeite(QStringLiteral("Kante einfügen"), befehle::KanteEinfuegen(m_quelle(), a, b, *gewicht));
+}
+
+void TZeichnungsfenster::LoescheAuswahl()
+{
+    if (!m_ziel)
+        return;
+    if (m_auswahl.knoten > 0)
+        Bearbeite(QStringLiteral("Knoten löschen"), befehle::KnotenLoeschen(m_quelle(), m_auswahl.knoten));
+    else if (m_auswahl.kante > 0)
+        Bearbeite(QStringLiteral("Kante löschen"), befehle::KanteLoeschen(m_quelle(), m_auswahl.kante));
+    m_auswahl = {};
+    Male();
+}
+
+void TZeichnungsfenster::UmbenennenOderGewicht()
+{
+    if (!m_ziel)
+        return;
+    if (m_auswahl.knoten > 0)
+        Umbenennen(m_auswahl.knoten);
+    else if (m_auswahl.kante > 0)
+        GewichtAendern(m_auswahl.kante);
+}
+
+void TZeichnungsfenster::WaehleNaechstes(bool vorwaerts)
+{
+    // One ring: nodes 1..n, then edge lines 1..m.
+    const int n = m_graph->KnotenAnzahl;
+    const int m = m_graph->KantenAnzahl;
+    if (n + m == 0)
+        return;
+    int stelle = m_auswahl.knoten > 0 ? m_auswahl.knoten : m_auswahl.kante > 0 ? n + m_auswahl.kante : 0;
+    stelle = vorwaerts ? stelle % (n + m) + 1 : (stelle + n + m - 2) % (n + m) + 1;
+    m_auswahl = stelle <= n ? Auswahl { stelle, 0 } : Auswahl { 0, stelle - n };
+    Male();
+}
+
+void TZeichnungsfenster::EinpassenClick()
+{
+    Ansicht->fitInView(Szene->sceneRect(), Qt::KeepAspectRatio);
+}
+
+void TZeichnungsfenster::AnordnungNeu()
+{
+    m_fest.clear();
+    Zeichne();
+    EinpassenClick();
+}
+
+void TZeichnungsfenster::ZeigeKontextmenue(QPointF punkt, QPoint global)
+{
+    QMenu menue(this);
+    const int knoten = KnotenBei(punkt);
+    const int kante = knoten ? 0 : KanteBei(punkt);
+    if (knoten || kante) {
+        m_auswahl = { knoten, kante };
+        Male();
+        menue.addAction(knoten ? QStringLiteral("Umbenennen...") : QStringLiteral("Gewicht ändern..."), this,
+            [this] { Sicher([this] { UmbenennenOderGewicht(); }); });
+        menue.addAction(QStringLiteral("Löschen"), this, [this] { Sicher([this] { LoescheAuswahl(); }); });
+    } else {
+        menue.addAction(QStringLiteral("Knoten hier einfügen"), this, [this, punkt] { Sicher([this, punkt] { KnotenHier(punkt); }); });
+        menue.addAction(QStringLiteral("Anordnung neu berechnen"), this, [this] { Sicher([this] { AnordnungNeu(); }); });
+        menue.addAction(QStringLiteral("Einpassen"), this, [this] { EinpassenClick(); });
+    }
+    menue.exec(global);
+}

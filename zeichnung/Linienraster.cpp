@@ -1,0 +1,80 @@
+#include "zeichnung/Linienraster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zeichnung {
+
+namespace {
+
+constexpr double Seite = 32; ///< the side of a cell
+constexpr int Teile = 12; ///< straight pieces per curve
+constexpr double Rand = 1; ///< a line this close to a box counts as running through it
+
+std::int64_t ZellVon(double wert)
+{
+    return static_cast<std::int64_t>(std::floor(wert / Seite));
+}
+
+/// Whether the segment a-b meets the box (clipping of the segment's parameter range by the box).
+bool Trifft(Punkt a, Punkt b, const Rechteck &r)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const Punkt d = b - a;
+    const double p[4] = { -d.x, d.x, -d.y, d.y };
+    const double q[4] = { a.x - r.links, r.rechts() - a.x, a.y - r.oben, r.unten() - a.y };
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Linienraster::Linienraster(const std::vector<Kurve> &kurven)
+{
+    for (std::size_t b = 0; b < kurven.size(); ++b) {
+        Punkt vorher = PunktAuf(kurven[b], 0);
+        for (int s = 1; s <= Teile; ++s) {
+            const Punkt nachher = PunktAuf(kurven[b], static_cast<double>(s) / Teile);
+            const std::size_t index = m_stuecke.size();
+            m_stuecke.push_back({ vorher, nachher, static_cast<int>(b) });
+            for (std::int64_t x = ZellVon(std::min(vorher.x, nachher.x)); x <= ZellVon(std::max(vorher.x, nachher.x)); ++x)
+                for (std::int64_t y = ZellVon(std::min(vorher.y, nachher.y));
+                     y <= ZellVon(std::max(vorher.y, nachher.y)); ++y)
+                    m_zellen[Zelle(x, y)].push_back(index);
+            vorher = nachher;
+        }
+    }
+}
+
+bool Linienraster::Frei(const Rechteck &feld, int eigener) const
+{
+    const Rechteck weit { feld.links - Rand, feld.oben - Rand, feld.breite + 2 * Rand, feld.hoehe + 2 * Rand };
+    for (std::int64_t x = ZellVon(weit.links); x <= ZellVon(weit.rechts()); ++x)
+        for (std::int64_t y = ZellVon(weit.oben); y <= ZellVon(weit.unten()); ++y) {
+            const auto zelle = m_zellen.find(Zelle(x, y));
+            if (zelle == m_zellen.end())
+                continue;
+            for (std::size_t index : zelle->second) {
+                const Stueck &s = m_stuecke[index];
+                if (s.bogen != eigener && Trifft(s.a, s.b, weit))
+                    return false;
+            }
+        }
+    return true;
+}
+
+} // namespace zeichnung

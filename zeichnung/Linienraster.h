@@ -1,0 +1,37 @@
+#pragma once
+
+// The lines of the arcs, as short straight pieces indexed by the square cells of the scene they
+// touch, so that a label can be kept off every line but its own.
+
+#include "zeichnung/Geometrie.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace zeichnung {
+
+class Linienraster
+{
+public:
+    /// The curves of the arcs, arc b being kurven[b].
+    explicit Linienraster(const std::vector<Kurve> &kurven);
+
+    /// Whether no line of an arc other than `eigener` runs through the box.
+    bool Frei(const Rechteck &feld, int eigener) const;
+
+private:
+    struct Stueck
+    {
+        Punkt a;
+        Punkt b;
+        int bogen = 0;
+    };
+
+    static std::int64_t Zelle(std::int64_t x, std::int64_t y) { return x * 1000003 + y; }
+
+    std::vector<Stueck> m_stuecke;
+    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_zellen;
+};
+
+} // namespace zeichnung

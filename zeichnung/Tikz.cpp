@@ -1,0 +1,107 @@
+#include "zeichnung/Dezimal.h"
+#include "zeichnung/Export.h"
+
+#include <cassert>
+
+namespace zeichnung {
+
+namespace {
+
+using text::Dezimal;
+
+/// A scene point as TikZ coordinates in cm, y upwards.
+std::string Koordinate(Punkt p)
+{
+    return "(" + Dezimal(p.x / PixelJeZentimeter) + "," + Dezimal(-p.y / PixelJeZentimeter) + ")";
+}
+
+std::string Knotenname(int nummer)
+{
+    return "(k" + std::to_string(nummer) + ")";
+}
+
+/// The name as LaTeX text: the characters that LaTeX reads as commands are escaped; the others of
+/// Latin-1 stand as they are (UTF-8).
+std::string TexName(const KnotenBild &k)
+{
+    switch (k.name) {
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '_':
+    case '{':
+    case '}':
+        return std::string("\\") + k.name;
+    case '\\':
+        return "\\textbackslash{}";
+    case '^':
+        return "\\textasciicircum{}";
+    case '~':
+        return "\\textasciitilde{}";
+    default:
+        break;
+    }
+    if (text::IstSteuerzeichen(k.name))
+        return "{\\ttfamily " + text::Code(k.name) + "}";
+    return k.nameText;
+}
+
+/// The arrowheads of a marked arc, which runs from node i to node j.
+std::string Pfeile(const Bogenmarke &marke)
+{
+    if (marke.pfeilZuJ && marke.pfeilZuI)
+        return ", <->";
+    if (marke.pfeilZuJ)
+        return ", ->";
+    if (marke.pfeilZuI)
+        return ", <-";
+    return "";
+}
+
+Punkt Mitte(const Rechteck &r)
+{
+    return { r.links + r.breite / 2, r.oben + r.hoehe / 2 };
+}
+
+} // namespace
+
+std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken)
+{
+    assert(marken.empty() || marken.size() == bild.boegen.size());
+    const double durchmesser = bild.knoten.empty() ? 0 : 2 * bild.knoten.front().radius / PixelJeZentimeter;
+    std::string t;
+    if (!bild.nichtGezeichnetZeile.empty())
+        t += "% " + bild.nichtGezeichnetZeile + "\n";
+    t += "\\begin{tikzpicture}[\n"
+         "    knoten/.style={circle, draw, thick, fill=white, minimum size="
+        + Dezimal(durchmesser)
+        + "cm, inner sep=0pt, font=\\bfseries},\n"
+          "    kante/.style={line width=0.6pt},\n"
+          "    ergebnis/.style={line width=2pt},\n"
+          "    gewicht/.style={fill=white, inner sep=1pt, font=\\small},\n"
+          "    schritt/.style={fill=black, text=white, inner sep=1pt, font=\\small\\bfseries},\n"
+          "    >=stealth]\n";
+    for (const KnotenBild &k : bild.knoten)
+        t += "  \\node[knoten] " + Knotenname(k.nummer) + " at " + Koordinate(k.mitte) + " {" + TexName(k)
+            + "};\n";
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        const BogenBild &bogen = bild.boegen[b];
+        const Bogenmarke marke = marken.empty() ? Bogenmarke {} : marken[b];
+        t += "  \\draw[" + std::string(marke.markiert ? "ergebnis" : "kante") + Pfeile(marke) + "] "
+            + Knotenname(bogen.i);
+        if (bogen.form == Form::Gerade)
+            t += " -- ";
+        else
+            t += " .. controls " + Koordinate(bogen.kurve[1]) + " and " + Koordinate(bogen.kurve[2]) + " .. ";
+        t += Knotenname(bogen.j);
+        t += " node[gewicht, at={" + Koordinate(bogen.anker) + "}] {" + bogen.gewichtText + "}";
+        if (marke.markiert)
+            t += " node[schritt, at={" + Koordinate(Mitte(bogen.schrittFeld)) + "}] {" + marke.text + "}";
+        t += ";\n";
+    }
+    t += "\\end{tikzpicture}\n";
+    return t;
+}
+
+} // namespace zeichnung
