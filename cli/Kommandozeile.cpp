@@ -13,15 +13,12 @@
 
 namespace kommandozeile {
 
-namespace {
-
-/// The names of the commands, "a, b, c oder d", wrapped after `breite` characters per line, the
-/// next lines indented by `einzug`.
-std::string Namensliste(bool nurMitStart, std::size_t anfang, std::size_t einzug, std::size_t breite)
+std::string Namensliste(bool (*aufnehmen)(const befehle::Befehl &), std::size_t anfang, std::size_t einzug,
+                        std::size_t breite)
 {
     std::vector<std::string_view> namen;
     for (const befehle::Befehl &befehl : befehle::Befehle())
-        if (!nurMitStart || befehl.mitStart)
+        if (aufnehmen(befehl))
             namen.push_back(befehl.cliName);
     std::string text;
     std::size_t spalte = anfang;
@@ -46,6 +43,8 @@ std::string Namensliste(bool nurMitStart, std::size_t anfang, std::size_t einzug
     return text;
 }
 
+namespace {
+
 std::string Aufruf()
 {
     return "Aufruf: graphen-cli BEFEHL DATEI [START]\n"
@@ -53,15 +52,17 @@ std::string Aufruf()
            "        graphen-cli aufgabe [OPTIONEN]\n"
            "        graphen-cli zeichne FORMAT DATEI [BEFEHL [START]]\n"
            "        graphen-cli arbeitsblatt BEFEHL DATEI AUSGABE.pdf [START]\n"
+           "        graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT [START]\n"
            "  BEFEHL    "
-        + Namensliste(false, 12, 12, 80)
+        + Namensliste([](const befehle::Befehl &) { return true; }, 12, 12, 80)
         + "\n"
           "  DATEI     eine Graphdatei, oder - für die Standardeingabe\n"
           "  START     nur bei "
-        + Namensliste(true, 20, 12, 80)
+        + Namensliste([](const befehle::Befehl &befehl) { return befehl.mitStart; }, 20, 12, 80)
         + ": der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
           "  --ablauf  vor dem Ergebnis die Schritte des Algorithmus, ein Schritt je Zeile;\n"
-          "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n";
+          "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n"
+          "  pruefe    prüft eine Antwort zum Befehl; graphen-cli pruefe allein erklärt es\n";
 }
 
 void druckeGitter(const befehle::Gitter &gitter, std::ostream &aus)
@@ -99,6 +100,8 @@ int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein,
             return Zeichne(rest, ein, aus, fehler);
         if (alleArgumente[0] == "arbeitsblatt")
             return Arbeitsblatt(rest, ein, fehler);
+        if (alleArgumente[0] == "pruefe")
+            return Pruefe(rest, ein, aus, fehler);
     }
     const bool mitAblauf = !alleArgumente.empty() && alleArgumente[0] == "--ablauf";
     const std::vector<std::string> argumente(alleArgumente.begin() + (mitAblauf ? 1 : 0),

@@ -4,8 +4,10 @@
 // they share with the table's commands. Each returns the exit status: 0 done, 1 an error (its
 // text on `fehler`), 2 bad usage (the usage text on `fehler`).
 
+#include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -27,5 +29,19 @@ int Zeichne(
 
 /// `arbeitsblatt BEFEHL DATEI AUSGABE.pdf [START]`: the worksheet with its answer key as a PDF file.
 int Arbeitsblatt(const std::vector<std::string> &argumente, std::istream &ein, std::ostream &fehler);
+
+/// `pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT [START]`: checks the answer ANTWORT (one
+/// argument, UTF-8; "-" reads `ein` to its end, at most befehle::MaxAntwortLaenge bytes) to the
+/// command on the graph of DATEI ("-" reads `ein`, but not both). Prints the verdict and a newline
+/// on `aus` and returns 0 for a correct answer, 3 for a wrong one; 1 for a graph, file or start that
+/// cannot be read; 2 for bad usage, among it a command without a box result.
+int Pruefe(
+    const std::vector<std::string> &argumente, std::istream &ein, std::ostream &aus, std::ostream &fehler);
+
+/// The graphen-cli names of the commands that `aufnehmen` accepts, in table order, as
+/// "a, b, c oder d", wrapped after `breite` characters per line; the first line begins in column
+/// `anfang`, the next ones are indented by `einzug`.
+std::string Namensliste(
+    bool (*aufnehmen)(const befehle::Befehl &), std::size_t anfang, std::size_t einzug, std::size_t breite);
 
 } // namespace kommandozeile

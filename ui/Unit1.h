@@ -20,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
+class TAntwortPruefen;
 class TZeichnungsfenster;
 
 /// The main window "Graphen": the node list M_Knoten and the edge list M_Kanten (together the edit
@@ -77,6 +78,7 @@ public slots:
     void MI_DijkstraClick();
     void MI_NeueAufgabeClick();
     void MI_ArbeitsblattClick();
+    void MI_AntwortPruefenClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -92,6 +94,8 @@ private:
     /// The menu "Übung" (MI_Uebung), made when first asked for, after the menus of the commands.
     QMenu *Uebungsmenue();
     void BaueUebung();
+    /// "Antwort prüfen..." in the menu "Übung" (Unit1Antwort.cpp).
+    void BaueAntwortPruefen();
 
     /// Runs one menu command; an error that ends it is shown in the error box.
     void Ausfuehren(const std::function<void()> &befehl);
@@ -104,6 +108,13 @@ private:
     void ZeigeText(const std::string &text);
     /// The error box: the message with an error icon and one "OK" button.
     void ZeigeFehler(const std::string &text);
+    /// "Prüfen" of the dialog "Antwort prüfen": checks the answer on the lists and shows the verdict
+    /// in the dialog and the answer's marks in the drawing when it is open.
+    void PruefeAntwort();
+    /// An arc clicked in the drawing while the dialog is open: one more entry of the answer.
+    void AntwortMitKante(char von, char nach);
+    /// Lets the drawing report clicked arcs to the dialog while both are open.
+    void VerbindeUebung();
     /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
     void RahmenEinpassen();
 
@@ -120,4 +131,5 @@ private:
         befehle::Befehlslauf lauf;
     };
     std::optional<LetzterLauf> m_letzterLauf;
+    QPointer<TAntwortPruefen> m_antwortPruefen; ///< the dialog "Antwort prüfen", once opened
 };

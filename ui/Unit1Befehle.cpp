@@ -77,6 +77,7 @@ void TForm1::BaueMenue()
             NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
     }
     BaueUebung();
+    BaueAntwortPruefen();
 }
 
 void TForm1::Ausfuehren(const std::function<void()> &befehl)
@@ -146,6 +147,7 @@ void TForm1::MI_ZeichnungClick()
         // A new window shows the last command's result and trace while the lists are as it read them.
         if (m_letzterLauf && m_letzterLauf->listen == puffer())
             m_zeichnung->ZeigeLauf(m_letzterLauf->graph, m_letzterLauf->lauf);
+        VerbindeUebung();
     }
     // Raised also from the task bar: a minimised window comes back as it was before.
     m_zeichnung->setWindowState(m_zeichnung->windowState() & ~Qt::WindowMinimized);

@@ -17,7 +17,7 @@ QMenu *TForm1::Uebungsmenue()
 {
     // One menu for every item of the exercises, made by whichever item comes first; it follows
     // the menus of the commands.
-    if (auto *menue = menuBar()->findChild<QMenu *>(QStringLiteral("MI_Uebung")))
+    if (auto *menue = findChild<QMenu *>(QStringLiteral("MI_Uebung"), Qt::FindDirectChildrenOnly))
         return menue;
     return NeuesMenue("MI_Uebung", QStringLiteral("Übung"));
 }

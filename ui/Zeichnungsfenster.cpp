@@ -211,7 +211,7 @@ void TZeichnungsfenster::LiesListen()
     m_gezogen = 0; // node numbers may change with the lists
     m_auswahl = {};
     // A change of the lists clears the trace and its marks, also when the lists now hold an error.
-    if (m_mitLauf) {
+    if (m_mitLauf || m_antwort) {
         LoescheAblauf();
         Male();
     }
@@ -231,6 +231,7 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     Zeichne();
     m_lauf = lauf;
     m_mitLauf = true;
+    m_antwort = false;
     const befehle::Spurlesung *lesung = lauf.befehl ? lauf.befehl->lesung : nullptr;
     m_eintraege = lesung ? zeichnung::Markiere(m_bild, lauf.weg, lesung->lesart, lauf.angaben)
                          : std::vector<zeichnung::Eintragsmarke> {};
@@ -242,6 +243,7 @@ void TZeichnungsfenster::LoescheAblauf()
 {
     m_lauf = befehle::Befehlslauf();
     m_mitLauf = false;
+    m_antwort = false;
     m_eintraege.clear();
     m_anzeige.Loesche();
     m_schritt = 0;

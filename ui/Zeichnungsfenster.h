@@ -2,6 +2,7 @@
 
 #include "befehle/Editierpuffer.h"
 #include "graph/U_Graph.h"
+#include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
@@ -134,6 +135,16 @@ public:
     /// The edits of the drawing; each is one step of the undo stack.
     QUndoStack *Schritte;
 
+    /// Shows the entries of an answer to `befehl` checked on `graph` (built from the lists as they
+    /// stand now) in place of a trace: each entry that names nodes is marked with its number in the
+    /// answer, a distance on its node; the first wrong entry, its arc and its nodes, in red. A
+    /// command or a change of the lists clears the marks, as a trace's.
+    void ZeigeAntwort(const TGraph &graph, befehle::Befehlsart befehl, const befehle::Urteil &urteil);
+    /// Whether a left click on an arc (not on a node) is reported with KanteGeklickt.
+    void MeldeKanten(bool an);
+    /// The entry of the answer shown that is marked in red, 0 for none (also when no answer is shown).
+    int falscherEintrag() const { return m_antwort ? m_falscherEintrag : 0; }
+
     /// The drawing as painted now (the last good graph).
     const zeichnung::Bild &bild() const { return m_bild; }
     /// The marks shown: the entries found up to the step shown, in the order found, all visible.
@@ -191,6 +202,10 @@ public:
     static constexpr int Rolle = 0;
     static constexpr int Index = 1;
 
+signals:
+    /// An arc was clicked while MeldeKanten is on: the names of its edge line, as written.
+    void KanteGeklickt(char von, char nach);
+
 private:
     // The handlers of the buttons; they run through Sicher.
     void ZurueckClick();
@@ -225,6 +240,8 @@ private:
     int KnotenBei(QPointF punkt) const;
     void Druecke(QPointF punkt);
     void Ziehe(QPointF punkt);
+    /// Reports the arc at a clicked scene point, if there is one and no node lies there.
+    void KlickeBogen(QPointF punkt);
 
     static QFont SchriftVon(const QFont &grundschrift);
 
@@ -267,4 +284,7 @@ private:
     QSizeF m_groesse;
     int m_gezogen = 0; ///< the node being dragged, 0 for none
     QPointF m_griff; ///< from the mouse to the dragged node's centre
+    bool m_antwort = false; ///< the marks are those of a checked answer, not of a trace
+    int m_falscherEintrag = 0; ///< the answer's first wrong entry, 0 for none
+    QObject *m_kantenklick = nullptr; ///< watches the view for clicks on arcs while MeldeKanten is on
 };

@@ -28,6 +28,9 @@ constexpr double BreiteLinie = 1;
 constexpr double BreiteMarke = 3.5;
 const QColor Marke(0xe6, 0x55, 0x0d);
 const QColor AktuelleMarke(0xa5, 0x0f, 0x15);
+// The entries of a checked answer, and its first wrong entry.
+const QColor AntwortMarke(0x76, 0x2a, 0x83);
+const QColor FalscheMarke(0xe0, 0x10, 0x10);
 const QColor Knotenfuellung(0xff, 0xf7, 0xdc);
 const QColor Textfarbe(0x11, 0x11, 0x11);
 const QColor Beschriftungsgrund(255, 255, 255, 235);
@@ -83,14 +86,20 @@ void TZeichnungsfenster::Male()
     QFont fett = schrift;
     fett.setBold(true);
     const bool mitMarken = m_anzeige.Anzahl() > 0;
+    const zeichnung::Eintragsmarke *falsch = nullptr;
+    for (const zeichnung::Eintragsmarke &m : m_anzeige.Marken())
+        if (m_antwort && m.nummer == m_falscherEintrag)
+            falsch = &m;
 
     for (std::size_t b = 0; b < m_bild.boegen.size(); ++b) {
         const zeichnung::BogenBild &bogen = m_bild.boegen[b];
         const zeichnung::Bogenmarke marke = m_anzeige.MarkeVon(static_cast<int>(b));
-        const QColor farbe = marke.aktuell ? AktuelleMarke
-            : marke.markiert               ? Marke
-            : mitMarken                    ? LinieNebenMarken
-                                           : Linie;
+        const QColor farbe = falsch && falsch->bogen == static_cast<int>(b) ? FalscheMarke
+            : m_antwort && marke.markiert                                   ? AntwortMarke
+            : marke.aktuell                                                 ? AktuelleMarke
+            : marke.markiert                                                ? Marke
+            : mitMarken                                                     ? LinieNebenMarken
+                                                                            : Linie;
 
         QPainterPath pfad(AlsQt(bogen.kurve[0]));
         pfad.cubicTo(AlsQt(bogen.kurve[1]), AlsQt(bogen.kurve[2]), AlsQt(bogen.kurve[3]));
@@ -136,9 +145,11 @@ void TZeichnungsfenster::Male()
             wahl->setZValue(EbeneKnoten);
             wahl->setData(Rolle, QStringLiteral("Auswahl"));
         }
+        const bool falschHier = falsch && (falsch->von == k.nummer || falsch->nach == k.nummer);
+        const QColor rand = falschHier ? FalscheMarke : !markiert ? Linie : m_antwort ? AntwortMarke : Marke;
         const QRectF kreis(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius);
         QGraphicsEllipseItem *marke
-            = Szene->addEllipse(kreis, QPen(markiert ? Marke : Linie, markiert ? 3 : 1.5), Knotenfuellung);
+            = Szene->addEllipse(kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
         marke->setZValue(EbeneKnoten);
         marke->setData(Rolle, QStringLiteral("Knoten"));
         marke->setData(Index, k.nummer);

@@ -249,6 +249,107 @@ TEST_F(Kommandozeile, FalscherAufruf)
     }
 }
 
+// pruefe prints the verdict and exits 0 for a correct answer, 3 for a wrong one, for every command
+// with a box result; --jede-reihenfolge lets a search take its neighbours in any order.
+TEST_F(Kommandozeile, PruefeRichtigUndFalsch)
+{
+    const std::string datei = pfad("standard.txt");
+    const std::tuple<std::vector<std::string>, int, std::string> faelle[] = {
+        {{"existenz", datei, "ja"}, 0, "Richtig."},
+        {{"existenz", datei, "Nein"}, 3,
+         "Falsch: Es gibt einen Eulerkreis: alle Grade sind gerade, und alle Kanten hängen zusammen."},
+        {{"eulerkreis", datei, "BA-AE-EF-FD-DA-AC-CE-EB-BC-CB-"}, 0, "Richtig."},
+        {{"eulerkreis", datei, "AB, BC, CB, BA"}, 3, "Falsch: Eintrag 4 (BA): Die Kante BA ist schon benutzt."},
+        {{"tiefensuche", datei, "AB, BC, CE, EF, FD, "}, 0, "Richtig."},
+        {{"tiefensuche", datei, "AB, BC, CE, FD"}, 3, "Falsch: Eintrag 4 (FD): F ist noch nicht erreicht."},
+        {{"tiefensuche-stack", datei, "AB BE"}, 3,
+         "Falsch: Eintrag 2 (BE): Bei der Tiefensuche ist von B aus zuerst C dran."},
+        {{"--jede-reihenfolge", "tiefensuche-stack", datei, "AE EF FD EC CB"}, 0,
+         "Richtig. In der Reihenfolge der Knotenliste findet das Programm andere Kanten."},
+        {{"breitensuche", datei, "AB AC AD AE DF"}, 0, "Richtig."},
+        {{"hamilton", datei, "AB BC CE EF FD DA"}, 0, "Richtig."},
+        {{"hamilton", datei, "AB BC CA"}, 3, "Falsch: Knoten D, E, F kommen nicht vor."},
+        {{"tsp", datei, "AD DF FE EB BC CA"}, 0,
+         "Richtig. Das Programm hat eine andere, gleich leichte Rundreise gefunden."},
+        {{"tsp", datei, "AD DF FE EC CB"}, 3, "Falsch: Der Kreis ist nicht geschlossen."},
+        {{"dijkstra", datei, "BA-CA-DA-EA-FD-"}, 0, "Richtig."},
+        {{"dijkstra", datei, "A=12 B=13 C=14 D=9 E=10", "6"}, 0, "Richtig."},
+        {{"dijkstra", datei, "B=1 C=2 D=3 E=4 F=13"}, 3, "Falsch: Eintrag 5 (F=13): Die Distanz von F ist falsch."},
+        {{"dijkstra", datei, "BA, CAB"}, 3, "Falsch: Eintrag 2 (CAB): Ein Eintrag braucht zwei Knotennamen."},
+    };
+    for (const auto &[argumente, status, urteil] : faelle) {
+        std::vector<std::string> aufruf{"pruefe"};
+        aufruf.insert(aufruf.end(), argumente.begin(), argumente.end());
+        SCOPED_TRACE(argumente.back());
+        const Lauf l = lauf(aufruf);
+        EXPECT_EQ(l.status, status);
+        EXPECT_EQ(l.aus, urteil + "\n");
+        EXPECT_EQ(l.fehler, "");
+    }
+
+    // The answer from standard input, or the graph from it.
+    const Lauf antwort = lauf({"pruefe", "tsp", datei, "-"}, "AB-BC-CE-EF-FD-DA-\n");
+    EXPECT_EQ(antwort.status, 0);
+    EXPECT_EQ(antwort.aus, "Richtig.\n");
+    const Lauf graph = lauf({"pruefe", "hamilton", "-", "AD DC"}, lies(datei));
+    EXPECT_EQ(graph.status, 3);
+    EXPECT_EQ(graph.aus, "Falsch: Eintrag 2 (DC): Es gibt keine Kante zwischen D und C.\n");
+}
+
+// pruefe: a graph, file or start that cannot be read gives the command's own error and exit 1;
+// bad usage gives the usage text and exit 2.
+TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
+{
+    schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
+    const std::pair<std::vector<std::string>, std::string> fehler[] = {
+        {{"pruefe", "tsp", pfad("fehlt.txt"), "AB"}, "File not found.\n"},
+        {{"pruefe", "tsp", pfad("kaputt.txt"), "AA"}, "'abc' is not a valid integer value.\n"},
+        {{"pruefe", "dijkstra", pfad("standard.txt"), "BA", "abc"}, "'abc' is not a valid integer value.\n"},
+        {{"pruefe", "dijkstra", pfad("standard.txt"), "BA", "7"}, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n"},
+    };
+    for (const auto &[argumente, meldung] : fehler) {
+        SCOPED_TRACE(argumente[2]);
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler, meldung);
+    }
+
+    // An answer on standard input is read to its end, but no further than 1 MiB; a graph file
+    // that is a device is refused as for every command.
+    const std::tuple<std::vector<std::string>, std::string, std::string> stroeme[] = {
+        {{"pruefe", "tsp", pfad("standard.txt"), "-"}, "</dev/zero", "Die Antwort ist länger als 1 MiB.\n"},
+        {{"pruefe", "tsp", pfad("standard.txt"), "-"}, "<&-", "I/O error 9.\n"},
+        {{"pruefe", "tsp", "/dev/zero", "AB"}, "</dev/null", "File access denied.\n"},
+    };
+    for (const auto &[argumente, umleitung, meldung] : stroeme) {
+        SCOPED_TRACE(umleitung);
+        const Lauf l = laufMit(argumente, umleitung);
+        EXPECT_EQ(l.status, 1);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler, meldung);
+        EXPECT_LT(l.dauer.count(), 2.0);
+    }
+
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"pruefe"},
+        {"pruefe", "tsp", pfad("standard.txt")},
+        {"pruefe", "matrix", pfad("standard.txt"), "AB"},
+        {"pruefe", "unbekannt", pfad("standard.txt"), "AB"},
+        {"pruefe", "tsp", pfad("standard.txt"), "AB", "1"},
+        {"pruefe", "dijkstra", pfad("standard.txt"), "AB", "1", "2"},
+        {"pruefe", "tsp", "-", "-"},
+        {"pruefe", "tsp", "--jede-reihenfolge", pfad("standard.txt"), "AB"},
+    };
+    for (const auto &argumente : aufrufe) {
+        const Lauf l = lauf(argumente);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT"))
+            << l.fehler;
+    }
+}
+
 // Every command on a device, on a FIFO without a writer and on an endless standard input ends
 // within 2 s with a clear error.
 TEST_F(Kommandozeile, EndloseUndBesondereEingabenEndenSchnell)

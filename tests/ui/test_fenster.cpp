@@ -249,7 +249,7 @@ void TestFenster::menue_data()
     QTest::newRow("Uebung") << 7 << "MI_Uebung"
                             << "Übung"
                             << QStringList { "MI_NeueAufgabe=Neue Aufgabe...",
-                                   "MI_Arbeitsblatt=Arbeitsblatt drucken..." };
+                                   "MI_Arbeitsblatt=Arbeitsblatt drucken...", "MI_AntwortPruefen=Antwort prüfen..." };
 }
 
 // Each menu stands at its place in the menu bar with its items in order.
@@ -277,7 +277,7 @@ void TestFenster::keineKurzwahl()
     QList<QAction *> punkte = fenster->menuBar()->actions();
     for (const QAction *menue : fenster->menuBar()->actions())
         punkte << menue->menu()->actions();
-    QCOMPARE(punkte.size(), 8 + 20);
+    QCOMPARE(punkte.size(), 8 + 21);
     for (const QAction *punkt : punkte) {
         QVERIFY2(punkt->shortcuts().isEmpty(), qPrintable(punkt->objectName()));
         QVERIFY2(!punkt->text().contains(u'&'), qPrintable(punkt->objectName()));

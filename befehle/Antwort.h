@@ -1,0 +1,62 @@
+#pragma once
+
+// A student's answer to a command, read into entries. The answer is written as the boxes write a
+// result: entries of two node names each ("AB, BC, CE" or "AB-BC-CE-"), or, for Dijkstra's
+// distances, entries "X=d". Entries are separated by ",", "-", ";", blanks, tabs or line breaks;
+// separators may also lead or trail. A "-" right after "=" is the sign of the distance, and blanks
+// around "=" belong to the entry ("C = -3" is one entry). Names are single characters, compared
+// exactly (case matters); a name is a Latin-1 character, as in the lists. A name that is itself a
+// separator cannot be written.
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace befehle {
+
+/// One entry of an answer as it was written, before any check against a graph.
+struct Antworteintrag
+{
+    enum class Form {
+        Kante, ///< two names: Von, Nach
+        Distanz, ///< "X=d" or "X=∞": the node in Von (and Nach), the value in Distanz
+        Unlesbar, ///< neither; Fehler says why
+    };
+
+    Form Art = Form::Unlesbar;
+    /// The entry as written (UTF-8), blanks around "=" left out.
+    std::string Text;
+    char Von = ' ';
+    char Nach = ' ';
+    /// The distance of a Distanz entry; nothing for "∞".
+    std::optional<std::int64_t> Distanz;
+    /// Why an Unlesbar entry cannot be read: a sentence ending with a full stop.
+    std::string Fehler;
+};
+
+/// The entries of an answer in the order written, numbered from 1 by their position. An empty
+/// answer, or one of separators only, has no entries.
+std::vector<Antworteintrag> LiesAntwort(std::string_view antwort);
+
+/// Whether the answer says that there is no result: it is empty (blanks and separators only),
+/// "Nein" or "keiner" (in any case), or the program's own message `eigeneMeldung`; a full stop or
+/// "!" at the end and blanks around it do not count. An empty `eigeneMeldung` matches only the
+/// empty answer.
+bool SagtKeinErgebnis(std::string_view antwort, std::string_view eigeneMeldung);
+
+/// Longest answer read from a stream, in bytes.
+inline constexpr std::size_t MaxAntwortLaenge = std::size_t { 1 } << 20;
+
+/// The answer given on a stream (standard input): all of it, up to its end. Throws EingabeFehler
+/// "Die Antwort ist länger als 1 MiB" as soon as more than MaxAntwortLaenge bytes arrive, so an
+/// endless stream ends the reading too; an error of the stream's buffer passes through.
+std::string AntwortAusStrom(std::istream &ein);
+
+/// The answer without leading and trailing blanks and line breaks and without one final "." or
+/// "!", with ASCII letters in lower case: the form in which yes/no answers are compared.
+std::string Antwortkern(std::string_view antwort);
+
+} // namespace befehle

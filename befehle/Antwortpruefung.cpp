@@ -1,0 +1,255 @@
+#include "befehle/Antwortpruefung.h"
+
+#include "befehle/Befehlstabelle.h"
+#include "befehle/Pruefbefund.h"
+#include "graph/Ablauf.h"
+#include "graph/Umwandlung.h"
+
+#include <cassert>
+
+namespace befehle {
+
+using namespace pruefung;
+
+namespace {
+
+/// The program's own message for "no result", as its box shows it (empty where the box stays
+/// empty).
+std::string keinErgebnisMeldung(Befehlsart befehl)
+{
+    switch (befehl) {
+    case Befehlsart::FindeEulerkreis:
+        return "Nein, es gibt keinen Eulerkreis!";
+    case Befehlsart::Hamilton:
+        return "Es gibt keinen Hamiltonkreis";
+    case Befehlsart::TSP:
+        return "Es gibt keine Rundreise";
+    default:
+        return "";
+    }
+}
+
+/// Why an answer that says "there is none" is wrong.
+std::string esGibtEins(Befehlsart befehl)
+{
+    switch (befehl) {
+    case Befehlsart::FindeEulerkreis:
+        return "Es gibt einen Eulerkreis.";
+    case Befehlsart::Hamilton:
+        return "Es gibt einen Hamiltonkreis.";
+    case Befehlsart::TSP:
+        return "Es gibt eine Rundreise.";
+    case Befehlsart::Dijkstra:
+        return "Vom Start aus sind andere Knoten erreichbar.";
+    default:
+        return "Die Suche findet Baumkanten.";
+    }
+}
+
+/// "Ja" or "Nein", as the program answers "Prüfe Existenz".
+Urteil pruefeExistenz(const TGraph &graph, std::string_view antwort)
+{
+    const std::string kern = Antwortkern(antwort);
+    const bool ja = kern == "ja" || kern == Antwortkern("Ja, es gibt einen Eulerkreis!");
+    const bool nein = kern == "nein" || kern == Antwortkern("Nein, es gibt keinen Eulerkreis!");
+    Urteil urteil;
+    if (!ja && !nein) {
+        urteil.Text = "Falsch: Erwartet wird Ja oder Nein.";
+        return urteil;
+    }
+    TAblaufAufzeichnung aufzeichnung;
+    graph.ExistiertEulerkreis(&aufzeichnung);
+    const TAblaufSchritt &antwortSchritt = aufzeichnung.Schritte.back();
+    assert(antwortSchritt.Art == TSchrittArt::EulerAntwort);
+    urteil.Richtig = ja == antwortSchritt.Ja;
+    if (urteil.Richtig) {
+        urteil.Text = "Richtig.";
+    } else if (nein) {
+        urteil.Text
+            = "Falsch: Es gibt einen Eulerkreis: alle Grade sind gerade, und alle Kanten hängen zusammen.";
+    } else {
+        std::string grund;
+        if (!antwortSchritt.Namen.empty())
+            grund = "ungerader Grad bei " + Namensliste(antwortSchritt.Namen);
+        if (!antwortSchritt.Zusammen)
+            grund += std::string(grund.empty() ? "" : "; ") + "nicht alle Kanten hängen zusammen";
+        urteil.Text = "Falsch: Es gibt keinen Eulerkreis: " + grund + ".";
+    }
+    return urteil;
+}
+
+/// Why entry `eintrag` cannot be read for this command, or nothing. `form` is the form of the
+/// answer's first entry.
+std::optional<std::string> unlesbar(
+    Befehlsart befehl, const TGraph &graph, const Antworteintrag &eintrag, Antworteintrag::Form form)
+{
+    using Form = Antworteintrag::Form;
+    if (eintrag.Art == Form::Unlesbar)
+        return eintrag.Fehler;
+    if (eintrag.Art == Form::Distanz && befehl != Befehlsart::Dijkstra)
+        return "Ein Eintrag braucht zwei Knotennamen.";
+    if (eintrag.Art != form)
+        return "Distanzen und Vorgänger lassen sich nicht mischen.";
+
+    // The Euler walk meets edges by name, so the ends of edge lines are names too.
+    const auto bekannt = [&](char name) {
+        if (ErsteNummer(graph, name) != 0)
+            return true;
+        if (befehl != Befehlsart::FindeEulerkreis)
+            return false;
+        for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k)
+            if (graph.Kanten[k].Von == name || graph.Kanten[k].Nach == name)
+                return true;
+        return false;
+    };
+    for (char name : { eintrag.Von, eintrag.Nach })
+        if (!bekannt(name))
+            return Latin1NachUtf8(name) + " ist kein Knoten des Graphen.";
+    return std::nullopt;
+}
+
+/// The result of the command's operation, without a trace.
+void programmErgebnis(Befehlsart befehl, const TGraph &graph, TKantenfolge &weg)
+{
+    switch (befehl) {
+    case Befehlsart::FindeEulerkreis:
+        graph.FindeEulerkreis(weg);
+        break;
+    case Befehlsart::Tiefensuche:
+        graph.Tiefensuche(weg);
+        break;
+    case Befehlsart::TiefensucheMitStack:
+        graph.TiefensucheMitStack(weg);
+        break;
+    case Befehlsart::BreitensucheMitQueue:
+        graph.BreitensucheMitQueue(weg);
+        break;
+    case Befehlsart::Hamilton:
+        graph.Hamiltonkreis(weg);
+        break;
+    case Befehlsart::TSP:
+        graph.Rundreise(weg);
+        break;
+    default:
+        assert(!"command without an edge sequence");
+    }
+}
+
+std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
+{
+    return "Eintrag " + std::to_string(nummer) + " (" + eintrag.Text + "): ";
+}
+
+} // namespace
+
+bool IstPruefbar(Befehlsart befehl)
+{
+    // The Euler path and the spanning trees have no check yet.
+    return BefehlVon(befehl).ergebnis == Ergebnisart::Text && befehl != Befehlsart::FindeEulerweg
+        && befehl != Befehlsart::Kruskal && befehl != Befehlsart::Prim;
+}
+
+bool KenntJedeReihenfolge(Befehlsart befehl)
+{
+    return befehl == Befehlsart::Tiefensuche || befehl == Befehlsart::TiefensucheMitStack
+        || befehl == Befehlsart::BreitensucheMitQueue;
+}
+
+Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view antwort, bool jedeReihenfolge,
+    const std::string &starttext)
+{
+    assert(IstPruefbar(befehl));
+    if (befehl == Befehlsart::ExistenzEulerkreis)
+        return pruefeExistenz(graph, antwort);
+
+    // The program's own result; for Dijkstra its distances too, from the table of its last pass.
+    // The start is read and tested here, before any verdict, as the command does.
+    const std::int32_t start = befehl == Befehlsart::Dijkstra ? StrToInt(starttext) : 1;
+    TKantenfolge programm;
+    std::vector<std::int64_t> distanz(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
+    if (befehl == Befehlsart::Dijkstra) {
+        TAblaufAufzeichnung aufzeichnung;
+        graph.Dijkstra(start, programm, &aufzeichnung);
+        if (!aufzeichnung.Schritte.empty())
+            for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
+                distanz[static_cast<std::size_t>(i)] = aufzeichnung.Schritte.back().Distanz[i];
+    } else {
+        programmErgebnis(befehl, graph, programm);
+    }
+
+    Urteil urteil;
+    if (SagtKeinErgebnis(antwort, keinErgebnisMeldung(befehl))) {
+        urteil.Richtig = programm.Anzahl == 0;
+        urteil.Text = urteil.Richtig ? "Richtig." : "Falsch: " + esGibtEins(befehl);
+        return urteil;
+    }
+
+    std::vector<Antworteintrag> eintraege = LiesAntwort(antwort);
+    for (const Antworteintrag &eintrag : eintraege)
+        urteil.Eintraege.push_back({ eintrag, Eintragsstand::Ungeprueft, 0, 0, 0 });
+
+    // The entries before the first one that cannot be read are checked; a rule that one of them
+    // breaks comes first, else the entry that cannot be read.
+    std::size_t lesbar = 0;
+    std::optional<std::string> lesefehler;
+    for (; lesbar < eintraege.size(); ++lesbar) {
+        lesefehler = unlesbar(befehl, graph, eintraege[lesbar], eintraege.front().Art);
+        if (lesefehler)
+            break;
+    }
+    eintraege.resize(lesbar);
+
+    Befund befund;
+    std::vector<Zuordnung> zuordnung(eintraege.size());
+    if (!eintraege.empty()) {
+        const Pruefling pruefling { graph, eintraege, zuordnung };
+        switch (befehl) {
+        case Befehlsart::FindeEulerkreis:
+            befund = PruefeEulerkreis(pruefling, programm);
+            break;
+        case Befehlsart::Tiefensuche:
+        case Befehlsart::TiefensucheMitStack:
+        case Befehlsart::BreitensucheMitQueue:
+            befund = PruefeSuche(befehl, jedeReihenfolge, pruefling, programm);
+            break;
+        case Befehlsart::Hamilton:
+        case Befehlsart::TSP:
+            befund = PruefeKreis(befehl == Befehlsart::TSP, pruefling, programm);
+            break;
+        case Befehlsart::Dijkstra:
+            befund = PruefeDijkstra(start, distanz, pruefling, programm);
+            break;
+        default:
+            assert(!"command without a box result");
+        }
+    }
+    if (lesefehler && befund.Eintrag == 0)
+        befund = FalschBei(lesbar + 1, *lesefehler);
+
+    urteil.Richtig = befund.Richtig();
+    urteil.ErsterFehler = befund.Eintrag;
+    for (std::size_t i = 0; i < urteil.Eintraege.size(); ++i) {
+        GepruefterEintrag &eintrag = urteil.Eintraege[i];
+        const auto nummer = static_cast<std::int32_t>(i) + 1;
+        eintrag.Stand = befund.Eintrag == 0 || nummer < befund.Eintrag ? Eintragsstand::Richtig
+            : nummer == befund.Eintrag                                 ? Eintragsstand::Falsch
+                                                                       : Eintragsstand::Ungeprueft;
+        if (i < zuordnung.size() && eintrag.Stand == Eintragsstand::Richtig) {
+            eintrag.Kante = zuordnung[i].Kante;
+            eintrag.VonKnoten = zuordnung[i].VonKnoten;
+            eintrag.NachKnoten = zuordnung[i].NachKnoten;
+        }
+    }
+    if (urteil.Richtig) {
+        urteil.Text = "Richtig." + (befund.Zusatz.empty() ? "" : " " + befund.Zusatz);
+    } else {
+        urteil.Text = "Falsch: ";
+        if (befund.Eintrag > 0)
+            urteil.Text += eintragText(static_cast<std::size_t>(befund.Eintrag),
+                urteil.Eintraege[static_cast<std::size_t>(befund.Eintrag) - 1].Eintrag);
+        urteil.Text += befund.Grund;
+    }
+    return urteil;
+}
+
+} // namespace befehle

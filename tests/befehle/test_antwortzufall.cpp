@@ -1,0 +1,476 @@
+#include "befehle/Antwortpruefung.h"
+#include "befehle/Befehle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+// Generated graphs. The answers are made here by other means than the program's (Hierholzer's
+// circuit, searches with shuffled neighbour orders, every permutation of the nodes, Bellman-Ford
+// distances); the check must accept every one of them, rotated and reversed where that keeps them
+// correct, and refuse each single mutation of them that cannot be correct.
+
+using namespace befehle;
+
+namespace {
+
+using B = Befehlsart;
+using Eintraege = std::vector<std::pair<char, char>>;
+
+/// A graph of simple edges (no two lines between the same nodes unless `parallel` is allowed).
+struct Zufallsgraph
+{
+    int n = 0;
+    std::vector<std::pair<int, int>> kanten; ///< node numbers 1..n
+    std::vector<std::int32_t> gewichte;
+
+    static char Name(int k) { return static_cast<char>('A' + k - 1); }
+
+    TGraph Graph() const
+    {
+        TGraph g;
+        g.KnotenAnzahl = n;
+        for (int k = 1; k <= n; ++k)
+            g.Knoten[k] = Name(k);
+        g.KantenAnzahl = static_cast<std::int32_t>(kanten.size());
+        for (std::size_t k = 0; k < kanten.size(); ++k)
+            g.Kanten[static_cast<int>(k) + 1]
+                = TKante { Name(kanten[k].first), Name(kanten[k].second), gewichte[k] };
+        return g;
+    }
+
+    bool Verbunden(int a, int b) const
+    {
+        return std::any_of(kanten.begin(), kanten.end(), [&](const auto &k) {
+            return (k.first == a && k.second == b) || (k.first == b && k.second == a);
+        });
+    }
+
+    /// The weight between two nodes, or 0 when no edge joins them.
+    std::int32_t Gewicht(int a, int b) const
+    {
+        for (std::size_t k = 0; k < kanten.size(); ++k)
+            if ((kanten[k].first == a && kanten[k].second == b)
+                || (kanten[k].first == b && kanten[k].second == a))
+                return gewichte[k];
+        return 0;
+    }
+
+    std::vector<int> Nachbarn(int k) const
+    {
+        std::vector<int> nachbarn;
+        for (int j = 1; j <= n; ++j)
+            if (j != k && Verbunden(k, j))
+                nachbarn.push_back(j);
+        return nachbarn;
+    }
+};
+
+/// A simple graph of n nodes where each pair is joined with the chance `dichte`.
+Zufallsgraph einfacherGraph(std::mt19937 &zufall, int n, double dichte, int maxGewicht)
+{
+    Zufallsgraph g;
+    g.n = n;
+    std::bernoulli_distribution kante(dichte);
+    std::uniform_int_distribution<std::int32_t> gewicht(1, maxGewicht);
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            if (kante(zufall)) {
+                if (zufall() % 2 == 0)
+                    g.kanten.emplace_back(a, b);
+                else
+                    g.kanten.emplace_back(b, a);
+                g.gewichte.push_back(gewicht(zufall));
+            }
+    return g;
+}
+
+/// The answer text, each entry followed by a separator picked at random.
+std::string text(std::mt19937 &zufall, const Eintraege &eintraege)
+{
+    static const char *trenner[] = { ", ", "-", "; ", " ", "\n" };
+    const char *t = trenner[zufall() % 5];
+    std::string s;
+    for (const auto &[von, nach] : eintraege)
+        s += std::string { von, nach } + t;
+    return s;
+}
+
+Eintraege rueckwaerts(const Eintraege &kreis)
+{
+    Eintraege r;
+    for (auto it = kreis.rbegin(); it != kreis.rend(); ++it)
+        r.emplace_back(it->second, it->first);
+    return r;
+}
+
+Eintraege gedreht(const Eintraege &kreis, std::size_t um)
+{
+    Eintraege r(kreis);
+    std::rotate(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(um % kreis.size()), r.end());
+    return r;
+}
+
+/// Another of the names of nodes 1..n than `name`, picked at random.
+char andererName(std::mt19937 &zufall, int n, char name)
+{
+    const char anderer = Zufallsgraph::Name(1 + static_cast<int>(zufall() % static_cast<unsigned>(n - 1)));
+    return anderer >= name ? static_cast<char>(anderer + 1) : anderer;
+}
+
+/// Single mutations of a correct answer that make it wrong: an entry's ends swapped, an entry
+/// dropped, an entry doubled, one name of an entry renamed to another node's (the second name only
+/// with `nachUmbenennen`: a predecessor may have a peer); with `folge`, two neighbouring different
+/// entries swapped (not the first, so that a circuit cannot just be turned).
+std::vector<Eintraege> mutationen(
+    std::mt19937 &zufall, const Eintraege &e, int n, bool folge, bool nachUmbenennen = true)
+{
+    std::vector<Eintraege> m;
+    for (std::size_t i = 0; i < e.size(); ++i) {
+        if (e[i].first != e[i].second) {
+            Eintraege umgedreht(e);
+            std::swap(umgedreht[i].first, umgedreht[i].second);
+            m.push_back(umgedreht);
+        }
+        Eintraege ohne(e);
+        ohne.erase(ohne.begin() + static_cast<std::ptrdiff_t>(i));
+        if (!ohne.empty())
+            m.push_back(ohne);
+        Eintraege doppelt(e);
+        doppelt.insert(doppelt.begin() + static_cast<std::ptrdiff_t>(i), e[i]);
+        m.push_back(doppelt);
+        if (nachUmbenennen) {
+            Eintraege umbenannt(e);
+            umbenannt[i].second = andererName(zufall, n, e[i].second);
+            m.push_back(umbenannt);
+        }
+        Eintraege umbenannt(e);
+        umbenannt[i].first = andererName(zufall, n, e[i].first);
+        m.push_back(umbenannt);
+        if (folge && i >= 1 && i + 1 < e.size() && e[i] != e[i + 1]) {
+            Eintraege getauscht(e);
+            std::swap(getauscht[i], getauscht[i + 1]);
+            m.push_back(getauscht);
+        }
+    }
+    return m;
+}
+
+struct Lauf
+{
+    B befehl;
+    const TGraph &graph;
+    bool jede = false;
+    std::string start = "1";
+
+    Urteil operator()(const std::string &antwort) const
+    {
+        return PruefeAntwort(befehl, graph, antwort, jede, start);
+    }
+};
+
+/// Every answer of `richtige` is accepted, every mutation of the first refused.
+void pruefeAlle(std::mt19937 &zufall, const Lauf &lauf, const std::vector<Eintraege> &richtige,
+    const std::vector<Eintraege> &falsche)
+{
+    for (const Eintraege &e : richtige) {
+        const std::string antwort = text(zufall, e);
+        const Urteil u = lauf(antwort);
+        EXPECT_TRUE(u.Richtig) << antwort << " -> " << u.Text << "\n" << lauf.graph.AlsText();
+    }
+    for (const Eintraege &e : falsche) {
+        const std::string antwort = text(zufall, e);
+        const Urteil u = lauf(antwort);
+        EXPECT_FALSE(u.Richtig) << antwort << " -> " << u.Text << "\n" << lauf.graph.AlsText();
+        EXPECT_TRUE(u.Text.starts_with("Falsch: ")) << u.Text;
+    }
+}
+
+// Euler graphs made of closed walks that share their start: Hierholzer's circuit from a random
+// node, rotated and reversed, is accepted; parallel lines and loops included.
+TEST(AntwortZufall, Eulerkreise)
+{
+    std::mt19937 zufall(13);
+    for (int runde = 0; runde < 150; ++runde) {
+        Zufallsgraph g;
+        g.n = 2 + static_cast<int>(zufall() % 7);
+        std::vector<int> beruehrt { 1 };
+        const int wege = 1 + static_cast<int>(zufall() % 3);
+        for (int w = 0; w < wege; ++w) {
+            const int anfang = beruehrt[zufall() % beruehrt.size()];
+            if (zufall() % 5 == 0) {
+                g.kanten.emplace_back(anfang, anfang);
+                g.gewichte.push_back(1);
+                continue;
+            }
+            // A closed walk: random steps to other nodes, then back to its start.
+            int jetzt = anfang;
+            const int laenge = 2 + static_cast<int>(zufall() % 5);
+            for (int s = 0; s < laenge; ++s) {
+                int weiter = 1 + static_cast<int>(zufall() % static_cast<unsigned>(g.n));
+                if (weiter == jetzt)
+                    weiter = weiter % g.n + 1;
+                g.kanten.emplace_back(jetzt, weiter);
+                g.gewichte.push_back(1);
+                jetzt = weiter;
+                beruehrt.push_back(jetzt);
+            }
+            if (jetzt != anfang) {
+                g.kanten.emplace_back(jetzt, anfang);
+                g.gewichte.push_back(1);
+            }
+        }
+        const TGraph graph = g.Graph();
+
+        // Hierholzer over the edge lines from a random node that has one.
+        std::vector<bool> benutzt(g.kanten.size(), false);
+        const int anfang = g.kanten[zufall() % g.kanten.size()].first;
+        std::vector<int> stapel { anfang };
+        std::vector<int> kreis;
+        while (!stapel.empty()) {
+            const int v = stapel.back();
+            std::size_t k = 0;
+            while (k < g.kanten.size() && (benutzt[k] || (g.kanten[k].first != v && g.kanten[k].second != v)))
+                ++k;
+            if (k == g.kanten.size()) {
+                kreis.push_back(v);
+                stapel.pop_back();
+            } else {
+                benutzt[k] = true;
+                stapel.push_back(g.kanten[k].first == v ? g.kanten[k].second : g.kanten[k].first);
+            }
+        }
+        Eintraege eintraege;
+        for (std::size_t i = 0; i + 1 < kreis.size(); ++i)
+            eintraege.emplace_back(Zufallsgraph::Name(kreis[i]), Zufallsgraph::Name(kreis[i + 1]));
+        ASSERT_EQ(eintraege.size(), g.kanten.size());
+
+        const Lauf lauf { B::FindeEulerkreis, graph };
+        EXPECT_TRUE(lauf(FindeEulerkreisText(graph)).Richtig);
+        pruefeAlle(zufall, lauf,
+            { eintraege, rueckwaerts(eintraege), gedreht(eintraege, zufall()),
+                gedreht(rueckwaerts(eintraege), zufall()) },
+            mutationen(zufall, eintraege, g.n, true));
+    }
+}
+
+/// A search with every node trying its neighbours in the order `reihenfolge[k]`, trees from each
+/// node not reached in node order; the queue's front (breadth first) or the stack's top (depth
+/// first) takes its next unvisited neighbour.
+Eintraege suche(const Zufallsgraph &g, const std::vector<std::vector<int>> &reihenfolge, bool breit)
+{
+    Eintraege e;
+    std::vector<bool> besucht(static_cast<std::size_t>(g.n) + 1, false);
+    for (int wurzel = 1; wurzel <= g.n; ++wurzel) {
+        if (besucht[static_cast<std::size_t>(wurzel)])
+            continue;
+        besucht[static_cast<std::size_t>(wurzel)] = true;
+        if (breit) {
+            std::deque<int> schlange { wurzel };
+            while (!schlange.empty()) {
+                const int k = schlange.front();
+                schlange.pop_front();
+                for (int j : reihenfolge[static_cast<std::size_t>(k)])
+                    if (!besucht[static_cast<std::size_t>(j)]) {
+                        besucht[static_cast<std::size_t>(j)] = true;
+                        e.emplace_back(Zufallsgraph::Name(k), Zufallsgraph::Name(j));
+                        schlange.push_back(j);
+                    }
+            }
+        } else {
+            const std::function<void(int)> tief = [&](int k) {
+                for (int j : reihenfolge[static_cast<std::size_t>(k)])
+                    if (!besucht[static_cast<std::size_t>(j)]) {
+                        besucht[static_cast<std::size_t>(j)] = true;
+                        e.emplace_back(Zufallsgraph::Name(k), Zufallsgraph::Name(j));
+                        tief(j);
+                    }
+            };
+            tief(wurzel);
+        }
+    }
+    return e;
+}
+
+// Searches on random graphs, some in several pieces: in node order the answer passes the strict
+// check, in shuffled orders the check in any order; every mutation fails both.
+TEST(AntwortZufall, Suchen)
+{
+    std::mt19937 zufall(7);
+    for (int runde = 0; runde < 100; ++runde) {
+        const int n = 2 + static_cast<int>(zufall() % 8);
+        Zufallsgraph g = einfacherGraph(zufall, n, 0.15 + 0.1 * (runde % 5), 9);
+        if (zufall() % 4 == 0) {
+            g.kanten.emplace_back(1, 1);
+            g.gewichte.push_back(3);
+        }
+        const TGraph graph = g.Graph();
+        std::vector<std::vector<int>> ordnung(static_cast<std::size_t>(n) + 1);
+        for (int k = 1; k <= n; ++k)
+            ordnung[static_cast<std::size_t>(k)] = g.Nachbarn(k);
+
+        for (B befehl : { B::Tiefensuche, B::TiefensucheMitStack, B::BreitensucheMitQueue }) {
+            const bool breit = befehl == B::BreitensucheMitQueue;
+            const Eintraege streng = suche(g, ordnung, breit);
+            pruefeAlle(
+                zufall, Lauf { befehl, graph, false }, { streng }, mutationen(zufall, streng, n, true));
+
+            auto gemischt = ordnung;
+            for (auto &liste : gemischt)
+                std::shuffle(liste.begin(), liste.end(), zufall);
+            const Eintraege frei = suche(g, gemischt, breit);
+            pruefeAlle(
+                zufall, Lauf { befehl, graph, true }, { frei, streng }, mutationen(zufall, frei, n, false));
+        }
+    }
+}
+
+// Circuits on random graphs that hold one: every circuit that a walk through all permutations
+// finds passes Hamilton, in both directions and from any start; TSP takes exactly the lightest.
+TEST(AntwortZufall, Kreise)
+{
+    std::mt19937 zufall(29);
+    for (int runde = 0; runde < 80; ++runde) {
+        const int n = 3 + static_cast<int>(zufall() % 5);
+        Zufallsgraph g = einfacherGraph(zufall, n, 0.3, 6);
+        std::vector<int> folge(static_cast<std::size_t>(n));
+        std::iota(folge.begin(), folge.end(), 1);
+        std::shuffle(folge.begin(), folge.end(), zufall);
+        for (int i = 0; i < n; ++i) {
+            const int a = folge[static_cast<std::size_t>(i)];
+            const int b = folge[static_cast<std::size_t>((i + 1) % n)];
+            if (!g.Verbunden(a, b)) {
+                g.kanten.emplace_back(a, b);
+                g.gewichte.push_back(1 + static_cast<std::int32_t>(zufall() % 6));
+            }
+        }
+        const TGraph graph = g.Graph();
+
+        std::vector<Eintraege> kreise;
+        std::vector<std::int64_t> gewichte;
+        std::vector<int> p(static_cast<std::size_t>(n));
+        std::iota(p.begin(), p.end(), 1);
+        do {
+            Eintraege e;
+            std::int64_t summe = 0;
+            bool geht = true;
+            for (int i = 0; i < n && geht; ++i) {
+                const int a = p[static_cast<std::size_t>(i)];
+                const int b = p[static_cast<std::size_t>((i + 1) % n)];
+                geht = g.Verbunden(a, b);
+                summe += g.Gewicht(a, b);
+                e.emplace_back(Zufallsgraph::Name(a), Zufallsgraph::Name(b));
+            }
+            if (geht) {
+                kreise.push_back(e);
+                gewichte.push_back(summe);
+            }
+        } while (std::next_permutation(p.begin() + 1, p.end()));
+        ASSERT_FALSE(kreise.empty());
+        const std::int64_t leichteste = *std::min_element(gewichte.begin(), gewichte.end());
+
+        const std::size_t wahl = zufall() % kreise.size();
+        const Eintraege &kreis = kreise[wahl];
+        pruefeAlle(zufall, Lauf { B::Hamilton, graph },
+            { kreis, rueckwaerts(kreis), gedreht(kreis, zufall()), gedreht(rueckwaerts(kreis), zufall()) },
+            mutationen(zufall, kreis, n, true));
+
+        for (std::size_t k = 0; k < kreise.size(); ++k) {
+            const Urteil u = Lauf { B::TSP, graph }(text(zufall, gedreht(kreise[k], k)));
+            EXPECT_EQ(u.Richtig, gewichte[k] == leichteste) << u.Text;
+            if (gewichte[k] > leichteste) {
+                EXPECT_EQ(u.Text,
+                    "Falsch: Die Rundreise wiegt " + std::to_string(gewichte[k])
+                        + "; es gibt eine leichtere.");
+            }
+        }
+    }
+}
+
+// Shortest paths on random graphs with some nodes out of reach: Bellman-Ford's distances pass in
+// any order, the start's own optional; a tree of predecessors each picked at random among those on a
+// shortest path passes; every mutation of either fails.
+TEST(AntwortZufall, KuerzesteWege)
+{
+    std::mt19937 zufall(31);
+    for (int runde = 0; runde < 150; ++runde) {
+        const int n = 2 + static_cast<int>(zufall() % 8);
+        const Zufallsgraph g = einfacherGraph(zufall, n, 0.35, 9);
+        const TGraph graph = g.Graph();
+        const int start = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n));
+
+        constexpr std::int64_t fern = std::numeric_limits<std::int64_t>::max() / 4;
+        std::vector<std::int64_t> d(static_cast<std::size_t>(n) + 1, fern);
+        d[static_cast<std::size_t>(start)] = 0;
+        for (int r = 0; r < n; ++r)
+            for (std::size_t k = 0; k < g.kanten.size(); ++k) {
+                const auto [a, b] = g.kanten[k];
+                const auto ua = static_cast<std::size_t>(a);
+                const auto ub = static_cast<std::size_t>(b);
+                d[ub] = std::min(d[ub], d[ua] + g.gewichte[k]);
+                d[ua] = std::min(d[ua], d[ub] + g.gewichte[k]);
+            }
+
+        Eintraege baum;
+        std::vector<std::string> distanzen;
+        for (int k = 1; k <= n; ++k) {
+            const auto uk = static_cast<std::size_t>(k);
+            if (d[uk] == fern)
+                continue;
+            distanzen.push_back(std::string(1, Zufallsgraph::Name(k)) + "=" + std::to_string(d[uk]));
+            if (k == start)
+                continue;
+            std::vector<int> vorige;
+            for (int j : g.Nachbarn(k))
+                if (d[static_cast<std::size_t>(j)] + g.Gewicht(j, k) == d[uk])
+                    vorige.push_back(j);
+            ASSERT_FALSE(vorige.empty());
+            baum.emplace_back(Zufallsgraph::Name(k), Zufallsgraph::Name(vorige[zufall() % vorige.size()]));
+        }
+        std::shuffle(baum.begin(), baum.end(), zufall);
+        std::shuffle(distanzen.begin(), distanzen.end(), zufall);
+
+        const Lauf lauf { B::Dijkstra, graph, false, std::to_string(start) };
+        if (baum.empty()) {
+            EXPECT_TRUE(lauf("").Richtig);
+        } else {
+            pruefeAlle(zufall, lauf, { baum }, mutationen(zufall, baum, n, false, false));
+        }
+
+        const auto verbunden = [](const std::vector<std::string> &teile) {
+            std::string s;
+            for (const auto &t : teile)
+                s += t + ", ";
+            return s;
+        };
+        EXPECT_TRUE(lauf(verbunden(distanzen)).Richtig) << verbunden(distanzen);
+        auto ohneStart = distanzen;
+        std::erase(ohneStart, std::string(1, Zufallsgraph::Name(start)) + "=0");
+        EXPECT_TRUE(lauf(verbunden(ohneStart)).Richtig);
+        for (std::size_t i = 0; i < distanzen.size(); ++i) {
+            auto falsch = distanzen;
+            falsch[i] += "1"; // the value times ten plus one
+            EXPECT_FALSE(lauf(verbunden(falsch)).Richtig) << verbunden(falsch);
+            auto doppelt = distanzen;
+            doppelt.push_back(distanzen[i]);
+            EXPECT_FALSE(lauf(verbunden(doppelt)).Richtig) << verbunden(doppelt);
+            auto umbenannt = distanzen;
+            umbenannt[i][0] = andererName(zufall, n, umbenannt[i][0]);
+            EXPECT_FALSE(lauf(verbunden(umbenannt)).Richtig) << verbunden(umbenannt);
+            if (distanzen[i] != std::string(1, Zufallsgraph::Name(start)) + "=0") {
+                auto ohne = distanzen;
+                ohne.erase(ohne.begin() + static_cast<std::ptrdiff_t>(i));
+                EXPECT_FALSE(lauf(verbunden(ohne)).Richtig) << verbunden(ohne);
+            }
+        }
+    }
+}
+
+} // namespace
