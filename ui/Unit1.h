@@ -4,6 +4,7 @@
 #include "befehle/Befehle.h"
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
+#include "zeichnung/Anordnung.h"
 
 #include <optional>
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class QAction;
@@ -123,6 +125,9 @@ private:
     QFileDialog *m_sd = nullptr;
     QFileDialog *m_blattDialog = nullptr; ///< where the worksheet is saved, made when first used
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
+    /// The places of the drawing's nodes, kept for a window opened again; cleared when a file is
+    /// opened, so that its graph gets a fresh placement.
+    std::shared_ptr<zeichnung::FestePositionen> m_knotenplaetze = std::make_shared<zeichnung::FestePositionen>();
     /// The last command run: the lists it read, their graph and its result and trace.
     struct LetzterLauf
     {

@@ -127,7 +127,9 @@ void TForm1::MI_OeffnenClick()
 {
     if (OD()->exec() != QDialog::Accepted)
         return;
-    SchreibePuffer(befehle::Oeffnen(Dateiname(OD())));
+    befehle::Editierpuffer geoeffnet = befehle::Oeffnen(Dateiname(OD()));
+    m_knotenplaetze->clear();
+    SchreibePuffer(geoeffnet);
 }
 
 void TForm1::MI_SpeichernClick()
@@ -142,6 +144,7 @@ void TForm1::MI_ZeichnungClick()
     if (!m_zeichnung) {
         m_zeichnung = new TZeichnungsfenster([this] { return puffer(); }, Schrift(), this);
         m_zeichnung->SetzeZiel([this](const befehle::Editierpuffer &neu) { SchreibePuffer(neu); });
+        m_zeichnung->TeilePlaetze(m_knotenplaetze);
         for (QPlainTextEdit *liste : { M_Knoten, M_Kanten })
             connect(liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnungsfenster::ListenGeaendert);
         // A new window shows the last command's result and trace while the lists are as it read them.

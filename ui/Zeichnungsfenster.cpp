@@ -8,6 +8,7 @@
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
 #include "ui/Fensterplatz.h"
+#include "ui/Meldezeile.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -62,6 +63,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     , m_schrift(SchriftVon(grundschrift))
     , m_graph(std::make_unique<TGraph>())
     , m_masse(MasseVon(m_schrift))
+    , m_plaetze(std::make_shared<zeichnung::FestePositionen>())
 {
     setObjectName(QStringLiteral("Zeichnung"));
     setWindowTitle(QStringLiteral("Graphen – Zeichnung"));
@@ -79,7 +81,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     Ansicht->setFocusPolicy(Qt::StrongFocus);
 
     auto neuesLabel = [this](const char *name) {
-        auto *label = new QLabel(this);
+        auto *label = new TMeldezeile(this);
         label->setObjectName(QLatin1String(name));
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
@@ -139,9 +141,15 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     auto *oben = new QWidget(this);
     auto *spalte = new QVBoxLayout(oben);
     spalte->setContentsMargins(0, 0, 0, 0);
+    // No spacing between the parts: an empty line takes no room, and a line with text keeps its
+    // distance by its own margin.
+    spalte->setSpacing(0);
     spalte->addWidget(Ansicht, 1);
+    for (QLabel *zeile : { NichtGezeichnet, Meldung })
+        zeile->setContentsMargins(0, 3, 0, 0);
     spalte->addWidget(NichtGezeichnet);
     spalte->addWidget(Meldung);
+    spalte->addSpacing(6);
     spalte->addLayout(knoepfe);
     auto *teiler = new QSplitter(Qt::Vertical, this);
     teiler->setObjectName(QStringLiteral("Teiler"));
@@ -163,8 +171,13 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     connect(Ansicht, &TZeichnungsansicht::Gezogen, this, [this](QPointF p) { Ziehe(p); });
     connect(Ansicht, &TZeichnungsansicht::Losgelassen, this, [this] { m_gezogen = 0; });
     connect(Ansicht, &TZeichnungsansicht::GroesseGeaendert, this, [this] {
-        if (QSizeF(Ansicht->maximumViewportSize()) != m_groesse)
-            Zeichne();
+        if (QSizeF(Ansicht->maximumViewportSize()) == m_groesse)
+            return;
+        // Places that only a fresh placement made are made afresh for the new room; places that
+        // an edit or a drag has kept stay.
+        if (m_unberuehrt)
+            m_plaetze->clear();
+        Zeichne();
     });
 
     resize(Breite, Hoehe);
@@ -215,9 +228,30 @@ void TZeichnungsfenster::LiesListen()
         LoescheAblauf();
         Male();
     }
-    m_graph = befehle::GraphAusMemos(m_quelle());
+    auto graph = befehle::GraphAusMemos(m_quelle());
+    // A graph with other names is a new graph: its nodes get a fresh placement, not the places
+    // that other nodes had under a name that happens to come back.
+    if (!m_schreibt && !HatPlaetze(*graph, *m_plaetze, false))
+        m_plaetze->clear();
+    else
+        m_unberuehrt = false; // the places are kept through the change of the lists
+    m_graph = std::move(graph);
     Meldung->clear();
     Zeichne();
+}
+
+void TZeichnungsfenster::TeilePlaetze(std::shared_ptr<zeichnung::FestePositionen> plaetze)
+{
+    if (!plaetze || plaetze == m_plaetze)
+        return;
+    if (HatPlaetze(*m_graph, *plaetze, false)) {
+        m_plaetze = std::move(plaetze);
+        m_unberuehrt = false;
+        Zeichne();
+    } else {
+        *plaetze = *m_plaetze;
+        m_plaetze = std::move(plaetze);
+    }
 }
 
 void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlslauf &lauf)
@@ -246,6 +280,7 @@ void TZeichnungsfenster::LoescheAblauf()
     m_antwort = false;
     m_eintraege.clear();
     m_anzeige.Loesche();
+    m_hinweise.clear();
     m_schritt = 0;
     m_aktuell = 0;
     ZeigeStand();
@@ -269,6 +304,7 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
     m_anzeige.Setze(m_bild, std::move(sichtbar));
     m_aktuell
         = m_schritt > 0 ? befehle::AktuellerKnoten(m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)]) : 0;
+    m_hinweise = befehle::Knotenhinweise(m_lauf, m_graph->KnotenAnzahl, m_schritt);
     Male();
     ZeigeStand();
     ZeigeAblauf();
@@ -277,12 +313,28 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
 void TZeichnungsfenster::Zeichne()
 {
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
+    const bool frisch = !HatPlaetze(*m_graph, *m_plaetze, true);
+    if (m_plaetze->empty())
+        m_unberuehrt = true;
     m_bild = zeichnung::BaueBild(*m_graph, std::max(m_groesse.width(), MindestBreite),
-        std::max(m_groesse.height(), MindestHoehe), m_fest, m_masse);
+        std::max(m_groesse.height(), MindestHoehe), *m_plaetze, m_masse);
+    // Every node keeps the place it got, so that an edit that keeps its name does not move it.
+    for (const zeichnung::KnotenBild &k : m_bild.knoten)
+        (*m_plaetze)[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
     m_anzeige.Passe(m_bild);
     NichtGezeichnet->setText(QString::fromStdString(m_bild.nichtGezeichnetZeile));
     Male();
     ZeigeStand();
+    if (frisch)
+        EinpassenClick();
+}
+
+bool TZeichnungsfenster::HatPlaetze(const TGraph &graph, const zeichnung::FestePositionen &plaetze, bool alle)
+{
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        if (plaetze.contains(zeichnung::SchluesselVon(graph, i)) != alle)
+            return !alle;
+    return alle;
 }
 
 void TZeichnungsfenster::ZeigeStand()
@@ -338,6 +390,7 @@ void TZeichnungsfenster::Ziehe(QPointF punkt)
     const QPointF ziel = punkt + m_griff;
     const double x = std::clamp(ziel.x(), rand, std::max(rand, m_bild.breite - rand));
     const double y = std::clamp(ziel.y(), rand, std::max(rand, m_bild.hoehe - rand));
-    m_fest[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
+    (*m_plaetze)[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
+    m_unberuehrt = false;
     Zeichne();
 }

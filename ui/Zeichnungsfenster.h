@@ -4,6 +4,7 @@
 #include "graph/U_Graph.h"
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
+#include "befehle/Knotenhinweise.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
@@ -85,8 +86,10 @@ private:
 ///
 /// The drawing follows the lists: ListenGeaendert restarts a short timer, after which the lists are
 /// read again. While they hold an error the drawing keeps the last good graph and the line "Meldung"
-/// shows the error's text. Nodes can be dragged; a moved node keeps its place (by name and
-/// occurrence) for the life of the window. Every slot that Qt calls runs through one place that
+/// shows the error's text. Every node keeps its place (by name and occurrence) while its name
+/// stays: an edit of the lists moves no other node, and nodes can be dragged. A fresh placement,
+/// fitted into the view, is made for nodes without a place: for a graph none of whose names had
+/// one, after the places were cleared, and by "Anordnung neu berechnen". Every slot that Qt calls runs through one place that
 /// turns an error (graph/Fehler.h) into the text of "Meldung", so no error reaches Qt's event loop.
 class TZeichnungsfenster : public QWidget
 {
@@ -120,6 +123,12 @@ public:
 
     /// Lays out the graph drawn for the view's size again and paints it with its marks.
     void Zeichne();
+
+    /// Keeps the places of the nodes in `plaetze`, which may outlive the window: a window opened
+    /// again draws the nodes whose names have places there where they stood. When no node of the
+    /// graph drawn has a place there, the places of this window are copied into it. Clearing it
+    /// (the lists were replaced, a file opened) makes the next drawing a fresh placement.
+    void TeilePlaetze(std::shared_ptr<zeichnung::FestePositionen> plaetze);
 
     /// Where the edits of the drawing write; without it the drawing can be read, not edited.
     void SetzeZiel(Ziel ziel) { m_ziel = std::move(ziel); }
@@ -196,7 +205,8 @@ public:
     QPushButton *AblaufKopieren;
 
     /// The keys of the data that every item of the scene carries: its role ("Bogen", "Pfeil",
-    /// "Grund" behind a label, "Gewicht", "Schritt", "Knoten", "Name", "Aktuell" for the ring around
+    /// "Grund" behind a label, "Gewicht", "Abzeichen" and "Schritt" for the round step badge and its
+    /// number, "Beischrift" for a text beside a node, "Knoten", "Name", "Aktuell" for the ring around
     /// the node the step is at) and, for arcs and arrowheads, the arc's index in the Bild, for node
     /// marks and the ring the node number.
     static constexpr int Rolle = 0;
@@ -244,6 +254,9 @@ private:
     void KlickeBogen(QPointF punkt);
 
     static QFont SchriftVon(const QFont &grundschrift);
+    /// Whether every node of `graph` (alle) or at least one (not alle) has a place in `plaetze`;
+    /// a graph without nodes has every place and none.
+    static bool HatPlaetze(const TGraph &graph, const zeichnung::FestePositionen &plaetze, bool alle);
 
     // The edits of the drawing (ZeichnungsfensterBearbeitung.cpp).
     void BaueBearbeitung();
@@ -273,7 +286,11 @@ private:
     QTimer m_warten;
     std::unique_ptr<TGraph> m_graph;
     zeichnung::Masse m_masse;
-    zeichnung::FestePositionen m_fest;
+    /// The place of every node drawn, by key; shared with the main window so that a window opened
+    /// again finds them.
+    std::shared_ptr<zeichnung::FestePositionen> m_plaetze;
+    /// The places come from a fresh placement alone, made for the room of the view at that time.
+    bool m_unberuehrt = false;
     zeichnung::Bild m_bild;
     zeichnung::Markenanzeige m_anzeige;
     befehle::Befehlslauf m_lauf; ///< the result and trace of the last command on the graph drawn
@@ -281,6 +298,7 @@ private:
     bool m_mitLauf = false; ///< a command has handed m_lauf for the graph drawn
     int m_schritt = 0; ///< the trace step shown
     int m_aktuell = 0; ///< the node the step shown is at, 0 for none
+    std::vector<befehle::Knotenhinweis> m_hinweise; ///< what the step shown tells at each node
     QSizeF m_groesse;
     int m_gezogen = 0; ///< the node being dragged, 0 for none
     QPointF m_griff; ///< from the mouse to the dragged node's centre

@@ -469,7 +469,7 @@ void TZeichnungsfenster::ZeigeAblauf()
     const int anzahl = static_cast<int>(m_lauf.schritte.size());
     const bool mitAblauf
         = m_mitLauf && m_lauf.befehl && m_lauf.befehl->ergebnis == befehle::Ergebnisart::Text;
-    AblaufBefehl->setText(m_mitLauf && m_lauf.befehl ? Text(std::string(m_lauf.befehl->titel)) : QString());
+    AblaufBefehl->setText(m_mitLauf ? Text(befehle::Ablaufueberschrift(m_lauf)) : QString());
     AblaufKopieren->setEnabled(anzahl > 0);
 
     ZeigeReihe(AblaufBehaelterTitel, AblaufBehaelter, false);

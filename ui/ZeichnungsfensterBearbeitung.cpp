@@ -158,7 +158,7 @@ void TZeichnungsfenster::KnotenHier(QPointF punkt)
     const befehle::Editierpuffer neu = befehle::KnotenEinfuegen(vorher);
     // The new node stands where it was asked for.
     const auto graph = befehle::GraphAusMemos(neu);
-    m_fest[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
+    (*m_plaetze)[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
     Bearbeite(QStringLiteral("Knoten einfügen"), neu);
 }
 
@@ -173,10 +173,10 @@ void TZeichnungsfenster::Umbenennen(int knoten)
     // The node keeps its place under its new name.
     const auto graph = befehle::GraphAusMemos(neu);
     const auto altSchluessel = zeichnung::SchluesselVon(*m_graph, knoten);
-    if (const auto platz = m_fest.find(altSchluessel); platz != m_fest.end())
-        m_fest[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
+    if (const auto platz = m_plaetze->find(altSchluessel); platz != m_plaetze->end())
+        (*m_plaetze)[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
     else
-        m_fest[zeichnung::SchluesselVon(*graph, knoten)] = m_bild.knoten[static_cast<std::size_t>(knoten - 1)].mitte;
+        (*m_plaetze)[zeichnung::SchluesselVon(*graph, knoten)] = m_bild.knoten[static_cast<std::size_t>(knoten - 1)].mitte;
     Bearbeite(QStringLiteral("Umbenennen"), neu);
 }
 
@@ -248,7 +248,7 @@ void TZeichnungsfenster::EinpassenClick()
 
 void TZeichnungsfenster::AnordnungNeu()
 {
-    m_fest.clear();
+    m_plaetze->clear();
     Zeichne();
     EinpassenClick();
 }

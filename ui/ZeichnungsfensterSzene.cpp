@@ -4,6 +4,8 @@
 
 #include "ui/Zeichnungsfenster.h"
 
+#include "zeichnung/Beischrift.h"
+
 #include <QGraphicsEllipseItem>
 #include <QGraphicsPathItem>
 #include <QGraphicsPolygonItem>
@@ -15,8 +17,11 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include <cmath>
+#include <QFontMetricsF>
 #include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +40,9 @@ const QColor Knotenfuellung(0xff, 0xf7, 0xdc);
 const QColor Textfarbe(0x11, 0x11, 0x11);
 const QColor Beschriftungsgrund(255, 255, 255, 235);
 const QColor Auswahlfarbe(0x21, 0x66, 0xac);
+const QColor Ueberdeckt(0xaa, 0xaa, 0xaa);
+const QColor Rahmenfarbe(0x88, 0x88, 0x88);
+const QColor Hinweisfarbe(0x21, 0x66, 0xac);
 // The ring around the node that the trace step shown is at, just outside its mark.
 constexpr double BreiteRing = 3;
 constexpr double AbstandRing = 3.5;
@@ -104,11 +112,20 @@ void TZeichnungsfenster::Male()
         QPainterPath pfad(AlsQt(bogen.kurve[0]));
         pfad.cubicTo(AlsQt(bogen.kurve[1]), AlsQt(bogen.kurve[2]), AlsQt(bogen.kurve[3]));
         const bool gewaehlt = bogen.kante == m_auswahl.kante;
-        QGraphicsPathItem *linie = Szene->addPath(pfad,
-            QPen(gewaehlt ? Auswahlfarbe : farbe, marke.markiert || gewaehlt ? BreiteMarke : BreiteLinie));
+        // A line that a later line between the same names covers counts for no algorithm: dashed
+        // and grey, unless a step runs along it.
+        const bool ueberdeckt = bogen.ueberdecktDurch > 0 && !marke.markiert && !gewaehlt;
+        QPen stift(gewaehlt ? Auswahlfarbe : ueberdeckt ? Ueberdeckt : farbe,
+            marke.markiert || gewaehlt ? BreiteMarke : BreiteLinie);
+        if (ueberdeckt)
+            stift.setStyle(Qt::DashLine);
+        QGraphicsPathItem *linie = Szene->addPath(pfad, stift);
         linie->setZValue(marke.markiert ? EbeneMarkierterBogen : EbeneBogen);
         linie->setData(Rolle, QStringLiteral("Bogen"));
         linie->setData(Index, static_cast<int>(b));
+        const QString tipp = QString::fromStdString(bogen.ueberdecktText);
+        if (!tipp.isEmpty())
+            linie->setToolTip(tipp);
 
         for (const auto &[zeigen, dreieck] : { std::pair { marke.pfeilZuJ, &bogen.pfeilZuJ },
                  std::pair { marke.pfeilZuI, &bogen.pfeilZuI } }) {
@@ -120,24 +137,52 @@ void TZeichnungsfenster::Male()
             pfeil->setData(Index, static_cast<int>(b));
         }
 
-        const QRectF gewicht = AlsQt(bogen.gewichtFeld);
-        QGraphicsRectItem *grund = Szene->addRect(gewicht, QPen(Qt::NoPen), Beschriftungsgrund);
+        // The weight in a small framed box on its line; the step numbers in a filled round badge
+        // beside it, so that the two never read as one number.
+        const QRectF gewicht = AlsQt(bogen.gewichtFeld).adjusted(0.5, 0.5, -0.5, -0.5);
+        QGraphicsRectItem *grund = Szene->addRect(
+            gewicht, QPen(ueberdeckt ? Ueberdeckt : Rahmenfarbe, 1), Beschriftungsgrund);
         grund->setZValue(EbeneBeschriftung);
         grund->setData(Rolle, QStringLiteral("Grund"));
-        Beschrifte(Szene, QString::fromStdString(bogen.gewichtText), schrift, Textfarbe, gewicht.center(),
-            EbeneBeschriftung, QStringLiteral("Gewicht"));
+        if (!tipp.isEmpty())
+            grund->setToolTip(tipp);
+        Beschrifte(Szene, QString::fromStdString(bogen.gewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
+            gewicht.center(), EbeneBeschriftung, QStringLiteral("Gewicht"));
         if (marke.markiert) {
-            const QRectF schritt = AlsQt(bogen.schrittFeld);
-            QGraphicsRectItem *feld = Szene->addRect(schritt, QPen(Qt::NoPen), farbe);
-            feld->setZValue(EbeneBeschriftung);
-            feld->setData(Rolle, QStringLiteral("Grund"));
-            Beschrifte(Szene, QString::fromStdString(marke.text), fett, Qt::white, schritt.center(),
-                EbeneBeschriftung, QStringLiteral("Schritt"));
+            const QString text = QString::fromStdString(marke.text);
+            const QRectF feld = AlsQt(bogen.schrittFeld);
+            const double hoehe = feld.height();
+            const double breite = std::clamp(
+                QFontMetricsF(fett).horizontalAdvance(text) + hoehe / 2, hoehe, feld.width() - 1);
+            const QRectF rund(feld.right() - 1 - breite, feld.top(), breite, hoehe);
+            QPainterPath abzeichen;
+            abzeichen.addRoundedRect(rund, hoehe / 2, hoehe / 2);
+            QGraphicsPathItem *kreis = Szene->addPath(abzeichen, QPen(Qt::NoPen), farbe);
+            kreis->setZValue(EbeneBeschriftung);
+            kreis->setData(Rolle, QStringLiteral("Abzeichen"));
+            Beschrifte(Szene, text, fett, Qt::white, rund.center(), EbeneBeschriftung, QStringLiteral("Schritt"));
         }
     }
 
+    // What the trace step tells at the nodes: marks of visited or odd nodes, texts beside them.
+    std::vector<double> breiten(m_bild.knoten.size(), 0);
+    const QFontMetricsF mass(schrift);
+    for (std::size_t k = 0; k < breiten.size() && k < m_hinweise.size(); ++k)
+        if (!m_hinweise[k].text.empty())
+            breiten[k] = mass.horizontalAdvance(QString::fromStdString(m_hinweise[k].text)) + 6;
+    const std::vector<zeichnung::Rechteck> beischriften = zeichnung::Beischriften(m_bild, breiten);
     for (const zeichnung::KnotenBild &k : m_bild.knoten) {
-        const bool markiert = m_anzeige.KnotenMarkiert(k.nummer);
+        const auto stelle = static_cast<std::size_t>(k.nummer - 1);
+        const bool hinweis = stelle < m_hinweise.size() && m_hinweise[stelle].markiert;
+        const bool markiert = m_anzeige.KnotenMarkiert(k.nummer) || hinweis;
+        if (stelle < beischriften.size() && beischriften[stelle].breite > 0) {
+            const QRectF feld = AlsQt(beischriften[stelle]);
+            QGraphicsRectItem *grund = Szene->addRect(feld, QPen(Qt::NoPen), Beschriftungsgrund);
+            grund->setZValue(EbeneBeschriftung);
+            grund->setData(Rolle, QStringLiteral("Grund"));
+            Beschrifte(Szene, QString::fromStdString(m_hinweise[stelle].text), fett, Hinweisfarbe, feld.center(),
+                EbeneBeschriftung, QStringLiteral("Beischrift"));
+        }
         if (k.nummer == m_auswahl.knoten) {
             const double r = k.radius + 2 * AbstandRing + BreiteRing;
             QGraphicsEllipseItem *wahl = Szene->addEllipse(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r,

@@ -5,6 +5,7 @@
 #include "zeichnung/Knotenplatz.h"
 #include "zeichnung/Linienraster.h"
 #include "zeichnung/Raster.h"
+#include "zeichnung/Ueberdeckung.h"
 
 #include <algorithm>
 #include <cassert>
@@ -158,6 +159,7 @@ void Anordnung::SammleBoegen(Bild &bild)
 {
     const int n = m_graph.KnotenAnzahl;
     std::map<std::pair<int, int>, std::size_t> gruppeVon;
+    const std::vector<int> deckende = UeberdeckendeZeilen(m_graph);
     for (int k = 1; k <= m_graph.KantenAnzahl; ++k) {
         const TKante &kante = m_graph.Kanten[k];
         bool gezeichnet = false;
@@ -175,6 +177,9 @@ void Anordnung::SammleBoegen(Bild &bild)
                 bogen.gewicht = kante.Gewicht;
                 bogen.gewichtText = std::to_string(kante.Gewicht);
                 bogen.form = i == j ? Form::Schleife : Form::Gerade;
+                bogen.ueberdecktDurch = deckende[static_cast<std::size_t>(k - 1)];
+                if (bogen.ueberdecktDurch > 0)
+                    bogen.ueberdecktText = UeberdecktText(m_graph.Kanten[bogen.ueberdecktDurch]);
                 const auto [eintrag, neu] = gruppeVon.try_emplace({ i, j }, m_gruppen.size());
                 if (neu)
                     m_gruppen.push_back(Gruppe { i, j, {} });
@@ -316,7 +321,9 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             for (const Punkt &k : entwurf.knoten)
                 if (TrifftKreis(feld, k, knotenAbstand))
                     return false;
-            if (linienFrei && !linien.Frei(feld, static_cast<int>(b)))
+            // Only the weight box keeps off the other lines: the step badge beside it is a filled
+            // mark that reads on a line too.
+            if (linienFrei && !linien.Frei(mass.Gewicht(anker), static_cast<int>(b)))
                 return false;
             return raster.Frei(feld, abstand);
         };
@@ -485,7 +492,7 @@ Bild Anordnung::Baue()
     // A single arc whose label could only sit on another line asks for a larger circle too.
     // Only a few times, though, and only for drawings no denser than a planar graph can be: past
     // that the lines keep their share of the room at any size.
-    const int VersucheFuerLinien = m_linienMeiden ? 4 : 0;
+    const int VersucheFuerLinien = m_linienMeiden ? 8 : 0;
     for (int versuch = 1; versuch < Versuche
          && (bester.ueberlappt > 0 || (!bester.aufLinie.empty() && versuch <= VersucheFuerLinien));
          ++versuch) {

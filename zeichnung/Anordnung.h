@@ -85,6 +85,10 @@ struct BogenBild
     Rechteck schrittFeld; ///< the box for the step number, left of the weight box, empty when unmarked
     Dreieck pfeilZuJ {}; ///< the arrowhead where the curve enters node j (travel i -> j)
     Dreieck pfeilZuI {}; ///< the arrowhead where the curve enters node i (travel j -> i)
+    /// The later edge line between the same names that covers this one (zeichnung/Ueberdeckung.h),
+    /// 0 when none does; `ueberdecktText` is its tool tip, empty then.
+    int ueberdecktDurch = 0;
+    std::string ueberdecktText;
 };
 
 /// Everything the view paints. Arcs are ordered by edge line, then by i, then by j.

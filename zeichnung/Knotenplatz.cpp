@@ -127,9 +127,31 @@ double Abstand(Punkt p, Punkt a, Punkt b)
     return Laenge(p - (a + t * d));
 }
 
+/// How close, in unit places, a line may pass a node it does not end at before the two are read
+/// as touching: about a node mark and a label's height on a drawing of the usual size.
+constexpr double Vorbeiabstand = 0.09;
+
+/// The number of pairs of a line and a node it does not end at that come closer than
+/// Vorbeiabstand: a line through or past a node's mark reads as an edge of that node, and no label
+/// finds room between them.
+int NaheVorbei(const std::vector<Punkt> &plaetze, const std::vector<Knotenpaar> &paare)
+{
+    int anzahl = 0;
+    for (const auto &[i, j] : paare) {
+        const Punkt a = plaetze[static_cast<std::size_t>(i - 1)];
+        const Punkt b = plaetze[static_cast<std::size_t>(j - 1)];
+        for (std::size_t c = 0; c < plaetze.size(); ++c)
+            if (static_cast<int>(c) + 1 != i && static_cast<int>(c) + 1 != j
+                && Abstand(plaetze[c], a, b) < Vorbeiabstand)
+                ++anzahl;
+    }
+    return anzahl;
+}
+
 /// Makes the places even by a force-directed pass (nodes repel each other and edges they do not
 /// end at, edges pull their ends together). A round of moves that would bring the crossings above
-/// `hoechstens` is undone and the moves get shorter; at most `runden` rounds.
+/// `hoechstens`, or bring more lines close past nodes, is undone and the moves get shorter; at
+/// most `runden` rounds.
 std::vector<Punkt> Ausgeglichen(
     std::vector<Punkt> plaetze, const std::vector<Knotenpaar> &paare, int hoechstens, int runden)
 {
@@ -139,6 +161,7 @@ std::vector<Punkt> Ausgeglichen(
     plaetze = Normiert(std::move(plaetze));
     const double k = 1.6 / std::sqrt(static_cast<double>(n)); // the ideal edge length
     double temperatur = 0.15;
+    int vorbei = NaheVorbei(plaetze, paare);
     for (int runde = 0; runde < runden && temperatur > 1e-3; ++runde) {
         std::vector<Punkt> kraft(n);
         for (std::size_t a = 0; a < n; ++a)
@@ -173,7 +196,9 @@ std::vector<Punkt> Ausgeglichen(
             if (l > 0)
                 neu[a] = neu[a] + (std::min(l, temperatur) / l) * kraft[a];
         }
-        if (Kreuzungen(neu, paare) <= hoechstens) {
+        const int neuVorbei = NaheVorbei(Normiert(neu), paare);
+        if (neuVorbei <= vorbei && Kreuzungen(neu, paare) <= hoechstens) {
+            vorbei = neuVorbei;
             plaetze = Normiert(std::move(neu));
             temperatur *= 0.96;
         } else {
@@ -181,6 +206,43 @@ std::vector<Punkt> Ausgeglichen(
         }
     }
     return plaetze;
+}
+
+/// Moves nodes that a line passes close by off that line, one at a time, as long as that brings
+/// fewer such passes and no more than `hoechstens` crossings.
+std::vector<Punkt> Entzerrt(std::vector<Punkt> plaetze, const std::vector<Knotenpaar> &paare, int hoechstens)
+{
+    int vorbei = NaheVorbei(plaetze, paare);
+    for (int runde = 0; runde < 40 && vorbei > 0; ++runde) {
+        bool besser = false;
+        for (const auto &[i, j] : paare) {
+            const Punkt a = plaetze[static_cast<std::size_t>(i - 1)];
+            const Punkt b = plaetze[static_cast<std::size_t>(j - 1)];
+            const Punkt weg = Einheit(Senkrecht(b - a), { 1, 0 });
+            for (std::size_t c = 0; c < plaetze.size() && !besser; ++c) {
+                const double abstand = Abstand(plaetze[c], a, b);
+                if (static_cast<int>(c) + 1 == i || static_cast<int>(c) + 1 == j || abstand >= Vorbeiabstand)
+                    continue;
+                const double seite = Skalar(plaetze[c] - a, weg) >= 0 ? 1 : -1;
+                for (double richtung : { seite, -seite }) {
+                    std::vector<Punkt> neu = plaetze;
+                    neu[c] = neu[c] + (richtung * (Vorbeiabstand + abstand * richtung * seite + 0.02)) * weg;
+                    const int neuVorbei = NaheVorbei(neu, paare);
+                    if (neuVorbei < vorbei && Kreuzungen(neu, paare) <= hoechstens) {
+                        plaetze = std::move(neu);
+                        vorbei = neuVorbei;
+                        besser = true;
+                        break;
+                    }
+                }
+            }
+            if (besser)
+                break;
+        }
+        if (!besser)
+            break;
+    }
+    return Normiert(std::move(plaetze));
 }
 
 } // namespace
@@ -248,7 +310,7 @@ std::vector<Punkt> Berechnet(int n, const std::vector<Knotenpaar> &paare)
     if (imKreis == 0)
         return kreis;
     if (auto planar = PlanareZeichnung(n, paare)) {
-        std::vector<Punkt> eben = Ausgeglichen(*planar, paare, 0, 80);
+        std::vector<Punkt> eben = Entzerrt(Ausgeglichen(*planar, paare, 0, 80), paare, 0);
         if (Kreuzungen(eben, paare) == 0)
             return eben;
     }

@@ -152,7 +152,8 @@ Bogenmarke Markenanzeige::MarkeVon(int bogen) const
         const Eintragsmarke &m = m_marken[s];
         if (m.bogen != bogen || bogen < 0)
             continue;
-        const std::string nummer = std::to_string(m.nummer);
+        // Badge k is the k-th mark shown: the k-th entry that the trace found.
+        const std::string nummer = std::to_string(s + 1);
         marke.text += (marke.markiert ? "," : "") + nummer;
         letzte = nummer;
         marke.markiert = true;

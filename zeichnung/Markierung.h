@@ -58,7 +58,9 @@ struct Bogenmarke
 {
     bool markiert = false; ///< a visible step runs along the arc
     bool aktuell = false; ///< the last visible step runs along it
-    std::string text; ///< the visible step numbers, "3" or "1,2"; only the last when too long
+    /// The numbers of the visible marks on the arc, "3" or "1,2"; only the last when too long. Mark
+    /// k of those handed to Markenanzeige::Setze has the number k, whatever its entry's position.
+    std::string text;
     bool pfeilZuJ = false;
     bool pfeilZuI = false;
 };

@@ -308,7 +308,9 @@ void TestAblaufpanel::schrittZeigtDaten()
     GeheZu(schritt);
     QCOMPARE(zeichnung->ablaufSchritt(), schritt);
 
-    QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString::fromStdString(std::string(befehle::BefehlVon(befehl).titel)));
+    // The heading names the command (the circuit searches add the total weight, checked apart).
+    QVERIFY(Teil<QLabel>("AblaufBefehl")->text().startsWith(
+        QString::fromStdString(std::string(befehle::BefehlVon(befehl).titel))));
     const QString stand = QStringLiteral("Schritt %1 von %2: ").arg(schritt).arg(ablauf.size());
     const QString zeile = schritt == 0 ? QStringLiteral("Vor dem ersten Schritt.")
                                        : ablauf[schritt - 1].section(QStringLiteral(": "), 1);

@@ -168,6 +168,7 @@ private slots:
     void aenderungLoeschtMarken_data();
     void aenderungLoeschtMarken();
     void knotenZiehen();
+    void plaetzeBleiben();
     void bildSpeichern_data();
     void bildSpeichern();
     void svgNenntJedenKnoten();
@@ -663,12 +664,46 @@ void TestZeichnungsfenster::knotenZiehen()
     QCOMPARE(bild.knoten[0].mitte.x, bild.mittelpunkt.x);
     QVERIFY(bild.knoten[0].mitte.y < bild.mittelpunkt.y);
 
-    // A new window forgets the places.
+    // The name back: A stands where it was dropped, also in a window opened again.
     SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
+    QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'A');
+    QVERIFY(beiZiel());
     zeichnung->close();
     QTRY_VERIFY(!Zeichnung());
     const zeichnung::Bild &neu = Oeffne()->bild();
-    QCOMPARE(neu.knoten[0].mitte.x, neu.mittelpunkt.x);
+    QVERIFY(std::hypot(neu.knoten[0].mitte.x - ziel.x, neu.knoten[0].mitte.y - ziel.y) < 1.5 * pixel);
+}
+
+// An edit that keeps the names moves no node, also one never dragged; a graph with other names
+// and "Anordnung neu berechnen" place the nodes afresh.
+void TestZeichnungsfenster::plaetzeBleiben()
+{
+    TZeichnungsfenster *zeichnung = Oeffne();
+    SetzeListen({ "A", "B", "C", "D" }, { "AB,1", "BC,2", "CD,3" });
+    QTRY_COMPARE(zeichnung->bild().knoten.size(), std::size_t(4));
+    auto plaetze = [&] {
+        std::vector<std::pair<double, double>> p;
+        for (const auto &k : zeichnung->bild().knoten)
+            p.emplace_back(k.mitte.x, k.mitte.y);
+        return p;
+    };
+    const auto vorher = plaetze();
+    // Edges that a fresh placement would draw otherwise (a triangle and more).
+    SetzeListen({ "A", "B", "C", "D" }, { "AB,1", "BC,2", "CD,3", "AC,4", "BD,5", "AD,6" });
+    QTRY_COMPARE(zeichnung->bild().boegen.size(), std::size_t(6));
+    QCOMPARE(plaetze(), vorher);
+    // A node more: the others stay.
+    SetzeListen({ "A", "B", "C", "D", "E" }, { "AB,1", "BC,2", "CD,3", "DE,4" });
+    QTRY_COMPARE(zeichnung->bild().knoten.size(), std::size_t(5));
+    auto jetzt = plaetze();
+    jetzt.pop_back();
+    QCOMPARE(jetzt, vorher);
+    // Other names: a fresh placement, on the circle for a path.
+    SetzeListen({ "P", "Q", "R", "S" }, { "PQ,1" });
+    QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'P');
+    const zeichnung::Bild &frisch = zeichnung->bild();
+    QCOMPARE(frisch.knoten[0].mitte.x, frisch.mittelpunkt.x);
+    QVERIFY(frisch.knoten[0].mitte.y < frisch.mittelpunkt.y);
 }
 
 void TestZeichnungsfenster::bildSpeichern_data()

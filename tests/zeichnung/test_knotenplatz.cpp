@@ -148,8 +148,8 @@ TEST(Knotenplatz, NieMehrKreuzungenAlsDerKreis)
 }
 
 // Every weight box of a random planar graph with one line per pair stays off the nodes and the
-// other boxes; most also off every other arc's line (dense graphs leave some labels no free place
-// on their own short edge; the bound is what the layout reaches now, to be lowered).
+// other boxes; all but a few in a hundred also off every other arc's line (dense graphs leave some
+// labels no free place on their own short edge).
 TEST(Knotenplatz, GewichteFreiVonLinienKnotenUndGewichten)
 {
     std::mt19937 zufall(11);
@@ -178,7 +178,7 @@ TEST(Knotenplatz, GewichteFreiVonLinienKnotenUndGewichten)
         }
     }
     EXPECT_GT(geprueft, 1000);
-    EXPECT_LE(aufLinie * 5, geprueft) << aufLinie << " von " << geprueft;
+    EXPECT_LE(aufLinie * 25, geprueft) << aufLinie << " von " << geprueft;
 }
 
 // The default graph is drawn without a crossing.

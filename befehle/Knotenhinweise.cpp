@@ -1,0 +1,78 @@
+#include "befehle/Knotenhinweise.h"
+
+#include "befehle/Schrittwerte.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace befehle {
+
+namespace {
+
+bool IstTraversierung(TSchrittArt art)
+{
+    switch (art) {
+    case TSchrittArt::TiefensucheStart:
+    case TSchrittArt::TiefensucheKante:
+    case TSchrittArt::TiefensucheZurueck:
+    case TSchrittArt::StapelStart:
+    case TSchrittArt::StapelKante:
+    case TSchrittArt::StapelEntnommen:
+    case TSchrittArt::SchlangeStart:
+    case TSchrittArt::SchlangeKante:
+    case TSchrittArt::SchlangeEntnommen:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<Knotenhinweis> Knotenhinweise(const Befehlslauf &lauf, int knotenAnzahl, int schritt)
+{
+    const int n = std::clamp(knotenAnzahl, 0, MaxKnoten);
+    std::vector<Knotenhinweis> hinweise(static_cast<std::size_t>(n));
+    const int bis = std::clamp(schritt, 0, static_cast<int>(lauf.schritte.size()));
+    auto hinweis = [&hinweise, n](int knoten) -> Knotenhinweis * {
+        return knoten >= 1 && knoten <= n ? &hinweise[static_cast<std::size_t>(knoten - 1)] : nullptr;
+    };
+    // The state of the last pass or traversal step shown; every such step carries the whole state.
+    const TAblaufSchritt *stand = nullptr;
+    for (int s = 0; s < bis; ++s) {
+        const TAblaufSchritt &schrittDaten = lauf.schritte[static_cast<std::size_t>(s)];
+        if (schrittDaten.Art == TSchrittArt::DijkstraDurchgang || IstTraversierung(schrittDaten.Art))
+            stand = &schrittDaten;
+        if (schrittDaten.Art == TSchrittArt::EulerGrad && schrittDaten.Grad % 2 != 0)
+            if (Knotenhinweis *h = hinweis(schrittDaten.Knoten))
+                *h = { true, "Grad " + std::to_string(schrittDaten.Grad) };
+    }
+    if (stand == nullptr)
+        return hinweise;
+    for (int k = 1; k <= n; ++k) {
+        Knotenhinweis &h = *hinweis(k);
+        if (stand->Art == TSchrittArt::DijkstraDurchgang) {
+            if (stand->Fertig[k])
+                h.text = DistanzText(stand->Distanz[k]);
+        } else {
+            h.markiert = stand->Besucht[k];
+        }
+    }
+    return hinweise;
+}
+
+std::string Ablaufueberschrift(const Befehlslauf &lauf)
+{
+    if (lauf.befehl == nullptr)
+        return {};
+    std::string titel(lauf.befehl->titel);
+    const bool kreis = lauf.befehl->art == Befehlsart::Hamilton || lauf.befehl->art == Befehlsart::TSP;
+    if (kreis && !lauf.schritte.empty()) {
+        const TAblaufSchritt &ende = lauf.schritte.back();
+        if (ende.Art == TSchrittArt::KreisSucheEnde && ende.Ja && ende.Kosten != TAblaufSchritt::KeinWert)
+            titel += " – Gesamtgewicht " + std::to_string(ende.Kosten);
+    }
+    return titel;
+}
+
+} // namespace befehle

@@ -1,0 +1,34 @@
+#pragma once
+
+// What the drawing shows at the nodes and in the heading of the panel "Ablauf" for the trace step
+// shown, read from the run's trace alone: the distance of each node Dijkstra has settled, the nodes
+// of odd degree that the Euler test has told, the nodes a traversal has visited, and the total
+// weight of the circuit that Hamilton and TSP found.
+
+#include "befehle/Befehl.h"
+
+#include <string>
+#include <vector>
+
+namespace befehle {
+
+/// What one node shows besides its name.
+struct Knotenhinweis
+{
+    bool markiert = false; ///< its mark stands out (visited, odd degree)
+    std::string text; ///< written beside the node (UTF-8), empty for none: "7", "Grad 3"
+
+    friend bool operator==(const Knotenhinweis &, const Knotenhinweis &) = default;
+};
+
+/// Per node 1..knotenAnzahl (at index k - 1) what trace steps 1..`schritt` of `lauf` tell about it:
+/// Dijkstra: each node final in the last pass shown, with its distance; the Euler test: each node
+/// of odd degree told so far, marked, with "Grad g"; the traversals: each node visited at the step
+/// shown, marked. Nothing for the other commands and at step 0.
+std::vector<Knotenhinweis> Knotenhinweise(const Befehlslauf &lauf, int knotenAnzahl, int schritt);
+
+/// The heading of the panel: the command's title, for Hamilton and TSP with the total weight of
+/// the circuit found ("TSP – Gesamtgewicht 37"); empty for no command.
+std::string Ablaufueberschrift(const Befehlslauf &lauf);
+
+} // namespace befehle

@@ -1,0 +1,86 @@
+// Covered edge lines and the texts beside the nodes of a drawing.
+
+#include "Pruefung.h"
+#include "zeichnung/Beischrift.h"
+#include "zeichnung/Ueberdeckung.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zeichnung;
+using pruefung::Standardgraph;
+
+namespace {
+
+struct DeckFall
+{
+    const char *name;
+    const char *knoten;
+    std::vector<std::string_view> kanten;
+    std::vector<int> deckende;
+};
+
+} // namespace
+
+// Of the lines between the same two names, in either order, each but the last is covered by the
+// last; loops likewise; lines between other names cover nothing.
+TEST(Ueberdeckung, LetzteZeileDeckt)
+{
+    const std::vector<DeckFall> faelle {
+        { "keine", "ABC", { "AB,1", "BC,2" }, { 0, 0 } },
+        { "gleiche Richtung", "ABC", { "BC,5", "AB,1", "BC,6" }, { 3, 0, 0 } },
+        { "umgekehrt", "AB", { "AB,1", "BA,2", "AB,3" }, { 3, 3, 0 } },
+        { "Schleifen", "A", { "AA,1", "AA,2" }, { 2, 0 } },
+        { "ohne Knoten", "A", { "XY,1", "YX,2" }, { 2, 0 } },
+    };
+    for (const DeckFall &fall : faelle) {
+        TGraph graph;
+        graph.KnotenAnzahl = 0;
+        for (const char *k = fall.knoten; *k; ++k)
+            graph.Knoten[++graph.KnotenAnzahl] = *k;
+        graph.KantenAnzahl = 0;
+        for (std::string_view z : fall.kanten)
+            graph.Kanten[++graph.KantenAnzahl]
+                = TKante { z[0], z[1], std::stoi(std::string(z.substr(3))) };
+        EXPECT_EQ(UeberdeckendeZeilen(graph), fall.deckende) << fall.name;
+    }
+}
+
+// The default graph draws BC,5 as covered by BC,6, with the tool tip naming that line.
+TEST(Ueberdeckung, StandardgraphZeigtDeckendeZeile)
+{
+    const Bild bild = BaueBild(Standardgraph(), 600, 600);
+    int ueberdeckt = 0;
+    for (const BogenBild &b : bild.boegen) {
+        if (b.kante == 5) {
+            EXPECT_EQ(b.ueberdecktDurch, 6);
+            EXPECT_EQ(b.ueberdecktText, "überdeckt durch BC,6");
+        }
+        ueberdeckt += b.ueberdecktDurch > 0 ? 1 : 0;
+    }
+    EXPECT_EQ(ueberdeckt, 1);
+}
+
+// A text beside every node of the default graph touches its node's mark from outside, meets no
+// other node, no weight and no other such text.
+TEST(Beischrift, NebenDemKnotenFrei)
+{
+    const Bild bild = BaueBild(Standardgraph(), 600, 600);
+    const std::vector<Rechteck> felder = Beischriften(bild, std::vector<double>(bild.knoten.size(), 24));
+    ASSERT_EQ(felder.size(), bild.knoten.size());
+    for (std::size_t k = 0; k < felder.size(); ++k) {
+        const Rechteck &f = felder[k];
+        EXPECT_EQ(f.breite, 24);
+        EXPECT_TRUE(TrifftKreis(f, bild.knoten[k].mitte, bild.knoten[k].radius + 2 * bild.masse.abstand + 1)) << k;
+        for (std::size_t a = 0; a < bild.knoten.size(); ++a)
+            EXPECT_FALSE(TrifftKreis(f, bild.knoten[a].mitte, bild.knoten[a].radius)) << k << " " << a;
+        for (const BogenBild &b : bild.boegen)
+            EXPECT_FALSE(Ueberlappen(f, b.gewichtFeld, 0)) << k;
+        for (std::size_t a = 0; a < k; ++a)
+            EXPECT_FALSE(Ueberlappen(f, felder[a], 0)) << k << " " << a;
+    }
+    // No width, no box.
+    EXPECT_EQ(Beischriften(bild, {}).front().breite, 0);
+}
