@@ -1,5 +1,8 @@
 // The drawing window's redraw as after a keystroke in the lists: the layout and the scene rebuilt,
-// then the view painted, on 10 nodes and 100 edge lines with the marks of a search. Runs offscreen.
+// then the view painted, on 10 nodes and 100 edge lines with the marks of a search. The argument
+// chooses the edge lines: 0 every pair and a bundle of 55 with short weights, 1 bundles, loops and
+// the widest weights mixed, 2 every pair twice and a loop at every node, 3 a hundred parallel lines,
+// 4 a hundred loops at one node. Runs offscreen.
 
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
@@ -11,29 +14,78 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
+
+const QString Namen = QStringLiteral("ABCDEFGHIJ");
 
 /// Ten nodes, every pair joined, and 55 more lines between the first two nodes.
 QString VollerGraph()
 {
     QString kanten;
-    const QString namen = QStringLiteral("ABCDEFGHIJ");
     int zeilen = 0;
-    for (int i = 0; i < namen.size(); ++i)
-        for (int j = i + 1; j < namen.size(); ++j, ++zeilen)
-            kanten += QString(namen[i]) + namen[j] + QLatin1Char(',') + QString::number(zeilen + 1) + QLatin1Char('\n');
+    for (int i = 0; i < Namen.size(); ++i)
+        for (int j = i + 1; j < Namen.size(); ++j, ++zeilen)
+            kanten += QString(Namen[i]) + Namen[j] + QLatin1Char(',') + QString::number(zeilen + 1) + QLatin1Char('\n');
     for (; zeilen < 100; ++zeilen)
         kanten += QStringLiteral("AB,") + QString::number(zeilen) + QLatin1Char('\n');
     return kanten;
+}
+
+/// Bundles of parallel lines, loops, and the widest weights.
+QString GemischterGraph()
+{
+    QString kanten;
+    for (int k = 0; k < 100; ++k) {
+        const QChar von = Namen[k % 10];
+        const QChar nach = k % 7 == 0 ? von : Namen[(k * 3 + 1) % 10];
+        const int gewicht = k % 2 == 0 ? -2147483647 + k : 100000 * k;
+        kanten += QString(von) + nach + u',' + QString::number(gewicht) + u'\n';
+    }
+    return kanten;
+}
+
+/// Every pair joined twice (90 lines) and a loop at every node, the widest weights.
+QString ZweimalVollstaendig()
+{
+    QString kanten;
+    for (int runde = 0; runde < 2; ++runde)
+        for (int i = 0; i < 10; ++i)
+            for (int j = i + 1; j < 10; ++j)
+                kanten += QString(Namen[i]) + Namen[j] + QStringLiteral(",-2147483648\n");
+    for (int i = 0; i < 10; ++i)
+        kanten += QString(Namen[i]) + Namen[i] + QStringLiteral(",-2147483648\n");
+    return kanten;
+}
+
+QString Hundertmal(const QString &zeile)
+{
+    return zeile.repeated(100);
+}
+
+QString Kanten(std::int64_t fall)
+{
+    switch (fall) {
+    case 1:
+        return GemischterGraph();
+    case 2:
+        return ZweimalVollstaendig();
+    case 3:
+        return Hundertmal(QStringLiteral("CH,-2147483648\n"));
+    case 4:
+        return Hundertmal(QStringLiteral("CC,-2147483648\n"));
+    default:
+        return VollerGraph();
+    }
 }
 
 void BM_NeuzeichnenUndMalen(benchmark::State &state)
 {
     TForm1 fenster;
     fenster.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"));
-    fenster.M_Kanten->setPlainText(VollerGraph());
+    fenster.M_Kanten->setPlainText(Kanten(state.range(0)));
     fenster.MI_ZeichnungClick();
     auto *zeichnung = fenster.findChild<TZeichnungsfenster *>();
     // The marks of a search, as a command hands them over (without its box).
@@ -46,7 +98,7 @@ void BM_NeuzeichnenUndMalen(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_NeuzeichnenUndMalen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NeuzeichnenUndMalen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
