@@ -4,6 +4,7 @@
 
 #include "ui/Zeichnungsfenster.h"
 
+#include "ui/Szenenvorrat.h"
 #include "zeichnung/Beischrift.h"
 
 #include <QGraphicsEllipseItem>
@@ -54,6 +55,8 @@ constexpr double EbeneMarkierterBogen = 1;
 constexpr double EbenePfeil = 2;
 constexpr double EbeneKnoten = 3;
 constexpr double EbeneBeschriftung = 4;
+// A text lies just over the mark or box it is written on, whatever the order its items were made in.
+constexpr double UeberGrund = 0.5;
 
 QPointF AlsQt(zeichnung::Punkt p)
 {
@@ -70,23 +73,66 @@ QPolygonF AlsQt(const zeichnung::Dreieck &d)
     return QPolygonF({ AlsQt(d[0]), AlsQt(d[1]), AlsQt(d[2]) });
 }
 
-// A text centred in a box.
-void Beschrifte(QGraphicsScene *szene, const QString &text, const QFont &schrift, const QColor &farbe,
+// Sets the data by which an item is found: its role and, for some, an index.
+void Kennzeichne(QGraphicsItem *element, const QString &rolle, const QVariant &index = QVariant())
+{
+    element->setData(TZeichnungsfenster::Rolle, rolle);
+    element->setData(TZeichnungsfenster::Index, index);
+}
+
+template <class Element> void Stift(Element *element, const QPen &stift, const QBrush &pinsel)
+{
+    if (element->pen() != stift)
+        element->setPen(stift);
+    if (element->brush() != pinsel)
+        element->setBrush(pinsel);
+}
+
+QGraphicsPathItem *Pfad(Szenenvorrat &vorrat, const QPainterPath &pfad, const QPen &stift, const QBrush &pinsel)
+{
+    auto *element = vorrat.Nimm<QGraphicsPathItem>();
+    element->setPath(pfad);
+    Stift(element, stift, pinsel);
+    return element;
+}
+
+QGraphicsRectItem *Rechteck(Szenenvorrat &vorrat, const QRectF &feld, const QPen &stift, const QBrush &pinsel)
+{
+    auto *element = vorrat.Nimm<QGraphicsRectItem>();
+    if (element->rect() != feld)
+        element->setRect(feld);
+    Stift(element, stift, pinsel);
+    return element;
+}
+
+QGraphicsEllipseItem *Ellipse(Szenenvorrat &vorrat, const QRectF &feld, const QPen &stift, const QBrush &pinsel)
+{
+    auto *element = vorrat.Nimm<QGraphicsEllipseItem>();
+    if (element->rect() != feld)
+        element->setRect(feld);
+    Stift(element, stift, pinsel);
+    return element;
+}
+
+// A text centred in a box, just over it.
+void Beschrifte(Szenenvorrat &vorrat, const QString &text, const QFont &schrift, const QColor &farbe,
     QPointF mitte, double ebene, const QString &rolle)
 {
-    QGraphicsSimpleTextItem *t = szene->addSimpleText(text, schrift);
-    t->setBrush(farbe);
+    auto *t = vorrat.Nimm<TFesterText>();
+    t->Setze(text, schrift);
+    if (t->brush() != QBrush(farbe))
+        t->setBrush(farbe);
     const QRectF r = t->boundingRect();
     t->setPos(mitte.x() - r.width() / 2, mitte.y() - r.height() / 2);
-    t->setZValue(ebene);
-    t->setData(TZeichnungsfenster::Rolle, rolle);
+    t->setZValue(ebene + UeberGrund);
+    Kennzeichne(t, rolle);
 }
 
 } // namespace
 
 void TZeichnungsfenster::Male()
 {
-    Szene->clear();
+    Szenenvorrat vorrat(Szene);
     const zeichnung::Rechteck &umriss = m_bild.umriss;
     Szene->setSceneRect(umriss.links, umriss.oben, umriss.breite, umriss.hoehe);
 
@@ -119,10 +165,9 @@ void TZeichnungsfenster::Male()
             marke.markiert || gewaehlt ? BreiteMarke : BreiteLinie);
         if (ueberdeckt)
             stift.setStyle(Qt::DashLine);
-        QGraphicsPathItem *linie = Szene->addPath(pfad, stift);
+        QGraphicsPathItem *linie = Pfad(vorrat, pfad, stift, Qt::NoBrush);
         linie->setZValue(marke.markiert ? EbeneMarkierterBogen : EbeneBogen);
-        linie->setData(Rolle, QStringLiteral("Bogen"));
-        linie->setData(Index, static_cast<int>(b));
+        Kennzeichne(linie, QStringLiteral("Bogen"), static_cast<int>(b));
         const QString tipp = QString::fromStdString(bogen.ueberdecktText);
         if (!tipp.isEmpty())
             linie->setToolTip(tipp);
@@ -131,22 +176,23 @@ void TZeichnungsfenster::Male()
                  std::pair { marke.pfeilZuI, &bogen.pfeilZuI } }) {
             if (!zeigen)
                 continue;
-            QGraphicsPolygonItem *pfeil = Szene->addPolygon(AlsQt(*dreieck), QPen(farbe, 1), farbe);
+            auto *pfeil = vorrat.Nimm<QGraphicsPolygonItem>();
+            pfeil->setPolygon(AlsQt(*dreieck));
+            Stift(pfeil, QPen(farbe, 1), farbe);
             pfeil->setZValue(EbenePfeil);
-            pfeil->setData(Rolle, QStringLiteral("Pfeil"));
-            pfeil->setData(Index, static_cast<int>(b));
+            Kennzeichne(pfeil, QStringLiteral("Pfeil"), static_cast<int>(b));
         }
 
         // The weight in a small framed box on its line; the step numbers in a filled round badge
         // beside it, so that the two never read as one number.
         const QRectF gewicht = AlsQt(bogen.gewichtFeld).adjusted(0.5, 0.5, -0.5, -0.5);
-        QGraphicsRectItem *grund = Szene->addRect(
-            gewicht, QPen(ueberdeckt ? Ueberdeckt : Rahmenfarbe, 1), Beschriftungsgrund);
+        QGraphicsRectItem *grund = Rechteck(
+            vorrat, gewicht, QPen(ueberdeckt ? Ueberdeckt : Rahmenfarbe, 1), Beschriftungsgrund);
         grund->setZValue(EbeneBeschriftung);
-        grund->setData(Rolle, QStringLiteral("Grund"));
+        Kennzeichne(grund, QStringLiteral("Grund"));
         if (!tipp.isEmpty())
             grund->setToolTip(tipp);
-        Beschrifte(Szene, QString::fromStdString(bogen.gewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
+        Beschrifte(vorrat, QString::fromStdString(bogen.gewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
             gewicht.center(), EbeneBeschriftung, QStringLiteral("Gewicht"));
         if (marke.markiert) {
             const QString text = QString::fromStdString(marke.text);
@@ -157,10 +203,10 @@ void TZeichnungsfenster::Male()
             const QRectF rund(feld.right() - 1 - breite, feld.top(), breite, hoehe);
             QPainterPath abzeichen;
             abzeichen.addRoundedRect(rund, hoehe / 2, hoehe / 2);
-            QGraphicsPathItem *kreis = Szene->addPath(abzeichen, QPen(Qt::NoPen), farbe);
+            QGraphicsPathItem *kreis = Pfad(vorrat, abzeichen, QPen(Qt::NoPen), farbe);
             kreis->setZValue(EbeneBeschriftung);
-            kreis->setData(Rolle, QStringLiteral("Abzeichen"));
-            Beschrifte(Szene, text, fett, Qt::white, rund.center(), EbeneBeschriftung, QStringLiteral("Schritt"));
+            Kennzeichne(kreis, QStringLiteral("Abzeichen"));
+            Beschrifte(vorrat, text, fett, Qt::white, rund.center(), EbeneBeschriftung, QStringLiteral("Schritt"));
         }
     }
 
@@ -177,36 +223,33 @@ void TZeichnungsfenster::Male()
         const bool markiert = m_anzeige.KnotenMarkiert(k.nummer) || hinweis;
         if (stelle < beischriften.size() && beischriften[stelle].breite > 0) {
             const QRectF feld = AlsQt(beischriften[stelle]);
-            QGraphicsRectItem *grund = Szene->addRect(feld, QPen(Qt::NoPen), Beschriftungsgrund);
+            QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
             grund->setZValue(EbeneBeschriftung);
-            grund->setData(Rolle, QStringLiteral("Grund"));
-            Beschrifte(Szene, QString::fromStdString(m_hinweise[stelle].text), fett, Hinweisfarbe, feld.center(),
+            Kennzeichne(grund, QStringLiteral("Grund"));
+            Beschrifte(vorrat, QString::fromStdString(m_hinweise[stelle].text), fett, Hinweisfarbe, feld.center(),
                 EbeneBeschriftung, QStringLiteral("Beischrift"));
         }
         if (k.nummer == m_auswahl.knoten) {
             const double r = k.radius + 2 * AbstandRing + BreiteRing;
-            QGraphicsEllipseItem *wahl = Szene->addEllipse(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r,
+            QGraphicsEllipseItem *wahl = Ellipse(vorrat, QRectF(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r),
                 QPen(Auswahlfarbe, 2, Qt::DashLine), Qt::NoBrush);
             wahl->setZValue(EbeneKnoten);
-            wahl->setData(Rolle, QStringLiteral("Auswahl"));
+            Kennzeichne(wahl, QStringLiteral("Auswahl"));
         }
         const bool falschHier = falsch && (falsch->von == k.nummer || falsch->nach == k.nummer);
         const QColor rand = falschHier ? FalscheMarke : !markiert ? Linie : m_antwort ? AntwortMarke : Marke;
         const QRectF kreis(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius);
-        QGraphicsEllipseItem *marke
-            = Szene->addEllipse(kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
+        QGraphicsEllipseItem *marke = Ellipse(vorrat, kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
         marke->setZValue(EbeneKnoten);
-        marke->setData(Rolle, QStringLiteral("Knoten"));
-        marke->setData(Index, k.nummer);
-        Beschrifte(Szene, QString::fromStdString(k.nameText), fett, Textfarbe, AlsQt(k.mitte), EbeneKnoten,
+        Kennzeichne(marke, QStringLiteral("Knoten"), k.nummer);
+        Beschrifte(vorrat, QString::fromStdString(k.nameText), fett, Textfarbe, AlsQt(k.mitte), EbeneKnoten,
             QStringLiteral("Name"));
         if (k.nummer == m_aktuell) {
             const double r = k.radius + AbstandRing;
-            QGraphicsEllipseItem *ring = Szene->addEllipse(
-                k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r, QPen(AktuelleMarke, BreiteRing), Qt::NoBrush);
+            QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r),
+                QPen(AktuelleMarke, BreiteRing), Qt::NoBrush);
             ring->setZValue(EbeneKnoten);
-            ring->setData(Rolle, QStringLiteral("Aktuell"));
-            ring->setData(Index, k.nummer);
+            Kennzeichne(ring, QStringLiteral("Aktuell"), k.nummer);
         }
     }
 }

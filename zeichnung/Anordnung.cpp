@@ -14,6 +14,7 @@
 #include <limits>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace zeichnung {
@@ -308,7 +309,8 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     const double abstand = m_masse.abstand;
     const double knotenAbstand = m_masse.knotenRadius + abstand;
     Raster raster(entwurf.felder);
-    const Linienraster linien(entwurf.kurven);
+    // Made at the first single arc: the labels of bundles alone never ask it.
+    std::optional<Linienraster> linien;
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const Kurve &kurve = entwurf.kurven[b];
         const Feldmass &mass = m_feldmasse[b];
@@ -323,8 +325,12 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                     return false;
             // Only the weight box keeps off the other lines: the step badge beside it is a filled
             // mark that reads on a line too.
-            if (linienFrei && !linien.Frei(mass.Gewicht(anker), static_cast<int>(b)))
-                return false;
+            if (linienFrei) {
+                if (!linien)
+                    linien.emplace(entwurf.kurven);
+                if (!linien->Frei(mass.Gewicht(anker), static_cast<int>(b)))
+                    return false;
+            }
             return raster.Frei(feld, abstand);
         };
 

@@ -5,17 +5,15 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 namespace zeichnung {
 
 std::vector<Rechteck> Beischriften(const Bild &bild, const std::vector<double> &breiten)
 {
     const Masse &masse = bild.masse;
-    std::vector<Kurve> kurven;
-    kurven.reserve(bild.boegen.size());
-    for (const BogenBild &b : bild.boegen)
-        kurven.push_back(b.kurve);
-    const Linienraster linien(kurven);
+    // Made for the first text: most steps tell nothing beside the nodes.
+    std::optional<Linienraster> linien;
 
     std::vector<Rechteck> felder(bild.knoten.size());
     for (std::size_t k = 0; k < bild.knoten.size(); ++k) {
@@ -24,6 +22,13 @@ std::vector<Rechteck> Beischriften(const Bild &bild, const std::vector<double> &
         if (breite <= 0) {
             felder[k] = { knoten.mitte.x, knoten.mitte.y, 0, 0 };
             continue;
+        }
+        if (!linien) {
+            std::vector<Kurve> kurven;
+            kurven.reserve(bild.boegen.size());
+            for (const BogenBild &b : bild.boegen)
+                kurven.push_back(b.kurve);
+            linien.emplace(kurven);
         }
         const double hoehe = masse.zeilenHoehe;
         int wenigste = std::numeric_limits<int>::max();
@@ -39,7 +44,7 @@ std::vector<Rechteck> Beischriften(const Bild &bild, const std::vector<double> &
             const double reichweite = std::abs(richtung.x) * halbX + std::abs(richtung.y) * halbY;
             const Punkt mitte = knoten.mitte + (weite + reichweite) * richtung;
             const Rechteck feld { mitte.x - halbX, mitte.y - halbY, breite, hoehe };
-            int treffer = linien.Frei(feld, -1) ? 0 : 2;
+            int treffer = linien->Frei(feld, -1) ? 0 : 2;
             for (const BogenBild &b : bild.boegen)
                 treffer += (Ueberlappen(feld, b.gewichtFeld, masse.abstand) ? 2 : 0);
             for (const KnotenBild &anderer : bild.knoten)

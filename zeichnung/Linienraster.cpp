@@ -45,6 +45,7 @@ bool Trifft(Punkt a, Punkt b, const Rechteck &r)
 
 Linienraster::Linienraster(const std::vector<Kurve> &kurven)
 {
+    m_stuecke.reserve(kurven.size() * Teile);
     for (std::size_t b = 0; b < kurven.size(); ++b) {
         Punkt vorher = PunktAuf(kurven[b], 0);
         for (int s = 1; s <= Teile; ++s) {
@@ -54,10 +55,11 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven)
             for (std::int64_t x = ZellVon(std::min(vorher.x, nachher.x)); x <= ZellVon(std::max(vorher.x, nachher.x)); ++x)
                 for (std::int64_t y = ZellVon(std::min(vorher.y, nachher.y));
                      y <= ZellVon(std::max(vorher.y, nachher.y)); ++y)
-                    m_zellen[Zelle(x, y)].push_back(index);
+                    m_zellen.emplace_back(Zelle(x, y), index);
             vorher = nachher;
         }
     }
+    std::sort(m_zellen.begin(), m_zellen.end());
 }
 
 bool Linienraster::Frei(const Rechteck &feld, int eigener) const
@@ -65,11 +67,11 @@ bool Linienraster::Frei(const Rechteck &feld, int eigener) const
     const Rechteck weit { feld.links - Rand, feld.oben - Rand, feld.breite + 2 * Rand, feld.hoehe + 2 * Rand };
     for (std::int64_t x = ZellVon(weit.links); x <= ZellVon(weit.rechts()); ++x)
         for (std::int64_t y = ZellVon(weit.oben); y <= ZellVon(weit.unten()); ++y) {
-            const auto zelle = m_zellen.find(Zelle(x, y));
-            if (zelle == m_zellen.end())
-                continue;
-            for (std::size_t index : zelle->second) {
-                const Stueck &s = m_stuecke[index];
+            const std::int64_t zelle = Zelle(x, y);
+            auto eintrag = std::lower_bound(
+                m_zellen.begin(), m_zellen.end(), std::pair<std::int64_t, std::size_t>(zelle, 0));
+            for (; eintrag != m_zellen.end() && eintrag->first == zelle; ++eintrag) {
+                const Stueck &s = m_stuecke[eintrag->second];
                 if (s.bogen != eigener && Trifft(s.a, s.b, weit))
                     return false;
             }

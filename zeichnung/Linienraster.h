@@ -6,7 +6,7 @@
 #include "zeichnung/Geometrie.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zeichnung {
@@ -31,7 +31,8 @@ private:
     static std::int64_t Zelle(std::int64_t x, std::int64_t y) { return x * 1000003 + y; }
 
     std::vector<Stueck> m_stuecke;
-    std::unordered_map<std::int64_t, std::vector<std::size_t>> m_zellen;
+    /// (cell, piece) for every cell a piece touches, sorted: one allocation however many cells.
+    std::vector<std::pair<std::int64_t, std::size_t>> m_zellen;
 };
 
 } // namespace zeichnung
