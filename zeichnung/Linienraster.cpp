@@ -45,7 +45,7 @@ bool Trifft(Punkt a, Punkt b, const Rechteck &r)
 
 Linienraster::Linienraster(const std::vector<Kurve> &kurven)
 {
-    m_stuecke.reserve(kurven.size() * Teile);
+    m_stuecke.reserve(kurven.size() * static_cast<std::size_t>(Teile));
     for (std::size_t b = 0; b < kurven.size(); ++b) {
         Punkt vorher = PunktAuf(kurven[b], 0);
         for (int s = 1; s <= Teile; ++s) {
