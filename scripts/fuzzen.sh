@@ -16,7 +16,7 @@ if [ $# -ne 1 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
 fi
 sekunden=$1
 bau=build/fuzz
-ziele=(fuzz_listen fuzz_datei fuzz_umwandlung fuzz_antwort)
+ziele=(fuzz_listen fuzz_datei fuzz_umwandlung fuzz_antwort fuzz_aufgabe fuzz_zeichnen)
 
 for werkzeug in clang clang++; do
   if ! command -v "$werkzeug" >/dev/null; then
