@@ -67,7 +67,13 @@ std::size_t ZeilenMit(const std::vector<std::string_view> &zeilen, std::string_v
 void PruefeTikz(std::string_view text, const zeichnung::Bild &bild)
 {
     PruefeZeichen(text);
-    PRUEFE(text.starts_with("\\begin{tikzpicture}"));
+    // Comment lines naming the edge lines not drawn may come first (in both formats).
+    std::string_view umgebung = text;
+    while (umgebung.starts_with("%")) {
+        const std::size_t ende = umgebung.find('\n');
+        umgebung = ende == std::string_view::npos ? std::string_view() : umgebung.substr(ende + 1);
+    }
+    PRUEFE(umgebung.starts_with("\\begin{tikzpicture}"));
     PRUEFE(text.ends_with("\\end{tikzpicture}\n"));
     const auto zeilen = Zeilen(text);
     long tiefe = 0;
@@ -101,11 +107,18 @@ void PruefeTikz(std::string_view text, const zeichnung::Bild &bild)
 void PruefeDot(std::string_view text, const zeichnung::Bild &bild)
 {
     PruefeZeichen(text);
-    PRUEFE(text.starts_with("graph Graphen {\n"));
+    std::string_view umgebung = text;
+    while (umgebung.starts_with("//")) {
+        const std::size_t ende = umgebung.find('\n');
+        umgebung = ende == std::string_view::npos ? std::string_view() : umgebung.substr(ende + 1);
+    }
+    PRUEFE(umgebung.starts_with("graph Graphen {\n"));
     PRUEFE(text.ends_with("}\n"));
     const auto zeilen = Zeilen(text);
     long tiefe = 0;
     for (std::string_view zeile : zeilen) {
+        if (zeile.starts_with("//"))
+            continue;
         bool inText = false;
         for (std::size_t i = 0; i < zeile.size(); ++i) {
             const char c = zeile[i];

@@ -32,7 +32,7 @@ fi
 # The preset builds RelWithDebInfo without NDEBUG: optimised, with line numbers, and with the
 # assertions that report programming errors left in.
 cmake --preset fuzz >/dev/null
-cmake --build "$bau" --parallel 8 --target "${ziele[@]}"
+cmake --build "$bau" --parallel 6 --target "${ziele[@]}"
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
