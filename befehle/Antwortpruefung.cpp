@@ -197,7 +197,8 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
 
     // A spanning tree's answer may end with its weight, as the box does; the entries stand before.
     const bool mitGewicht = befehl == Befehlsart::Kruskal || befehl == Befehlsart::Prim;
-    const Gewichtsangabe gewicht = mitGewicht ? TrenneGewicht(antwort) : Gewichtsangabe { antwort, false, std::nullopt };
+    const Gewichtsangabe gewicht
+        = mitGewicht ? TrenneGewicht(antwort) : Gewichtsangabe { antwort, false, std::nullopt };
     antwort = gewicht.Eintraege;
 
     Urteil urteil;

@@ -40,8 +40,8 @@ std::string GewichtGrund(const Gewichtsangabe &gewicht, std::int64_t summe)
     return {};
 }
 
-Befund PruefeSpannbaum(
-    bool nurTeilVonEins, const Pruefling &pruefling, const TKantenfolge &programm, const Gewichtsangabe &gewicht)
+Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TKantenfolge &programm,
+    const Gewichtsangabe &gewicht)
 {
     const TGraph &graph = pruefling.graph;
     const auto &eintraege = pruefling.eintraege;
@@ -51,8 +51,7 @@ Befund PruefeSpannbaum(
     graph.KruskalSpannbaum(baum);
     if (nurTeilVonEins)
         graph.PrimSpannbaum(baum);
-    const auto imUmfang
-        = [&](std::int32_t k) { return !nurTeilVonEins || baum.Teil[k] == baum.Teil[1]; };
+    const auto imUmfang = [&](std::int32_t k) { return !nurTeilVonEins || baum.Teil[k] == baum.Teil[1]; };
     // A forest only where the answer is to span several pieces.
     const bool wald = !nurTeilVonEins && baum.Teile > 1;
 
@@ -79,12 +78,14 @@ Befund PruefeSpannbaum(
         if (!nachbarn) {
             const std::int32_t gewichtDerZelle = m[vons.front()][nachs.front()];
             if (eintrag.Von == eintrag.Nach && IstNachbargewicht(gewichtDerZelle))
-                return FalschBei(i + 1, "Die Schlinge bei " + Latin1NachUtf8(eintrag.Von) + " schließt einen Kreis.");
+                return FalschBei(
+                    i + 1, "Die Schlinge bei " + Latin1NachUtf8(eintrag.Von) + " schließt einen Kreis.");
             return FalschBei(i + 1, KeinNachbarGrund(graph, eintrag.Von, eintrag.Nach, gewichtDerZelle));
         }
         if (!imTeil)
             return FalschBei(i + 1,
-                "Die Kante " + eintrag.Text + " liegt nicht im Teil von " + Latin1NachUtf8(graph.Knoten[1]) + ".");
+                "Die Kante " + eintrag.Text + " liegt nicht im Teil von " + Latin1NachUtf8(graph.Knoten[1])
+                    + ".");
         if (gefunden.first == 0)
             return FalschBei(i + 1, "Die Kante " + eintrag.Text + " schließt einen Kreis.");
         teile.Vereinige(gefunden.first, gefunden.second);

@@ -88,7 +88,8 @@ Befund PruefeEuler(bool geschlossen, const Pruefling &pruefling, const TKantenfo
     // A closed path is the same as the program's from any start, an open one only from its ends.
     const bool kreis = eintraege.back().Nach == eintraege.front().Von;
     Befund befund;
-    if (kreis ? !GleicherKreis(Startnamen(eintraege), Startnamen(programm)) : !gleicherWeg(eintraege, programm))
+    if (kreis ? !GleicherKreis(Startnamen(eintraege), Startnamen(programm))
+              : !gleicherWeg(eintraege, programm))
         befund.Zusatz = geschlossen ? "Das Programm hat einen anderen Eulerkreis gefunden."
                                     : "Das Programm hat einen anderen Eulerweg gefunden.";
     return befund;

@@ -37,7 +37,8 @@ void PruefeAufgabe(const TAufgabenwunsch &w, const TGraph &g)
     for (int k = 1; k <= g.KantenAnzahl; ++k) {
         const TKante &kante = g.Kanten[k];
         PRUEFE(w.GewichtVon <= kante.Gewicht && kante.Gewicht <= w.GewichtBis);
-        PRUEFE(kante.Von >= 'A' && kante.Von < 'A' + w.Knoten && kante.Nach >= 'A' && kante.Nach < 'A' + w.Knoten);
+        PRUEFE(kante.Von >= 'A' && kante.Von < 'A' + w.Knoten && kante.Nach >= 'A'
+            && kante.Nach < 'A' + w.Knoten);
         PRUEFE(w.Schleifen || kante.Von != kante.Nach);
         for (int j = 1; j < k && !w.Parallel; ++j)
             PRUEFE(!g.Kanten[j].Verbindet(kante.Von, kante.Nach));

@@ -48,7 +48,11 @@ void PruefeZeichen(std::string_view text)
         const auto c = static_cast<unsigned char>(text[i]);
         PRUEFE(c >= 0x20 || c == '\n');
         PRUEFE(c != 0x7F);
-        std::size_t laenge = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        std::size_t laenge = c < 0x80 ? 1
+            : (c & 0xE0) == 0xC0      ? 2
+            : (c & 0xF0) == 0xE0      ? 3
+            : (c & 0xF8) == 0xF0      ? 4
+                                      : 0;
         PRUEFE(laenge > 0 && c != 0xC0 && c != 0xC1 && i + laenge <= text.size());
         for (std::size_t k = 1; k < laenge; ++k)
             PRUEFE((static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80);

@@ -541,7 +541,8 @@ Wald zufallswald(std::mt19937 &zufall, const Zufallsgraph &g)
     std::vector<std::size_t> reihe(g.kanten.size());
     std::iota(reihe.begin(), reihe.end(), 0);
     std::shuffle(reihe.begin(), reihe.end(), zufall);
-    std::stable_sort(reihe.begin(), reihe.end(), [&](std::size_t a, std::size_t b) { return g.gewichte[a] < g.gewichte[b]; });
+    std::stable_sort(reihe.begin(), reihe.end(),
+        [&](std::size_t a, std::size_t b) { return g.gewichte[a] < g.gewichte[b]; });
     Wald w;
     w.teil.resize(static_cast<std::size_t>(g.n) + 1);
     std::iota(w.teil.begin(), w.teil.end(), 0);
@@ -606,7 +607,9 @@ TEST(AntwortZufall, Spannbaeume)
             for (int k = 1; k <= n; ++k) {
                 umfang[static_cast<std::size_t>(k)] = !prim || wald.teil[static_cast<std::size_t>(k)] == 1;
                 knoten += umfang[static_cast<std::size_t>(k)] ? 1U : 0U;
-                teile += wald.teil[static_cast<std::size_t>(k)] == k && umfang[static_cast<std::size_t>(k)] ? 1U : 0U;
+                teile += wald.teil[static_cast<std::size_t>(k)] == k && umfang[static_cast<std::size_t>(k)]
+                    ? 1U
+                    : 0U;
             }
             Eintraege baum;
             std::int64_t minimum = 0;
@@ -634,7 +637,8 @@ TEST(AntwortZufall, Spannbaeume)
                 const std::string antwort = text(zufall, m);
                 const Urteil u = lauf(antwort);
                 EXPECT_EQ(u.Richtig, istMinimalerWald(g, m, umfang, soll, minimum))
-                    << antwort << " -> " << u.Text << "\n" << graph.AlsText();
+                    << antwort << " -> " << u.Text << "\n"
+                    << graph.AlsText();
             }
         }
     }

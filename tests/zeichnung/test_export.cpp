@@ -183,14 +183,17 @@ TEST(Tikz, NichtGezeichnetAlsKommentar)
 // the quoted label stay plain text on their line.
 TEST(Export, SteuerzeichenAlsCode)
 {
-    const Bild bild = BaueBild(BaueGraph(std::string("A\x01", 2), { "\x1cX,2", "A\x85,1", "A\x01,1" }), 300, 300);
+    const Bild bild
+        = BaueBild(BaueGraph(std::string("A\x01", 2), { "\x1cX,2", "A\x85,1", "A\x01,1" }), 300, 300);
     const std::string tikz = AlsTikz(bild);
     const std::string dot = AlsDot(bild);
     EXPECT_EQ(tikz.rfind("% Nicht gezeichnet: 0x1CX,2; A0x85,1\n\\begin{tikzpicture}", 0), 0u) << tikz;
     EXPECT_EQ(dot.rfind("// Nicht gezeichnet: 0x1CX,2; A0x85,1\ngraph Graphen {", 0), 0u) << dot;
     EXPECT_NE(dot.find("k2 [label=\"0x01\""), std::string::npos) << dot;
     for (const std::string &text : { tikz, dot })
-        EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; }), 0);
+        EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                      [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; }),
+            0);
 }
 
 // pdflatex compiles every picture, marked and plain, in a German document.
