@@ -153,6 +153,37 @@ std::vector<Antworteintrag> LiesAntwort(std::string_view antwort)
     return eintraege;
 }
 
+Gewichtsangabe TrenneGewicht(std::string_view antwort)
+{
+    Gewichtsangabe angabe;
+    std::string text(antwort);
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    const std::size_t wort = text.find("gewicht");
+    angabe.Eintraege = antwort.substr(0, wort);
+    if (wort == std::string::npos)
+        return angabe;
+    angabe.Angegeben = true;
+    std::size_t i = wort + std::string_view("gewicht").size();
+    const auto blanks = [&] {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+            ++i;
+    };
+    blanks();
+    if (i < text.size() && text[i] == ':')
+        ++i;
+    blanks();
+    std::size_t ende = i;
+    if (ende < text.size() && (text[ende] == '-' || text[ende] == '+'))
+        ++ende;
+    while (ende < text.size() && text[ende] >= '0' && text[ende] <= '9')
+        ++ende;
+    if (const auto wert = distanzwert(text.substr(i, ende - i)); wert && *wert)
+        angabe.Wert = **wert;
+    return angabe;
+}
+
 std::string AntwortAusStrom(std::istream &ein)
 {
     std::string antwort;

@@ -47,6 +47,22 @@ std::vector<Antworteintrag> LiesAntwort(std::string_view antwort);
 /// empty answer.
 bool SagtKeinErgebnis(std::string_view antwort, std::string_view eigeneMeldung);
 
+/// The trailing weight of a spanning tree's answer, as the box writes it: "AB, AC, Gewicht: 3".
+struct Gewichtsangabe
+{
+    /// The answer before the word "Gewicht" (all of it when the word does not occur).
+    std::string_view Eintraege;
+    /// Whether the answer names a weight at all.
+    bool Angegeben = false;
+    /// The weight after "Gewicht" and an optional ":", an optional sign and at most 18 decimal
+    /// digits; nothing when no such number follows.
+    std::optional<std::int64_t> Wert;
+};
+
+/// Splits `antwort` at the first "Gewicht" (in any case). What follows the number is not read: it
+/// is the box's sentence on the pieces of the graph, or the student's own words.
+Gewichtsangabe TrenneGewicht(std::string_view antwort);
+
 /// Longest answer read from a stream, in bytes.
 inline constexpr std::size_t MaxAntwortLaenge = std::size_t { 1 } << 20;
 

@@ -20,6 +20,8 @@ std::string keinErgebnisMeldung(Befehlsart befehl)
     switch (befehl) {
     case Befehlsart::FindeEulerkreis:
         return "Nein, es gibt keinen Eulerkreis!";
+    case Befehlsart::FindeEulerweg:
+        return "Nein, es gibt keinen Eulerweg!";
     case Befehlsart::Hamilton:
         return "Es gibt keinen Hamiltonkreis";
     case Befehlsart::TSP:
@@ -35,6 +37,11 @@ std::string esGibtEins(Befehlsart befehl)
     switch (befehl) {
     case Befehlsart::FindeEulerkreis:
         return "Es gibt einen Eulerkreis.";
+    case Befehlsart::FindeEulerweg:
+        return "Es gibt einen Eulerweg.";
+    case Befehlsart::Kruskal:
+    case Befehlsart::Prim:
+        return "Der minimale Spannbaum hat Kanten.";
     case Befehlsart::Hamilton:
         return "Es gibt einen Hamiltonkreis.";
     case Befehlsart::TSP:
@@ -95,7 +102,7 @@ std::optional<std::string> unlesbar(
     const auto bekannt = [&](char name) {
         if (ErsteNummer(graph, name) != 0)
             return true;
-        if (befehl != Befehlsart::FindeEulerkreis)
+        if (befehl != Befehlsart::FindeEulerkreis && befehl != Befehlsart::FindeEulerweg)
             return false;
         for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k)
             if (graph.Kanten[k].Von == name || graph.Kanten[k].Nach == name)
@@ -115,6 +122,19 @@ void programmErgebnis(Befehlsart befehl, const TGraph &graph, TKantenfolge &weg)
     case Befehlsart::FindeEulerkreis:
         graph.FindeEulerkreis(weg);
         break;
+    case Befehlsart::FindeEulerweg:
+        graph.FindeEulerweg(weg);
+        break;
+    case Befehlsart::Kruskal:
+    case Befehlsart::Prim: {
+        TSpannbaum baum;
+        if (befehl == Befehlsart::Kruskal)
+            graph.KruskalSpannbaum(baum);
+        else
+            graph.PrimSpannbaum(baum);
+        weg = baum.Weg;
+        break;
+    }
     case Befehlsart::Tiefensuche:
         graph.Tiefensuche(weg);
         break;
@@ -144,9 +164,7 @@ std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
 
 bool IstPruefbar(Befehlsart befehl)
 {
-    // The Euler path and the spanning trees have no check yet.
-    return BefehlVon(befehl).ergebnis == Ergebnisart::Text && befehl != Befehlsart::FindeEulerweg
-        && befehl != Befehlsart::Kruskal && befehl != Befehlsart::Prim;
+    return BefehlVon(befehl).ergebnis == Ergebnisart::Text;
 }
 
 bool KenntJedeReihenfolge(Befehlsart befehl)
@@ -177,10 +195,23 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
         programmErgebnis(befehl, graph, programm);
     }
 
+    // A spanning tree's answer may end with its weight, as the box does; the entries stand before.
+    const bool mitGewicht = befehl == Befehlsart::Kruskal || befehl == Befehlsart::Prim;
+    const Gewichtsangabe gewicht
+        = mitGewicht ? TrenneGewicht(antwort) : Gewichtsangabe { antwort, false, std::nullopt };
+    antwort = gewicht.Eintraege;
+
     Urteil urteil;
-    if (SagtKeinErgebnis(antwort, keinErgebnisMeldung(befehl))) {
+    // Where there is none, the program's whole box text says so too (the Euler path adds why).
+    const bool keins = SagtKeinErgebnis(antwort, keinErgebnisMeldung(befehl))
+        || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, FuehreAus(BefehlVon(befehl), graph, "1").text));
+    if (keins) {
         urteil.Richtig = programm.Anzahl == 0;
-        urteil.Text = urteil.Richtig ? "Richtig." : "Falsch: " + esGibtEins(befehl);
+        const std::string gewichtGrund = GewichtGrund(gewicht, 0);
+        urteil.Richtig = urteil.Richtig && gewichtGrund.empty();
+        urteil.Text = urteil.Richtig ? "Richtig."
+            : programm.Anzahl > 0    ? "Falsch: " + esGibtEins(befehl)
+                                     : "Falsch: " + gewichtGrund;
         return urteil;
     }
 
@@ -205,7 +236,12 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
         const Pruefling pruefling { graph, eintraege, zuordnung };
         switch (befehl) {
         case Befehlsart::FindeEulerkreis:
-            befund = PruefeEulerkreis(pruefling, programm);
+        case Befehlsart::FindeEulerweg:
+            befund = PruefeEuler(befehl == Befehlsart::FindeEulerkreis, pruefling, programm);
+            break;
+        case Befehlsart::Kruskal:
+        case Befehlsart::Prim:
+            befund = PruefeSpannbaum(befehl == Befehlsart::Prim, pruefling, programm, gewicht);
             break;
         case Befehlsart::Tiefensuche:
         case Befehlsart::TiefensucheMitStack:

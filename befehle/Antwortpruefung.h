@@ -26,6 +26,17 @@
 //                          together a tree towards the start; or "X=d" for every node the start
 //                          reaches (the start's "=0" optional), each distance exact; "X=∞" for a
 //                          node it does not reach.
+//   Finde Eulerweg         any trail that uses every edge line exactly once, checked as for the
+//                          circuit but without being closed: such a trail runs between the two odd
+//                          names, or is closed when every degree is even; either direction.
+//   Minimaler Spannbaum (Kruskal), Minimaler Spannbaum (Prim)
+//                          any minimal spanning forest (Kruskal) or minimal spanning tree of node
+//                          1's piece (Prim), as each command spans, by the matrix's neighbour test
+//                          (0 < w < Unendlich): entries in any order and direction, each joining
+//                          two neighbours not yet joined, one edge fewer per piece than it has
+//                          nodes, the total weight that of the program's. The answer may end as the
+//                          box does, "Gewicht: W" (the word in any case, the ":" optional): W must
+//                          then be the total weight of the entries; what follows W is not read.
 // Where there is no result (no circuit, no tree edge, no reached node, an Euler walk without
 // edges), an answer that says so (see SagtKeinErgebnis) is correct.
 

@@ -1,9 +1,13 @@
 #include "befehle/Pruefbefund.h"
 
-// An Euler circuit is checked as a trail over the edge lines, without the program's walk: each
-// entry must start where the one before ended and use an edge line between its two names that no
-// earlier entry used; at the end the trail must be closed and have used every line. Lines between
-// the same two names can stand for each other, so an entry takes the first unused one.
+#include <algorithm>
+
+// An Euler circuit or path is checked as a trail over the edge lines, without the program's walk:
+// each entry must start where the one before ended and use an edge line between its two names that
+// no earlier entry used; at the end the trail must have used every line, and a circuit must be
+// closed. Lines between the same two names can stand for each other, so an entry takes the first
+// unused one. A path needs no test of its ends: a trail over every line is closed when all degrees
+// are even and otherwise runs between the two odd names, the only ends it can have.
 
 namespace befehle::pruefung {
 
@@ -21,9 +25,20 @@ std::string schonBenutzt(const Antworteintrag &eintrag, std::size_t linien)
             + Latin1NachUtf8(eintrag.Nach) + " sind schon benutzt.";
 }
 
+/// Whether the answer's trail visits the names of the program's, in its direction or reversed.
+bool gleicherWeg(const std::vector<Antworteintrag> &eintraege, const TKantenfolge &programm)
+{
+    std::vector<char> antwort = Startnamen(eintraege);
+    antwort.push_back(eintraege.back().Nach);
+    std::vector<char> weg = Startnamen(programm);
+    if (programm.Anzahl > 0)
+        weg.push_back(programm.Kanten[programm.Anzahl].Nach);
+    return antwort == weg || std::equal(antwort.rbegin(), antwort.rend(), weg.begin(), weg.end());
+}
+
 } // namespace
 
-Befund PruefeEulerkreis(const Pruefling &pruefling, const TKantenfolge &programm)
+Befund PruefeEuler(bool geschlossen, const Pruefling &pruefling, const TKantenfolge &programm)
 {
     const TGraph &graph = pruefling.graph;
     const auto &eintraege = pruefling.eintraege;
@@ -53,7 +68,7 @@ Befund PruefeEulerkreis(const Pruefling &pruefling, const TKantenfolge &programm
     }
 
     std::string grund;
-    if (!eintraege.empty() && eintraege.back().Nach != eintraege.front().Von)
+    if (geschlossen && !eintraege.empty() && eintraege.back().Nach != eintraege.front().Von)
         grund = "Der Kreis ist nicht geschlossen.";
     std::string fehlend;
     std::size_t fehlendAnzahl = 0;
@@ -70,9 +85,13 @@ Befund PruefeEulerkreis(const Pruefling &pruefling, const TKantenfolge &programm
     if (!grund.empty())
         return FalschImGanzen(grund);
 
+    // A closed path is the same as the program's from any start, an open one only from its ends.
+    const bool kreis = eintraege.back().Nach == eintraege.front().Von;
     Befund befund;
-    if (!GleicherKreis(Startnamen(eintraege), Startnamen(programm)))
-        befund.Zusatz = "Das Programm hat einen anderen Eulerkreis gefunden.";
+    if (kreis ? !GleicherKreis(Startnamen(eintraege), Startnamen(programm))
+              : !gleicherWeg(eintraege, programm))
+        befund.Zusatz = geschlossen ? "Das Programm hat einen anderen Eulerkreis gefunden."
+                                    : "Das Programm hat einen anderen Eulerweg gefunden.";
     return befund;
 }
 

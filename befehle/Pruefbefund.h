@@ -68,7 +68,8 @@ bool GleicherKreis(const std::vector<char> &a, const std::vector<char> &b);
 std::vector<char> Startnamen(const std::vector<Antworteintrag> &eintraege);
 std::vector<char> Startnamen(const TKantenfolge &weg);
 
-Befund PruefeEulerkreis(const Pruefling &pruefling, const TKantenfolge &programm);
+/// Finde Eulerkreis (`geschlossen` true) and Finde Eulerweg (false).
+Befund PruefeEuler(bool geschlossen, const Pruefling &pruefling, const TKantenfolge &programm);
 /// The three searches. `programm` is the program's own result.
 Befund PruefeSuche(
     Befehlsart befehl, bool jedeReihenfolge, const Pruefling &pruefling, const TKantenfolge &programm);
@@ -78,5 +79,13 @@ Befund PruefeKreis(bool rundreise, const Pruefling &pruefling, const TKantenfolg
 /// (Unendlich for a node it does not reach), `programm` its tree.
 Befund PruefeDijkstra(std::int32_t start, const std::vector<std::int64_t> &distanz,
     const Pruefling &pruefling, const TKantenfolge &programm);
+
+/// Kruskal (`nurTeilVonEins` false: a spanning forest of every piece) and Prim (true: the tree of
+/// node 1's piece). `gewicht` is the weight that the answer states after its entries.
+Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TKantenfolge &programm,
+    const Gewichtsangabe &gewicht);
+/// Why the weight that an answer states is wrong when its edges weigh `summe`; empty when the
+/// answer states none or the right one.
+std::string GewichtGrund(const Gewichtsangabe &gewicht, std::int64_t summe);
 
 } // namespace befehle::pruefung

@@ -16,7 +16,7 @@ if [ $# -ne 1 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
 fi
 sekunden=$1
 bau=build/fuzz
-ziele=(fuzz_listen fuzz_datei fuzz_umwandlung fuzz_antwort)
+ziele=(fuzz_listen fuzz_datei fuzz_umwandlung fuzz_antwort fuzz_aufgabe fuzz_zeichnen)
 
 for werkzeug in clang clang++; do
   if ! command -v "$werkzeug" >/dev/null; then
@@ -32,7 +32,7 @@ fi
 # The preset builds RelWithDebInfo without NDEBUG: optimised, with line numbers, and with the
 # assertions that report programming errors left in.
 cmake --preset fuzz >/dev/null
-cmake --build "$bau" --parallel 8 --target "${ziele[@]}"
+cmake --build "$bau" --parallel 6 --target "${ziele[@]}"
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT

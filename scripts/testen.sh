@@ -14,6 +14,7 @@ protokoll=$(mktemp)
 trap 'rm -f "$protokoll"' EXIT
 ctest --test-dir build/test --output-on-failure --no-tests=error -j "$(nproc)" | tee "$protokoll"
 bash scripts/fuzzen.sh "${GRAPHEN_FUZZ_SEKUNDEN:-30}"
-# Reached only when everything passed: the tests of ctest and the three fuzz targets.
+# Reached only when everything passed: the tests of ctest and the fuzz targets that fuzzen.sh runs.
 tests=$(grep -oE 'tests passed, 0 tests failed out of [0-9]+' "$protokoll" | grep -oE '[0-9]+$' | tail -n 1)
-echo "Tests: $((tests + 3)) passed, 0 failed"
+ziele=$(sed -n 's/^ziele=(\(.*\))$/\1/p' scripts/fuzzen.sh | wc -w)
+echo "Tests: $((tests + ziele)) passed, 0 failed"

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -31,6 +32,26 @@ inline std::string Code(char name)
     char puffer[8];
     std::snprintf(puffer, sizeof puffer, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(name)));
     return puffer;
+}
+
+/// A UTF-8 text with every control character (C0, DEL and C1) written as its Code, so that a
+/// comment or a quoted string of the exports stays on its line and shows no invisible byte.
+inline std::string OhneSteuerzeichen(const std::string &utf8)
+{
+    std::string t;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        const auto folge = i + 1 < utf8.size() ? static_cast<unsigned char>(utf8[i + 1]) : 0;
+        if (c == 0xC2 && folge >= 0x80 && folge < 0xA0) {
+            t += Code(static_cast<char>(folge));
+            ++i;
+        } else if (IstSteuerzeichen(static_cast<char>(c)) && c < 0x80) {
+            t += Code(static_cast<char>(c));
+        } else {
+            t += static_cast<char>(c);
+        }
+    }
+    return t;
 }
 
 } // namespace zeichnung::text

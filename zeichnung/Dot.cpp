@@ -9,11 +9,12 @@ namespace {
 
 using text::Dezimal;
 
-/// A text in double quotes, with the quote and the backslash escaped.
+/// A text in double quotes, with the quote and the backslash escaped and control characters
+/// written as their code.
 std::string InAnfuehrung(const std::string &inhalt)
 {
     std::string t = "\"";
-    for (char c : inhalt) {
+    for (char c : text::OhneSteuerzeichen(inhalt)) {
         if (c == '"' || c == '\\')
             t += '\\';
         t += c;
@@ -35,7 +36,7 @@ std::string AlsDot(const Bild &bild, const std::vector<Bogenmarke> &marken)
     const double unten = bild.umriss.unten();
     std::string t;
     if (!bild.nichtGezeichnetZeile.empty())
-        t += "// " + bild.nichtGezeichnetZeile + "\n";
+        t += "// " + text::OhneSteuerzeichen(bild.nichtGezeichnetZeile) + "\n";
     // pos is read in points with inputscale=72; the "!" pins each node to its place (the layout may
     // still move the whole drawing to put its corner at the origin).
     t += "graph Graphen {\n"

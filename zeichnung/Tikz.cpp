@@ -72,7 +72,7 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken)
     const double durchmesser = bild.knoten.empty() ? 0 : 2 * bild.knoten.front().radius / PixelJeZentimeter;
     std::string t;
     if (!bild.nichtGezeichnetZeile.empty())
-        t += "% " + bild.nichtGezeichnetZeile + "\n";
+        t += "% " + text::OhneSteuerzeichen(bild.nichtGezeichnetZeile) + "\n";
     t += "\\begin{tikzpicture}[\n"
          "    knoten/.style={circle, draw, thick, fill=white, minimum size="
         + Dezimal(durchmesser)

@@ -47,6 +47,15 @@ const std::map<std::string, Editierpuffer> &graphen()
         { "nullkante", { { "A", "B", "C" }, { "AB,1", "BC,0" } } },
         { "minus", { { "A", "B" }, { "AB,-2" } } },
         { "startzwilling", { { "B", "D", "B" }, { "BD,0" } } },
+        // Euler paths: the house of five nodes and eight lines, odd at D and E; a star of odd nodes.
+        { "haus", { { "A", "B", "C", "D", "E" }, { "AB,1", "AC,1", "BC,1", "BD,1", "BE,1", "CD,1", "CE,1", "DE,1" } } },
+        { "stern", { { "A", "B", "C", "D" }, { "AB,1", "AC,1", "AD,1" } } },
+        // Spanning trees: two pieces; a triangle of equal weights; a later parallel line that
+        // decides the weight; a loop and a weight that does not count; nodes without edges.
+        { "wald", { { "A", "B", "C", "D", "E" }, { "AB,2", "CD,1", "DE,3", "CE,2" } } },
+        { "dreieck", { { "A", "B", "C" }, { "AB,1", "BC,1", "CA,1" } } },
+        { "spaeter", { { "A", "B", "C" }, { "AB,1", "AB,9", "BC,5", "AC,6" } } },
+        { "schlingenull", { { "A", "B", "C" }, { "AA,1", "AB,0", "BC,2", "AC,3" } } },
     };
     return tabelle;
 }
@@ -347,6 +356,100 @@ INSTANTIATE_TEST_SUITE_P(Dijkstra, Pruefung,
 
 // The start text is read as the Dijkstra command reads it, with the command's errors, before the
 // answer is looked at; a graph that cannot be built fails as for the command.
+INSTANTIATE_TEST_SUITE_P(Eulerweg, Pruefung,
+    testing::Values(Fall { B::FindeEulerweg, "haus", "DE-EC-CB-BA-AC-CD-DB-BE-", "Richtig." },
+        // reversed, another path, and a circuit where every degree is even, rotated
+        Fall { B::FindeEulerweg, "haus", "EB BD DC CA AB BC CE ED", "Richtig." },
+        Fall { B::FindeEulerweg, "haus", "ED DC CB BA AC CE EB BD",
+            "Richtig. Das Programm hat einen anderen Eulerweg gefunden." },
+        Fall { B::FindeEulerweg, "standard", "EF-FD-DA-AC-CE-EB-BC-CB-BA-AE", "Richtig." },
+        Fall { B::FindeEulerweg, "standard", "AB BC CB BE EF FD DA AC CE EA",
+            "Richtig. Das Programm hat einen anderen Eulerweg gefunden." },
+        // parallel lines, each once
+        Fall { B::FindeEulerweg, "parallel", "BA AB", "Richtig." },
+        Fall { B::FindeEulerweg, "parallel", "AB AB",
+            "Falsch: Eintrag 2 (AB): Der Weg endet bei B, nicht bei A.", 2 },
+        Fall { B::FindeEulerweg, "pfad", "CB BA", "Richtig." },
+        Fall { B::FindeEulerweg, "pfad", "AB", "Falsch: Es fehlt die Kante BC." },
+        Fall { B::FindeEulerweg, "haus", "DE EC CB BA AC CD DB BE EB",
+            "Falsch: Eintrag 9 (EB): Die Kante EB ist schon benutzt.", 9 },
+        Fall { B::FindeEulerweg, "haus", "DE EA", "Falsch: Eintrag 2 (EA): Es gibt keine Kante zwischen E und A.",
+            2 },
+        Fall { B::FindeEulerweg, "haus", "DE CB", "Falsch: Eintrag 2 (CB): Der Weg endet bei E, nicht bei C.", 2 },
+        Fall { B::FindeEulerweg, "haus", "AB BC CA", "Falsch: Es fehlen die Kanten BD, BE, CD, CE, DE." },
+        Fall { B::FindeEulerweg, "haus", "Nein", "Falsch: Es gibt einen Eulerweg." },
+        // none: the answers that say so, the program's own sentence with and without its reason
+        Fall { B::FindeEulerweg, "stern", "Nein", "Richtig." },
+        Fall { B::FindeEulerweg, "stern", "", "Richtig." },
+        Fall { B::FindeEulerweg, "stern", "Nein, es gibt keinen Eulerweg!", "Richtig." },
+        Fall { B::FindeEulerweg, "stern",
+            "Nein, es gibt keinen Eulerweg! Grund: ungerader Grad bei A, B, C, D (mehr als zwei).", "Richtig." },
+        Fall { B::FindeEulerweg, "stern", "AB BA", "Falsch: Eintrag 2 (BA): Die Kante BA ist schon benutzt.", 2 },
+        Fall { B::FindeEulerweg, "getrennt", "AB BA", "Falsch: Es fehlen die Kanten CD, CD." },
+        Fall { B::FindeEulerweg, "leer", "keiner", "Richtig." },
+        // a loop, and edge ends that are no listed node
+        Fall { B::FindeEulerweg, "schlinge", "AB BC CA AA", "Richtig." },
+        Fall { B::FindeEulerweg, "fremd", "BX XA AB", "Richtig." }));
+
+INSTANTIATE_TEST_SUITE_P(Kruskal, Pruefung,
+    testing::Values(Fall { B::Kruskal, "standard", "AB, AC, AD, AE, DF, Gewicht: 19", "Richtig." },
+        // any order, either direction, without the weight or with it in any case
+        Fall { B::Kruskal, "standard", "FD EA DA CA BA", "Richtig." },
+        Fall { B::Kruskal, "standard", "AB AC AD AE DF gewicht 19.", "Richtig." },
+        Fall { B::Kruskal, "standard", "AB AC AD AE DF Gewicht: 20",
+            "Falsch: Die Kanten wiegen zusammen 19, nicht 20." },
+        Fall { B::Kruskal, "standard", "AB AC AD AE DF Gewicht: viel",
+            "Falsch: Nach „Gewicht“ steht keine ganze Zahl." },
+        Fall { B::Kruskal, "standard", "AB AC BC", "Falsch: Eintrag 3 (BC): Die Kante BC schließt einen Kreis.", 3 },
+        Fall { B::Kruskal, "standard", "AB AC AD AE", "Falsch: Es fehlt eine Kante: Der Baum hat 4 Kanten, ein Spannbaum hat 5." },
+        Fall { B::Kruskal, "standard", "AB", "Falsch: Es fehlen Kanten: Der Baum hat 1 Kante, ein Spannbaum hat 5." },
+        Fall { B::Kruskal, "standard", "AB AC AD AE EF", "Falsch: Der Baum wiegt 20; es gibt einen leichteren." },
+        Fall { B::Kruskal, "standard", "AB AC AD AE DF BD",
+            "Falsch: Eintrag 6 (BD): Es gibt keine Kante zwischen B und D.", 6 },
+        Fall { B::Kruskal, "standard", "AB AB", "Falsch: Eintrag 2 (AB): Die Kante AB schließt einen Kreis.", 2 },
+        Fall { B::Kruskal, "standard", "AB, AZ", "Falsch: Eintrag 2 (AZ): Z ist kein Knoten des Graphen.", 2 },
+        Fall { B::Kruskal, "standard", "Nein", "Falsch: Der minimale Spannbaum hat Kanten." },
+        // a forest of two pieces, and the box's own sentence on them
+        Fall { B::Kruskal, "wald", "CE AB DC", "Richtig." },
+        Fall { B::Kruskal, "wald",
+            "CD, AB, CE, Gewicht: 5. Der Graph zerfällt in 2 Teile: {A, B}, {C, D, E}; die Kanten bilden "
+            "einen minimalen Spannwald.",
+            "Richtig." },
+        Fall { B::Kruskal, "wald", "CD CE", "Falsch: Es fehlt eine Kante: Der Wald hat 2 Kanten, ein Spannwald hat 3." },
+        Fall { B::Kruskal, "wald", "AB CD DE", "Falsch: Der Wald wiegt 6; es gibt einen leichteren." },
+        // equal weights: another tree is as light
+        Fall { B::Kruskal, "dreieck", "BC CA", "Richtig. Das Programm hat einen anderen, gleich leichten Baum gefunden." },
+        // the later parallel line decides, as in the matrix
+        Fall { B::Kruskal, "spaeter", "BC AC", "Richtig." },
+        Fall { B::Kruskal, "spaeter", "AB BC", "Falsch: Der Baum wiegt 14; es gibt einen leichteren." },
+        // a loop, a weight of 0
+        Fall { B::Kruskal, "schlingenull", "AA", "Falsch: Eintrag 1 (AA): Die Schlinge bei A schließt einen Kreis.", 1 },
+        Fall { B::Kruskal, "schlingenull", "AB",
+            "Falsch: Eintrag 1 (AB): Die Kante AB zählt nicht: ihr Gewicht ist nicht größer als 0.", 1 },
+        Fall { B::Kruskal, "schlingenull", "BC CA", "Richtig." },
+        // nodes without edges: nothing to take, and the weight is 0
+        Fall { B::Kruskal, "leer", "", "Richtig." },
+        Fall { B::Kruskal, "leer", "Gewicht: 0", "Richtig." },
+        Fall { B::Kruskal, "leer", "keiner", "Richtig." },
+        Fall { B::Kruskal, "leer", "Gewicht: 3", "Falsch: Die Kanten wiegen zusammen 0, nicht 3." },
+        Fall { B::Kruskal, "leer", "AB", "Falsch: Eintrag 1 (AB): Es gibt keine Kante zwischen A und B.", 1 }));
+
+INSTANTIATE_TEST_SUITE_P(Prim, Pruefung,
+    testing::Values(Fall { B::Prim, "standard", "AB, AC, AD, AE, DF, Gewicht: 19", "Richtig." },
+        Fall { B::Prim, "standard", "DF AE AD AC AB", "Richtig." },
+        Fall { B::Prim, "standard", "AB AC AD AE EF", "Falsch: Der Baum wiegt 20; es gibt einen leichteren." },
+        Fall { B::Prim, "standard", "AB AC CB", "Falsch: Eintrag 3 (CB): Die Kante CB schließt einen Kreis.", 3 },
+        // only the piece of node 1
+        Fall { B::Prim, "wald", "AB", "Richtig." },
+        Fall { B::Prim, "wald",
+            "AB, Gewicht: 2. Der Graph zerfällt in 2 Teile: {A, B}, {C, D, E}; der Baum spannt nur den Teil von A auf.",
+            "Richtig." },
+        Fall { B::Prim, "wald", "AB CD", "Falsch: Eintrag 2 (CD): Die Kante CD liegt nicht im Teil von A.", 2 },
+        Fall { B::Prim, "wald", "", "Falsch: Der minimale Spannbaum hat Kanten." },
+        Fall { B::Prim, "dreieck", "AC CB", "Richtig. Das Programm hat einen anderen, gleich leichten Baum gefunden." },
+        Fall { B::Prim, "einzeln", "Gewicht: 0", "Richtig." },
+        Fall { B::Prim, "einzeln", "AA", "Falsch: Eintrag 1 (AA): Die Schlinge bei A schließt einen Kreis.", 1 }));
+
 TEST(Antwortpruefung, FehlerWieBeimBefehl)
 {
     const auto graph = GraphAusMemos(graphen().at("standard"));

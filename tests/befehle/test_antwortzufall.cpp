@@ -176,6 +176,66 @@ struct Lauf
     }
 };
 
+/// Hierholzer's trail over all edge lines of `g` from node `anfang`; for a graph with an Euler
+/// trail from there, that trail.
+Eintraege hierholzer(const Zufallsgraph &g, int anfang)
+{
+    std::vector<bool> benutzt(g.kanten.size(), false);
+    std::vector<int> stapel { anfang };
+    std::vector<int> weg;
+    while (!stapel.empty()) {
+        const int v = stapel.back();
+        std::size_t k = 0;
+        while (k < g.kanten.size() && (benutzt[k] || (g.kanten[k].first != v && g.kanten[k].second != v)))
+            ++k;
+        if (k == g.kanten.size()) {
+            weg.push_back(v);
+            stapel.pop_back();
+        } else {
+            benutzt[k] = true;
+            stapel.push_back(g.kanten[k].first == v ? g.kanten[k].second : g.kanten[k].first);
+        }
+    }
+    Eintraege eintraege;
+    for (std::size_t i = 0; i + 1 < weg.size(); ++i)
+        eintraege.emplace_back(Zufallsgraph::Name(weg[i]), Zufallsgraph::Name(weg[i + 1]));
+    return eintraege;
+}
+
+/// A graph made of closed walks that share their start, so that it has an Euler circuit.
+Zufallsgraph eulergraph(std::mt19937 &zufall)
+{
+    Zufallsgraph g;
+    g.n = 2 + static_cast<int>(zufall() % 7);
+    std::vector<int> beruehrt { 1 };
+    const int wege = 1 + static_cast<int>(zufall() % 3);
+    for (int w = 0; w < wege; ++w) {
+        const int anfang = beruehrt[zufall() % beruehrt.size()];
+        if (zufall() % 5 == 0) {
+            g.kanten.emplace_back(anfang, anfang);
+            g.gewichte.push_back(1);
+            continue;
+        }
+        // A closed walk: random steps to other nodes, then back to its start.
+        int jetzt = anfang;
+        const int laenge = 2 + static_cast<int>(zufall() % 5);
+        for (int s = 0; s < laenge; ++s) {
+            int weiter = 1 + static_cast<int>(zufall() % static_cast<unsigned>(g.n));
+            if (weiter == jetzt)
+                weiter = weiter % g.n + 1;
+            g.kanten.emplace_back(jetzt, weiter);
+            g.gewichte.push_back(1);
+            jetzt = weiter;
+            beruehrt.push_back(jetzt);
+        }
+        if (jetzt != anfang) {
+            g.kanten.emplace_back(jetzt, anfang);
+            g.gewichte.push_back(1);
+        }
+    }
+    return g;
+}
+
 /// Every answer of `richtige` is accepted, every mutation of the first refused.
 void pruefeAlle(std::mt19937 &zufall, const Lauf &lauf, const std::vector<Eintraege> &richtige,
     const std::vector<Eintraege> &falsche)
@@ -199,57 +259,11 @@ TEST(AntwortZufall, Eulerkreise)
 {
     std::mt19937 zufall(13);
     for (int runde = 0; runde < 150; ++runde) {
-        Zufallsgraph g;
-        g.n = 2 + static_cast<int>(zufall() % 7);
-        std::vector<int> beruehrt { 1 };
-        const int wege = 1 + static_cast<int>(zufall() % 3);
-        for (int w = 0; w < wege; ++w) {
-            const int anfang = beruehrt[zufall() % beruehrt.size()];
-            if (zufall() % 5 == 0) {
-                g.kanten.emplace_back(anfang, anfang);
-                g.gewichte.push_back(1);
-                continue;
-            }
-            // A closed walk: random steps to other nodes, then back to its start.
-            int jetzt = anfang;
-            const int laenge = 2 + static_cast<int>(zufall() % 5);
-            for (int s = 0; s < laenge; ++s) {
-                int weiter = 1 + static_cast<int>(zufall() % static_cast<unsigned>(g.n));
-                if (weiter == jetzt)
-                    weiter = weiter % g.n + 1;
-                g.kanten.emplace_back(jetzt, weiter);
-                g.gewichte.push_back(1);
-                jetzt = weiter;
-                beruehrt.push_back(jetzt);
-            }
-            if (jetzt != anfang) {
-                g.kanten.emplace_back(jetzt, anfang);
-                g.gewichte.push_back(1);
-            }
-        }
+        const Zufallsgraph g = eulergraph(zufall);
         const TGraph graph = g.Graph();
 
         // Hierholzer over the edge lines from a random node that has one.
-        std::vector<bool> benutzt(g.kanten.size(), false);
-        const int anfang = g.kanten[zufall() % g.kanten.size()].first;
-        std::vector<int> stapel { anfang };
-        std::vector<int> kreis;
-        while (!stapel.empty()) {
-            const int v = stapel.back();
-            std::size_t k = 0;
-            while (k < g.kanten.size() && (benutzt[k] || (g.kanten[k].first != v && g.kanten[k].second != v)))
-                ++k;
-            if (k == g.kanten.size()) {
-                kreis.push_back(v);
-                stapel.pop_back();
-            } else {
-                benutzt[k] = true;
-                stapel.push_back(g.kanten[k].first == v ? g.kanten[k].second : g.kanten[k].first);
-            }
-        }
-        Eintraege eintraege;
-        for (std::size_t i = 0; i + 1 < kreis.size(); ++i)
-            eintraege.emplace_back(Zufallsgraph::Name(kreis[i]), Zufallsgraph::Name(kreis[i + 1]));
+        const Eintraege eintraege = hierholzer(g, g.kanten[zufall() % g.kanten.size()].first);
         ASSERT_EQ(eintraege.size(), g.kanten.size());
 
         const Lauf lauf { B::FindeEulerkreis, graph };
@@ -474,3 +488,158 @@ TEST(AntwortZufall, KuerzesteWege)
 }
 
 } // namespace
+
+// Euler graphs with one more edge line between two nodes that the edges touch: Hierholzer's open
+// trail from one odd node, and reversed, is accepted; without the extra line the circuit, rotated
+// and reversed, is accepted as a path too.
+TEST(AntwortZufall, Eulerwege)
+{
+    std::mt19937 zufall(15);
+    for (int runde = 0; runde < 150; ++runde) {
+        Zufallsgraph g = eulergraph(zufall);
+        if (zufall() % 4 != 0) {
+            const auto &[a, b] = g.kanten[zufall() % g.kanten.size()];
+            if (a == b)
+                continue;
+            g.kanten.emplace_back(a, b);
+            g.gewichte.push_back(1);
+        }
+        const TGraph graph = g.Graph();
+        const Eintraege weg = hierholzer(g, g.kanten.back().first);
+        ASSERT_EQ(weg.size(), g.kanten.size());
+        const bool kreis = weg.front().first == weg.back().second;
+
+        const Lauf lauf { B::FindeEulerweg, graph };
+        EXPECT_TRUE(lauf(FindeEulerwegText(graph)).Richtig);
+        std::vector<Eintraege> richtige { weg, rueckwaerts(weg) };
+        if (kreis)
+            richtige.push_back(gedreht(rueckwaerts(weg), zufall()));
+        pruefeAlle(zufall, lauf, richtige, mutationen(zufall, weg, g.n, true));
+    }
+}
+
+namespace {
+
+/// A minimal spanning forest of `g` by Kruskal over the edges in a random order of equal weights,
+/// and the piece of each node (its smallest node number).
+struct Wald
+{
+    Eintraege kanten;
+    std::int64_t gewicht = 0;
+    std::vector<int> teil;
+};
+
+int wurzel(std::vector<int> &teil, int k)
+{
+    while (teil[static_cast<std::size_t>(k)] != k)
+        k = teil[static_cast<std::size_t>(k)];
+    return k;
+}
+
+Wald zufallswald(std::mt19937 &zufall, const Zufallsgraph &g)
+{
+    std::vector<std::size_t> reihe(g.kanten.size());
+    std::iota(reihe.begin(), reihe.end(), 0);
+    std::shuffle(reihe.begin(), reihe.end(), zufall);
+    std::stable_sort(reihe.begin(), reihe.end(),
+        [&](std::size_t a, std::size_t b) { return g.gewichte[a] < g.gewichte[b]; });
+    Wald w;
+    w.teil.resize(static_cast<std::size_t>(g.n) + 1);
+    std::iota(w.teil.begin(), w.teil.end(), 0);
+    for (std::size_t k : reihe) {
+        const int a = wurzel(w.teil, g.kanten[k].first);
+        const int b = wurzel(w.teil, g.kanten[k].second);
+        if (a == b)
+            continue;
+        w.teil[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+        w.kanten.emplace_back(Zufallsgraph::Name(g.kanten[k].first), Zufallsgraph::Name(g.kanten[k].second));
+        w.gewicht += g.gewichte[k];
+    }
+    for (int k = 1; k <= g.n; ++k)
+        w.teil[static_cast<std::size_t>(k)] = wurzel(w.teil, k);
+    return w;
+}
+
+/// Whether `e` is a minimal spanning forest of the nodes in `umfang` (weight `minimum`): edges of
+/// `g`, no circle, one edge fewer per piece than the piece has nodes.
+bool istMinimalerWald(const Zufallsgraph &g, const Eintraege &e, const std::vector<bool> &umfang,
+    std::size_t soll, std::int64_t minimum)
+{
+    std::vector<int> teil(static_cast<std::size_t>(g.n) + 1);
+    std::iota(teil.begin(), teil.end(), 0);
+    std::int64_t summe = 0;
+    for (const auto &[von, nach] : e) {
+        const int a = von - 'A' + 1;
+        const int b = nach - 'A' + 1;
+        if (a < 1 || a > g.n || b < 1 || b > g.n || a == b || !g.Verbunden(a, b)
+            || !umfang[static_cast<std::size_t>(a)])
+            return false;
+        const int x = wurzel(teil, a);
+        const int y = wurzel(teil, b);
+        if (x == y)
+            return false;
+        teil[static_cast<std::size_t>(x)] = y;
+        summe += g.Gewicht(a, b);
+    }
+    return e.size() == soll && summe == minimum;
+}
+
+} // namespace
+
+// Random graphs with few distinct weights, some in pieces: a minimal spanning forest found with
+// random ties, its entries shuffled and turned, is accepted by Kruskal, and its tree of node 1's
+// piece by Prim, also with its weight after it; every single mutation is judged as an independent
+// test judges it, and a wrong stated weight is refused.
+TEST(AntwortZufall, Spannbaeume)
+{
+    std::mt19937 zufall(17);
+    for (int runde = 0; runde < 200; ++runde) {
+        const int n = 1 + static_cast<int>(zufall() % 9);
+        const Zufallsgraph g = einfacherGraph(zufall, n, 0.2 + 0.1 * static_cast<double>(zufall() % 6), 3);
+        const TGraph graph = g.Graph();
+        const Wald wald = zufallswald(zufall, g);
+
+        for (const B befehl : { B::Kruskal, B::Prim }) {
+            const bool prim = befehl == B::Prim;
+            std::vector<bool> umfang(static_cast<std::size_t>(n) + 1, true);
+            std::size_t knoten = 0;
+            std::size_t teile = 0;
+            for (int k = 1; k <= n; ++k) {
+                umfang[static_cast<std::size_t>(k)] = !prim || wald.teil[static_cast<std::size_t>(k)] == 1;
+                knoten += umfang[static_cast<std::size_t>(k)] ? 1U : 0U;
+                teile += wald.teil[static_cast<std::size_t>(k)] == k && umfang[static_cast<std::size_t>(k)]
+                    ? 1U
+                    : 0U;
+            }
+            Eintraege baum;
+            std::int64_t minimum = 0;
+            for (const auto &kante : wald.kanten)
+                if (umfang[static_cast<std::size_t>(kante.first - 'A' + 1)]) {
+                    baum.push_back(zufall() % 2 == 0 ? kante : std::pair { kante.second, kante.first });
+                    minimum += g.Gewicht(kante.first - 'A' + 1, kante.second - 'A' + 1);
+                }
+            std::shuffle(baum.begin(), baum.end(), zufall);
+            const std::size_t soll = knoten - teile;
+            ASSERT_EQ(baum.size(), soll);
+
+            const Lauf lauf { befehl, graph };
+            EXPECT_TRUE(lauf(prim ? PrimText(graph) : KruskalText(graph)).Richtig);
+            const std::string gewicht = "Gewicht: " + std::to_string(minimum);
+            for (const std::string &antwort : { text(zufall, baum), text(zufall, baum) + gewicht }) {
+                const Urteil u = lauf(antwort);
+                EXPECT_TRUE(u.Richtig) << antwort << " -> " << u.Text << "\n" << graph.AlsText();
+            }
+            const Urteil schwer = lauf(text(zufall, baum) + "Gewicht: " + std::to_string(minimum + 1));
+            EXPECT_FALSE(schwer.Richtig) << schwer.Text;
+            if (baum.empty())
+                continue;
+            for (const Eintraege &m : mutationen(zufall, baum, std::max(n, 2), true)) {
+                const std::string antwort = text(zufall, m);
+                const Urteil u = lauf(antwort);
+                EXPECT_EQ(u.Richtig, istMinimalerWald(g, m, umfang, soll, minimum))
+                    << antwort << " -> " << u.Text << "\n"
+                    << graph.AlsText();
+            }
+        }
+    }
+}

@@ -276,6 +276,13 @@ TEST_F(Kommandozeile, PruefeRichtigUndFalsch)
         {{"dijkstra", datei, "A=12 B=13 C=14 D=9 E=10", "6"}, 0, "Richtig."},
         {{"dijkstra", datei, "B=1 C=2 D=3 E=4 F=13"}, 3, "Falsch: Eintrag 5 (F=13): Die Distanz von F ist falsch."},
         {{"dijkstra", datei, "BA, CAB"}, 3, "Falsch: Eintrag 2 (CAB): Ein Eintrag braucht zwei Knotennamen."},
+        {{"eulerweg", datei, "AB BC CB BE EF FD DA AC CE EA"}, 0,
+         "Richtig. Das Programm hat einen anderen Eulerweg gefunden."},
+        {{"eulerweg", datei, "AB BC CB BE EF FD DA AC CE"}, 3, "Falsch: Es fehlt die Kante AE."},
+        {{"kruskal", datei, "AB, AC, AD, AE, DF, Gewicht: 19"}, 0, "Richtig."},
+        {{"kruskal", datei, "AB AC BC"}, 3, "Falsch: Eintrag 3 (BC): Die Kante BC schließt einen Kreis."},
+        {{"prim", datei, "DF AE AD AC AB"}, 0, "Richtig."},
+        {{"prim", datei, "AB AC AD AE EF Gewicht: 20"}, 3, "Falsch: Der Baum wiegt 20; es gibt einen leichteren."},
     };
     for (const auto &[argumente, status, urteil] : faelle) {
         std::vector<std::string> aufruf{"pruefe"};

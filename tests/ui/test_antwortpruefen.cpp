@@ -141,7 +141,8 @@ void TestAntwortPruefen::menueUndDialog()
         befehle << befehl->itemText(i);
     QCOMPARE(befehle,
         QStringList({ "Prüfe Existenz", "Finde Eulerkreis", "Tiefensuche", "Tiefensuche mit Stack",
-            "Breitensuche mit Queue", "Hamilton", "TSP", "Dijkstra" }));
+            "Breitensuche mit Queue", "Hamilton", "TSP", "Dijkstra", "Finde Eulerweg",
+            "Minimaler Spannbaum (Kruskal)", "Minimaler Spannbaum (Prim)" }));
     QVERIFY(Teil<QPlainTextEdit>("Antwort"));
     QCOMPARE(
         Teil<QCheckBox>("JedeReihenfolge")->text(), QStringLiteral("Jede Reihenfolge der Nachbarn zulassen"));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -176,6 +177,23 @@ TEST(Tikz, NichtGezeichnetAlsKommentar)
     const Bild bild = BaueBild(BaueGraph("AB", { "AX,2", "AB,1" }), 300, 300);
     EXPECT_EQ(AlsTikz(bild).rfind("% Nicht gezeichnet: AX,2\n\\begin{tikzpicture}", 0), 0u);
     EXPECT_EQ(AlsDot(bild).rfind("// Nicht gezeichnet: AX,2\ngraph Graphen {", 0), 0u);
+}
+
+// A control character in such a line or in a name is written as its code, so that the comment and
+// the quoted label stay plain text on their line.
+TEST(Export, SteuerzeichenAlsCode)
+{
+    const Bild bild
+        = BaueBild(BaueGraph(std::string("A\x01", 2), { "\x1cX,2", "A\x85,1", "A\x01,1" }), 300, 300);
+    const std::string tikz = AlsTikz(bild);
+    const std::string dot = AlsDot(bild);
+    EXPECT_EQ(tikz.rfind("% Nicht gezeichnet: 0x1CX,2; A0x85,1\n\\begin{tikzpicture}", 0), 0u) << tikz;
+    EXPECT_EQ(dot.rfind("// Nicht gezeichnet: 0x1CX,2; A0x85,1\ngraph Graphen {", 0), 0u) << dot;
+    EXPECT_NE(dot.find("k2 [label=\"0x01\""), std::string::npos) << dot;
+    for (const std::string &text : { tikz, dot })
+        EXPECT_EQ(std::count_if(text.begin(), text.end(),
+                      [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; }),
+            0);
 }
 
 // pdflatex compiles every picture, marked and plain, in a German document.
