@@ -90,8 +90,8 @@ struct Befehl
     bool mitStart;
     /// Runs the operation on `graph`, reporting to `beobachter` (may be null), and fills the result
     /// of `lauf`: `weg` and `text`, or `gitter`.
-    void (*operation)(const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobachter,
-                      Befehlslauf &lauf);
+    void (*operation)(
+        const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobachter, Befehlslauf &lauf);
     /// How the drawing reads the result; null when it marks nothing (the views, the Euler test).
     const Spurlesung *lesung;
 };

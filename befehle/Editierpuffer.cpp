@@ -48,8 +48,7 @@ char alsName(std::string_view zeichen, int zeile, bool knotenliste)
     if (auto c = Utf8ZeichenNachLatin1(zeichen))
         return *c;
     throw EingabeFehler("Zeile " + std::to_string(zeile) + " " + listenName(knotenliste) + ": „"
-                        + std::string(zeichen)
-                        + "“ kann kein Knotenname sein, erlaubt sind nur Zeichen aus Latin-1");
+        + std::string(zeichen) + "“ kann kein Knotenname sein, erlaubt sind nur Zeichen aus Latin-1");
 }
 
 /// Takes the first character (as Utf8Zeichen counts them) off the front of `text`; empty when the
@@ -69,10 +68,10 @@ std::unique_ptr<TGraph> GraphAusMemos(const Editierpuffer &puffer)
 {
     if (puffer.Knoten.size() > static_cast<std::size_t>(MaxKnoten))
         throw EingabeFehler("Zu viele Knoten: Die Knotenliste hat " + std::to_string(puffer.Knoten.size())
-                            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKnoten));
+            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKnoten));
     if (puffer.Kanten.size() > static_cast<std::size_t>(MaxKanten))
         throw EingabeFehler("Zu viele Kanten: Die Kantenliste hat " + std::to_string(puffer.Kanten.size())
-                            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKanten));
+            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKanten));
 
     auto graph = std::make_unique<TGraph>();
     graph->KnotenAnzahl = static_cast<std::int32_t>(puffer.Knoten.size());
@@ -83,7 +82,7 @@ std::unique_ptr<TGraph> GraphAusMemos(const Editierpuffer &puffer)
         const std::string_view name = naechstesZeichen(zeile);
         if (name.empty())
             throw EingabeFehler("Zeile " + std::to_string(i)
-                                + " der Knotenliste ist leer, dort fehlt der Name eines Knotens");
+                + " der Knotenliste ist leer, dort fehlt der Name eines Knotens");
         graph->Knoten[i] = alsName(name, i, true);
     }
 

@@ -127,8 +127,7 @@ std::vector<Angabe> BaumAngaben(const TGraph &graph, const Befehlslauf &lauf)
 }
 
 /// The number of the first step from `ab` on (0-based) that satisfies `passt`, 0 for none.
-template <typename F>
-int ersterSchritt(const std::vector<TAblaufSchritt> &schritte, std::size_t ab, F passt)
+template <typename F> int ersterSchritt(const std::vector<TAblaufSchritt> &schritte, std::size_t ab, F passt)
 {
     for (std::size_t s = ab; s < schritte.size(); ++s)
         if (passt(schritte[s]))
@@ -140,7 +139,8 @@ int ersterSchritt(const std::vector<TAblaufSchritt> &schritte, std::size_t ab, F
 /// angaben are missing.
 std::vector<int> AmEnde(const Befehlslauf &lauf)
 {
-    return std::vector<int>(static_cast<std::size_t>(lauf.weg.Anzahl), static_cast<int>(lauf.schritte.size()));
+    return std::vector<int>(
+        static_cast<std::size_t>(lauf.weg.Anzahl), static_cast<int>(lauf.schritte.size()));
 }
 
 /// `nummer`, or the last step when no step was found.
@@ -161,23 +161,22 @@ std::vector<int> EulerFunde(const Befehlslauf &lauf)
     return fund;
 }
 
-template <TSchrittArt Kante>
-std::vector<int> TraversierungsFunde(const Befehlslauf &lauf)
+template <TSchrittArt Kante> std::vector<int> TraversierungsFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
     if (lauf.angaben.size() != fund.size())
         return fund;
     std::size_t ab = 0;
     for (int &f : fund) {
-        f = OderLetzter(lauf, ersterSchritt(lauf.schritte, ab, [](const TAblaufSchritt &s) { return s.Art == Kante; }));
+        f = OderLetzter(
+            lauf, ersterSchritt(lauf.schritte, ab, [](const TAblaufSchritt &s) { return s.Art == Kante; }));
         ab = static_cast<std::size_t>(f);
     }
     return fund;
 }
 
 /// The result is the last circuit of kind `Kreis` reported before the end.
-template <TSchrittArt Kreis>
-std::vector<int> KreisFunde(const Befehlslauf &lauf)
+template <TSchrittArt Kreis> std::vector<int> KreisFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
     if (lauf.angaben.size() != fund.size())
@@ -240,7 +239,8 @@ const Spurlesung SchlangeLesung { {}, TraversierungsAngaben<TSchrittArt::Schlang
     TraversierungsFunde<TSchrittArt::SchlangeKante> };
 const Spurlesung HamiltonLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::HamiltonKreis> };
 const Spurlesung RundreiseLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::RundreiseBesser> };
-const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben, DijkstraFunde };
+const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben,
+    DijkstraFunde };
 const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true }, EulerwegAngaben,
     EulerwegFunde };
 const Spurlesung KruskalLesung { {}, BaumAngaben, BaumFunde };

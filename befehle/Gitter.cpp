@@ -6,10 +6,9 @@
 namespace befehle {
 
 Gitter::Gitter(int zeilen)
-    : m_zeilen(std::max(zeilen, MindestZeilen)),
-      m_zellen(static_cast<std::size_t>(Spalten * m_zeilen))
-{
-}
+    : m_zeilen(std::max(zeilen, MindestZeilen))
+    , m_zellen(static_cast<std::size_t>(Spalten * m_zeilen))
+{ }
 
 const std::string &Gitter::Zelle(int spalte, int zeile) const
 {

@@ -32,8 +32,7 @@ bool NameMehrfach(const TGraph &graph, int knoten)
 }
 
 /// Line `zeile` (1-based) with its first `anzahl` characters replaced by what `neu` gives for each.
-template <typename F>
-std::string ErsetzeZeichen(const std::string &zeile, std::size_t anzahl, F neu)
+template <typename F> std::string ErsetzeZeichen(const std::string &zeile, std::size_t anzahl, F neu)
 {
     std::vector<std::string> zeichen = Utf8Zeichen(zeile);
     for (std::size_t z = 0; z < std::min(anzahl, zeichen.size()); ++z)
@@ -67,7 +66,7 @@ Editierpuffer KnotenEinfuegen(const Editierpuffer &puffer)
 {
     if (puffer.Knoten.size() >= static_cast<std::size_t>(MaxKnoten))
         throw EingabeFehler("Kein Knoten mehr: Die Knotenliste hat schon " + std::to_string(MaxKnoten)
-                            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKnoten));
+            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKnoten));
     Editierpuffer neu = puffer;
     neu.Knoten.push_back(AlsText(FreierKnotenname(puffer)));
     return neu;
@@ -80,8 +79,8 @@ Editierpuffer KnotenUmbenennen(const Editierpuffer &puffer, int knoten, const st
     const std::vector<std::string> zeichen = Utf8Zeichen(neuerName);
     const auto name = zeichen.size() == 1 ? Utf8ZeichenNachLatin1(zeichen[0]) : std::nullopt;
     if (!name)
-        throw EingabeFehler("„" + neuerName
-                            + "“ kann kein Knotenname sein: Ein Name ist genau ein Zeichen aus Latin-1");
+        throw EingabeFehler(
+            "„" + neuerName + "“ kann kein Knotenname sein: Ein Name ist genau ein Zeichen aus Latin-1");
     const char alt = graph->Knoten[knoten];
     if (*name == alt)
         return puffer;
@@ -124,9 +123,10 @@ Editierpuffer KanteEinfuegen(const Editierpuffer &puffer, int von, int nach, con
     const std::int32_t gewicht = StrToInt(gewichtText);
     if (puffer.Kanten.size() >= static_cast<std::size_t>(MaxKanten))
         throw EingabeFehler("Keine Kante mehr: Die Kantenliste hat schon " + std::to_string(MaxKanten)
-                            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKanten));
+            + " Zeilen, erlaubt sind höchstens " + std::to_string(MaxKanten));
     Editierpuffer neu = puffer;
-    neu.Kanten.push_back(AlsText(graph->Knoten[von]) + AlsText(graph->Knoten[nach]) + "," + IntToStr(gewicht));
+    neu.Kanten.push_back(
+        AlsText(graph->Knoten[von]) + AlsText(graph->Knoten[nach]) + "," + IntToStr(gewicht));
     return neu;
 }
 

@@ -148,8 +148,8 @@ void BM_Markiere100Schritte(benchmark::State &state)
         weg.Kanten[++weg.Anzahl] = g.Kanten[k];
     for (auto _ : state) {
         zeichnung::Markenanzeige anzeige;
-        anzeige.Setze(
-            bild, zeichnung::Markiere(bild, weg, zeichnung::Lesart { .vorgaenger = false, .kanteEinmal = true }));
+        anzeige.Setze(bild,
+            zeichnung::Markiere(bild, weg, zeichnung::Lesart { .vorgaenger = false, .kanteEinmal = true }));
         for (int b = 0; b < static_cast<int>(bild.boegen.size()); ++b)
             benchmark::DoNotOptimize(anzeige.MarkeVon(b));
     }
@@ -166,8 +166,8 @@ namespace {
 void BM_FrischePlatzierung(benchmark::State &state)
 {
     TGraph planar = Knoten("ABCDEFGHIJ");
-    const char *paare[] = { "AB", "BC", "CA", "DA", "DB", "DC", "EA", "EB", "ED", "FB", "FC", "FD", "GA", "GC",
-        "GD", "HE", "HA", "HD", "IF", "IB", "ID", "JG", "JC", "JD" };
+    const char *paare[] = { "AB", "BC", "CA", "DA", "DB", "DC", "EA", "EB", "ED", "FB", "FC", "FD", "GA",
+        "GC", "GD", "HE", "HA", "HD", "IF", "IB", "ID", "JG", "JC", "JD" };
     for (const char *p : paare)
         Kante(planar, p[0], p[1], 1);
     TGraph voll = Knoten("ABCDEFGHIJ");

@@ -28,7 +28,8 @@ QString VollerGraph()
     int zeilen = 0;
     for (int i = 0; i < Namen.size(); ++i)
         for (int j = i + 1; j < Namen.size(); ++j, ++zeilen)
-            kanten += QString(Namen[i]) + Namen[j] + QLatin1Char(',') + QString::number(zeilen + 1) + QLatin1Char('\n');
+            kanten += QString(Namen[i]) + Namen[j] + QLatin1Char(',') + QString::number(zeilen + 1)
+                + QLatin1Char('\n');
     for (; zeilen < 100; ++zeilen)
         kanten += QStringLiteral("AB,") + QString::number(zeilen) + QLatin1Char('\n');
     return kanten;
@@ -90,7 +91,8 @@ void BM_NeuzeichnenUndMalen(benchmark::State &state)
     auto *zeichnung = fenster.findChild<TZeichnungsfenster *>();
     // The marks of a search, as a command hands them over (without its box).
     const auto graph = befehle::GraphAusMemos(fenster.puffer());
-    zeichnung->ZeigeLauf(*graph, befehle::FuehreAus(befehle::BefehlVon(befehle::Befehlsart::Tiefensuche), *graph));
+    zeichnung->ZeigeLauf(
+        *graph, befehle::FuehreAus(befehle::BefehlVon(befehle::Befehlsart::Tiefensuche), *graph));
     QCoreApplication::processEvents();
     for (auto _ : state) {
         zeichnung->Zeichne();

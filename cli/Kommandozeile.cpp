@@ -13,8 +13,8 @@
 
 namespace kommandozeile {
 
-std::string Namensliste(bool (*aufnehmen)(const befehle::Befehl &), std::size_t anfang, std::size_t einzug,
-                        std::size_t breite)
+std::string Namensliste(
+    bool (*aufnehmen)(const befehle::Befehl &), std::size_t anfang, std::size_t einzug, std::size_t breite)
 {
     std::vector<std::string_view> namen;
     for (const befehle::Befehl &befehl : befehle::Befehle())
@@ -88,8 +88,8 @@ befehle::Editierpuffer Oeffne(const std::string &datei, std::istream &ein)
     return befehle::GraphInMemos(graph);
 }
 
-int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus,
-               std::ostream &fehler)
+int Ausfuehren(
+    const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus, std::ostream &fehler)
 {
     // The subcommands that are no command of the table.
     if (!alleArgumente.empty()) {
@@ -104,8 +104,8 @@ int Ausfuehren(const std::vector<std::string> &alleArgumente, std::istream &ein,
             return Pruefe(rest, ein, aus, fehler);
     }
     const bool mitAblauf = !alleArgumente.empty() && alleArgumente[0] == "--ablauf";
-    const std::vector<std::string> argumente(alleArgumente.begin() + (mitAblauf ? 1 : 0),
-                                             alleArgumente.end());
+    const std::vector<std::string> argumente(
+        alleArgumente.begin() + (mitAblauf ? 1 : 0), alleArgumente.end());
     const befehle::Befehl *befehl = argumente.empty() ? nullptr : befehle::BefehlMitName(argumente[0]);
     const std::size_t hoechstens = befehl && befehl->mitStart ? 3 : 2;
     if (!befehl || argumente.size() < 2 || argumente.size() > hoechstens) {

@@ -49,7 +49,9 @@ Gelesen Lies(std::string_view inhalt)
 class Stueckweise : public std::streambuf
 {
 public:
-    explicit Stueckweise(std::string_view inhalt) : m_inhalt(inhalt) {}
+    explicit Stueckweise(std::string_view inhalt)
+        : m_inhalt(inhalt)
+    { }
 
 protected:
     int_type underflow() override

@@ -13,7 +13,7 @@ std::int32_t begrenzt(std::int32_t anzahl, std::int32_t hoechstens, const char *
 {
     if (anzahl > hoechstens)
         throw DateiFehler(std::string("Zu viele ") + was + ": Die Datei nennt " + std::to_string(anzahl)
-                          + ", erlaubt sind höchstens " + std::to_string(hoechstens));
+            + ", erlaubt sind höchstens " + std::to_string(hoechstens));
     // A negative count reads no lines for its section, as a count of 0 does.
     return anzahl < 0 ? 0 : anzahl;
 }
@@ -87,10 +87,10 @@ void lade(TGraph &graph, dateizugriff::Quelle quelle)
         const std::optional<std::string> zeile = leser.Zeile();
         if (!zeile)
             throw DateiFehler("Die Datei endet vorzeitig: Es fehlen Knotenzeilen, erwartet waren "
-                              + std::to_string(knoten));
+                + std::to_string(knoten));
         if (zeile->empty())
             throw DateiFehler("Zeile " + std::to_string(nummer)
-                              + " der Datei ist leer, dort wird der Name eines Knotens erwartet");
+                + " der Datei ist leer, dort wird der Name eines Knotens erwartet");
         latin1.graph.Knoten[i] = (*zeile)[0];
         if (const std::optional<std::string> decodiert = alsUtf8(leser, *zeile))
             utf8.graph.Knoten[i] = (*decodiert)[0];
@@ -106,7 +106,7 @@ void lade(TGraph &graph, dateizugriff::Quelle quelle)
         if (!zeile) {
             pruefeGewichte();
             throw DateiFehler("Die Datei endet vorzeitig: Es fehlen Kantenzeilen, erwartet waren "
-                              + std::to_string(kanten));
+                + std::to_string(kanten));
         }
         leseKante(latin1, k, *zeile);
         if (const std::optional<std::string> decodiert = alsUtf8(leser, *zeile))
@@ -137,7 +137,8 @@ void TGraph::LadeAusText(std::string_view inhalt)
 
 void TGraph::LadeAusStrom(std::istream &ein)
 {
-    lade(*this, [&ein](char *daten, std::size_t laenge) { return dateizugriff::LiesStrom(ein, daten, laenge); });
+    lade(*this,
+        [&ein](char *daten, std::size_t laenge) { return dateizugriff::LiesStrom(ein, daten, laenge); });
 }
 
 std::string TGraph::AlsText() const

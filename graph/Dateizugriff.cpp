@@ -41,7 +41,9 @@ bool istOrdner(const std::string &pfad)
 class Deskriptor
 {
 public:
-    explicit Deskriptor(int fd) : m_fd(fd) {}
+    explicit Deskriptor(int fd)
+        : m_fd(fd)
+    { }
     ~Deskriptor()
     {
         if (m_fd >= 0)
@@ -67,7 +69,9 @@ private:
 class Hilfsdatei
 {
 public:
-    explicit Hilfsdatei(std::string pfad) : m_pfad(std::move(pfad)) {}
+    explicit Hilfsdatei(std::string pfad)
+        : m_pfad(std::move(pfad))
+    { }
     ~Hilfsdatei()
     {
         if (!m_pfad.empty())
@@ -120,7 +124,9 @@ struct Ziel
 {
     std::string pfad;
     bool vorhanden = false;
-    struct stat info{};
+    struct stat info
+    {
+    };
 };
 
 std::string linkZiel(const std::string &link)
@@ -138,7 +144,7 @@ std::string linkZiel(const std::string &link)
 /// Follows symbolic links, so that a link survives a save; a dangling one names a file to create.
 Ziel zielVon(const std::string &dateiname)
 {
-    Ziel ziel{dateiname};
+    Ziel ziel { dateiname };
     // As many links as the system itself follows in one path.
     for (int schritt = 0; schritt <= 40; ++schritt) {
         if (::lstat(ziel.pfad.c_str(), &ziel.info) != 0) {
@@ -168,7 +174,9 @@ bool ersetze(const Ziel &ziel, const std::string &inhalt)
     mode_t rechte = neueRechte();
     if (ziel.vorhanden) {
         rechte = ziel.info.st_mode & 07777;
-        struct stat neu{};
+        struct stat neu
+        {
+        };
         if (::fstat(datei.fd(), &neu) != 0)
             wirf(errno, ziel.pfad, false);
         if (neu.st_uid != ziel.info.st_uid || neu.st_gid != ziel.info.st_gid) {
@@ -218,7 +226,9 @@ void schreibeAnOrt(const Ziel &ziel, const std::string &inhalt)
     Deskriptor datei(::open(ziel.pfad.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (datei.fd() < 0)
         wirf(errno, ziel.pfad, false);
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::fstat(datei.fd(), &info) != 0)
         wirf(errno, ziel.pfad, false);
     if (!S_ISREG(info.st_mode))
@@ -250,8 +260,8 @@ void schreibeAnOrt(const Ziel &ziel, const std::string &inhalt)
     // is written from its start: pread has left the offset where open put it.
     auto scheitere = [&](int fehler) {
         kopieDatei.behalte();
-        throw DateiFehler(Meldung(fehler, ziel.pfad, false) + ": Der alte Inhalt der Datei steht in „"
-                          + kopiePfad + "“");
+        throw DateiFehler(
+            Meldung(fehler, ziel.pfad, false) + ": Der alte Inhalt der Datei steht in „" + kopiePfad + "“");
     };
     if (int fehler = schreibeAlles(datei.fd(), inhalt.data(), inhalt.size()))
         scheitere(fehler);
@@ -298,10 +308,14 @@ std::string Stromfehler(int fehlernummer)
     return "I/O error " + std::to_string(fehlernummer);
 }
 
-Lesedatei::Lesedatei(const std::string &dateiname) : m_name(dateiname), m_fd(-1)
+Lesedatei::Lesedatei(const std::string &dateiname)
+    : m_name(dateiname)
+    , m_fd(-1)
 {
     // Opening a FIFO waits for a writer, and opening a device can do something of its own.
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::stat(dateiname.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
         wirf(EACCES, dateiname, true);
     m_fd = ::open(dateiname.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);

@@ -2,7 +2,9 @@
 
 #include "graph/Umwandlung.h"
 
-Fehler::Fehler(const std::string &meldung) : std::runtime_error(meldung) {}
+Fehler::Fehler(const std::string &meldung)
+    : std::runtime_error(meldung)
+{ }
 
 namespace {
 
@@ -33,5 +35,4 @@ std::string zitat(std::string_view text)
 
 KonvertierungsFehler::KonvertierungsFehler(const std::string &text)
     : Fehler("'" + zitat(text) + "' is not a valid integer value")
-{
-}
+{ }

@@ -8,8 +8,7 @@
 /// A fixed array of N elements indexed from 1 to N, as the graph record numbers its nodes and
 /// edges. Every index is checked in every build: an index outside 1..N is a programming error and
 /// ends the program at once instead of reading or writing a neighbouring slot.
-template <typename T, int N>
-class TFeld
+template <typename T, int N> class TFeld
 {
 public:
     static constexpr int Groesse = N;
@@ -38,5 +37,5 @@ private:
         }
     }
 
-    std::array<T, static_cast<std::size_t>(N)> m_daten{};
+    std::array<T, static_cast<std::size_t>(N)> m_daten {};
 };

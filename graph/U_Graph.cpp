@@ -7,10 +7,12 @@ std::string TKante::Zeile() const
     return std::string { Von, Nach, ',' } + IntToStr(Gewicht);
 }
 
-TGraph::TGraph() : KnotenAnzahl(0), KantenAnzahl(0)
+TGraph::TGraph()
+    : KnotenAnzahl(0)
+    , KantenAnzahl(0)
 {
     Knoten.fill(' ');
-    Kanten.fill(TKante{' ', ' ', Unendlich});
+    Kanten.fill(TKante { ' ', ' ', Unendlich });
 }
 
 void TGraph::Adjazenzmatrix(TAdjazenzmatrix &M) const

@@ -53,9 +53,9 @@ class TListenElement : public TElement
 {
 public:
     TListenElement(std::int32_t knotenNr, std::int32_t gewicht)
-        : KnotenNr(knotenNr), Gewicht(gewicht)
-    {
-    }
+        : KnotenNr(knotenNr)
+        , Gewicht(gewicht)
+    { }
     std::int32_t KnotenNr;
     std::int32_t Gewicht;
 };
@@ -64,7 +64,9 @@ public:
 class TKnotenElement : public TElement
 {
 public:
-    explicit TKnotenElement(std::int32_t knotenNr) : KnotenNr(knotenNr) {}
+    explicit TKnotenElement(std::int32_t knotenNr)
+        : KnotenNr(knotenNr)
+    { }
     std::int32_t KnotenNr;
 };
 

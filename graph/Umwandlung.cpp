@@ -172,7 +172,7 @@ std::optional<std::string> Utf8NachLatin1(std::string_view utf8)
         } else if (laenge == 2 && static_cast<unsigned char>(utf8[0]) <= 0xC3) {
             // C2 and C3 lead exactly the two-byte sequences of U+0080 to U+00FF.
             latin1 += static_cast<char>(((static_cast<unsigned char>(utf8[0]) & 0x03u) << 6)
-                                        | (static_cast<unsigned char>(utf8[1]) & 0x3Fu));
+                | (static_cast<unsigned char>(utf8[1]) & 0x3Fu));
         } else {
             return std::nullopt;
         }

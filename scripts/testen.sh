@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/einrichten.sh --tests
+# Every source file as .clang-format lays it out.
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 cmake --preset test
 cmake --build build/test
 export QT_QPA_PLATFORM=offscreen

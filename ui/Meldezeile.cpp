@@ -2,8 +2,7 @@
 
 TMeldezeile::TMeldezeile(QWidget *parent)
     : QLabel(parent)
-{
-}
+{ }
 
 QSize TMeldezeile::sizeHint() const
 {

@@ -10,7 +10,7 @@ bool LadeQtUebersetzung(QCoreApplication &app)
     // The translator lives as long as the application that uses it.
     auto *uebersetzer = new QTranslator(&app);
     if (!uebersetzer->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete uebersetzer;
         return false;
     }

@@ -216,7 +216,8 @@ void TForm1::BaueListen()
         const int zuviel = label->fontMetrics().horizontalAdvance(text) - label->contentsRect().width();
         if (zuviel > 0) {
             QFont enger = label->font();
-            enger.setLetterSpacing(QFont::AbsoluteSpacing, -(zuviel + 1.0) / static_cast<double>(text.size()));
+            enger.setLetterSpacing(
+                QFont::AbsoluteSpacing, -(zuviel + 1.0) / static_cast<double>(text.size()));
             label->setFont(enger);
         }
         return label;
@@ -289,7 +290,8 @@ QFileDialog *TForm1::NeuerDateidialog(const char *name, const QString &titel, in
     dialog->selectNameFilter(dialog->nameFilters().constFirst());
     dialog->selectFile(QStringLiteral("*.txt"));
     // Opens next time with the name chosen, its extension added, in its folder.
-    connect(dialog, &QDialog::accepted, dialog, [dialog] { dialog->selectFile(dialog->selectedFiles().value(0)); });
+    connect(dialog, &QDialog::accepted, dialog,
+        [dialog] { dialog->selectFile(dialog->selectedFiles().value(0)); });
     if (modus == QFileDialog::AcceptSave)
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
     // No action of the window has a shortcut key, the dialogs' own context actions included.

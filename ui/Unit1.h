@@ -2,7 +2,6 @@
 
 #include "befehle/Befehl.h"
 #include "befehle/Befehle.h"
-#include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
 #include "zeichnung/Anordnung.h"
 
@@ -127,7 +126,8 @@ private:
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
     /// The places of the drawing's nodes, kept for a window opened again; cleared when a file is
     /// opened, so that its graph gets a fresh placement.
-    std::shared_ptr<zeichnung::FestePositionen> m_knotenplaetze = std::make_shared<zeichnung::FestePositionen>();
+    std::shared_ptr<zeichnung::FestePositionen> m_knotenplaetze
+        = std::make_shared<zeichnung::FestePositionen>();
     /// The last command run: the lists it read, their graph and its result and trace.
     struct LetzterLauf
     {

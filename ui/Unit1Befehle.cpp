@@ -46,7 +46,8 @@ QAction *TForm1::NeuerPunkt(QMenu *menue, const char *name, const QString &text,
     punkt->setObjectName(QLatin1String(name));
     menue->addAction(punkt);
     if (handler)
-        connect(punkt, &QAction::triggered, this, [this, handler] { Ausfuehren([this, handler] { (this->*handler)(); }); });
+        connect(punkt, &QAction::triggered, this,
+            [this, handler] { Ausfuehren([this, handler] { (this->*handler)(); }); });
     return punkt;
 }
 
@@ -70,8 +71,10 @@ void TForm1::BaueMenue()
         QMenu *menue = NeuesMenue(std::string(m.objektname).c_str(), Text(m.titel));
         for (const befehle::Befehl &befehl : befehle::Befehle())
             if (befehl.menue == m.objektname) {
-                QAction *punkt = NeuerPunkt(menue, std::string(befehl.objektname).c_str(), Text(befehl.titel), nullptr);
-                connect(punkt, &QAction::triggered, this, [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
+                QAction *punkt
+                    = NeuerPunkt(menue, std::string(befehl.objektname).c_str(), Text(befehl.titel), nullptr);
+                connect(punkt, &QAction::triggered, this,
+                    [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
             }
         if (m.objektname == "MI_Darstellung")
             NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
@@ -160,13 +163,43 @@ void TForm1::MI_ZeichnungClick()
 }
 
 // The handlers of the command items: each runs its row of the command table.
-void TForm1::MI_ExistenzEulerkreisClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::ExistenzEulerkreis)); }
-void TForm1::MI_FindeEulerkreisClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::FindeEulerkreis)); }
-void TForm1::MI_AdjazenzmatrixClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzmatrix)); }
-void TForm1::MI_AdjanzenzlisteClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzliste)); }
-void TForm1::MI_TiefensucheClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Tiefensuche)); }
-void TForm1::MI_Tiefensuche_mit_StackClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TiefensucheMitStack)); }
-void TForm1::MI_Breitensuche_mit_QueueClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::BreitensucheMitQueue)); }
-void TForm1::MI_HamiltonClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Hamilton)); }
-void TForm1::MI_TSPClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TSP)); }
-void TForm1::MI_DijkstraClick() { FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Dijkstra)); }
+void TForm1::MI_ExistenzEulerkreisClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::ExistenzEulerkreis));
+}
+void TForm1::MI_FindeEulerkreisClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::FindeEulerkreis));
+}
+void TForm1::MI_AdjazenzmatrixClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzmatrix));
+}
+void TForm1::MI_AdjanzenzlisteClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzliste));
+}
+void TForm1::MI_TiefensucheClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Tiefensuche));
+}
+void TForm1::MI_Tiefensuche_mit_StackClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TiefensucheMitStack));
+}
+void TForm1::MI_Breitensuche_mit_QueueClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::BreitensucheMitQueue));
+}
+void TForm1::MI_HamiltonClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Hamilton));
+}
+void TForm1::MI_TSPClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TSP));
+}
+void TForm1::MI_DijkstraClick()
+{
+    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Dijkstra));
+}

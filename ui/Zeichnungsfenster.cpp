@@ -106,8 +106,8 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     Zurueck = neuerKnopf("Zurueck", QStringLiteral("Zurück"), &TZeichnungsfenster::ZurueckClick);
     Weiter = neuerKnopf("Weiter", QStringLiteral("Weiter"), &TZeichnungsfenster::WeiterClick);
     Alle = neuerKnopf("Alle", QStringLiteral("Alle"), &TZeichnungsfenster::AlleClick);
-    BildSpeichern
-        = neuerKnopf("BildSpeichern", QStringLiteral("Bild speichern..."), &TZeichnungsfenster::BildSpeichernClick);
+    BildSpeichern = neuerKnopf(
+        "BildSpeichern", QStringLiteral("Bild speichern..."), &TZeichnungsfenster::BildSpeichernClick);
     Drucken = neuerKnopf("Drucken", QStringLiteral("Drucken..."), &TZeichnungsfenster::DruckenClick);
     auto knopf = [this](const char *name, const QString &text, const std::function<void()> &was) {
         auto *k = new QPushButton(text, this);
@@ -302,8 +302,9 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
             sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
     }
     m_anzeige.Setze(m_bild, std::move(sichtbar));
-    m_aktuell
-        = m_schritt > 0 ? befehle::AktuellerKnoten(m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)]) : 0;
+    m_aktuell = m_schritt > 0
+        ? befehle::AktuellerKnoten(m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)])
+        : 0;
     m_hinweise = befehle::Knotenhinweise(m_lauf, m_graph->KnotenAnzahl, m_schritt);
     Male();
     ZeigeStand();

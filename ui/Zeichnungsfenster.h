@@ -1,10 +1,10 @@
 #pragma once
 
-#include "befehle/Editierpuffer.h"
-#include "graph/U_Graph.h"
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
+#include "befehle/Editierpuffer.h"
 #include "befehle/Knotenhinweise.h"
+#include "graph/U_Graph.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
@@ -89,8 +89,9 @@ private:
 /// shows the error's text. Every node keeps its place (by name and occurrence) while its name
 /// stays: an edit of the lists moves no other node, and nodes can be dragged. A fresh placement,
 /// fitted into the view, is made for nodes without a place: for a graph none of whose names had
-/// one, after the places were cleared, and by "Anordnung neu berechnen". Every slot that Qt calls runs through one place that
-/// turns an error (graph/Fehler.h) into the text of "Meldung", so no error reaches Qt's event loop.
+/// one, after the places were cleared, and by "Anordnung neu berechnen". Every slot that Qt calls runs
+/// through one place that turns an error (graph/Fehler.h) into the text of "Meldung", so no error reaches
+/// Qt's event loop.
 class TZeichnungsfenster : public QWidget
 {
     Q_OBJECT

@@ -43,7 +43,8 @@ private:
 };
 
 /// Asks for a text; nullopt for Abbrechen.
-std::optional<std::string> Frage(QWidget *eltern, const QString &titel, const QString &text, const QString &wert)
+std::optional<std::string> Frage(
+    QWidget *eltern, const QString &titel, const QString &text, const QString &wert)
 {
     QInputDialog eingabe(eltern);
     eingabe.setWindowTitle(titel);
@@ -89,12 +90,14 @@ void TZeichnungsfenster::BaueBearbeitung()
                 Ansicht->scale(0.8, 0.8);
         });
     });
-    connect(Ansicht, &TZeichnungsansicht::Tabulator, this, [this](bool vorwaerts) { WaehleNaechstes(vorwaerts); });
+    connect(Ansicht, &TZeichnungsansicht::Tabulator, this,
+        [this](bool vorwaerts) { WaehleNaechstes(vorwaerts); });
     connect(Schritte, &QUndoStack::canUndoChanged, Rueckgaengig, &QPushButton::setEnabled);
     connect(Schritte, &QUndoStack::canRedoChanged, Wiederholen, &QPushButton::setEnabled);
     Rueckgaengig->setEnabled(false);
     Wiederholen->setEnabled(false);
-    connect(Ansicht, &TZeichnungsansicht::Doppelklick, this, [this](QPointF p) { Sicher([this, p] { Doppelklick(p); }); });
+    connect(Ansicht, &TZeichnungsansicht::Doppelklick, this,
+        [this](QPointF p) { Sicher([this, p] { Doppelklick(p); }); });
     connect(Ansicht, &TZeichnungsansicht::Verbunden, this,
         [this](QPointF a, QPointF b) { Sicher([this, a, b] { Verbinde(a, b); }); });
     connect(Ansicht, &TZeichnungsansicht::Kontextmenue, this,
@@ -115,7 +118,8 @@ void TZeichnungsfenster::Bearbeite(const QString &name, const befehle::Editierpu
     if (neu == vorher)
         return;
     Meldung->clear();
-    Schritte->push(new TListenSchritt(name, vorher, neu, [this](const befehle::Editierpuffer &p) { SchreibeListen(p); }));
+    Schritte->push(new TListenSchritt(
+        name, vorher, neu, [this](const befehle::Editierpuffer &p) { SchreibeListen(p); }));
 }
 
 int TZeichnungsfenster::KanteBei(QPointF punkt) const
@@ -165,8 +169,8 @@ void TZeichnungsfenster::KnotenHier(QPointF punkt)
 void TZeichnungsfenster::Umbenennen(int knoten)
 {
     const QString alt = NameVon(m_bild, knoten);
-    const auto name = Frage(this, QStringLiteral("Umbenennen"),
-        QStringLiteral("Neuer Name des Knotens „%1“:").arg(alt), alt);
+    const auto name = Frage(
+        this, QStringLiteral("Umbenennen"), QStringLiteral("Neuer Name des Knotens „%1“:").arg(alt), alt);
     if (!name)
         return;
     const befehle::Editierpuffer neu = befehle::KnotenUmbenennen(m_quelle(), knoten, *name);
@@ -176,7 +180,8 @@ void TZeichnungsfenster::Umbenennen(int knoten)
     if (const auto platz = m_plaetze->find(altSchluessel); platz != m_plaetze->end())
         (*m_plaetze)[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
     else
-        (*m_plaetze)[zeichnung::SchluesselVon(*graph, knoten)] = m_bild.knoten[static_cast<std::size_t>(knoten - 1)].mitte;
+        (*m_plaetze)[zeichnung::SchluesselVon(*graph, knoten)]
+            = m_bild.knoten[static_cast<std::size_t>(knoten - 1)].mitte;
     Bearbeite(QStringLiteral("Umbenennen"), neu);
 }
 
@@ -185,7 +190,8 @@ void TZeichnungsfenster::GewichtAendern(int kante)
     const TKante &k = m_graph->Kanten[kante];
     const char enden[2] = { k.Von, k.Nach };
     const auto gewicht = Frage(this, QStringLiteral("Gewicht"),
-        QStringLiteral("Gewicht der Kante „%1“:").arg(QString::fromStdString(Latin1NachUtf8(std::string_view(enden, 2)))),
+        QStringLiteral("Gewicht der Kante „%1“:")
+            .arg(QString::fromStdString(Latin1NachUtf8(std::string_view(enden, 2)))),
         QString::number(k.Gewicht));
     if (gewicht)
         Bearbeite(QStringLiteral("Gewicht ändern"), befehle::GewichtSetzen(m_quelle(), kante, *gewicht));
@@ -265,8 +271,10 @@ void TZeichnungsfenster::ZeigeKontextmenue(QPointF punkt, QPoint global)
             [this] { Sicher([this] { UmbenennenOderGewicht(); }); });
         menue.addAction(QStringLiteral("Löschen"), this, [this] { Sicher([this] { LoescheAuswahl(); }); });
     } else {
-        menue.addAction(QStringLiteral("Knoten hier einfügen"), this, [this, punkt] { Sicher([this, punkt] { KnotenHier(punkt); }); });
-        menue.addAction(QStringLiteral("Anordnung neu berechnen"), this, [this] { Sicher([this] { AnordnungNeu(); }); });
+        menue.addAction(QStringLiteral("Knoten hier einfügen"), this,
+            [this, punkt] { Sicher([this, punkt] { KnotenHier(punkt); }); });
+        menue.addAction(
+            QStringLiteral("Anordnung neu berechnen"), this, [this] { Sicher([this] { AnordnungNeu(); }); });
         menue.addAction(QStringLiteral("Einpassen"), this, [this] { EinpassenClick(); });
     }
     menue.exec(global);

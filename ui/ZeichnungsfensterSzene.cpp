@@ -88,7 +88,8 @@ template <class Element> void Stift(Element *element, const QPen &stift, const Q
         element->setBrush(pinsel);
 }
 
-QGraphicsPathItem *Pfad(Szenenvorrat &vorrat, const QPainterPath &pfad, const QPen &stift, const QBrush &pinsel)
+QGraphicsPathItem *Pfad(
+    Szenenvorrat &vorrat, const QPainterPath &pfad, const QPen &stift, const QBrush &pinsel)
 {
     auto *element = vorrat.Nimm<QGraphicsPathItem>();
     element->setPath(pfad);
@@ -105,7 +106,8 @@ QGraphicsRectItem *Rechteck(Szenenvorrat &vorrat, const QRectF &feld, const QPen
     return element;
 }
 
-QGraphicsEllipseItem *Ellipse(Szenenvorrat &vorrat, const QRectF &feld, const QPen &stift, const QBrush &pinsel)
+QGraphicsEllipseItem *Ellipse(
+    Szenenvorrat &vorrat, const QRectF &feld, const QPen &stift, const QBrush &pinsel)
 {
     auto *element = vorrat.Nimm<QGraphicsEllipseItem>();
     if (element->rect() != feld)
@@ -161,7 +163,9 @@ void TZeichnungsfenster::Male()
         // A line that a later line between the same names covers counts for no algorithm: dashed
         // and grey, unless a step runs along it.
         const bool ueberdeckt = bogen.ueberdecktDurch > 0 && !marke.markiert && !gewaehlt;
-        QPen stift(gewaehlt ? Auswahlfarbe : ueberdeckt ? Ueberdeckt : farbe,
+        QPen stift(gewaehlt  ? Auswahlfarbe
+                : ueberdeckt ? Ueberdeckt
+                             : farbe,
             marke.markiert || gewaehlt ? BreiteMarke : BreiteLinie);
         if (ueberdeckt)
             stift.setStyle(Qt::DashLine);
@@ -186,14 +190,15 @@ void TZeichnungsfenster::Male()
         // The weight in a small framed box on its line; the step numbers in a filled round badge
         // beside it, so that the two never read as one number.
         const QRectF gewicht = AlsQt(bogen.gewichtFeld).adjusted(0.5, 0.5, -0.5, -0.5);
-        QGraphicsRectItem *grund = Rechteck(
-            vorrat, gewicht, QPen(ueberdeckt ? Ueberdeckt : Rahmenfarbe, 1), Beschriftungsgrund);
+        QGraphicsRectItem *grund
+            = Rechteck(vorrat, gewicht, QPen(ueberdeckt ? Ueberdeckt : Rahmenfarbe, 1), Beschriftungsgrund);
         grund->setZValue(EbeneBeschriftung);
         Kennzeichne(grund, QStringLiteral("Grund"));
         if (!tipp.isEmpty())
             grund->setToolTip(tipp);
-        Beschrifte(vorrat, QString::fromStdString(bogen.gewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
-            gewicht.center(), EbeneBeschriftung, QStringLiteral("Gewicht"));
+        Beschrifte(vorrat, QString::fromStdString(bogen.gewichtText), schrift,
+            ueberdeckt ? Ueberdeckt : Textfarbe, gewicht.center(), EbeneBeschriftung,
+            QStringLiteral("Gewicht"));
         if (marke.markiert) {
             const QString text = QString::fromStdString(marke.text);
             const QRectF feld = AlsQt(bogen.schrittFeld);
@@ -206,7 +211,8 @@ void TZeichnungsfenster::Male()
             QGraphicsPathItem *kreis = Pfad(vorrat, abzeichen, QPen(Qt::NoPen), farbe);
             kreis->setZValue(EbeneBeschriftung);
             Kennzeichne(kreis, QStringLiteral("Abzeichen"));
-            Beschrifte(vorrat, text, fett, Qt::white, rund.center(), EbeneBeschriftung, QStringLiteral("Schritt"));
+            Beschrifte(
+                vorrat, text, fett, Qt::white, rund.center(), EbeneBeschriftung, QStringLiteral("Schritt"));
         }
     }
 
@@ -226,8 +232,8 @@ void TZeichnungsfenster::Male()
             QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
             grund->setZValue(EbeneBeschriftung);
             Kennzeichne(grund, QStringLiteral("Grund"));
-            Beschrifte(vorrat, QString::fromStdString(m_hinweise[stelle].text), fett, Hinweisfarbe, feld.center(),
-                EbeneBeschriftung, QStringLiteral("Beischrift"));
+            Beschrifte(vorrat, QString::fromStdString(m_hinweise[stelle].text), fett, Hinweisfarbe,
+                feld.center(), EbeneBeschriftung, QStringLiteral("Beischrift"));
         }
         if (k.nummer == m_auswahl.knoten) {
             const double r = k.radius + 2 * AbstandRing + BreiteRing;

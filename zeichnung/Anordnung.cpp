@@ -21,8 +21,6 @@ namespace zeichnung {
 
 namespace {
 
-
-
 /// The sizes of one label: the weight box centred on the anchor, the step box left of it.
 struct Feldmass
 {
@@ -69,7 +67,6 @@ double Trennabstand(Punkt richtung, double breite, double hoehe, double abstand)
         = std::abs(richtung.y) > 1e-9 ? (hoehe + abstand + Reserve) / std::abs(richtung.y) : Unbegrenzt;
     return std::min(ueberX, ueberY);
 }
-
 
 /// The arcs between one pair of nodes, or the loops at one node (i == j), by edge line.
 struct Gruppe
@@ -232,7 +229,8 @@ double Anordnung::Anfangsradius() const
             naechste = std::min(naechste, Laenge(m_einheit[a] - m_einheit[b]));
     double kleinster = 3 * r;
     if (n >= 2)
-        kleinster = std::max(kleinster, (2 * r + 4 * m_masse.abstand + m_masse.zeilenHoehe) / std::max(naechste, 0.05));
+        kleinster = std::max(
+            kleinster, (2 * r + 4 * m_masse.abstand + m_masse.zeilenHoehe) / std::max(naechste, 0.05));
     return std::max(radius, kleinster);
 }
 
@@ -514,7 +512,8 @@ Bild Anordnung::Baue()
         }
         if (kreis)
             radius *= KreisWachstum;
-        letzter = Entwirf(bild, radius, wachstum, bester.aufLinie.empty() ? bester.ueberlappt - 1 : bester.ueberlappt);
+        letzter = Entwirf(
+            bild, radius, wachstum, bester.aufLinie.empty() ? bester.ueberlappt - 1 : bester.ueberlappt);
         if (letzter.BesserAls(bester)) {
             bester = letzter;
             besterRadius = radius;

@@ -77,10 +77,10 @@ std::vector<Punkt> Normiert(std::vector<Punkt> plaetze)
 {
     if (plaetze.empty())
         return plaetze;
-    auto [minX, maxX] = std::minmax_element(
-        plaetze.begin(), plaetze.end(), [](Punkt a, Punkt b) { return a.x < b.x; });
-    auto [minY, maxY] = std::minmax_element(
-        plaetze.begin(), plaetze.end(), [](Punkt a, Punkt b) { return a.y < b.y; });
+    auto [minX, maxX]
+        = std::minmax_element(plaetze.begin(), plaetze.end(), [](Punkt a, Punkt b) { return a.x < b.x; });
+    auto [minY, maxY]
+        = std::minmax_element(plaetze.begin(), plaetze.end(), [](Punkt a, Punkt b) { return a.y < b.y; });
     const Punkt mitte { (minX->x + maxX->x) / 2, (minY->y + maxY->y) / 2 };
     double weiteste = 0;
     for (Punkt &p : plaetze) {
@@ -274,7 +274,8 @@ int Kreuzungen(const std::vector<Punkt> &plaetze, const std::vector<Knotenpaar> 
                 const int gemeinsam = (a == c || a == d) ? a : b;
                 const int p = gemeinsam == a ? b : a;
                 const int q = (c == gemeinsam) ? d : c;
-                if (AufStrecke(platz(p), platz(gemeinsam), platz(q)) || AufStrecke(platz(q), platz(gemeinsam), platz(p)))
+                if (AufStrecke(platz(p), platz(gemeinsam), platz(q))
+                    || AufStrecke(platz(q), platz(gemeinsam), platz(p)))
                     ++anzahl;
                 continue;
             }

@@ -52,7 +52,8 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven)
             const Punkt nachher = PunktAuf(kurven[b], static_cast<double>(s) / Teile);
             const std::size_t index = m_stuecke.size();
             m_stuecke.push_back({ vorher, nachher, static_cast<int>(b) });
-            for (std::int64_t x = ZellVon(std::min(vorher.x, nachher.x)); x <= ZellVon(std::max(vorher.x, nachher.x)); ++x)
+            for (std::int64_t x = ZellVon(std::min(vorher.x, nachher.x));
+                 x <= ZellVon(std::max(vorher.x, nachher.x)); ++x)
                 for (std::int64_t y = ZellVon(std::min(vorher.y, nachher.y));
                      y <= ZellVon(std::max(vorher.y, nachher.y)); ++y)
                     m_zellen.emplace_back(Zelle(x, y), index);
@@ -64,7 +65,8 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven)
 
 bool Linienraster::Frei(const Rechteck &feld, int eigener) const
 {
-    const Rechteck weit { feld.links - Rand, feld.oben - Rand, feld.breite + 2 * Rand, feld.hoehe + 2 * Rand };
+    const Rechteck weit { feld.links - Rand, feld.oben - Rand, feld.breite + 2 * Rand,
+        feld.hoehe + 2 * Rand };
     for (std::int64_t x = ZellVon(weit.links); x <= ZellVon(weit.rechts()); ++x)
         for (std::int64_t y = ZellVon(weit.oben); y <= ZellVon(weit.unten()); ++y) {
             const std::int64_t zelle = Zelle(x, y);

@@ -11,7 +11,6 @@
 
 namespace zeichnung {
 
-
 /// How the entries of a sequence are to be read.
 struct Lesart
 {

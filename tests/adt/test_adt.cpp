@@ -12,9 +12,9 @@ namespace {
 // The containers are never copied or moved: each owns a raw chain of elements, and a copy of
 // its pointers would free them twice.
 template <typename T>
-constexpr bool WederKopierbarNochVerschiebbar =
-    !std::is_copy_constructible_v<T> && !std::is_copy_assignable_v<T>
-    && !std::is_move_constructible_v<T> && !std::is_move_assignable_v<T>;
+constexpr bool WederKopierbarNochVerschiebbar
+    = !std::is_copy_constructible_v<
+          T> && !std::is_copy_assignable_v<T> && !std::is_move_constructible_v<T> && !std::is_move_assignable_v<T>;
 static_assert(WederKopierbarNochVerschiebbar<TElement>);
 static_assert(WederKopierbarNochVerschiebbar<TLinList>);
 static_assert(WederKopierbarNochVerschiebbar<TQueue>);
@@ -26,7 +26,10 @@ static_assert(std::has_virtual_destructor_v<TElement>);
 class TProtokollElement : public TElement
 {
 public:
-    TProtokollElement(char name, std::string &protokoll) : Name(name), m_protokoll(protokoll) {}
+    TProtokollElement(char name, std::string &protokoll)
+        : Name(name)
+        , m_protokoll(protokoll)
+    { }
     ~TProtokollElement() override { m_protokoll += Name; }
 
     const char Name;
@@ -79,19 +82,29 @@ struct ListenFall
 {
     const char *Schritte; // upper case: InsertBehind of that name; f/n/p/d: GoFirst, GoNext,
                           // GoPrevious, DeleteCurrent
-    const char *Inhalt;   // list afterwards, cursor in brackets
-    const char *Frei;     // elements freed by the steps, in order
+    const char *Inhalt; // list afterwards, cursor in brackets
+    const char *Frei; // elements freed by the steps, in order
 };
 
 void FuehreAus(TLinList &liste, const char *schritte, std::string &protokoll)
 {
     for (const char *s = schritte; *s != '\0'; ++s) {
         switch (*s) {
-        case 'f': liste.GoFirst(); break;
-        case 'n': liste.GoNext(); break;
-        case 'p': liste.GoPrevious(); break;
-        case 'd': liste.DeleteCurrent(); break;
-        default: liste.InsertBehind(Neu(*s, protokoll)); break;
+        case 'f':
+            liste.GoFirst();
+            break;
+        case 'n':
+            liste.GoNext();
+            break;
+        case 'p':
+            liste.GoPrevious();
+            break;
+        case 'd':
+            liste.DeleteCurrent();
+            break;
+        default:
+            liste.InsertBehind(Neu(*s, protokoll));
+            break;
         }
     }
 }
@@ -102,27 +115,27 @@ void FuehreAus(TLinList &liste, const char *schritte, std::string &protokoll)
 TEST(LinList, SchritteLassenInhaltUndCursorWieErwartet)
 {
     const std::vector<ListenFall> faelle = {
-        {"", "", ""},
-        {"fnpd", "", ""},
-        {"A", "[A]", ""},
-        {"ABC", "AB[C]", ""},
-        {"ABCfX", "A[X]BC", ""},
-        {"ABCn", "AB[C]", ""},
-        {"ABCfp", "[A]BC", ""},
-        {"ABCp", "A[B]C", ""},
-        {"ABCpp", "[A]BC", ""},
-        {"ABCfnn", "AB[C]", ""},
-        {"Ad", "", "A"},
-        {"Adfnpd", "", "A"},
-        {"AdB", "[B]", "A"},
-        {"ABCfd", "[B]C", "A"},
-        {"ABCfnd", "A[C]", "B"},
-        {"ABCd", "A[B]", "C"},
-        {"ABCDfnnd", "AB[D]", "C"},
-        {"ABCdd", "[A]", "CB"},
-        {"ABCddd", "", "CBA"},
-        {"ABCfddd", "", "ABC"},
-        {"ABCfdX", "B[X]C", "A"},
+        { "", "", "" },
+        { "fnpd", "", "" },
+        { "A", "[A]", "" },
+        { "ABC", "AB[C]", "" },
+        { "ABCfX", "A[X]BC", "" },
+        { "ABCn", "AB[C]", "" },
+        { "ABCfp", "[A]BC", "" },
+        { "ABCp", "A[B]C", "" },
+        { "ABCpp", "[A]BC", "" },
+        { "ABCfnn", "AB[C]", "" },
+        { "Ad", "", "A" },
+        { "Adfnpd", "", "A" },
+        { "AdB", "[B]", "A" },
+        { "ABCfd", "[B]C", "A" },
+        { "ABCfnd", "A[C]", "B" },
+        { "ABCd", "A[B]", "C" },
+        { "ABCDfnnd", "AB[D]", "C" },
+        { "ABCdd", "[A]", "CB" },
+        { "ABCddd", "", "CBA" },
+        { "ABCfddd", "", "ABC" },
+        { "ABCfdX", "B[X]C", "A" },
     };
     for (const ListenFall &fall : faelle) {
         SCOPED_TRACE(fall.Schritte);
@@ -140,13 +153,13 @@ TEST(LinList, SchritteLassenInhaltUndCursorWieErwartet)
 TEST(LinList, DestruktorGibtVomCursorAnFrei)
 {
     const std::vector<ListenFall> faelle = {
-        {"", "", ""},
-        {"A", "[A]", "A"},
-        {"ABCDfn", "A[B]CD", "BCDA"},
-        {"ABCD", "ABC[D]", "DCBA"},
-        {"ABCDf", "[A]BCD", "ABCD"},
-        {"ABCDfnn", "AB[C]D", "CDBA"},
-        {"ABCDfnd", "A[C]D", "BCDA"},
+        { "", "", "" },
+        { "A", "[A]", "A" },
+        { "ABCDfn", "A[B]CD", "BCDA" },
+        { "ABCD", "ABC[D]", "DCBA" },
+        { "ABCDf", "[A]BCD", "ABCD" },
+        { "ABCDfnn", "AB[C]D", "CDBA" },
+        { "ABCDfnd", "A[C]D", "BCDA" },
     };
     for (const ListenFall &fall : faelle) {
         SCOPED_TRACE(fall.Schritte);
@@ -162,7 +175,7 @@ TEST(LinList, DestruktorGibtVomCursorAnFrei)
 // The walking pattern visits every element once in chain order, a single element after the loop.
 TEST(LinList, DurchlaufBesuchtJedesElementEinmal)
 {
-    for (const char *n : {"A", "AB", "ABCDE"}) {
+    for (const char *n : { "A", "AB", "ABCDE" }) {
         const std::string namen = n;
         SCOPED_TRACE(namen);
         std::string protokoll;
@@ -188,21 +201,21 @@ TEST(Queue, SchritteLassenInhaltWieErwartet)
     struct Fall
     {
         const char *Schritte; // upper case: Enqueue of that name; d: Dequeue
-        const char *Inhalt;   // front to back
-        const char *Frei;     // freed by Dequeue, in order
+        const char *Inhalt; // front to back
+        const char *Frei; // freed by Dequeue, in order
     };
     const std::vector<Fall> faelle = {
-        {"", "", ""},
-        {"d", "", ""},
-        {"A", "A", ""},
-        {"ABC", "ABC", ""},
-        {"ABCd", "BC", "A"},
-        {"ABCdd", "C", "AB"},
-        {"ABCddd", "", "ABC"},
-        {"ABCdddd", "", "ABC"},
-        {"ABCdddD", "D", "ABC"},
-        {"ABCdddDE", "DE", "ABC"},
-        {"ABdC", "BC", "A"},
+        { "", "", "" },
+        { "d", "", "" },
+        { "A", "A", "" },
+        { "ABC", "ABC", "" },
+        { "ABCd", "BC", "A" },
+        { "ABCdd", "C", "AB" },
+        { "ABCddd", "", "ABC" },
+        { "ABCdddd", "", "ABC" },
+        { "ABCdddD", "D", "ABC" },
+        { "ABCdddDE", "DE", "ABC" },
+        { "ABdC", "BC", "A" },
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.Schritte);
@@ -226,20 +239,20 @@ TEST(Stack, SchritteLassenInhaltWieErwartet)
     struct Fall
     {
         const char *Schritte; // upper case: Push of that name; p: Pop
-        const char *Inhalt;   // top to bottom
-        const char *Frei;     // freed by Pop, in order
+        const char *Inhalt; // top to bottom
+        const char *Frei; // freed by Pop, in order
     };
     const std::vector<Fall> faelle = {
-        {"", "", ""},
-        {"p", "", ""},
-        {"A", "A", ""},
-        {"ABC", "CBA", ""},
-        {"ABCp", "BA", "C"},
-        {"ABCpp", "A", "CB"},
-        {"ABCppp", "", "CBA"},
-        {"ABCpppp", "", "CBA"},
-        {"ABCpppD", "D", "CBA"},
-        {"ABpC", "CA", "B"},
+        { "", "", "" },
+        { "p", "", "" },
+        { "A", "A", "" },
+        { "ABC", "CBA", "" },
+        { "ABCp", "BA", "C" },
+        { "ABCpp", "A", "CB" },
+        { "ABCppp", "", "CBA" },
+        { "ABCpppp", "", "CBA" },
+        { "ABCpppD", "D", "CBA" },
+        { "ABpC", "CA", "B" },
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.Schritte);
@@ -260,7 +273,7 @@ TEST(Stack, SchritteLassenInhaltWieErwartet)
 // Destroying a queue frees the remaining elements front to back, a stack top to bottom.
 TEST(QueueUndStack, DestruktorGibtRestInReihenfolgeFrei)
 {
-    const std::vector<std::string> namen = {"", "A", "ABCD"};
+    const std::vector<std::string> namen = { "", "A", "ABCD" };
     for (const std::string &n : namen) {
         SCOPED_TRACE(n);
         std::string queueProtokoll;

@@ -48,7 +48,9 @@ const std::map<std::string, Editierpuffer> &graphen()
         { "minus", { { "A", "B" }, { "AB,-2" } } },
         { "startzwilling", { { "B", "D", "B" }, { "BD,0" } } },
         // Euler paths: the house of five nodes and eight lines, odd at D and E; a star of odd nodes.
-        { "haus", { { "A", "B", "C", "D", "E" }, { "AB,1", "AC,1", "BC,1", "BD,1", "BE,1", "CD,1", "CE,1", "DE,1" } } },
+        { "haus",
+            { { "A", "B", "C", "D", "E" },
+                { "AB,1", "AC,1", "BC,1", "BD,1", "BE,1", "CD,1", "CE,1", "DE,1" } } },
         { "stern", { { "A", "B", "C", "D" }, { "AB,1", "AC,1", "AD,1" } } },
         // Spanning trees: two pieces; a triangle of equal weights; a later parallel line that
         // decides the weight; a loop and a weight that does not count; nodes without edges.
@@ -352,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(Dijkstra, Pruefung,
         // The start shares its name with another node: each entry may stand for either of them.
         Fall { B::Dijkstra, "startzwilling", "BD-DB-", "Richtig.", 0, false, "3" },
         Fall { B::Dijkstra, "startzwilling", "DB BD", "Richtig.", 0, false, "3" },
-        Fall { B::Dijkstra, "startzwilling", "BD", "Falsch: Für Knoten D fehlt ein Eintrag.", 0, false, "3" }));
+        Fall {
+            B::Dijkstra, "startzwilling", "BD", "Falsch: Für Knoten D fehlt ein Eintrag.", 0, false, "3" }));
 
 // The start text is read as the Dijkstra command reads it, with the command's errors, before the
 // answer is looked at; a graph that cannot be built fails as for the command.
@@ -373,9 +376,10 @@ INSTANTIATE_TEST_SUITE_P(Eulerweg, Pruefung,
         Fall { B::FindeEulerweg, "pfad", "AB", "Falsch: Es fehlt die Kante BC." },
         Fall { B::FindeEulerweg, "haus", "DE EC CB BA AC CD DB BE EB",
             "Falsch: Eintrag 9 (EB): Die Kante EB ist schon benutzt.", 9 },
-        Fall { B::FindeEulerweg, "haus", "DE EA", "Falsch: Eintrag 2 (EA): Es gibt keine Kante zwischen E und A.",
+        Fall { B::FindeEulerweg, "haus", "DE EA",
+            "Falsch: Eintrag 2 (EA): Es gibt keine Kante zwischen E und A.", 2 },
+        Fall { B::FindeEulerweg, "haus", "DE CB", "Falsch: Eintrag 2 (CB): Der Weg endet bei E, nicht bei C.",
             2 },
-        Fall { B::FindeEulerweg, "haus", "DE CB", "Falsch: Eintrag 2 (CB): Der Weg endet bei E, nicht bei C.", 2 },
         Fall { B::FindeEulerweg, "haus", "AB BC CA", "Falsch: Es fehlen die Kanten BD, BE, CD, CE, DE." },
         Fall { B::FindeEulerweg, "haus", "Nein", "Falsch: Es gibt einen Eulerweg." },
         // none: the answers that say so, the program's own sentence with and without its reason
@@ -383,8 +387,10 @@ INSTANTIATE_TEST_SUITE_P(Eulerweg, Pruefung,
         Fall { B::FindeEulerweg, "stern", "", "Richtig." },
         Fall { B::FindeEulerweg, "stern", "Nein, es gibt keinen Eulerweg!", "Richtig." },
         Fall { B::FindeEulerweg, "stern",
-            "Nein, es gibt keinen Eulerweg! Grund: ungerader Grad bei A, B, C, D (mehr als zwei).", "Richtig." },
-        Fall { B::FindeEulerweg, "stern", "AB BA", "Falsch: Eintrag 2 (BA): Die Kante BA ist schon benutzt.", 2 },
+            "Nein, es gibt keinen Eulerweg! Grund: ungerader Grad bei A, B, C, D (mehr als zwei).",
+            "Richtig." },
+        Fall { B::FindeEulerweg, "stern", "AB BA", "Falsch: Eintrag 2 (BA): Die Kante BA ist schon benutzt.",
+            2 },
         Fall { B::FindeEulerweg, "getrennt", "AB BA", "Falsch: Es fehlen die Kanten CD, CD." },
         Fall { B::FindeEulerweg, "leer", "keiner", "Richtig." },
         // a loop, and edge ends that are no listed node
@@ -400,14 +406,20 @@ INSTANTIATE_TEST_SUITE_P(Kruskal, Pruefung,
             "Falsch: Die Kanten wiegen zusammen 19, nicht 20." },
         Fall { B::Kruskal, "standard", "AB AC AD AE DF Gewicht: viel",
             "Falsch: Nach „Gewicht“ steht keine ganze Zahl." },
-        Fall { B::Kruskal, "standard", "AB AC BC", "Falsch: Eintrag 3 (BC): Die Kante BC schließt einen Kreis.", 3 },
-        Fall { B::Kruskal, "standard", "AB AC AD AE", "Falsch: Es fehlt eine Kante: Der Baum hat 4 Kanten, ein Spannbaum hat 5." },
-        Fall { B::Kruskal, "standard", "AB", "Falsch: Es fehlen Kanten: Der Baum hat 1 Kante, ein Spannbaum hat 5." },
-        Fall { B::Kruskal, "standard", "AB AC AD AE EF", "Falsch: Der Baum wiegt 20; es gibt einen leichteren." },
+        Fall { B::Kruskal, "standard", "AB AC BC",
+            "Falsch: Eintrag 3 (BC): Die Kante BC schließt einen Kreis.", 3 },
+        Fall { B::Kruskal, "standard", "AB AC AD AE",
+            "Falsch: Es fehlt eine Kante: Der Baum hat 4 Kanten, ein Spannbaum hat 5." },
+        Fall { B::Kruskal, "standard", "AB",
+            "Falsch: Es fehlen Kanten: Der Baum hat 1 Kante, ein Spannbaum hat 5." },
+        Fall { B::Kruskal, "standard", "AB AC AD AE EF",
+            "Falsch: Der Baum wiegt 20; es gibt einen leichteren." },
         Fall { B::Kruskal, "standard", "AB AC AD AE DF BD",
             "Falsch: Eintrag 6 (BD): Es gibt keine Kante zwischen B und D.", 6 },
-        Fall { B::Kruskal, "standard", "AB AB", "Falsch: Eintrag 2 (AB): Die Kante AB schließt einen Kreis.", 2 },
-        Fall { B::Kruskal, "standard", "AB, AZ", "Falsch: Eintrag 2 (AZ): Z ist kein Knoten des Graphen.", 2 },
+        Fall { B::Kruskal, "standard", "AB AB", "Falsch: Eintrag 2 (AB): Die Kante AB schließt einen Kreis.",
+            2 },
+        Fall {
+            B::Kruskal, "standard", "AB, AZ", "Falsch: Eintrag 2 (AZ): Z ist kein Knoten des Graphen.", 2 },
         Fall { B::Kruskal, "standard", "Nein", "Falsch: Der minimale Spannbaum hat Kanten." },
         // a forest of two pieces, and the box's own sentence on them
         Fall { B::Kruskal, "wald", "CE AB DC", "Richtig." },
@@ -415,40 +427,49 @@ INSTANTIATE_TEST_SUITE_P(Kruskal, Pruefung,
             "CD, AB, CE, Gewicht: 5. Der Graph zerfällt in 2 Teile: {A, B}, {C, D, E}; die Kanten bilden "
             "einen minimalen Spannwald.",
             "Richtig." },
-        Fall { B::Kruskal, "wald", "CD CE", "Falsch: Es fehlt eine Kante: Der Wald hat 2 Kanten, ein Spannwald hat 3." },
+        Fall { B::Kruskal, "wald", "CD CE",
+            "Falsch: Es fehlt eine Kante: Der Wald hat 2 Kanten, ein Spannwald hat 3." },
         Fall { B::Kruskal, "wald", "AB CD DE", "Falsch: Der Wald wiegt 6; es gibt einen leichteren." },
         // equal weights: another tree is as light
-        Fall { B::Kruskal, "dreieck", "BC CA", "Richtig. Das Programm hat einen anderen, gleich leichten Baum gefunden." },
+        Fall { B::Kruskal, "dreieck", "BC CA",
+            "Richtig. Das Programm hat einen anderen, gleich leichten Baum gefunden." },
         // the later parallel line decides, as in the matrix
         Fall { B::Kruskal, "spaeter", "BC AC", "Richtig." },
         Fall { B::Kruskal, "spaeter", "AB BC", "Falsch: Der Baum wiegt 14; es gibt einen leichteren." },
         // a loop, a weight of 0
-        Fall { B::Kruskal, "schlingenull", "AA", "Falsch: Eintrag 1 (AA): Die Schlinge bei A schließt einen Kreis.", 1 },
+        Fall { B::Kruskal, "schlingenull", "AA",
+            "Falsch: Eintrag 1 (AA): Die Schlinge bei A schließt einen Kreis.", 1 },
         Fall { B::Kruskal, "schlingenull", "AB",
             "Falsch: Eintrag 1 (AB): Die Kante AB zählt nicht: ihr Gewicht ist nicht größer als 0.", 1 },
         Fall { B::Kruskal, "schlingenull", "BC CA", "Richtig." },
         // nodes without edges: nothing to take, and the weight is 0
-        Fall { B::Kruskal, "leer", "", "Richtig." },
-        Fall { B::Kruskal, "leer", "Gewicht: 0", "Richtig." },
+        Fall { B::Kruskal, "leer", "", "Richtig." }, Fall { B::Kruskal, "leer", "Gewicht: 0", "Richtig." },
         Fall { B::Kruskal, "leer", "keiner", "Richtig." },
         Fall { B::Kruskal, "leer", "Gewicht: 3", "Falsch: Die Kanten wiegen zusammen 0, nicht 3." },
-        Fall { B::Kruskal, "leer", "AB", "Falsch: Eintrag 1 (AB): Es gibt keine Kante zwischen A und B.", 1 }));
+        Fall {
+            B::Kruskal, "leer", "AB", "Falsch: Eintrag 1 (AB): Es gibt keine Kante zwischen A und B.", 1 }));
 
 INSTANTIATE_TEST_SUITE_P(Prim, Pruefung,
     testing::Values(Fall { B::Prim, "standard", "AB, AC, AD, AE, DF, Gewicht: 19", "Richtig." },
         Fall { B::Prim, "standard", "DF AE AD AC AB", "Richtig." },
-        Fall { B::Prim, "standard", "AB AC AD AE EF", "Falsch: Der Baum wiegt 20; es gibt einen leichteren." },
-        Fall { B::Prim, "standard", "AB AC CB", "Falsch: Eintrag 3 (CB): Die Kante CB schließt einen Kreis.", 3 },
+        Fall {
+            B::Prim, "standard", "AB AC AD AE EF", "Falsch: Der Baum wiegt 20; es gibt einen leichteren." },
+        Fall { B::Prim, "standard", "AB AC CB", "Falsch: Eintrag 3 (CB): Die Kante CB schließt einen Kreis.",
+            3 },
         // only the piece of node 1
         Fall { B::Prim, "wald", "AB", "Richtig." },
         Fall { B::Prim, "wald",
-            "AB, Gewicht: 2. Der Graph zerfällt in 2 Teile: {A, B}, {C, D, E}; der Baum spannt nur den Teil von A auf.",
+            "AB, Gewicht: 2. Der Graph zerfällt in 2 Teile: {A, B}, {C, D, E}; der Baum spannt nur den Teil "
+            "von A auf.",
             "Richtig." },
-        Fall { B::Prim, "wald", "AB CD", "Falsch: Eintrag 2 (CD): Die Kante CD liegt nicht im Teil von A.", 2 },
+        Fall {
+            B::Prim, "wald", "AB CD", "Falsch: Eintrag 2 (CD): Die Kante CD liegt nicht im Teil von A.", 2 },
         Fall { B::Prim, "wald", "", "Falsch: Der minimale Spannbaum hat Kanten." },
-        Fall { B::Prim, "dreieck", "AC CB", "Richtig. Das Programm hat einen anderen, gleich leichten Baum gefunden." },
+        Fall { B::Prim, "dreieck", "AC CB",
+            "Richtig. Das Programm hat einen anderen, gleich leichten Baum gefunden." },
         Fall { B::Prim, "einzeln", "Gewicht: 0", "Richtig." },
-        Fall { B::Prim, "einzeln", "AA", "Falsch: Eintrag 1 (AA): Die Schlinge bei A schließt einen Kreis.", 1 }));
+        Fall { B::Prim, "einzeln", "AA", "Falsch: Eintrag 1 (AA): Die Schlinge bei A schließt einen Kreis.",
+            1 }));
 
 TEST(Antwortpruefung, FehlerWieBeimBefehl)
 {

@@ -11,9 +11,8 @@ using namespace befehle;
 
 namespace {
 
-const Editierpuffer standardPuffer{{"A", "B", "C", "D", "E", "F"},
-                                   {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8",
-                                    "DF,9", "EF,10"}};
+const Editierpuffer standardPuffer { { "A", "B", "C", "D", "E", "F" },
+    { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" } };
 
 /// The grid as one text: rows separated by "\n", cells by "|".
 std::string alsText(const Gitter &gitter)
@@ -32,23 +31,23 @@ std::string alsText(const Gitter &gitter)
 TEST(Befehle, MatrixAnsichtDesStandardgraphen)
 {
     EXPECT_EQ(alsText(MatrixAnsicht(*GraphAusMemos(standardPuffer))),
-              "|A|B|C|D|E|F| | | | \n"
-              "A|0|1|2|3|4|---||||\n"
-              "B|1|0|6|---|7|---||||\n"
-              "C|2|6|0|---|8|---||||\n"
-              "D|3|---|---|0|---|9||||\n"
-              "E|4|7|8|---|0|10||||\n"
-              "F|---|---|---|9|10|0||||\n"
-              " ||||||||||\n"
-              " ||||||||||\n"
-              " ||||||||||\n"
-              " ||||||||||\n");
+        "|A|B|C|D|E|F| | | | \n"
+        "A|0|1|2|3|4|---||||\n"
+        "B|1|0|6|---|7|---||||\n"
+        "C|2|6|0|---|8|---||||\n"
+        "D|3|---|---|0|---|9||||\n"
+        "E|4|7|8|---|0|10||||\n"
+        "F|---|---|---|9|10|0||||\n"
+        " ||||||||||\n"
+        " ||||||||||\n"
+        " ||||||||||\n"
+        " ||||||||||\n");
 }
 
 // Without nodes the matrix view shows blank headers and empty cells; Unendlich as a weight is "---".
 TEST(Befehle, MatrixAnsichtOhneKnotenUndMitUnendlich)
 {
-    const Gitter leer = MatrixAnsicht(*GraphAusMemos({{}, {"AB,1", "  ,5"}}));
+    const Gitter leer = MatrixAnsicht(*GraphAusMemos({ {}, { "AB,1", "  ,5" } }));
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(leer.Zelle(i, 0), " ");
         EXPECT_EQ(leer.Zelle(0, i), " ");
@@ -56,7 +55,7 @@ TEST(Befehle, MatrixAnsichtOhneKnotenUndMitUnendlich)
             EXPECT_EQ(leer.Zelle(i, j), "");
     }
     EXPECT_EQ(leer.Zelle(0, 0), "");
-    const Gitter g = MatrixAnsicht(*GraphAusMemos({{"A", "B"}, {"AB,1073741823", "AA,-5"}}));
+    const Gitter g = MatrixAnsicht(*GraphAusMemos({ { "A", "B" }, { "AB,1073741823", "AA,-5" } }));
     EXPECT_EQ(g.Zelle(1, 2), "---");
     EXPECT_EQ(g.Zelle(1, 1), "-5");
 }
@@ -65,23 +64,23 @@ TEST(Befehle, MatrixAnsichtOhneKnotenUndMitUnendlich)
 TEST(Befehle, ListenAnsichtDesStandardgraphen)
 {
     EXPECT_EQ(alsText(ListenAnsicht(*GraphAusMemos(standardPuffer))),
-              "|A|B|C|D|E|F||||\n"
-              "|B1|A1|A2|A3|A4|D9||||\n"
-              "|C2|C5|B5|F9|B7|E10||||\n"
-              "|D3|C6|B6||C8|||||\n"
-              "|E4|E7|E8||F10|||||\n"
-              "||||||||||\n"
-              "||||||||||\n"
-              "||||||||||\n"
-              "||||||||||\n"
-              "||||||||||\n"
-              "||||||||||\n");
+        "|A|B|C|D|E|F||||\n"
+        "|B1|A1|A2|A3|A4|D9||||\n"
+        "|C2|C5|B5|F9|B7|E10||||\n"
+        "|D3|C6|B6||C8|||||\n"
+        "|E4|E7|E8||F10|||||\n"
+        "||||||||||\n"
+        "||||||||||\n"
+        "||||||||||\n"
+        "||||||||||\n"
+        "||||||||||\n"
+        "||||||||||\n");
 }
 
 // A node with more entries than the grid's ten rows makes the grid grow so that every entry shows.
 TEST(Befehle, ListenAnsichtWaechstMitParallelkanten)
 {
-    Editierpuffer puffer{{"A", "B"}, {}};
+    Editierpuffer puffer { { "A", "B" }, {} };
     for (int w = 1; w <= 15; ++w)
         puffer.Kanten.push_back("AB," + std::to_string(w));
     const Gitter g = ListenAnsicht(*GraphAusMemos(puffer));
@@ -184,12 +183,12 @@ TEST(Befehle, SpannbaumTexte)
 // The fixed texts for "no result".
 TEST(Befehle, TexteOhneErgebnis)
 {
-    const auto pfad = GraphAusMemos({{"A", "B", "C"}, {"AB,1", "BC,1"}});
+    const auto pfad = GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BC,1" } });
     EXPECT_EQ(HamiltonText(*pfad), "Es gibt keinen Hamiltonkreis");
     EXPECT_EQ(TSPText(*pfad), "Es gibt keine Rundreise");
     EXPECT_EQ(FindeEulerkreisText(*pfad), "Nein, es gibt keinen Eulerkreis!");
     EXPECT_EQ(ExistenzEulerkreisText(*pfad), "Nein, es gibt keinen Eulerkreis!");
-    const auto ohneKanten = GraphAusMemos({{"A", "B", "C"}, {}});
+    const auto ohneKanten = GraphAusMemos({ { "A", "B", "C" }, {} });
     EXPECT_EQ(FindeEulerkreisText(*ohneKanten), "");
     EXPECT_EQ(TiefensucheText(*ohneKanten), "");
 }
@@ -203,7 +202,7 @@ TEST(Befehle, DijkstraStarttext)
     EXPECT_EQ(meldungVon([&] { DijkstraText(*g, ""); }), "'' is not a valid integer value");
     EXPECT_EQ(meldungVon([&] { DijkstraText(*g, "0"); }), "Der Startknoten muss eine Zahl von 1 bis 6 sein");
     EXPECT_EQ(meldungVon([&] { DijkstraText(*g, "7"); }), "Der Startknoten muss eine Zahl von 1 bis 6 sein");
-    const auto leer = GraphAusMemos({{}, {"AB,1"}});
+    const auto leer = GraphAusMemos({ {}, { "AB,1" } });
     EXPECT_EQ(DijkstraText(*leer, "99"), "");
     EXPECT_EQ(meldungVon([&] { DijkstraText(*leer, "x"); }), "'x' is not a valid integer value");
 }

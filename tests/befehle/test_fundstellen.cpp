@@ -16,8 +16,8 @@
 using befehle::Befehlsart;
 using befehle::Befehlslauf;
 using befehle::BefehlVon;
-using befehle::FuehreAus;
 using befehle::Editierpuffer;
+using befehle::FuehreAus;
 
 namespace {
 
@@ -82,7 +82,8 @@ TEST(Fundstellen, SchrittFindetEintrag)
         EXPECT_EQ(folge.fund, fall.fund);
         EXPECT_EQ(befehle::GefundeneEintraege(folge, fall.schritt), fall.gefunden);
         EXPECT_TRUE(befehle::GefundeneEintraege(folge, 0).empty());
-        EXPECT_EQ(static_cast<int>(befehle::GefundeneEintraege(folge, static_cast<int>(folge.schritte.size())).size()),
+        EXPECT_EQ(static_cast<int>(
+                      befehle::GefundeneEintraege(folge, static_cast<int>(folge.schritte.size())).size()),
             folge.weg.Anzahl);
     }
 }

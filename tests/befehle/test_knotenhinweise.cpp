@@ -53,8 +53,8 @@ TEST(Knotenhinweise, DijkstraDistanzenDerFertigenKnoten)
 {
     const auto lauf = Lauf(standardPuffer, Befehlsart::Dijkstra);
     EXPECT_EQ(Texte(befehle::Knotenhinweise(lauf, 6, 0)), std::vector<std::string>(6));
-    EXPECT_EQ(Texte(befehle::Knotenhinweise(lauf, 6, 3)),
-        (std::vector<std::string> { "0", "1", "2", "", "", "" }));
+    EXPECT_EQ(
+        Texte(befehle::Knotenhinweise(lauf, 6, 3)), (std::vector<std::string> { "0", "1", "2", "", "", "" }));
     EXPECT_EQ(Texte(befehle::Knotenhinweise(lauf, 6, static_cast<int>(lauf.schritte.size()))),
         (std::vector<std::string> { "0", "1", "2", "3", "4", "12" }));
 }
@@ -64,7 +64,8 @@ TEST(Knotenhinweise, UngeraderGradMarkiert)
 {
     const Editierpuffer puffer { { "A", "B", "C", "D" }, { "AB,1", "BC,1", "CD,1", "BB,1" } };
     const auto lauf = Lauf(puffer, Befehlsart::ExistenzEulerkreis);
-    EXPECT_EQ(Markiert(befehle::Knotenhinweise(lauf, 4, 1)), (std::vector<bool> { true, false, false, false }));
+    EXPECT_EQ(
+        Markiert(befehle::Knotenhinweise(lauf, 4, 1)), (std::vector<bool> { true, false, false, false }));
     const auto alle = befehle::Knotenhinweise(lauf, 4, static_cast<int>(lauf.schritte.size()));
     EXPECT_EQ(Markiert(alle), (std::vector<bool> { true, false, false, true }));
     EXPECT_EQ(Texte(alle), (std::vector<std::string> { "Grad 1", "", "", "Grad 1" }));
@@ -90,9 +91,11 @@ TEST(Knotenhinweise, UeberschriftMitGesamtgewicht)
 {
     EXPECT_EQ(befehle::Ablaufueberschrift(Lauf(standardPuffer, Befehlsart::Hamilton)),
         "Hamilton – Gesamtgewicht 37");
-    const Editierpuffer rundreise { { "A", "B", "C", "D" }, { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" } };
+    const Editierpuffer rundreise { { "A", "B", "C", "D" },
+        { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" } };
     EXPECT_EQ(befehle::Ablaufueberschrift(Lauf(rundreise, Befehlsart::TSP)), "TSP – Gesamtgewicht 12");
-    EXPECT_EQ(befehle::Ablaufueberschrift(Lauf({ { "A", "B", "C" }, { "AB,1" } }, Befehlsart::Hamilton)), "Hamilton");
+    EXPECT_EQ(befehle::Ablaufueberschrift(Lauf({ { "A", "B", "C" }, { "AB,1" } }, Befehlsart::Hamilton)),
+        "Hamilton");
     EXPECT_EQ(befehle::Ablaufueberschrift(Lauf(standardPuffer, Befehlsart::Dijkstra)), "Dijkstra");
     EXPECT_EQ(befehle::Ablaufueberschrift(befehle::Befehlslauf()), "");
 }
@@ -118,7 +121,8 @@ TEST(Knotenhinweise, AbzeichenInSchrittfolge)
         const auto graph = befehle::GraphAusMemos(puffer);
         const auto lauf = FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "1");
         const zeichnung::Bild bild = zeichnung::BaueBild(*graph, 600, 600);
-        const auto marken = zeichnung::Markiere(bild, lauf.weg, BefehlVon(Befehlsart::Dijkstra).lesung->lesart, lauf.angaben);
+        const auto marken = zeichnung::Markiere(
+            bild, lauf.weg, BefehlVon(Befehlsart::Dijkstra).lesung->lesart, lauf.angaben);
         // The expected order: nodes with a predecessor, as the passes settle them.
         std::vector<std::pair<int, int>> erwartet;
         for (const TAblaufSchritt &s : lauf.schritte)
@@ -136,7 +140,8 @@ TEST(Knotenhinweise, AbzeichenInSchrittfolge)
             const int b = sichtbar[k].bogen;
             ASSERT_GE(b, 0) << fall;
             const zeichnung::BogenBild &bogen = bild.boegen[static_cast<std::size_t>(b)];
-            EXPECT_TRUE((bogen.i == knotenNr && bogen.j == vorgaenger) || (bogen.j == knotenNr && bogen.i == vorgaenger))
+            EXPECT_TRUE((bogen.i == knotenNr && bogen.j == vorgaenger)
+                || (bogen.j == knotenNr && bogen.i == vorgaenger))
                 << fall << " badge " << k + 1;
             // The badge text of that arc holds k + 1.
             const std::string text = "," + anzeige.MarkeVon(b).text + ",";

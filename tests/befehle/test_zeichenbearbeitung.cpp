@@ -26,7 +26,8 @@ TEST(Zeichenbearbeitung, FreierName)
     };
     for (const auto &[knoten, erwartet] : faelle)
         EXPECT_EQ(befehle::FreierKnotenname(puffer(knoten, {})), erwartet);
-    EXPECT_EQ(befehle::KnotenEinfuegen(puffer({ "A", "C" }, { "AC,1" })), puffer({ "A", "C", "B" }, { "AC,1" }));
+    EXPECT_EQ(
+        befehle::KnotenEinfuegen(puffer({ "A", "C" }, { "AC,1" })), puffer({ "A", "C", "B" }, { "AC,1" }));
 }
 
 // Renaming changes the node line's first character and both ends of every edge line naming it.
@@ -37,7 +38,8 @@ TEST(Zeichenbearbeitung, Umbenennen)
         puffer({ "A", "Ä", "C" }, { "AÄ,1", "ÄA;2", "CC,3", "ÄÄ,-4" }));
     EXPECT_EQ(befehle::KnotenUmbenennen(vorher, 2, "B"), vorher);
     // With two nodes of the old name the edge lines keep naming the other one.
-    EXPECT_EQ(befehle::KnotenUmbenennen(puffer({ "A", "A" }, { "AA,1" }), 2, "B"), puffer({ "A", "B" }, { "AA,1" }));
+    EXPECT_EQ(befehle::KnotenUmbenennen(puffer({ "A", "A" }, { "AA,1" }), 2, "B"),
+        puffer({ "A", "B" }, { "AA,1" }));
 }
 
 // A name text that is not one new Latin-1 character is refused with its reason.

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <tuple>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -23,7 +23,7 @@ struct Lauf
     int status;
     std::string aus;
     std::string fehler;
-    std::chrono::duration<double> dauer{};
+    std::chrono::duration<double> dauer {};
 };
 
 std::string inAnfuehrung(const std::string &text)
@@ -42,8 +42,9 @@ protected:
         std::string muster = (fs::temp_directory_path() / "graphen-cli-XXXXXX").string();
         ASSERT_NE(::mkdtemp(muster.data()), nullptr);
         ordner = muster;
-        schreib("standard.txt", "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\nAB,1\r\n"
-                                "AC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n");
+        schreib("standard.txt",
+            "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n10\r\nAB,1\r\n"
+            "AC,2\r\nAD,3\r\nAE,4\r\nBC,5\r\nBC,6\r\nBE,7\r\nCE,8\r\nDF,9\r\nEF,10\r\n");
     }
     void TearDown() override { fs::remove_all(ordner); }
 
@@ -55,7 +56,7 @@ protected:
     static std::string lies(const std::string &pfad)
     {
         std::ifstream datei(pfad, std::ios::binary);
-        return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+        return { std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>() };
     }
 
     /// Runs the tool with these arguments, standard input from `eingabe`.
@@ -66,9 +67,9 @@ protected:
         for (const auto &a : argumente)
             befehl += " " + inAnfuehrung(a);
         befehl += " <" + inAnfuehrung(pfad("ein")) + " >" + inAnfuehrung(pfad("aus")) + " 2>"
-                  + inAnfuehrung(pfad("fehler"));
+            + inAnfuehrung(pfad("fehler"));
         const int status = std::system(befehl.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler"))};
+        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler")) };
     }
 
     /// Runs the tool with these arguments for at most 10 s; `umleitung` holds shell redirections
@@ -82,7 +83,8 @@ protected:
         const auto anfang = std::chrono::steady_clock::now();
         const int status = std::system(befehl.c_str());
         const auto dauer = std::chrono::steady_clock::now() - anfang;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler")), dauer};
+        return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies(pfad("aus")), lies(pfad("fehler")),
+            dauer };
     }
 
     fs::path ordner;
@@ -90,8 +92,17 @@ protected:
 
 /// Every command, each with the arguments it takes besides the file.
 const std::vector<std::vector<std::string>> alleBefehle = {
-    {"existenz"}, {"eulerkreis"}, {"matrix"}, {"liste"}, {"tiefensuche"}, {"tiefensuche-stack"},
-    {"breitensuche"}, {"hamilton"}, {"tsp"}, {"dijkstra"}, {"--ablauf", "dijkstra"},
+    { "existenz" },
+    { "eulerkreis" },
+    { "matrix" },
+    { "liste" },
+    { "tiefensuche" },
+    { "tiefensuche-stack" },
+    { "breitensuche" },
+    { "hamilton" },
+    { "tsp" },
+    { "dijkstra" },
+    { "--ablauf", "dijkstra" },
 };
 
 std::vector<std::string> mitDatei(std::vector<std::string> befehl, const std::string &datei)
@@ -103,35 +114,36 @@ std::vector<std::string> mitDatei(std::vector<std::string> befehl, const std::st
 // The matrix of the default graph: one line per grid row, cells joined by tabs.
 TEST_F(Kommandozeile, MatrixDesStandardgraphen)
 {
-    const Lauf l = lauf({"matrix", pfad("standard.txt")});
+    const Lauf l = lauf({ "matrix", pfad("standard.txt") });
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.fehler, "");
-    EXPECT_EQ(l.aus, "\tA\tB\tC\tD\tE\tF\t \t \t \t \n"
-                     "A\t0\t1\t2\t3\t4\t---\t\t\t\t\n"
-                     "B\t1\t0\t6\t---\t7\t---\t\t\t\t\n"
-                     "C\t2\t6\t0\t---\t8\t---\t\t\t\t\n"
-                     "D\t3\t---\t---\t0\t---\t9\t\t\t\t\n"
-                     "E\t4\t7\t8\t---\t0\t10\t\t\t\t\n"
-                     "F\t---\t---\t---\t9\t10\t0\t\t\t\t\n"
-                     " \t\t\t\t\t\t\t\t\t\t\n"
-                     " \t\t\t\t\t\t\t\t\t\t\n"
-                     " \t\t\t\t\t\t\t\t\t\t\n"
-                     " \t\t\t\t\t\t\t\t\t\t\n");
+    EXPECT_EQ(l.aus,
+        "\tA\tB\tC\tD\tE\tF\t \t \t \t \n"
+        "A\t0\t1\t2\t3\t4\t---\t\t\t\t\n"
+        "B\t1\t0\t6\t---\t7\t---\t\t\t\t\n"
+        "C\t2\t6\t0\t---\t8\t---\t\t\t\t\n"
+        "D\t3\t---\t---\t0\t---\t9\t\t\t\t\n"
+        "E\t4\t7\t8\t---\t0\t10\t\t\t\t\n"
+        "F\t---\t---\t---\t9\t10\t0\t\t\t\t\n"
+        " \t\t\t\t\t\t\t\t\t\t\n"
+        " \t\t\t\t\t\t\t\t\t\t\n"
+        " \t\t\t\t\t\t\t\t\t\t\n"
+        " \t\t\t\t\t\t\t\t\t\t\n");
 }
 
 // The text commands print their message and a newline; dijkstra takes the start text.
 TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
 {
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
-        {{"existenz", pfad("standard.txt")}, "Ja, es gibt einen Eulerkreis!\n"},
-        {{"eulerkreis", pfad("standard.txt")}, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n"},
-        {{"tiefensuche", pfad("standard.txt")}, "AB, BC, CE, EF, FD, \n"},
-        {{"tiefensuche-stack", pfad("standard.txt")}, "AB, BC, CE, EF, FD, \n"},
-        {{"breitensuche", pfad("standard.txt")}, "AB, AC, AD, AE, DF, \n"},
-        {{"hamilton", pfad("standard.txt")}, "AD-DF-FE-EC-CB-BA-\n"},
-        {{"tsp", pfad("standard.txt")}, "AB-BC-CE-EF-FD-DA-\n"},
-        {{"dijkstra", pfad("standard.txt")}, "BA-CA-DA-EA-FD-\n"},
-        {{"dijkstra", pfad("standard.txt"), "$6"}, "AD-BA-CA-DF-EF-\n"},
+        { { "existenz", pfad("standard.txt") }, "Ja, es gibt einen Eulerkreis!\n" },
+        { { "eulerkreis", pfad("standard.txt") }, "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-\n" },
+        { { "tiefensuche", pfad("standard.txt") }, "AB, BC, CE, EF, FD, \n" },
+        { { "tiefensuche-stack", pfad("standard.txt") }, "AB, BC, CE, EF, FD, \n" },
+        { { "breitensuche", pfad("standard.txt") }, "AB, AC, AD, AE, DF, \n" },
+        { { "hamilton", pfad("standard.txt") }, "AD-DF-FE-EC-CB-BA-\n" },
+        { { "tsp", pfad("standard.txt") }, "AB-BC-CE-EF-FD-DA-\n" },
+        { { "dijkstra", pfad("standard.txt") }, "BA-CA-DA-EA-FD-\n" },
+        { { "dijkstra", pfad("standard.txt"), "$6" }, "AD-BA-CA-DF-EF-\n" },
     };
     for (const auto &[argumente, ausgabe] : faelle) {
         SCOPED_TRACE(argumente[0]);
@@ -140,7 +152,7 @@ TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
         EXPECT_EQ(l.aus, ausgabe);
         EXPECT_EQ(l.fehler, "");
     }
-    const Lauf ein = lauf({"tsp", "-"}, lies(pfad("standard.txt")));
+    const Lauf ein = lauf({ "tsp", "-" }, lies(pfad("standard.txt")));
     EXPECT_EQ(ein.status, 0);
     EXPECT_EQ(ein.aus, "AB-BC-CE-EF-FD-DA-\n");
 }
@@ -149,7 +161,7 @@ TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
 TEST_F(Kommandozeile, Latin1NamenAlsUtf8)
 {
     schreib("umlaut.txt", "2\n\xe4\n\xf6\n-\n1\n\xe4\xf6,3\n");
-    const Lauf l = lauf({"breitensuche", pfad("umlaut.txt")});
+    const Lauf l = lauf({ "breitensuche", pfad("umlaut.txt") });
     EXPECT_EQ(l.aus, "äö, \n");
 }
 
@@ -158,11 +170,11 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
 {
     schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
     const std::pair<std::vector<std::string>, std::string> faelle[] = {
-        {{"matrix", pfad("fehlt.txt")}, "File not found.\n"},
-        {{"matrix", pfad("kein/ordner.txt")}, "Invalid filename.\n"},
-        {{"matrix", pfad("kaputt.txt")}, "'abc' is not a valid integer value.\n"},
-        {{"dijkstra", pfad("standard.txt"), "abc"}, "'abc' is not a valid integer value.\n"},
-        {{"dijkstra", pfad("standard.txt"), "7"}, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n"},
+        { { "matrix", pfad("fehlt.txt") }, "File not found.\n" },
+        { { "matrix", pfad("kein/ordner.txt") }, "Invalid filename.\n" },
+        { { "matrix", pfad("kaputt.txt") }, "'abc' is not a valid integer value.\n" },
+        { { "dijkstra", pfad("standard.txt"), "abc" }, "'abc' is not a valid integer value.\n" },
+        { { "dijkstra", pfad("standard.txt"), "7" }, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n" },
     };
     for (const auto &[argumente, meldung] : faelle) {
         SCOPED_TRACE(argumente[1]);
@@ -177,7 +189,7 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
 // print only themselves.
 TEST_F(Kommandozeile, AblaufVorDemErgebnis)
 {
-    const Lauf hamilton = lauf({"--ablauf", "hamilton", pfad("standard.txt")});
+    const Lauf hamilton = lauf({ "--ablauf", "hamilton", pfad("standard.txt") });
     EXPECT_EQ(hamilton.status, 0);
     EXPECT_EQ(hamilton.fehler, "");
     EXPECT_TRUE(hamilton.aus.starts_with("Schritt 1: Start bei A. Weg: A, Kosten 0.\n"
@@ -189,7 +201,7 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
                                        "AD-DF-FE-EC-CB-BA-\n"))
         << hamilton.aus;
 
-    const Lauf dijkstra = lauf({"--ablauf", "dijkstra", "-", "6"}, lies(pfad("standard.txt")));
+    const Lauf dijkstra = lauf({ "--ablauf", "dijkstra", "-", "6" }, lies(pfad("standard.txt")));
     EXPECT_EQ(dijkstra.status, 0);
     EXPECT_TRUE(dijkstra.aus.starts_with("Schritt 1: Durchgang 1: F ist fertig (Distanz 0)."))
         << dijkstra.aus;
@@ -199,10 +211,10 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
                                        "F (0, –, ja).\nAD-BA-CA-DF-EF-\n"))
         << dijkstra.aus;
 
-    for (const char *ansicht : {"matrix", "liste"}) {
+    for (const char *ansicht : { "matrix", "liste" }) {
         SCOPED_TRACE(ansicht);
-        const Lauf ohne = lauf({ansicht, pfad("standard.txt")});
-        const Lauf mit = lauf({"--ablauf", ansicht, pfad("standard.txt")});
+        const Lauf ohne = lauf({ ansicht, pfad("standard.txt") });
+        const Lauf mit = lauf({ "--ablauf", ansicht, pfad("standard.txt") });
         EXPECT_EQ(mit.status, 0);
         EXPECT_EQ(mit.aus, ohne.aus);
     }
@@ -211,17 +223,17 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
 // With --ablauf an error still leaves standard output empty and exits 1; bad usage exits 2.
 TEST_F(Kommandozeile, AblaufFehlerUndFalscherAufruf)
 {
-    const Lauf fehler = lauf({"--ablauf", "dijkstra", pfad("standard.txt"), "abc"});
+    const Lauf fehler = lauf({ "--ablauf", "dijkstra", pfad("standard.txt"), "abc" });
     EXPECT_EQ(fehler.status, 1);
     EXPECT_EQ(fehler.aus, "");
     EXPECT_EQ(fehler.fehler, "'abc' is not a valid integer value.\n");
 
     const std::vector<std::vector<std::string>> faelle = {
-        {"--ablauf"},
-        {"--ablauf", "tsp"},
-        {"--ablauf", "unbekannt", pfad("standard.txt")},
-        {"tsp", "--ablauf", pfad("standard.txt")},
-        {"--ablauf", "--ablauf", "tsp", pfad("standard.txt")},
+        { "--ablauf" },
+        { "--ablauf", "tsp" },
+        { "--ablauf", "unbekannt", pfad("standard.txt") },
+        { "tsp", "--ablauf", pfad("standard.txt") },
+        { "--ablauf", "--ablauf", "tsp", pfad("standard.txt") },
     };
     for (const auto &argumente : faelle) {
         const Lauf l = lauf(argumente);
@@ -236,10 +248,10 @@ TEST_F(Kommandozeile, FalscherAufruf)
 {
     const std::vector<std::vector<std::string>> faelle = {
         {},
-        {"matrix"},
-        {"unbekannt", pfad("standard.txt")},
-        {"matrix", pfad("standard.txt"), "1"},
-        {"dijkstra", pfad("standard.txt"), "1", "2"},
+        { "matrix" },
+        { "unbekannt", pfad("standard.txt") },
+        { "matrix", pfad("standard.txt"), "1" },
+        { "dijkstra", pfad("standard.txt"), "1", "2" },
     };
     for (const auto &argumente : faelle) {
         const Lauf l = lauf(argumente);
@@ -255,37 +267,42 @@ TEST_F(Kommandozeile, PruefeRichtigUndFalsch)
 {
     const std::string datei = pfad("standard.txt");
     const std::tuple<std::vector<std::string>, int, std::string> faelle[] = {
-        {{"existenz", datei, "ja"}, 0, "Richtig."},
-        {{"existenz", datei, "Nein"}, 3,
-         "Falsch: Es gibt einen Eulerkreis: alle Grade sind gerade, und alle Kanten hängen zusammen."},
-        {{"eulerkreis", datei, "BA-AE-EF-FD-DA-AC-CE-EB-BC-CB-"}, 0, "Richtig."},
-        {{"eulerkreis", datei, "AB, BC, CB, BA"}, 3, "Falsch: Eintrag 4 (BA): Die Kante BA ist schon benutzt."},
-        {{"tiefensuche", datei, "AB, BC, CE, EF, FD, "}, 0, "Richtig."},
-        {{"tiefensuche", datei, "AB, BC, CE, FD"}, 3, "Falsch: Eintrag 4 (FD): F ist noch nicht erreicht."},
-        {{"tiefensuche-stack", datei, "AB BE"}, 3,
-         "Falsch: Eintrag 2 (BE): Bei der Tiefensuche ist von B aus zuerst C dran."},
-        {{"--jede-reihenfolge", "tiefensuche-stack", datei, "AE EF FD EC CB"}, 0,
-         "Richtig. In der Reihenfolge der Knotenliste findet das Programm andere Kanten."},
-        {{"breitensuche", datei, "AB AC AD AE DF"}, 0, "Richtig."},
-        {{"hamilton", datei, "AB BC CE EF FD DA"}, 0, "Richtig."},
-        {{"hamilton", datei, "AB BC CA"}, 3, "Falsch: Knoten D, E, F kommen nicht vor."},
-        {{"tsp", datei, "AD DF FE EB BC CA"}, 0,
-         "Richtig. Das Programm hat eine andere, gleich leichte Rundreise gefunden."},
-        {{"tsp", datei, "AD DF FE EC CB"}, 3, "Falsch: Der Kreis ist nicht geschlossen."},
-        {{"dijkstra", datei, "BA-CA-DA-EA-FD-"}, 0, "Richtig."},
-        {{"dijkstra", datei, "A=12 B=13 C=14 D=9 E=10", "6"}, 0, "Richtig."},
-        {{"dijkstra", datei, "B=1 C=2 D=3 E=4 F=13"}, 3, "Falsch: Eintrag 5 (F=13): Die Distanz von F ist falsch."},
-        {{"dijkstra", datei, "BA, CAB"}, 3, "Falsch: Eintrag 2 (CAB): Ein Eintrag braucht zwei Knotennamen."},
-        {{"eulerweg", datei, "AB BC CB BE EF FD DA AC CE EA"}, 0,
-         "Richtig. Das Programm hat einen anderen Eulerweg gefunden."},
-        {{"eulerweg", datei, "AB BC CB BE EF FD DA AC CE"}, 3, "Falsch: Es fehlt die Kante AE."},
-        {{"kruskal", datei, "AB, AC, AD, AE, DF, Gewicht: 19"}, 0, "Richtig."},
-        {{"kruskal", datei, "AB AC BC"}, 3, "Falsch: Eintrag 3 (BC): Die Kante BC schließt einen Kreis."},
-        {{"prim", datei, "DF AE AD AC AB"}, 0, "Richtig."},
-        {{"prim", datei, "AB AC AD AE EF Gewicht: 20"}, 3, "Falsch: Der Baum wiegt 20; es gibt einen leichteren."},
+        { { "existenz", datei, "ja" }, 0, "Richtig." },
+        { { "existenz", datei, "Nein" }, 3,
+            "Falsch: Es gibt einen Eulerkreis: alle Grade sind gerade, und alle Kanten hängen zusammen." },
+        { { "eulerkreis", datei, "BA-AE-EF-FD-DA-AC-CE-EB-BC-CB-" }, 0, "Richtig." },
+        { { "eulerkreis", datei, "AB, BC, CB, BA" }, 3,
+            "Falsch: Eintrag 4 (BA): Die Kante BA ist schon benutzt." },
+        { { "tiefensuche", datei, "AB, BC, CE, EF, FD, " }, 0, "Richtig." },
+        { { "tiefensuche", datei, "AB, BC, CE, FD" }, 3,
+            "Falsch: Eintrag 4 (FD): F ist noch nicht erreicht." },
+        { { "tiefensuche-stack", datei, "AB BE" }, 3,
+            "Falsch: Eintrag 2 (BE): Bei der Tiefensuche ist von B aus zuerst C dran." },
+        { { "--jede-reihenfolge", "tiefensuche-stack", datei, "AE EF FD EC CB" }, 0,
+            "Richtig. In der Reihenfolge der Knotenliste findet das Programm andere Kanten." },
+        { { "breitensuche", datei, "AB AC AD AE DF" }, 0, "Richtig." },
+        { { "hamilton", datei, "AB BC CE EF FD DA" }, 0, "Richtig." },
+        { { "hamilton", datei, "AB BC CA" }, 3, "Falsch: Knoten D, E, F kommen nicht vor." },
+        { { "tsp", datei, "AD DF FE EB BC CA" }, 0,
+            "Richtig. Das Programm hat eine andere, gleich leichte Rundreise gefunden." },
+        { { "tsp", datei, "AD DF FE EC CB" }, 3, "Falsch: Der Kreis ist nicht geschlossen." },
+        { { "dijkstra", datei, "BA-CA-DA-EA-FD-" }, 0, "Richtig." },
+        { { "dijkstra", datei, "A=12 B=13 C=14 D=9 E=10", "6" }, 0, "Richtig." },
+        { { "dijkstra", datei, "B=1 C=2 D=3 E=4 F=13" }, 3,
+            "Falsch: Eintrag 5 (F=13): Die Distanz von F ist falsch." },
+        { { "dijkstra", datei, "BA, CAB" }, 3,
+            "Falsch: Eintrag 2 (CAB): Ein Eintrag braucht zwei Knotennamen." },
+        { { "eulerweg", datei, "AB BC CB BE EF FD DA AC CE EA" }, 0,
+            "Richtig. Das Programm hat einen anderen Eulerweg gefunden." },
+        { { "eulerweg", datei, "AB BC CB BE EF FD DA AC CE" }, 3, "Falsch: Es fehlt die Kante AE." },
+        { { "kruskal", datei, "AB, AC, AD, AE, DF, Gewicht: 19" }, 0, "Richtig." },
+        { { "kruskal", datei, "AB AC BC" }, 3, "Falsch: Eintrag 3 (BC): Die Kante BC schließt einen Kreis." },
+        { { "prim", datei, "DF AE AD AC AB" }, 0, "Richtig." },
+        { { "prim", datei, "AB AC AD AE EF Gewicht: 20" }, 3,
+            "Falsch: Der Baum wiegt 20; es gibt einen leichteren." },
     };
     for (const auto &[argumente, status, urteil] : faelle) {
-        std::vector<std::string> aufruf{"pruefe"};
+        std::vector<std::string> aufruf { "pruefe" };
         aufruf.insert(aufruf.end(), argumente.begin(), argumente.end());
         SCOPED_TRACE(argumente.back());
         const Lauf l = lauf(aufruf);
@@ -295,10 +312,10 @@ TEST_F(Kommandozeile, PruefeRichtigUndFalsch)
     }
 
     // The answer from standard input, or the graph from it.
-    const Lauf antwort = lauf({"pruefe", "tsp", datei, "-"}, "AB-BC-CE-EF-FD-DA-\n");
+    const Lauf antwort = lauf({ "pruefe", "tsp", datei, "-" }, "AB-BC-CE-EF-FD-DA-\n");
     EXPECT_EQ(antwort.status, 0);
     EXPECT_EQ(antwort.aus, "Richtig.\n");
-    const Lauf graph = lauf({"pruefe", "hamilton", "-", "AD DC"}, lies(datei));
+    const Lauf graph = lauf({ "pruefe", "hamilton", "-", "AD DC" }, lies(datei));
     EXPECT_EQ(graph.status, 3);
     EXPECT_EQ(graph.aus, "Falsch: Eintrag 2 (DC): Es gibt keine Kante zwischen D und C.\n");
 }
@@ -309,10 +326,12 @@ TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
 {
     schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
     const std::pair<std::vector<std::string>, std::string> fehler[] = {
-        {{"pruefe", "tsp", pfad("fehlt.txt"), "AB"}, "File not found.\n"},
-        {{"pruefe", "tsp", pfad("kaputt.txt"), "AA"}, "'abc' is not a valid integer value.\n"},
-        {{"pruefe", "dijkstra", pfad("standard.txt"), "BA", "abc"}, "'abc' is not a valid integer value.\n"},
-        {{"pruefe", "dijkstra", pfad("standard.txt"), "BA", "7"}, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n"},
+        { { "pruefe", "tsp", pfad("fehlt.txt"), "AB" }, "File not found.\n" },
+        { { "pruefe", "tsp", pfad("kaputt.txt"), "AA" }, "'abc' is not a valid integer value.\n" },
+        { { "pruefe", "dijkstra", pfad("standard.txt"), "BA", "abc" },
+            "'abc' is not a valid integer value.\n" },
+        { { "pruefe", "dijkstra", pfad("standard.txt"), "BA", "7" },
+            "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n" },
     };
     for (const auto &[argumente, meldung] : fehler) {
         SCOPED_TRACE(argumente[2]);
@@ -325,9 +344,10 @@ TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
     // An answer on standard input is read to its end, but no further than 1 MiB; a graph file
     // that is a device is refused as for every command.
     const std::tuple<std::vector<std::string>, std::string, std::string> stroeme[] = {
-        {{"pruefe", "tsp", pfad("standard.txt"), "-"}, "</dev/zero", "Die Antwort ist länger als 1 MiB.\n"},
-        {{"pruefe", "tsp", pfad("standard.txt"), "-"}, "<&-", "I/O error 9.\n"},
-        {{"pruefe", "tsp", "/dev/zero", "AB"}, "</dev/null", "File access denied.\n"},
+        { { "pruefe", "tsp", pfad("standard.txt"), "-" }, "</dev/zero",
+            "Die Antwort ist länger als 1 MiB.\n" },
+        { { "pruefe", "tsp", pfad("standard.txt"), "-" }, "<&-", "I/O error 9.\n" },
+        { { "pruefe", "tsp", "/dev/zero", "AB" }, "</dev/null", "File access denied.\n" },
     };
     for (const auto &[argumente, umleitung, meldung] : stroeme) {
         SCOPED_TRACE(umleitung);
@@ -339,20 +359,21 @@ TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
     }
 
     const std::vector<std::vector<std::string>> aufrufe = {
-        {"pruefe"},
-        {"pruefe", "tsp", pfad("standard.txt")},
-        {"pruefe", "matrix", pfad("standard.txt"), "AB"},
-        {"pruefe", "unbekannt", pfad("standard.txt"), "AB"},
-        {"pruefe", "tsp", pfad("standard.txt"), "AB", "1"},
-        {"pruefe", "dijkstra", pfad("standard.txt"), "AB", "1", "2"},
-        {"pruefe", "tsp", "-", "-"},
-        {"pruefe", "tsp", "--jede-reihenfolge", pfad("standard.txt"), "AB"},
+        { "pruefe" },
+        { "pruefe", "tsp", pfad("standard.txt") },
+        { "pruefe", "matrix", pfad("standard.txt"), "AB" },
+        { "pruefe", "unbekannt", pfad("standard.txt"), "AB" },
+        { "pruefe", "tsp", pfad("standard.txt"), "AB", "1" },
+        { "pruefe", "dijkstra", pfad("standard.txt"), "AB", "1", "2" },
+        { "pruefe", "tsp", "-", "-" },
+        { "pruefe", "tsp", "--jede-reihenfolge", pfad("standard.txt"), "AB" },
     };
     for (const auto &argumente : aufrufe) {
         const Lauf l = lauf(argumente);
         EXPECT_EQ(l.status, 2);
         EXPECT_EQ(l.aus, "");
-        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT"))
+        EXPECT_TRUE(
+            l.fehler.starts_with("Aufruf: graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT"))
             << l.fehler;
     }
 }
@@ -365,10 +386,10 @@ TEST_F(Kommandozeile, EndloseUndBesondereEingabenEndenSchnell)
     fs::create_symlink("/dev/zero", pfad("link"));
     const std::string zuLang = "Zeile 1 der Datei ist länger als 1 MiB.\n";
     const std::tuple<std::string, std::string, std::string> eingaben[] = {
-        {"/dev/zero", "", "File access denied.\n"},
-        {pfad("link"), "", "File access denied.\n"},
-        {pfad("fifo"), "", "File access denied.\n"},
-        {"-", "</dev/zero", zuLang},
+        { "/dev/zero", "", "File access denied.\n" },
+        { pfad("link"), "", "File access denied.\n" },
+        { pfad("fifo"), "", "File access denied.\n" },
+        { "-", "</dev/zero", zuLang },
     };
     for (const auto &befehl : alleBefehle) {
         for (const auto &[datei, umleitung, meldung] : eingaben) {
@@ -391,7 +412,7 @@ TEST_F(Kommandozeile, OffeneStandardeingabeEndetNachDemGraphen)
     ASSERT_GE(fd, 0);
     const std::string graph = lies(pfad("standard.txt"));
     ASSERT_EQ(::write(fd, graph.data(), graph.size()), static_cast<ssize_t>(graph.size()));
-    const Lauf l = laufMit({"tsp", "-"}, "<" + inAnfuehrung(pfad("fifo")));
+    const Lauf l = laufMit({ "tsp", "-" }, "<" + inAnfuehrung(pfad("fifo")));
     ::close(fd);
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.aus, "AB-BC-CE-EF-FD-DA-\n");
@@ -402,12 +423,12 @@ TEST_F(Kommandozeile, OffeneStandardeingabeEndetNachDemGraphen)
 TEST_F(Kommandozeile, UnlesbareStandardeingabe)
 {
     const std::pair<std::string, std::string> faelle[] = {
-        {"<&-", "I/O error 9.\n"},
-        {"<" + inAnfuehrung(ordner.string()), "I/O error 21.\n"},
+        { "<&-", "I/O error 9.\n" },
+        { "<" + inAnfuehrung(ordner.string()), "I/O error 21.\n" },
     };
     for (const auto &[umleitung, meldung] : faelle) {
         SCOPED_TRACE(umleitung);
-        const Lauf l = laufMit({"existenz", "-"}, umleitung);
+        const Lauf l = laufMit({ "existenz", "-" }, umleitung);
         EXPECT_EQ(l.status, 1);
         EXPECT_EQ(l.fehler, meldung);
     }
@@ -419,12 +440,12 @@ TEST_F(Kommandozeile, SchreibfehlerSindFehler)
 {
     schreib("kaputt.txt", "1\nA\n-\n1\nAA,abc\n");
     const std::tuple<std::vector<std::string>, std::string, std::string> faelle[] = {
-        {{"existenz", pfad("standard.txt")}, ">/dev/full", "Disk full.\n"},
-        {{"--ablauf", "tsp", pfad("standard.txt")}, ">/dev/full", "Disk full.\n"},
-        {{"matrix", pfad("standard.txt")}, ">&-", "I/O error 9.\n"},
-        {{"existenz", pfad("standard.txt")}, ">/dev/full 2>&-", ""},
-        {{"existenz", pfad("kaputt.txt")}, "2>/dev/full", ""},
-        {{"existenz", pfad("kaputt.txt")}, "2>&-", ""},
+        { { "existenz", pfad("standard.txt") }, ">/dev/full", "Disk full.\n" },
+        { { "--ablauf", "tsp", pfad("standard.txt") }, ">/dev/full", "Disk full.\n" },
+        { { "matrix", pfad("standard.txt") }, ">&-", "I/O error 9.\n" },
+        { { "existenz", pfad("standard.txt") }, ">/dev/full 2>&-", "" },
+        { { "existenz", pfad("kaputt.txt") }, "2>/dev/full", "" },
+        { { "existenz", pfad("kaputt.txt") }, "2>&-", "" },
     };
     for (const auto &[argumente, umleitung, meldung] : faelle) {
         SCOPED_TRACE(argumente.front() + " " + umleitung);
@@ -438,9 +459,9 @@ TEST_F(Kommandozeile, SchreibfehlerSindFehler)
 TEST_F(Kommandozeile, Utf8Dateien)
 {
     const std::string graph = "2\n\xc3\x84\n\xc3\x96\n-\n1\n\xc3\x84\xc3\x96,3\n";
-    for (const std::string &anfang : {std::string(), std::string("\xef\xbb\xbf")}) {
+    for (const std::string &anfang : { std::string(), std::string("\xef\xbb\xbf") }) {
         schreib("utf8.txt", anfang + graph);
-        const Lauf l = lauf({"breitensuche", pfad("utf8.txt")});
+        const Lauf l = lauf({ "breitensuche", pfad("utf8.txt") });
         EXPECT_EQ(l.status, 0);
         EXPECT_EQ(l.aus, "ÄÖ, \n") << anfang.size();
     }

@@ -67,26 +67,22 @@ TEST(Adjazenzlisten, EintraegeJeKnoten)
         Spalten Erwartet;
     };
     const std::vector<Fall> faelle = {
-        {"Standardgraph",
-         BaueGraph("ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8",
-                              "DF,9", "EF,10"}),
-         {"B1 C2 D3 E4", "A1 C5 C6 E7", "A2 B5 B6 E8", "A3 F9", "A4 B7 C8 F10", "D9 E10"}},
-        {"Nachbarreihenfolge statt Zeilenreihenfolge", BaueGraph("ABC", {"AC,2", "AB,1"}),
-         {"B1 C2", "A1", "A2"}},
-        {"Parallele Kanten in Zeilenreihenfolge, beide Richtungen",
-         BaueGraph("ABC", {"BC,5", "CB,3", "BC,6"}), {"", "C5 C3 C6", "B5 B3 B6"}},
-        {"Schleife gibt einen Eintrag", BaueGraph("AB", {"AA,5", "AB,1", "BB,2"}),
-         {"A5 B1", "A1 B2"}},
-        {"Unbekannte Namen geben keinen Eintrag", BaueGraph("AB", {"AX,2", "XY,3", "XA,4"}),
-         {"", ""}},
-        {"Gross- und Kleinschreibung verschieden", BaueGraph("Aa", {"aA,1", "AA,2"}),
-         {"A2 a1", "A1"}},
-        {"Knoten ohne Kanten", BaueGraph("ABC", {"AB,1"}), {"B1", "A1", ""}},
-        {"Gewichte unveraendert",
-         BaueGraph("AB", {"AB,0", "AB,-3", "BA,1073741823", "AB,-2147483648"}),
-         {"B0 B-3 B1073741823 B-2147483648", "A0 A-3 A1073741823 A-2147483648"}},
-        {"Keine Knoten", BaueGraph("", {"AB,1"}), {}},
-        {"Keine Kanten", BaueGraph("AB", {}), {"", ""}},
+        { "Standardgraph",
+            BaueGraph("ABCDEF",
+                { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" }),
+            { "B1 C2 D3 E4", "A1 C5 C6 E7", "A2 B5 B6 E8", "A3 F9", "A4 B7 C8 F10", "D9 E10" } },
+        { "Nachbarreihenfolge statt Zeilenreihenfolge", BaueGraph("ABC", { "AC,2", "AB,1" }),
+            { "B1 C2", "A1", "A2" } },
+        { "Parallele Kanten in Zeilenreihenfolge, beide Richtungen",
+            BaueGraph("ABC", { "BC,5", "CB,3", "BC,6" }), { "", "C5 C3 C6", "B5 B3 B6" } },
+        { "Schleife gibt einen Eintrag", BaueGraph("AB", { "AA,5", "AB,1", "BB,2" }), { "A5 B1", "A1 B2" } },
+        { "Unbekannte Namen geben keinen Eintrag", BaueGraph("AB", { "AX,2", "XY,3", "XA,4" }), { "", "" } },
+        { "Gross- und Kleinschreibung verschieden", BaueGraph("Aa", { "aA,1", "AA,2" }), { "A2 a1", "A1" } },
+        { "Knoten ohne Kanten", BaueGraph("ABC", { "AB,1" }), { "B1", "A1", "" } },
+        { "Gewichte unveraendert", BaueGraph("AB", { "AB,0", "AB,-3", "BA,1073741823", "AB,-2147483648" }),
+            { "B0 B-3 B1073741823 B-2147483648", "A0 A-3 A1073741823 A-2147483648" } },
+        { "Keine Knoten", BaueGraph("", { "AB,1" }), {} },
+        { "Keine Kanten", BaueGraph("AB", {}), { "", "" } },
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.Name);
@@ -104,9 +100,9 @@ TEST(Adjazenzlisten, DoppelteNamen)
         Spalten Erwartet; // as node number:weight
     };
     const std::vector<Fall> faelle = {
-        {"Kante zu doppeltem Namen", BaueGraph("AAB", {"AB,1"}), {"3:1", "3:1", "1:1 2:1"}},
-        {"Schleife am doppelten Namen", BaueGraph("AAB", {"AA,7", "AB,2"}),
-         {"1:7 2:7 3:2", "1:7 2:7 3:2", "1:2 2:2"}},
+        { "Kante zu doppeltem Namen", BaueGraph("AAB", { "AB,1" }), { "3:1", "3:1", "1:1 2:1" } },
+        { "Schleife am doppelten Namen", BaueGraph("AAB", { "AA,7", "AB,2" }),
+            { "1:7 2:7 3:2", "1:7 2:7 3:2", "1:2 2:2" } },
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.Name);
@@ -121,17 +117,17 @@ TEST(Adjazenzlisten, MehrAlsZehnEintraege)
     std::string a;
     std::string b;
     for (int w = 1; w <= 15; ++w) {
-        g.Kanten[++g.KantenAnzahl] = TKante{'A', 'B', w};
+        g.Kanten[++g.KantenAnzahl] = TKante { 'A', 'B', w };
         a += (w > 1 ? " B" : "B") + std::to_string(w);
         b += (w > 1 ? " A" : "A") + std::to_string(w);
     }
-    EXPECT_EQ(Listen(g), (Spalten{a, b}));
+    EXPECT_EQ(Listen(g), (Spalten { a, b }));
 }
 
 // Entries 1..KnotenAnzahl are replaced by new lists; entries above them are left as they were.
 TEST(Adjazenzlisten, ErsetztNurDieListenDerKnoten)
 {
-    const TGraph g = BaueGraph("AB", {"AB,1"});
+    const TGraph g = BaueGraph("AB", { "AB,1" });
     TAdjazenzlisten listen;
     for (int i = 1; i <= 3; ++i) {
         listen[i] = std::make_unique<TLinList>();

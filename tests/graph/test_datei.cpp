@@ -38,8 +38,8 @@ const std::string standardDatei = "6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n----------
 
 TGraph standardGraph()
 {
-    return BaueGraph("ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8",
-                                "DF,9", "EF,10"});
+    return BaueGraph(
+        "ABCDEF", { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" });
 }
 
 /// A fresh folder per test, removed afterwards.
@@ -63,7 +63,7 @@ protected:
     static std::string lies(const std::string &pfad)
     {
         std::ifstream datei(pfad, std::ios::binary);
-        return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+        return { std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>() };
     }
     static void schreib(const std::string &pfad, const std::string &inhalt)
     {
@@ -98,13 +98,13 @@ TEST_F(Dateien, StandardgraphHinUndZurueck)
     TGraph gelesen;
     gelesen.LadeAusDatei(datei);
     EXPECT_EQ(gelesen.AlsText(), standardDatei);
-    EXPECT_EQ(gelesen.Kanten[11], (TKante{' ', ' ', Unendlich})); // slots beyond the count untouched
+    EXPECT_EQ(gelesen.Kanten[11], (TKante { ' ', ' ', Unendlich })); // slots beyond the count untouched
 }
 
 // Extreme weights survive the round trip, the ten-digit negative weight included.
 TEST_F(Dateien, ExtremeGewichteUeberlebenDieDatei)
 {
-    const TGraph g = BaueGraph("AB", {"AB,-1234567890", "BA,-2147483648", "AA,2147483647", "BB,0"});
+    const TGraph g = BaueGraph("AB", { "AB,-1234567890", "BA,-2147483648", "AA,2147483647", "BB,0" });
     const TGraph gelesen = ausText(g.AlsText());
     for (int k = 1; k <= 4; ++k)
         EXPECT_EQ(gelesen.Kanten[k], g.Kanten[k]) << k;
@@ -122,19 +122,23 @@ struct LeseFall
 TEST(Datei, LesenTabelle)
 {
     const LeseFall faelle[] = {
-        {"nur Zeilenvorschub", "2\nA\nB\n-\n1\nAB,1\n", "2\r\nA\r\nB\r\n---------------------\r\n1\r\nAB,1\r\n"},
-        {"letzte Zeile ohne Ende", "1\nA\n-\n1\nAA,3", "1\r\nA\r\n---------------------\r\n1\r\nAA,3\r\n"},
-        {"Leerzeilen und Text nach der Zahl", "\n\n  2 Knoten\r\nAx\r\nBy\r\nTrenner\r\n\r\n\t1 Kante\r\nAB;7\r\n",
-         "2\r\nA\r\nB\r\n---------------------\r\n1\r\nAB,7\r\n"},
-        {"leerer Trenner", "1\nA\n\n0\n", "1\r\nA\r\n---------------------\r\n0\r\n"},
-        {"leere Datei", "", "0\r\n---------------------\r\n0\r\n"},
-        {"Ende nach den Knoten", "2\nA\nB\n", "2\r\nA\r\nB\r\n---------------------\r\n0\r\n"},
-        {"Ende nach dem Trenner", "2\nA\nB\n-----\n", "2\r\nA\r\nB\r\n---------------------\r\n0\r\n"},
-        {"negative Anzahlen", "-3\n-\n-1\nAB,1\n", "0\r\n---------------------\r\n0\r\n"},
-        {"hexadezimale Anzahl", "$1\nA\n-\n0x1\nAA,$10\n", "1\r\nA\r\n---------------------\r\n1\r\nAA,16\r\n"},
-        {"Wagenrücklauf mitten in der Zeile", "1\nA\rB\n-\n1\nA\rB,\r5\n",
-         "1\r\nA\r\n---------------------\r\n1\r\nAB,5\r\n"},
-        {"Latin-1-Namen", "1\n\xe4\n-\n1\n\xe4\xe4,1\n", "1\r\n\xe4\r\n---------------------\r\n1\r\n\xe4\xe4,1\r\n"},
+        { "nur Zeilenvorschub", "2\nA\nB\n-\n1\nAB,1\n",
+            "2\r\nA\r\nB\r\n---------------------\r\n1\r\nAB,1\r\n" },
+        { "letzte Zeile ohne Ende", "1\nA\n-\n1\nAA,3", "1\r\nA\r\n---------------------\r\n1\r\nAA,3\r\n" },
+        { "Leerzeilen und Text nach der Zahl",
+            "\n\n  2 Knoten\r\nAx\r\nBy\r\nTrenner\r\n\r\n\t1 Kante\r\nAB;7\r\n",
+            "2\r\nA\r\nB\r\n---------------------\r\n1\r\nAB,7\r\n" },
+        { "leerer Trenner", "1\nA\n\n0\n", "1\r\nA\r\n---------------------\r\n0\r\n" },
+        { "leere Datei", "", "0\r\n---------------------\r\n0\r\n" },
+        { "Ende nach den Knoten", "2\nA\nB\n", "2\r\nA\r\nB\r\n---------------------\r\n0\r\n" },
+        { "Ende nach dem Trenner", "2\nA\nB\n-----\n", "2\r\nA\r\nB\r\n---------------------\r\n0\r\n" },
+        { "negative Anzahlen", "-3\n-\n-1\nAB,1\n", "0\r\n---------------------\r\n0\r\n" },
+        { "hexadezimale Anzahl", "$1\nA\n-\n0x1\nAA,$10\n",
+            "1\r\nA\r\n---------------------\r\n1\r\nAA,16\r\n" },
+        { "Wagenrücklauf mitten in der Zeile", "1\nA\rB\n-\n1\nA\rB,\r5\n",
+            "1\r\nA\r\n---------------------\r\n1\r\nAB,5\r\n" },
+        { "Latin-1-Namen", "1\n\xe4\n-\n1\n\xe4\xe4,1\n",
+            "1\r\n\xe4\r\n---------------------\r\n1\r\n\xe4\xe4,1\r\n" },
     };
     for (const LeseFall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -155,39 +159,44 @@ struct FehlerFall
 TEST(Datei, LesefehlerTabelle)
 {
     const FehlerFall faelle[] = {
-        {"Knotenanzahl keine Zahl", "zwei\nA\n", "Invalid numeric input"},
-        {"Trenner fehlt", "1\nA\n1\nAA,1\n", "Invalid numeric input"},
-        {"Kantenanzahl keine Zahl", "1\nA\n-\n1x\nAA,1\n", "Invalid numeric input"},
-        {"Gewicht keine Zahl", "1\nA\n-\n1\nAA,abc\n", "'abc' is not a valid integer value"},
-        {"Leerzeichen nach dem Gewicht", "1\nA\n-\n1\nAA,7 \n", "'7 ' is not a valid integer value"},
-        {"kurze Kantenzeile", "1\nA\n-\n1\nAA\n", "'' is not a valid integer value"},
-        {"leere Kantenzeile", "1\nA\n-\n1\n\n", "'' is not a valid integer value"},
-        {"Gewicht länger als zehn Zeichen", "1\nA\n-\n1\nAA,12345678901\n",
-         "'12345678901' is not a valid integer value"},
-        {"Nullbyte im Gewicht", std::string("1\nA\n-\n1\nAA,1") + '\0' + "2\n",
-         "'1\u24002' is not a valid integer value"},
-        {"Latin-1 im Gewicht", "1\nA\n-\n1\nAA,\xe4\n", "'\xc3\xa4' is not a valid integer value"},
-        {"zu viele Knoten", "11\nA\n", "Zu viele Knoten: Die Datei nennt 11, erlaubt sind höchstens 10"},
-        {"zu viele Kanten", "0\n-\n101\n", "Zu viele Kanten: Die Datei nennt 101, erlaubt sind höchstens 100"},
-        {"zu viele Knoten vor falschen Zeilen", "12\n\n\n", "Zu viele Knoten: Die Datei nennt 12, erlaubt sind höchstens 10"},
-        {"Datei endet in den Knoten", "3\nA\nB\n", "Die Datei endet vorzeitig: Es fehlen Knotenzeilen, erwartet waren 3"},
-        {"Datei endet in den Kanten", "1\nA\n-\n2\nAA,1\n",
-         "Die Datei endet vorzeitig: Es fehlen Kantenzeilen, erwartet waren 2"},
-        {"leere Knotenzeile", "\n3\nA\n\r\nC\n",
-         "Zeile 4 der Datei ist leer, dort wird der Name eines Knotens erwartet"},
-        {"zu lange Knotenzeile", "2\nA\n" + zweiMiB + "\n", "Zeile 3 der Datei ist länger als 1 MiB"},
-        {"zu langer Trenner", "1\nA\n" + zweiMiB + "\n0\n", "Zeile 3 der Datei ist länger als 1 MiB"},
-        {"zu lange Kantenzeile", "1\nA\n-\n1\nAA," + zweiMiB, "Zeile 5 der Datei ist länger als 1 MiB"},
-        {"zu lange Zeile vor der Anzahl", "\n" + std::string(2 << 20, ' ') + "1\n",
-         "Zeile 2 der Datei ist länger als 1 MiB"},
-        {"Nullbytes ohne Zeilenende", std::string(2 << 20, '\0'), "Zeile 1 der Datei ist länger als 1 MiB"},
-        {"Gewichtsfehler vor zu langer Zeile", "1\nA\n-\n2\nAA,x\n" + zweiMiB,
-         "'x' is not a valid integer value"},
-        {"Gewichtsfehler vor dem vorzeitigen Ende", "1\nA\n-\n3\nAA,x\nAA,1\n",
-         "'x' is not a valid integer value"},
+        { "Knotenanzahl keine Zahl", "zwei\nA\n", "Invalid numeric input" },
+        { "Trenner fehlt", "1\nA\n1\nAA,1\n", "Invalid numeric input" },
+        { "Kantenanzahl keine Zahl", "1\nA\n-\n1x\nAA,1\n", "Invalid numeric input" },
+        { "Gewicht keine Zahl", "1\nA\n-\n1\nAA,abc\n", "'abc' is not a valid integer value" },
+        { "Leerzeichen nach dem Gewicht", "1\nA\n-\n1\nAA,7 \n", "'7 ' is not a valid integer value" },
+        { "kurze Kantenzeile", "1\nA\n-\n1\nAA\n", "'' is not a valid integer value" },
+        { "leere Kantenzeile", "1\nA\n-\n1\n\n", "'' is not a valid integer value" },
+        { "Gewicht länger als zehn Zeichen", "1\nA\n-\n1\nAA,12345678901\n",
+            "'12345678901' is not a valid integer value" },
+        { "Nullbyte im Gewicht", std::string("1\nA\n-\n1\nAA,1") + '\0' + "2\n",
+            "'1\u24002' is not a valid integer value" },
+        { "Latin-1 im Gewicht", "1\nA\n-\n1\nAA,\xe4\n", "'\xc3\xa4' is not a valid integer value" },
+        { "zu viele Knoten", "11\nA\n", "Zu viele Knoten: Die Datei nennt 11, erlaubt sind höchstens 10" },
+        { "zu viele Kanten", "0\n-\n101\n",
+            "Zu viele Kanten: Die Datei nennt 101, erlaubt sind höchstens 100" },
+        { "zu viele Knoten vor falschen Zeilen", "12\n\n\n",
+            "Zu viele Knoten: Die Datei nennt 12, erlaubt sind höchstens 10" },
+        { "Datei endet in den Knoten", "3\nA\nB\n",
+            "Die Datei endet vorzeitig: Es fehlen Knotenzeilen, erwartet waren 3" },
+        { "Datei endet in den Kanten", "1\nA\n-\n2\nAA,1\n",
+            "Die Datei endet vorzeitig: Es fehlen Kantenzeilen, erwartet waren 2" },
+        { "leere Knotenzeile", "\n3\nA\n\r\nC\n",
+            "Zeile 4 der Datei ist leer, dort wird der Name eines Knotens erwartet" },
+        { "zu lange Knotenzeile", "2\nA\n" + zweiMiB + "\n", "Zeile 3 der Datei ist länger als 1 MiB" },
+        { "zu langer Trenner", "1\nA\n" + zweiMiB + "\n0\n", "Zeile 3 der Datei ist länger als 1 MiB" },
+        { "zu lange Kantenzeile", "1\nA\n-\n1\nAA," + zweiMiB, "Zeile 5 der Datei ist länger als 1 MiB" },
+        { "zu lange Zeile vor der Anzahl", "\n" + std::string(2 << 20, ' ') + "1\n",
+            "Zeile 2 der Datei ist länger als 1 MiB" },
+        { "Nullbytes ohne Zeilenende", std::string(2 << 20, '\0'), "Zeile 1 der Datei ist länger als 1 MiB" },
+        { "Gewichtsfehler vor zu langer Zeile", "1\nA\n-\n2\nAA,x\n" + zweiMiB,
+            "'x' is not a valid integer value" },
+        { "Gewichtsfehler vor dem vorzeitigen Ende", "1\nA\n-\n3\nAA,x\nAA,1\n",
+            "'x' is not a valid integer value" },
         // UTF-8 would read the weight as 5, but the byte FF makes the file Latin-1.
-        {"Latin-1 entscheidet erst am Ende", "1\nA\n-\n2\n\xc3\x84" "B,5\nAA,\xff\n",
-         "',5' is not a valid integer value"},
+        { "Latin-1 entscheidet erst am Ende",
+            "1\nA\n-\n2\n\xc3\x84"
+            "B,5\nAA,\xff\n",
+            "',5' is not a valid integer value" },
     };
     for (const FehlerFall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -211,12 +220,18 @@ TEST_F(Dateien, DateisystemFehlerBeimOeffnen)
 TEST(Datei, FehlernummernUndMeldungen)
 {
     const std::pair<int, std::string> faelle[] = {
-        {EMFILE, "Too many open files"}, {ENFILE, "Too many open files"},
-        {EACCES, "File access denied"},  {EPERM, "File access denied"},
-        {EROFS, "File access denied"},   {EISDIR, "File access denied"},
-        {ENOSPC, "Disk full"},           {EDQUOT, "Disk full"},
-        {ENOTDIR, "Invalid filename"},   {ENAMETOOLONG, "Invalid filename"},
-        {EIO, "I/O error 5"},            {EFBIG, "I/O error 27"},
+        { EMFILE, "Too many open files" },
+        { ENFILE, "Too many open files" },
+        { EACCES, "File access denied" },
+        { EPERM, "File access denied" },
+        { EROFS, "File access denied" },
+        { EISDIR, "File access denied" },
+        { ENOSPC, "Disk full" },
+        { EDQUOT, "Disk full" },
+        { ENOTDIR, "Invalid filename" },
+        { ENAMETOOLONG, "Invalid filename" },
+        { EIO, "I/O error 5" },
+        { EFBIG, "I/O error 27" },
     };
     for (const auto &[nummer, meldung] : faelle)
         EXPECT_EQ(dateizugriff::Meldung(nummer, "/tmp/x.txt", true), meldung) << nummer;
@@ -233,7 +248,7 @@ TEST_F(Dateien, SpeicherfehlerDesDateisystems)
     fs::create_directory(pfad("ordner"));
     EXPECT_EQ(meldungVon([&] { g.SpeichereInDatei(pfad("ordner")); }), "File access denied");
     EXPECT_EQ(meldungVon([&] { g.SpeichereInDatei(pfad(std::string(300, 'n'))); }), "Invalid filename");
-    EXPECT_EQ(eintraegeImOrdner(), std::vector<std::string>{"ordner"});
+    EXPECT_EQ(eintraegeImOrdner(), std::vector<std::string> { "ordner" });
 }
 
 int fehlerNummer = ENOSPC;
@@ -262,7 +277,7 @@ TEST_F(Dateien, AbgebrochenesSpeichernLaesstDieAlteDatei)
         erlaubteBytes = bytes;
         EXPECT_EQ(meldungVon([&] { g.SpeichereInDatei(datei); }), "Disk full") << bytes;
         ASSERT_EQ(lies(datei), "alter Inhalt") << bytes;
-        ASSERT_EQ(eintraegeImOrdner(), std::vector<std::string>{"graph.txt"}) << bytes;
+        ASSERT_EQ(eintraegeImOrdner(), std::vector<std::string> { "graph.txt" }) << bytes;
     }
     fehlerNummer = EIO;
     erlaubteBytes = 3;
@@ -272,7 +287,7 @@ TEST_F(Dateien, AbgebrochenesSpeichernLaesstDieAlteDatei)
     dateizugriff::Schreibe = ::write;
     g.SpeichereInDatei(datei);
     EXPECT_EQ(lies(datei), standardDatei);
-    EXPECT_EQ(eintraegeImOrdner(), std::vector<std::string>{"graph.txt"});
+    EXPECT_EQ(eintraegeImOrdner(), std::vector<std::string> { "graph.txt" });
 }
 
 // Saving through a symbolic link replaces the file it points to and keeps the link and the rights.
@@ -286,9 +301,8 @@ TEST_F(Dateien, SpeichernErhaeltLinkUndRechte)
     EXPECT_TRUE(fs::is_symlink(pfad("link.txt")));
     EXPECT_EQ(lies(ziel), standardDatei);
     EXPECT_EQ(fs::status(ziel).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
-
 
 // The bound is 1 MiB of text: a line end ("\n" or "\r\n") does not count, a carriage return
 // inside the line does; a line after the last counted one is not read at all.
@@ -297,13 +311,13 @@ TEST(Datei, ZeilengrenzeGenau)
     const std::string mib(1 << 20, 'x');
     const std::string zuViel = "Zeile 2 der Datei ist länger als 1 MiB";
     const std::pair<std::string, std::string> faelle[] = {
-        {"1\n" + mib + "\n-\n0\n", "(kein Fehler)"},
-        {"1\n" + mib + "\r\n-\n0\n", "(kein Fehler)"},
-        {"1\n" + mib, "(kein Fehler)"},
-        {"1\n" + mib + "x\n-\n0\n", zuViel},
-        {"1\n" + mib + "\r\r\n-\n0\n", zuViel},
-        {"1\n" + mib + "\rx\n", zuViel},
-        {"1\nA\n-\n0\n" + zweiMiB, "(kein Fehler)"},
+        { "1\n" + mib + "\n-\n0\n", "(kein Fehler)" },
+        { "1\n" + mib + "\r\n-\n0\n", "(kein Fehler)" },
+        { "1\n" + mib, "(kein Fehler)" },
+        { "1\n" + mib + "x\n-\n0\n", zuViel },
+        { "1\n" + mib + "\r\r\n-\n0\n", zuViel },
+        { "1\n" + mib + "\rx\n", zuViel },
+        { "1\nA\n-\n0\n" + zweiMiB, "(kein Fehler)" },
     };
     for (const auto &[inhalt, meldung] : faelle)
         EXPECT_EQ(meldungVon([&] { ausText(inhalt); }), meldung) << inhalt.size();
@@ -323,17 +337,40 @@ TEST(Datei, KodierungTabelle)
 {
     const std::string trenner = "---------------------\r\n";
     const KodierungsFall faelle[] = {
-        {"UTF-8 ohne BOM", "2\n\xc3\x84\nB\n-\n1\n\xc3\x84" "B,5\n", "2\r\n\xc4\r\nB\r\n" + trenner + "1\r\n\xc4" "B,5\r\n"},
-        {"UTF-8 mit BOM", "\xef\xbb\xbf" "2\n\xc3\x84\nB\n-\n1\n\xc3\x84" "B,5\n",
-         "2\r\n\xc4\r\nB\r\n" + trenner + "1\r\n\xc4" "B,5\r\n"},
-        {"BOM vor reinem ASCII", "\xef\xbb\xbf" "1\nA\n-\n0\n", "1\r\nA\r\n" + trenner + "0\r\n"},
-        {"Latin-1 in reinem ASCII", "1\nA\n-\n1\nAA,1\n", "1\r\nA\r\n" + trenner + "1\r\nAA,1\r\n"},
-        {"Latin-1", "1\n\xc4\n-\n1\n\xc4" "B,5\n", "1\r\n\xc4\r\n" + trenner + "1\r\n\xc4" "B,5\r\n"},
-        {"UTF-8 mit Zeichen außerhalb von Latin-1", "1\n\xe2\x82\xac\n-\n0\n", "1\r\n\xe2\r\n" + trenner + "0\r\n"},
-        {"Latin-1 erst im Trenner", "1\n\xc3\x84\n\xff\n0\n", "1\r\n\xc3\r\n" + trenner + "0\r\n"},
-        {"Latin-1 erst hinter der Anzahl", "1 Kn\xf6ten\n\xc3\x84\n-\n0\n", "1\r\n\xc3\r\n" + trenner + "0\r\n"},
-        {"ungelesener Rest zählt nicht", "1\n\xc3\x84\n-\n0\n\xff", "1\r\n\xc4\r\n" + trenner + "0\r\n"},
-        {"BOM mitten in der Datei", "1\n\xef\xbb\xbf" "A\n-\n0\n", "1\r\n\xef\r\n" + trenner + "0\r\n"},
+        { "UTF-8 ohne BOM",
+            "2\n\xc3\x84\nB\n-\n1\n\xc3\x84"
+            "B,5\n",
+            "2\r\n\xc4\r\nB\r\n" + trenner
+                + "1\r\n\xc4"
+                  "B,5\r\n" },
+        { "UTF-8 mit BOM",
+            "\xef\xbb\xbf"
+            "2\n\xc3\x84\nB\n-\n1\n\xc3\x84"
+            "B,5\n",
+            "2\r\n\xc4\r\nB\r\n" + trenner
+                + "1\r\n\xc4"
+                  "B,5\r\n" },
+        { "BOM vor reinem ASCII",
+            "\xef\xbb\xbf"
+            "1\nA\n-\n0\n",
+            "1\r\nA\r\n" + trenner + "0\r\n" },
+        { "Latin-1 in reinem ASCII", "1\nA\n-\n1\nAA,1\n", "1\r\nA\r\n" + trenner + "1\r\nAA,1\r\n" },
+        { "Latin-1",
+            "1\n\xc4\n-\n1\n\xc4"
+            "B,5\n",
+            "1\r\n\xc4\r\n" + trenner
+                + "1\r\n\xc4"
+                  "B,5\r\n" },
+        { "UTF-8 mit Zeichen außerhalb von Latin-1", "1\n\xe2\x82\xac\n-\n0\n",
+            "1\r\n\xe2\r\n" + trenner + "0\r\n" },
+        { "Latin-1 erst im Trenner", "1\n\xc3\x84\n\xff\n0\n", "1\r\n\xc3\r\n" + trenner + "0\r\n" },
+        { "Latin-1 erst hinter der Anzahl", "1 Kn\xf6ten\n\xc3\x84\n-\n0\n",
+            "1\r\n\xc3\r\n" + trenner + "0\r\n" },
+        { "ungelesener Rest zählt nicht", "1\n\xc3\x84\n-\n0\n\xff", "1\r\n\xc4\r\n" + trenner + "0\r\n" },
+        { "BOM mitten in der Datei",
+            "1\n\xef\xbb\xbf"
+            "A\n-\n0\n",
+            "1\r\n\xef\r\n" + trenner + "0\r\n" },
     };
     for (const KodierungsFall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -347,7 +384,10 @@ TEST(Datei, KodierungTabelle)
 class EndloserPuffer : public std::streambuf
 {
 public:
-    EndloserPuffer(std::string anfang, std::optional<char> rest) : m_anfang(std::move(anfang)), m_rest(rest) {}
+    EndloserPuffer(std::string anfang, std::optional<char> rest)
+        : m_anfang(std::move(anfang))
+        , m_rest(rest)
+    { }
     std::size_t Geliefert() const { return m_geliefert; }
 
 protected:
@@ -380,11 +420,12 @@ private:
 // that goes on after the graph is not read beyond its last counted line.
 TEST(Datei, StromNurSoWeitWieNoetig)
 {
-    for (const char endlos : {'\0', 'x', ' '}) {
+    for (const char endlos : { '\0', 'x', ' ' }) {
         EndloserPuffer puffer("", endlos);
         std::istream ein(&puffer);
         TGraph g;
-        EXPECT_EQ(meldungVon([&] { g.LadeAusStrom(ein); }), "Zeile 1 der Datei ist länger als 1 MiB") << int(endlos);
+        EXPECT_EQ(meldungVon([&] { g.LadeAusStrom(ein); }), "Zeile 1 der Datei ist länger als 1 MiB")
+            << int(endlos);
         EXPECT_LE(puffer.Geliefert(), (1u << 20) + 8192u);
     }
 
@@ -418,7 +459,7 @@ std::string meldungInZweiSekunden(const std::function<void()> &aktion, const std
     auto ergebnis = std::async(std::launch::async, [&] { return meldungVon(aktion); });
     if (ergebnis.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
         ADD_FAILURE() << "takes more than 2 s";
-        for (int art : {O_RDONLY, O_WRONLY}) {
+        for (int art : { O_RDONLY, O_WRONLY }) {
             const int fd = ::open(fifo.c_str(), art | O_NONBLOCK);
             if (fd >= 0)
                 ::close(fd);
@@ -432,7 +473,7 @@ void legeSocketAn(const std::string &pfad)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
-    sockaddr_un adresse{};
+    sockaddr_un adresse {};
     adresse.sun_family = AF_UNIX;
     ASSERT_LT(pfad.size(), sizeof adresse.sun_path);
     pfad.copy(adresse.sun_path, pfad.size());
@@ -470,13 +511,15 @@ protected:
 // refused at once, and a FIFO without a writer does not make the reader wait.
 TEST_F(Sonderdateien, OeffnenNurRegulaererDateien)
 {
-    for (const std::string name : {"fifo", "link-fifo", "socket", "ordner", "link-ordner", "link-null"}) {
+    for (const std::string name : { "fifo", "link-fifo", "socket", "ordner", "link-ordner", "link-null" }) {
         TGraph g;
-        EXPECT_EQ(meldungInZweiSekunden([&] { g.LadeAusDatei(pfad(name)); }, pfad("fifo")), "File access denied")
+        EXPECT_EQ(
+            meldungInZweiSekunden([&] { g.LadeAusDatei(pfad(name)); }, pfad("fifo")), "File access denied")
             << name;
     }
     TGraph g;
-    EXPECT_EQ(meldungInZweiSekunden([&] { g.LadeAusDatei("/dev/zero"); }, pfad("fifo")), "File access denied");
+    EXPECT_EQ(
+        meldungInZweiSekunden([&] { g.LadeAusDatei("/dev/zero"); }, pfad("fifo")), "File access denied");
 }
 
 // Saving onto anything but a regular file, links to such included, is refused at once, and the
@@ -484,10 +527,10 @@ TEST_F(Sonderdateien, OeffnenNurRegulaererDateien)
 TEST_F(Sonderdateien, SpeichernAufSonderdateienAbgelehnt)
 {
     const TGraph g = standardGraph();
-    for (const std::string name : {"fifo", "link-fifo", "socket", "ordner", "link-ordner"}) {
+    for (const std::string name : { "fifo", "link-fifo", "socket", "ordner", "link-ordner" }) {
         const fs::file_type art = artVon(pfad(name));
         EXPECT_EQ(meldungInZweiSekunden([&] { g.SpeichereInDatei(pfad(name)); }, pfad("fifo")),
-                  "File access denied")
+            "File access denied")
             << name;
         EXPECT_EQ(artVon(pfad(name)), art) << name;
         EXPECT_EQ(eintraegeImOrdner(), vorher) << name;
@@ -509,11 +552,12 @@ struct LinkFall
 TEST_F(Dateien, SpeichernDurchHaengendeLinks)
 {
     const LinkFall faelle[] = {
-        {"relativ", {{"link.txt", "neu.txt"}}, "link.txt", "(kein Fehler)", "neu.txt"},
-        {"absolut", {{"link.txt", "@neu.txt"}}, "link.txt", "(kein Fehler)", "neu.txt"},
-        {"Kette", {{"a.txt", "b.txt"}, {"b.txt", "neu.txt"}}, "a.txt", "(kein Fehler)", "neu.txt"},
-        {"in einen fehlenden Ordner", {{"link.txt", "fehlt/neu.txt"}}, "link.txt", "Invalid filename", ""},
-        {"Schleife", {{"a.txt", "b.txt"}, {"b.txt", "a.txt"}}, "a.txt", "I/O error 40", ""},
+        { "relativ", { { "link.txt", "neu.txt" } }, "link.txt", "(kein Fehler)", "neu.txt" },
+        { "absolut", { { "link.txt", "@neu.txt" } }, "link.txt", "(kein Fehler)", "neu.txt" },
+        { "Kette", { { "a.txt", "b.txt" }, { "b.txt", "neu.txt" } }, "a.txt", "(kein Fehler)", "neu.txt" },
+        { "in einen fehlenden Ordner", { { "link.txt", "fehlt/neu.txt" } }, "link.txt", "Invalid filename",
+            "" },
+        { "Schleife", { { "a.txt", "b.txt" }, { "b.txt", "a.txt" } }, "a.txt", "I/O error 40", "" },
     };
     const TGraph g = standardGraph();
     for (const LinkFall &fall : faelle) {
@@ -548,8 +592,8 @@ TEST_F(Dateien, SpeichernInDateiMitHartemLink)
     EXPECT_EQ(lies(pfad("b.txt")), standardDatei);
     EXPECT_TRUE(fs::equivalent(pfad("a.txt"), pfad("b.txt")));
     EXPECT_EQ(fs::status(pfad("a.txt")).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
-    EXPECT_EQ(eintraegeImOrdner(), (std::vector<std::string>{"a.txt", "b.txt"}));
+        fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    EXPECT_EQ(eintraegeImOrdner(), (std::vector<std::string> { "a.txt", "b.txt" }));
 }
 
 // Written in place, a write that fails at any byte loses nothing: while the copy of the old
@@ -562,7 +606,7 @@ TEST_F(Dateien, AbgebrochenesSpeichernAnOrtVerliertNichts)
     const std::string datei = pfad("a.txt");
     schreib(datei, alt);
     fs::create_hard_link(datei, pfad("b.txt"));
-    const std::vector<std::string> namen{"a.txt", "b.txt"};
+    const std::vector<std::string> namen { "a.txt", "b.txt" };
     const TGraph g = standardGraph();
     dateizugriff::Schreibe = scheiterndesSchreiben;
     for (std::size_t bytes = 0; bytes < alt.size() + standardDatei.size(); ++bytes) {
@@ -613,8 +657,8 @@ TEST_F(Dateien, SpeichernBehaeltFremdenBesitz)
         GTEST_SKIP() << "needs root to make files of other users";
     constexpr uid_t benutzer = 4343;
     const BesitzFall faelle[] = {
-        {"Datei eines anderen, für die Gruppe beschreibbar", 4242, benutzer, 0664},
-        {"eigene Datei einer fremden Gruppe", benutzer, 4444, 0644},
+        { "Datei eines anderen, für die Gruppe beschreibbar", 4242, benutzer, 0664 },
+        { "eigene Datei einer fremden Gruppe", benutzer, 4444, 0644 },
     };
     fs::permissions(ordner, fs::perms::all);
     const TGraph g = standardGraph();
@@ -648,13 +692,15 @@ TEST_F(Dateien, SpeichernBehaeltFremdenBesitz)
         ASSERT_EQ(::waitpid(kind, &status, 0), kind);
         EXPECT_EQ(meldung, "(kein Fehler)");
 
-        struct stat info{};
+        struct stat info
+        {
+        };
         ASSERT_EQ(::stat(datei.c_str(), &info), 0);
         EXPECT_EQ(info.st_uid, fall.besitzer);
         EXPECT_EQ(info.st_gid, fall.gruppe);
         EXPECT_EQ(info.st_mode & 07777, fall.rechte);
         EXPECT_EQ(lies(datei), standardDatei);
-        EXPECT_EQ(eintraegeImOrdner(), std::vector<std::string>{"a.txt"});
+        EXPECT_EQ(eintraegeImOrdner(), std::vector<std::string> { "a.txt" });
         fs::remove(datei);
     }
 }

@@ -16,18 +16,22 @@ TEST(Graph, KonstruktorFuelltAlleFaecher)
     for (int i = 1; i <= MaxKnoten; ++i)
         EXPECT_EQ(g.Knoten[i], ' ');
     for (int k = 1; k <= MaxKanten; ++k)
-        EXPECT_EQ(g.Kanten[k], (TKante{' ', ' ', U}));
+        EXPECT_EQ(g.Kanten[k], (TKante { ' ', ' ', U }));
     EXPECT_EQ(Unendlich, 1073741823);
 }
 
 // The default graph's matrix, with 0 on the diagonal and Unendlich elsewhere beyond node 6.
 TEST(Graph, MatrixDesStandardgraphen)
 {
-    const TGraph g = BaueGraph("ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7",
-                                          "CE,8", "DF,9", "EF,10"});
+    const TGraph g = BaueGraph(
+        "ABCDEF", { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" });
     const std::int32_t erwartet[6][6] = {
-        {0, 1, 2, 3, 4, U}, {1, 0, 6, U, 7, U}, {2, 6, 0, U, 8, U},
-        {3, U, U, 0, U, 9}, {4, 7, 8, U, 0, 10}, {U, U, U, 9, 10, 0},
+        { 0, 1, 2, 3, 4, U },
+        { 1, 0, 6, U, 7, U },
+        { 2, 6, 0, U, 8, U },
+        { 3, U, U, 0, U, 9 },
+        { 4, 7, 8, U, 0, 10 },
+        { U, U, U, 9, 10, 0 },
     };
     TAdjazenzmatrix m;
     g.Adjazenzmatrix(m);
@@ -53,14 +57,18 @@ struct MatrixFall
 TEST(Graph, MatrixRegeln)
 {
     const MatrixFall faelle[] = {
-        {"Richtung egal", BaueGraph("AB", {"BA,4"}), {{1, 2, 4}, {2, 1, 4}}},
-        {"Schleife", BaueGraph("A", {"AA,5"}), {{1, 1, 5}}},
-        {"letzte Parallelkante entscheidet", BaueGraph("BC", {"BC,5", "CB,3"}), {{1, 2, 3}, {2, 1, 3}}},
-        {"unbekannter Name", BaueGraph("AB", {"AX,2"}), {}},
-        {"doppelter Name", BaueGraph("AAB", {"AB,1"}), {{1, 3, 1}, {3, 1, 1}, {2, 3, 1}, {3, 2, 1}}},
-        {"doppelter Name mit Schleife", BaueGraph("AAB", {"AB,1", "AA,7"}),
-         {{1, 3, 1}, {3, 1, 1}, {2, 3, 1}, {3, 2, 1}, {1, 1, 7}, {1, 2, 7}, {2, 1, 7}, {2, 2, 7}}},
-        {"Gewicht 0 und Unendlich", BaueGraph("ABC", {"AB,0", "BC,1073741823"}), {{1, 2, 0}, {2, 1, 0}}},
+        { "Richtung egal", BaueGraph("AB", { "BA,4" }), { { 1, 2, 4 }, { 2, 1, 4 } } },
+        { "Schleife", BaueGraph("A", { "AA,5" }), { { 1, 1, 5 } } },
+        { "letzte Parallelkante entscheidet", BaueGraph("BC", { "BC,5", "CB,3" }),
+            { { 1, 2, 3 }, { 2, 1, 3 } } },
+        { "unbekannter Name", BaueGraph("AB", { "AX,2" }), {} },
+        { "doppelter Name", BaueGraph("AAB", { "AB,1" }),
+            { { 1, 3, 1 }, { 3, 1, 1 }, { 2, 3, 1 }, { 3, 2, 1 } } },
+        { "doppelter Name mit Schleife", BaueGraph("AAB", { "AB,1", "AA,7" }),
+            { { 1, 3, 1 }, { 3, 1, 1 }, { 2, 3, 1 }, { 3, 2, 1 }, { 1, 1, 7 }, { 1, 2, 7 }, { 2, 1, 7 },
+                { 2, 2, 7 } } },
+        { "Gewicht 0 und Unendlich", BaueGraph("ABC", { "AB,0", "BC,1073741823" }),
+            { { 1, 2, 0 }, { 2, 1, 0 } } },
     };
     for (const MatrixFall &fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -80,7 +88,7 @@ TEST(Graph, MatrixRegeln)
 // An edge to the blank matches the blank names of the unused slots 4 to 10.
 TEST(Graph, MatrixKanteZumLeerzeichenTrifftFreieFaecher)
 {
-    TGraph g = BaueGraph("ABC", {"A ,5"});
+    TGraph g = BaueGraph("ABC", { "A ,5" });
     TAdjazenzmatrix m;
     g.Adjazenzmatrix(m);
     for (int j = 1; j <= MaxKnoten; ++j) {

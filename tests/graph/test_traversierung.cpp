@@ -23,18 +23,18 @@ struct Verfahren
     bool Breitensuche;
 };
 
-const std::array<Verfahren, 3> AlleVerfahren = {{
-    {"Tiefensuche", &TGraph::Tiefensuche, false},
-    {"TiefensucheMitStack", &TGraph::TiefensucheMitStack, false},
-    {"BreitensucheMitQueue", &TGraph::BreitensucheMitQueue, true},
-}};
+const std::array<Verfahren, 3> AlleVerfahren = { {
+    { "Tiefensuche", &TGraph::Tiefensuche, false },
+    { "TiefensucheMitStack", &TGraph::TiefensucheMitStack, false },
+    { "BreitensucheMitQueue", &TGraph::BreitensucheMitQueue, true },
+} };
 
 /// Runs one traversal on a result record that holds leftovers of an earlier use.
 TKantenfolge Lauf(const TGraph &g, Traversierung lauf)
 {
     TKantenfolge weg;
     weg.Anzahl = 77;
-    weg.Kanten[1] = TKante{'?', '?', -1};
+    weg.Kanten[1] = TKante { '?', '?', -1 };
     (g.*lauf)(weg);
     return weg;
 }
@@ -93,8 +93,7 @@ void PruefeWald(const TGraph &g, const TKantenfolge &weg, bool breitensuche)
         reihenfolge.push_back(k);
     };
     auto rang = [&](int k) {
-        return static_cast<int>(std::find(reihenfolge.begin(), reihenfolge.end(), k)
-                                - reihenfolge.begin());
+        return static_cast<int>(std::find(reihenfolge.begin(), reihenfolge.end(), k) - reihenfolge.begin());
     };
     int letzterVon = 0;
     int letzterNach = 0;
@@ -134,12 +133,9 @@ void PruefeWald(const TGraph &g, const TKantenfolge &weg, bool breitensuche)
 /// the bounds of the neighbour test.
 TGraph ZufallsGraph(std::mt19937 &zufall, const std::string &namen, bool eindeutig)
 {
-    static const std::array<std::int32_t, 10> grenzfaelle = {
-        std::numeric_limits<std::int32_t>::min(), -7, -1, 0, 1, 2, 5, Unendlich - 1, Unendlich,
-        std::numeric_limits<std::int32_t>::max()};
-    auto zahl = [&](int von, int bis) {
-        return std::uniform_int_distribution<int>(von, bis)(zufall);
-    };
+    static const std::array<std::int32_t, 10> grenzfaelle = { std::numeric_limits<std::int32_t>::min(), -7,
+        -1, 0, 1, 2, 5, Unendlich - 1, Unendlich, std::numeric_limits<std::int32_t>::max() };
+    auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
     const int vorrat = static_cast<int>(namen.size());
 
     TGraph g;
@@ -160,8 +156,7 @@ TGraph ZufallsGraph(std::mt19937 &zufall, const std::string &namen, bool eindeut
         TKante &kante = g.Kanten[k];
         kante.Von = ende();
         kante.Nach = zahl(0, 5) == 0 ? kante.Von : ende();
-        kante.Gewicht = zahl(0, 2) == 0 ? grenzfaelle[static_cast<std::size_t>(zahl(0, 9))]
-                                        : zahl(1, 20);
+        kante.Gewicht = zahl(0, 2) == 0 ? grenzfaelle[static_cast<std::size_t>(zahl(0, 9))] : zahl(1, 20);
     }
     return g;
 }
@@ -192,28 +187,28 @@ TEST(Traversierung, BekannteGraphen)
         const char *Breite;
     };
     const std::vector<Fall> faelle = {
-        {"Standardgraph",
-         BaueGraph("ABCDEF", {"AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8",
-                              "DF,9", "EF,10"}),
-         "AB BC CE EF FD", "AB AC AD AE DF"},
-        {"Zwei Aeste", BaueGraph("ABCDE", {"AB,1", "AC,1", "BD,1", "CE,1"}), "AB BD AC CE",
-         "AB AC BD CE"},
-        {"Zwei Komponenten", BaueGraph("ABCD", {"AB,1", "CD,1"}), "AB CD", "AB CD"},
-        {"Neustart am kleinsten unerreichten Knoten", BaueGraph("ABCDE", {"DE,1", "BC,1", "CE,1"}),
-         "BC CE ED", "BC CE ED"},
-        {"Gewicht 0", BaueGraph("AB", {"AB,0"}), "", ""},
-        {"Negatives Gewicht", BaueGraph("AB", {"AB,-4"}), "", ""},
-        {"Gewicht Unendlich", BaueGraph("AB", {"AB,1073741823"}), "", ""},
-        {"Gewicht knapp unter Unendlich", BaueGraph("AB", {"AB,1073741822"}), "AB", "AB"},
-        {"Die letzte parallele Kante entscheidet", BaueGraph("AB", {"AB,5", "AB,0"}), "", ""},
-        {"Die letzte parallele Kante entscheidet auch umgekehrt", BaueGraph("AB", {"AB,0", "BA,5"}),
-         "AB", "AB"},
-        {"Schleifen", BaueGraph("AB", {"AA,1", "AB,2", "BB,3"}), "AB", "AB"},
-        {"Unbekannte Namen", BaueGraph("AB", {"AX,1", "XB,1"}), "", ""},
-        {"Doppelter Name", BaueGraph("AAB", {"AB,1"}), "AB BA", "AB BA"},
-        {"Ohne Kanten", BaueGraph("ABC", {}), "", ""},
-        {"Ein Knoten", BaueGraph("A", {"AA,1"}), "", ""},
-        {"Keine Knoten", BaueGraph("", {"AB,1"}), "", ""},
+        { "Standardgraph",
+            BaueGraph("ABCDEF",
+                { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" }),
+            "AB BC CE EF FD", "AB AC AD AE DF" },
+        { "Zwei Aeste", BaueGraph("ABCDE", { "AB,1", "AC,1", "BD,1", "CE,1" }), "AB BD AC CE",
+            "AB AC BD CE" },
+        { "Zwei Komponenten", BaueGraph("ABCD", { "AB,1", "CD,1" }), "AB CD", "AB CD" },
+        { "Neustart am kleinsten unerreichten Knoten", BaueGraph("ABCDE", { "DE,1", "BC,1", "CE,1" }),
+            "BC CE ED", "BC CE ED" },
+        { "Gewicht 0", BaueGraph("AB", { "AB,0" }), "", "" },
+        { "Negatives Gewicht", BaueGraph("AB", { "AB,-4" }), "", "" },
+        { "Gewicht Unendlich", BaueGraph("AB", { "AB,1073741823" }), "", "" },
+        { "Gewicht knapp unter Unendlich", BaueGraph("AB", { "AB,1073741822" }), "AB", "AB" },
+        { "Die letzte parallele Kante entscheidet", BaueGraph("AB", { "AB,5", "AB,0" }), "", "" },
+        { "Die letzte parallele Kante entscheidet auch umgekehrt", BaueGraph("AB", { "AB,0", "BA,5" }), "AB",
+            "AB" },
+        { "Schleifen", BaueGraph("AB", { "AA,1", "AB,2", "BB,3" }), "AB", "AB" },
+        { "Unbekannte Namen", BaueGraph("AB", { "AX,1", "XB,1" }), "", "" },
+        { "Doppelter Name", BaueGraph("AAB", { "AB,1" }), "AB BA", "AB BA" },
+        { "Ohne Kanten", BaueGraph("ABC", {}), "", "" },
+        { "Ein Knoten", BaueGraph("A", { "AA,1" }), "", "" },
+        { "Keine Knoten", BaueGraph("", { "AB,1" }), "", "" },
     };
     for (const Fall &fall : faelle) {
         for (const Verfahren &v : AlleVerfahren) {

@@ -15,56 +15,56 @@ struct Fall
 };
 
 const Fall faelle[] = {
-    {"0", 0},
-    {"1", 1},
-    {"10", 10},
-    {"+7", 7},
-    {"-7", -7},
-    {"-0", 0},
-    {"007", 7},
-    {"0000000000001", 1},
-    {"   42", 42},
-    {" -3", -3},
-    {"2147483647", 2147483647},
-    {"-2147483648", -2147483647 - 1},
-    {"2147483648", std::nullopt},
-    {"-2147483649", std::nullopt},
-    {"99999999999999999999", std::nullopt},
-    {"1073741823", 1073741823},
-    {"", std::nullopt},
-    {" ", std::nullopt},
-    {"+", std::nullopt},
-    {"-", std::nullopt},
-    {"+-1", std::nullopt},
-    {"- 1", std::nullopt},
-    {"1 ", std::nullopt},
-    {"1a", std::nullopt},
-    {"abc", std::nullopt},
-    {"\t1", std::nullopt},
-    {"1.5", std::nullopt},
-    {"\xd9\xa3", std::nullopt}, // ARABIC-INDIC DIGIT THREE: only ASCII digits count
-    {"$A", 10},
-    {"$a", 10},
-    {" $A", 10},
-    {"x1F", 31},
-    {"X1F", 31},
-    {"0x1F", 31},
-    {"0X1f", 31},
-    {"$FFFFFFFF", -1},
-    {"$80000000", -2147483647 - 1},
-    {"$7FFFFFFF", 2147483647},
-    {"$00000001", 1},
-    {"$000000001", std::nullopt},
-    {"$100000000", std::nullopt},
-    {"$", std::nullopt},
-    {"0x", std::nullopt},
-    {"x", std::nullopt},
-    {"-$10", std::nullopt},
-    {"+$10", std::nullopt},
-    {"$-1", std::nullopt},
-    {"$G", std::nullopt},
-    {"$1 ", std::nullopt},
-    {"00x1", std::nullopt},
+    { "0", 0 },
+    { "1", 1 },
+    { "10", 10 },
+    { "+7", 7 },
+    { "-7", -7 },
+    { "-0", 0 },
+    { "007", 7 },
+    { "0000000000001", 1 },
+    { "   42", 42 },
+    { " -3", -3 },
+    { "2147483647", 2147483647 },
+    { "-2147483648", -2147483647 - 1 },
+    { "2147483648", std::nullopt },
+    { "-2147483649", std::nullopt },
+    { "99999999999999999999", std::nullopt },
+    { "1073741823", 1073741823 },
+    { "", std::nullopt },
+    { " ", std::nullopt },
+    { "+", std::nullopt },
+    { "-", std::nullopt },
+    { "+-1", std::nullopt },
+    { "- 1", std::nullopt },
+    { "1 ", std::nullopt },
+    { "1a", std::nullopt },
+    { "abc", std::nullopt },
+    { "\t1", std::nullopt },
+    { "1.5", std::nullopt },
+    { "\xd9\xa3", std::nullopt }, // ARABIC-INDIC DIGIT THREE: only ASCII digits count
+    { "$A", 10 },
+    { "$a", 10 },
+    { " $A", 10 },
+    { "x1F", 31 },
+    { "X1F", 31 },
+    { "0x1F", 31 },
+    { "0X1f", 31 },
+    { "$FFFFFFFF", -1 },
+    { "$80000000", -2147483647 - 1 },
+    { "$7FFFFFFF", 2147483647 },
+    { "$00000001", 1 },
+    { "$000000001", std::nullopt },
+    { "$100000000", std::nullopt },
+    { "$", std::nullopt },
+    { "0x", std::nullopt },
+    { "x", std::nullopt },
+    { "-$10", std::nullopt },
+    { "+$10", std::nullopt },
+    { "$-1", std::nullopt },
+    { "$G", std::nullopt },
+    { "$1 ", std::nullopt },
+    { "00x1", std::nullopt },
 };
 
 // Every accepted form gives its value, every other text is refused.
@@ -79,7 +79,7 @@ TEST(Umwandlung, TabelleDerFormen)
 // The conversion error names the whole text between apostrophes.
 TEST(Umwandlung, FehlermeldungNenntDenText)
 {
-    for (const std::string text : {"abc", "", " 1 ", "12345678901"}) {
+    for (const std::string text : { "abc", "", " 1 ", "12345678901" }) {
         try {
             StrToInt(text);
             ADD_FAILURE() << "no error for '" << text << "'";
@@ -101,13 +101,13 @@ TEST(Umwandlung, FehlermeldungZitiertHoechstensVierzigZeichen)
     };
     const std::string x40 = std::string(40, 'x');
     const std::pair<std::string, std::string> zitate[] = {
-        {x40, x40},
-        {x40 + "y", x40 + "\u2026"},
-        {vielmal(40, "\u00e4"), vielmal(40, "\u00e4")},
-        {vielmal(41, "\u00e4"), vielmal(40, "\u00e4") + "\u2026"},
-        {vielmal(39, "\u00e4") + "\U0001F600" + "z", vielmal(39, "\u00e4") + "\U0001F600" + "\u2026"},
-        {std::string(39, '1') + '\0' + "2", std::string(39, '1') + "\u2400\u2026"},
-        {std::string(45, '\xff'), std::string(40, '\xff') + "\u2026"},
+        { x40, x40 },
+        { x40 + "y", x40 + "\u2026" },
+        { vielmal(40, "\u00e4"), vielmal(40, "\u00e4") },
+        { vielmal(41, "\u00e4"), vielmal(40, "\u00e4") + "\u2026" },
+        { vielmal(39, "\u00e4") + "\U0001F600" + "z", vielmal(39, "\u00e4") + "\U0001F600" + "\u2026" },
+        { std::string(39, '1') + '\0' + "2", std::string(39, '1') + "\u2400\u2026" },
+        { std::string(45, '\xff'), std::string(40, '\xff') + "\u2026" },
     };
     for (const auto &[text, zitat] : zitate)
         EXPECT_EQ(KonvertierungsFehler(text).what(), "'" + zitat + "' is not a valid integer value");
@@ -126,32 +126,44 @@ TEST(Umwandlung, RiesigerTextKurzeMeldung)
 TEST(Umwandlung, Utf8Folgen)
 {
     const std::pair<std::string, std::size_t> laengen[] = {
-        {"", 0},         {"a", 1},          {"\xc3\xa4x", 2}, {"\xe2\x82\xac", 3}, {"\xf0\x9f\x98\x80", 4},
-        {"\xc3", 0},     {"\xa4", 0},       {"\xc0\x80", 0}, {"\xed\xa0\x80", 0}, {"\xf4\x90\x80\x80", 0},
-        {"\xff", 0},     {"\xc3\x41", 0},
+        { "", 0 },
+        { "a", 1 },
+        { "\xc3\xa4x", 2 },
+        { "\xe2\x82\xac", 3 },
+        { "\xf0\x9f\x98\x80", 4 },
+        { "\xc3", 0 },
+        { "\xa4", 0 },
+        { "\xc0\x80", 0 },
+        { "\xed\xa0\x80", 0 },
+        { "\xf4\x90\x80\x80", 0 },
+        { "\xff", 0 },
+        { "\xc3\x41", 0 },
     };
     for (const auto &[text, laenge] : laengen)
         EXPECT_EQ(Utf8Laenge(text), laenge) << text;
-    EXPECT_EQ(Utf8Anfang("a\xc3\xa4\xff" "b", 3), "a\xc3\xa4\xff");
+    EXPECT_EQ(Utf8Anfang("a\xc3\xa4\xff"
+                         "b",
+                  3),
+        "a\xc3\xa4\xff");
     EXPECT_EQ(Utf8Anfang("ab", 5), "ab");
 
     EXPECT_EQ(Utf8NachLatin1("A\xc3\xa4\xc2\x80\xc3\xbf"), std::string("A\xe4\x80\xff"));
     EXPECT_EQ(Utf8NachLatin1(""), std::string());
     EXPECT_EQ(Utf8NachLatin1("\xe2\x82\xac"), std::nullopt); // the euro sign is no Latin-1 character
-    EXPECT_EQ(Utf8NachLatin1("\xe4"), std::nullopt);           // Latin-1 itself is no UTF-8
+    EXPECT_EQ(Utf8NachLatin1("\xe4"), std::nullopt); // Latin-1 itself is no UTF-8
 }
 
 // A text reads as UTF-8 only when it is valid, has a multi-byte sequence and stays in Latin-1.
 TEST(Umwandlung, Utf8OderLatin1)
 {
     const std::pair<std::string, bool> texte[] = {
-        {"", false},
-        {"nur ASCII", false},
-        {"\xc3\x84rger", true},
-        {"\xc3\x84rger \xe4", false},
-        {"\xe2\x82\xac", false},
-        {"abc\xc3", false},
-        {"\xc3\r\xa4", false},
+        { "", false },
+        { "nur ASCII", false },
+        { "\xc3\x84rger", true },
+        { "\xc3\x84rger \xe4", false },
+        { "\xe2\x82\xac", false },
+        { "abc\xc3", false },
+        { "\xc3\r\xa4", false },
     };
     for (const auto &[text, utf8] : texte)
         EXPECT_EQ(IstUtf8MitLatin1Zeichen(text), utf8) << text;

@@ -48,7 +48,10 @@ class TestAblaufpanel : public QObject
 
     std::unique_ptr<TForm1> fenster;
 
-    TZeichnungsfenster *Zeichnung() const { return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung")); }
+    TZeichnungsfenster *Zeichnung() const
+    {
+        return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung"));
+    }
     template <class T> T *Teil(const char *name) const
     {
         return Zeichnung()->findChild<T *>(QLatin1String(name));
@@ -309,8 +312,9 @@ void TestAblaufpanel::schrittZeigtDaten()
     QCOMPARE(zeichnung->ablaufSchritt(), schritt);
 
     // The heading names the command (the circuit searches add the total weight, checked apart).
-    QVERIFY(Teil<QLabel>("AblaufBefehl")->text().startsWith(
-        QString::fromStdString(std::string(befehle::BefehlVon(befehl).titel))));
+    QVERIFY(Teil<QLabel>("AblaufBefehl")
+                ->text()
+                .startsWith(QString::fromStdString(std::string(befehle::BefehlVon(befehl).titel))));
     const QString stand = QStringLiteral("Schritt %1 von %2: ").arg(schritt).arg(ablauf.size());
     const QString zeile = schritt == 0 ? QStringLiteral("Vor dem ersten Schritt.")
                                        : ablauf[schritt - 1].section(QStringLiteral(": "), 1);

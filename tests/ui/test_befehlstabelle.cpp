@@ -66,8 +66,8 @@ void TestBefehlstabelle::jederBefehlUeberall_data()
         const QByteArray name(befehle[k].cliName.data(), static_cast<qsizetype>(befehle[k].cliName.size()));
         QTest::newRow(name + " Standardgraph") << int(k) << StandardKnoten << StandardKanten;
         // Two pieces, a loop and a parallel line: no Euler circuit, no circuit through all nodes.
-        QTest::newRow(name + " zerfallen") << int(k) << QStringList { "A", "B", "C", "D" }
-                                         << QStringList { "AB,2", "AB,3", "CC,1", "CD,4" };
+        QTest::newRow(name + " zerfallen")
+            << int(k) << QStringList { "A", "B", "C", "D" } << QStringList { "AB,2", "AB,3", "CC,1", "CD,4" };
     }
 }
 
@@ -105,7 +105,8 @@ void TestBefehlstabelle::jederBefehlUeberall()
         antworten << GibEin(QStringLiteral("1"));
     if (alsText)
         antworten << KlickeOk();
-    const QList<GesehenesFenster> gesehen = Waehle(&fenster, std::string(befehl.objektname).c_str(), antworten);
+    const QList<GesehenesFenster> gesehen
+        = Waehle(&fenster, std::string(befehl.objektname).c_str(), antworten);
     if (alsText) {
         QVERIFY(!gesehen.isEmpty());
         QCOMPARE(gesehen.last().text, erwartet);

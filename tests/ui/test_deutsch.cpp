@@ -27,7 +27,8 @@ private slots:
     void eingabefeldDeutsch()
     {
         TForm1 fenster;
-        const QList<GesehenesFenster> gesehen = Waehle(&fenster, "MI_Dijkstra", { KlickeAbbrechen(), KlickeOk() });
+        const QList<GesehenesFenster> gesehen
+            = Waehle(&fenster, "MI_Dijkstra", { KlickeAbbrechen(), KlickeOk() });
         QCOMPARE(gesehen.size(), 2);
         QCOMPARE(gesehen[0].klasse, QStringLiteral("QInputDialog"));
         QCOMPARE(gesehen[0].knoepfe, (QStringList { "OK", "Abbrechen" }));
@@ -39,7 +40,8 @@ private slots:
         TForm1 fenster;
         const QList<GesehenesFenster> gesehen = Waehle(&fenster, "MI_Oeffnen", { KlickeAbbrechen() });
         QCOMPARE(gesehen.size(), 1);
-        QVERIFY2(gesehen[0].knoepfe.contains(QStringLiteral("Öffnen")), qPrintable(gesehen[0].knoepfe.join(u'|')));
+        QVERIFY2(
+            gesehen[0].knoepfe.contains(QStringLiteral("Öffnen")), qPrintable(gesehen[0].knoepfe.join(u'|')));
         QVERIFY(gesehen[0].knoepfe.contains(QStringLiteral("Abbrechen")));
         QStringList tipps;
         for (auto *knopf : fenster.OD()->findChildren<QToolButton *>())

@@ -249,7 +249,8 @@ void TestFenster::menue_data()
     QTest::newRow("Uebung") << 7 << "MI_Uebung"
                             << "Übung"
                             << QStringList { "MI_NeueAufgabe=Neue Aufgabe...",
-                                   "MI_Arbeitsblatt=Arbeitsblatt drucken...", "MI_AntwortPruefen=Antwort prüfen..." };
+                                   "MI_Arbeitsblatt=Arbeitsblatt drucken...",
+                                   "MI_AntwortPruefen=Antwort prüfen..." };
 }
 
 // Each menu stands at its place in the menu bar with its items in order.

@@ -399,7 +399,8 @@ void TestFensterbefehle::oeffnenSonderdateien()
     QVERIFY(ordner.isValid());
     QVERIFY(mkfifo(QFile::encodeName(ordner.filePath(QStringLiteral("fifo"))).constData(), 0644) == 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), ordner.filePath(QStringLiteral("link"))));
-    QVERIFY(QFile::link(ordner.filePath(QStringLiteral("fifo")), ordner.filePath(QStringLiteral("link-fifo"))));
+    QVERIFY(
+        QFile::link(ordner.filePath(QStringLiteral("fifo")), ordner.filePath(QStringLiteral("link-fifo"))));
     const QStringList knoten { "X", "Y" };
     const QStringList kanten { "XY,1", "YX,abc" };
     SetzeListen(knoten, kanten);
@@ -423,10 +424,14 @@ void TestFensterbefehle::oeffnenOhneEndung_data()
 {
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("geoeffnet");
-    QTest::newRow("Name ohne Endung vorhanden") << "ohne" << "ohne";
-    QTest::newRow("nur mit Endung vorhanden") << "nur" << "nur.txt";
-    QTest::newRow("beide vorhanden") << "beide" << "beide";
-    QTest::newRow("mit Endung getippt") << "beide.txt" << "beide.txt";
+    QTest::newRow("Name ohne Endung vorhanden") << "ohne"
+                                                << "ohne";
+    QTest::newRow("nur mit Endung vorhanden") << "nur"
+                                              << "nur.txt";
+    QTest::newRow("beide vorhanden") << "beide"
+                                     << "beide";
+    QTest::newRow("mit Endung getippt") << "beide.txt"
+                                        << "beide.txt";
 }
 
 // The open dialog adds ".txt" only to a name that does not exist as typed, and offers the name

@@ -21,7 +21,10 @@ class TestZeichenbearbeitung : public QObject
 
     std::unique_ptr<TForm1> fenster;
 
-    QPlainTextEdit *Liste(const char *name) const { return fenster->findChild<QPlainTextEdit *>(QLatin1String(name)); }
+    QPlainTextEdit *Liste(const char *name) const
+    {
+        return fenster->findChild<QPlainTextEdit *>(QLatin1String(name));
+    }
     QStringList Knoten() const { return Zeilen(Liste("M_Knoten")); }
     QStringList Kanten() const { return Zeilen(Liste("M_Kanten")); }
     TZeichnungsfenster *Oeffne()
@@ -69,7 +72,8 @@ private slots:
         QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Leer(z) + QPoint(200, 120));
         QCOMPARE(Knoten(), QStringList({ "A", "B" }));
 
-        Beantworte([&] { QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Knotenpunkt(z, 2)); }, { GibEin("Ö") });
+        Beantworte(
+            [&] { QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Knotenpunkt(z, 2)); }, { GibEin("Ö") });
         QCOMPARE(Knoten(), QStringList({ "A", "Ö" }));
 
         const auto gesehen = Beantworte(
@@ -82,16 +86,20 @@ private slots:
         QCOMPARE(gesehen[0].wert, QStringLiteral("1"));
         QCOMPARE(Kanten(), QStringList({ "AÖ,7" }));
         // Abbrechen adds nothing; Shift with the left button connects as well, here a loop.
-        Beantworte([&] {
-            QTest::mousePress(Flaeche(z), Qt::LeftButton, Qt::ShiftModifier, Knotenpunkt(z, 1));
-            QTest::mouseRelease(Flaeche(z), Qt::LeftButton, Qt::ShiftModifier, Knotenpunkt(z, 1));
-        }, { KlickeAbbrechen() });
+        Beantworte(
+            [&] {
+                QTest::mousePress(Flaeche(z), Qt::LeftButton, Qt::ShiftModifier, Knotenpunkt(z, 1));
+                QTest::mouseRelease(Flaeche(z), Qt::LeftButton, Qt::ShiftModifier, Knotenpunkt(z, 1));
+            },
+            { KlickeAbbrechen() });
         QCOMPARE(Kanten(), QStringList({ "AÖ,7" }));
 
-        Beantworte([&] { QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Gewichtpunkt(z, 0)); }, { GibEin("-3") });
+        Beantworte([&] { QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Gewichtpunkt(z, 0)); },
+            { GibEin("-3") });
         QCOMPARE(Kanten(), QStringList({ "AÖ,-3" }));
         // A weight that is no number is refused in the message line.
-        Beantworte([&] { QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Gewichtpunkt(z, 0)); }, { GibEin("x") });
+        Beantworte(
+            [&] { QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Gewichtpunkt(z, 0)); }, { GibEin("x") });
         QCOMPARE(Kanten(), QStringList({ "AÖ,-3" }));
         QVERIFY(!z->findChild<QLabel *>("Meldung")->text().isEmpty());
 
@@ -110,9 +118,9 @@ private slots:
         QCOMPARE(Knoten(), QStringList({ "Ö" }));
 
         // Undo goes back edit by edit, the deletion of both lists' lines in one step.
-        const QList<std::pair<QStringList, QStringList>> zustaende = {
-            { { "A", "Ö" }, { "AÖ,-3" } }, { { "A", "Ö" }, { "AÖ,7" } }, { { "A", "Ö" }, {} },
-            { { "A", "B" }, {} }, { { "A" }, {} }, { {}, {} } };
+        const QList<std::pair<QStringList, QStringList>> zustaende
+            = { { { "A", "Ö" }, { "AÖ,-3" } }, { { "A", "Ö" }, { "AÖ,7" } }, { { "A", "Ö" }, {} },
+                  { { "A", "B" }, {} }, { { "A" }, {} }, { {}, {} } };
         for (const auto &[knoten, kanten] : zustaende) {
             QTest::keyClick(z->Ansicht, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(Knoten(), knoten);
@@ -139,14 +147,18 @@ private slots:
         QVERIFY(z);
         QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Leer(z));
         QCOMPARE(z->findChild<QLabel *>("Meldung")->text(),
-            QStringLiteral("Kein Knoten mehr: Die Knotenliste hat schon 10 Zeilen, erlaubt sind höchstens 10."));
-        const auto gesehen = Beantworte([&] {
-            QTest::mousePress(Flaeche(z), Qt::RightButton, {}, Knotenpunkt(z, 3));
-            QTest::mouseRelease(Flaeche(z), Qt::RightButton, {}, Knotenpunkt(z, 4));
-        }, {});
+            QStringLiteral(
+                "Kein Knoten mehr: Die Knotenliste hat schon 10 Zeilen, erlaubt sind höchstens 10."));
+        const auto gesehen = Beantworte(
+            [&] {
+                QTest::mousePress(Flaeche(z), Qt::RightButton, {}, Knotenpunkt(z, 3));
+                QTest::mouseRelease(Flaeche(z), Qt::RightButton, {}, Knotenpunkt(z, 4));
+            },
+            {});
         QVERIFY(gesehen.isEmpty()); // refused before the weight is asked for
         QCOMPARE(z->findChild<QLabel *>("Meldung")->text(),
-            QStringLiteral("Keine Kante mehr: Die Kantenliste hat schon 100 Zeilen, erlaubt sind höchstens 100."));
+            QStringLiteral(
+                "Keine Kante mehr: Die Kantenliste hat schon 100 Zeilen, erlaubt sind höchstens 100."));
         QCOMPARE(Knoten(), zehn);
         QCOMPARE(Kanten(), QStringList(100, QStringLiteral("AB,1")));
         QVERIFY(!z->Rueckgaengig->isEnabled());

@@ -111,8 +111,10 @@ inline void PruefeLesbarkeit(const Bild &bild)
         const Rechteck &g = bogen.gewichtFeld;
         EXPECT_NEAR(g.links + g.breite / 2, bogen.anker.x, 1e-6);
         EXPECT_NEAR(g.oben + g.hoehe / 2, bogen.anker.y, 1e-6);
-        EXPECT_NEAR(
-            g.breite, static_cast<double>(bogen.gewichtText.size()) * bild.masse.zeichenBreite + 2 * bild.masse.textRand, 1e-6);
+        EXPECT_NEAR(g.breite,
+            static_cast<double>(bogen.gewichtText.size()) * bild.masse.zeichenBreite
+                + 2 * bild.masse.textRand,
+            1e-6);
         EXPECT_NEAR(bogen.schrittFeld.rechts(), g.links, 1e-6);
         const auto [t, d] = NaechsterPunkt(bogen.kurve, bogen.anker);
         EXPECT_LT(d, 0.5) << "label of arc " << a << " is off its arc";

@@ -32,8 +32,10 @@ int GezaehlteKreuzungen(const std::vector<Punkt> &platz, const std::set<std::pai
             const auto [c, d] = liste[f];
             if (a == c || a == d || b == c || b == d)
                 continue;
-            const Punkt pa = platz[static_cast<std::size_t>(a - 1)], pb = platz[static_cast<std::size_t>(b - 1)];
-            const Punkt pc = platz[static_cast<std::size_t>(c - 1)], pd = platz[static_cast<std::size_t>(d - 1)];
+            const Punkt pa = platz[static_cast<std::size_t>(a - 1)],
+                        pb = platz[static_cast<std::size_t>(b - 1)];
+            const Punkt pc = platz[static_cast<std::size_t>(c - 1)],
+                        pd = platz[static_cast<std::size_t>(d - 1)];
             if (Kreuzprodukt(pa, pb, pc) * Kreuzprodukt(pa, pb, pd) < 0
                 && Kreuzprodukt(pc, pd, pa) * Kreuzprodukt(pc, pd, pb) < 0)
                 ++anzahl;

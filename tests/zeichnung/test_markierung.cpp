@@ -99,8 +99,7 @@ TEST(Markierung, BefehleDesStandardgraphen)
     const Fall faelle[] = {
         { Euler, [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); },
             "4:A>E 10:E>F 9:F>D 3:D>A 2:A>C 8:C>E 7:E>B 6:B>C 5:C>B 1:B>A" },
-        { Weg, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); },
-            "1:A>B 6:B>C 8:C>E 10:E>F 9:F>D" },
+        { Weg, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, "1:A>B 6:B>C 8:C>E 10:E>F 9:F>D" },
         { Weg, [](const TGraph &g, TKantenfolge &w) { g.TiefensucheMitStack(w); },
             "1:A>B 6:B>C 8:C>E 10:E>F 9:F>D" },
         { Weg, [](const TGraph &g, TKantenfolge &w) { g.BreitensucheMitQueue(w); },
@@ -132,12 +131,10 @@ TEST(Markierung, LesartEntscheidet)
     const Bild bild = BaueBild(BaueGraph("ABDF", { "AB,1", "AB,2", "DF,9" }), 600, 600);
     EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "FD" }), Vorgaenger)), "3:D>F");
     EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "FD" }), Weg)), "3:F>D");
-    EXPECT_EQ(
-        Text(bild, Markiere(bild, Folge({ "AB", "BA" }), Euler)), "2:A>B 1:B>A");
+    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB", "BA" }), Euler)), "2:A>B 1:B>A");
     EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB", "BA" }), Weg)), "2:A>B 2:B>A");
     // More walks over a pair than it has lines: the last line again.
-    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB", "BA", "AB" }), Euler)),
-        "2:A>B 1:B>A 2:A>B");
+    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB", "BA", "AB" }), Euler)), "2:A>B 1:B>A 2:A>B");
 }
 
 // What the algorithm tells about an entry (edge line, node numbers) takes precedence.
@@ -150,8 +147,7 @@ TEST(Markierung, AngabenDesAlgorithmus)
     // Dijkstra's entry (node, predecessor) with its node numbers.
     const Bild doppelt = BaueBild(BaueGraph("AAB", { "AB,1" }), 600, 600);
     EXPECT_EQ(Nummern(doppelt,
-                  Markiere(doppelt, Folge({ "BA" }), Vorgaenger,
-                      { { .vonKnoten = 3, .nachKnoten = 2 } })),
+                  Markiere(doppelt, Folge({ "BA" }), Vorgaenger, { { .vonKnoten = 3, .nachKnoten = 2 } })),
         "2>3@2-3");
     // A line that does not join the entry's names is no arc of the entry.
     EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB" }), {}, { { .kante = 9 } })), "-:A>B");
@@ -172,10 +168,10 @@ TEST(Markierung, DoppelteNamen)
     const Fall faelle[] = {
         { "AAB", { "AB,1" }, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, Weg,
             "1>3@1-3 3>2@2-3" },
-        { "AAB", { "AB,1", "AA,2" }, [](const TGraph &g, TKantenfolge &w) { g.Rundreise(w); },
-            Weg, "1>2@1-2 2>3@2-3 3>1@1-3" },
-        { "BAA", { "AB,1" }, [](const TGraph &g, TKantenfolge &w) { g.BreitensucheMitQueue(w); },
-            Weg, "1>2@1-2 1>3@1-3" },
+        { "AAB", { "AB,1", "AA,2" }, [](const TGraph &g, TKantenfolge &w) { g.Rundreise(w); }, Weg,
+            "1>2@1-2 2>3@2-3 3>1@1-3" },
+        { "BAA", { "AB,1" }, [](const TGraph &g, TKantenfolge &w) { g.BreitensucheMitQueue(w); }, Weg,
+            "1>2@1-2 1>3@1-3" },
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.schritte);

@@ -42,8 +42,7 @@ TEST(Ueberdeckung, LetzteZeileDeckt)
             graph.Knoten[++graph.KnotenAnzahl] = *k;
         graph.KantenAnzahl = 0;
         for (std::string_view z : fall.kanten)
-            graph.Kanten[++graph.KantenAnzahl]
-                = TKante { z[0], z[1], std::stoi(std::string(z.substr(3))) };
+            graph.Kanten[++graph.KantenAnzahl] = TKante { z[0], z[1], std::stoi(std::string(z.substr(3))) };
         EXPECT_EQ(UeberdeckendeZeilen(graph), fall.deckende) << fall.name;
     }
 }
@@ -73,7 +72,8 @@ TEST(Beischrift, NebenDemKnotenFrei)
     for (std::size_t k = 0; k < felder.size(); ++k) {
         const Rechteck &f = felder[k];
         EXPECT_EQ(f.breite, 24);
-        EXPECT_TRUE(TrifftKreis(f, bild.knoten[k].mitte, bild.knoten[k].radius + 2 * bild.masse.abstand + 1)) << k;
+        EXPECT_TRUE(TrifftKreis(f, bild.knoten[k].mitte, bild.knoten[k].radius + 2 * bild.masse.abstand + 1))
+            << k;
         for (std::size_t a = 0; a < bild.knoten.size(); ++a)
             EXPECT_FALSE(TrifftKreis(f, bild.knoten[a].mitte, bild.knoten[a].radius)) << k << " " << a;
         for (const BogenBild &b : bild.boegen)
