@@ -46,27 +46,47 @@ std::vector<Angabe> Geprueft(const TGraph &graph, const TKantenfolge &weg, std::
     return angaben;
 }
 
-/// The walk works by name; every step carries the walk so far with its edge lines, rotations
-/// included, so the last step holds the result's.
-std::vector<Angabe> EulerAngaben(const TGraph &graph, const Befehlslauf &lauf)
+/// Nothing to read without a result or without steps.
+bool OhneErgebnis(const Befehlslauf &lauf)
+{
+    return lauf.weg.Anzahl == 0 || lauf.schritte.empty();
+}
+
+/// The Euler walk and the Euler path work by name; their last step carries the result with the
+/// edge line of each entry (the walk's rotations included).
+std::vector<Angabe> WegAngaben(const TGraph &graph, const Befehlslauf &lauf)
 {
     std::vector<Angabe> angaben;
-    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+    if (OhneErgebnis(lauf))
         return angaben;
     for (const TWegKante &w : lauf.schritte.back().Weg)
         angaben.push_back({ .kante = w.Zeile, .vonKnoten = 0, .nachKnoten = 0 });
     return Geprueft(graph, lauf.weg, std::move(angaben));
 }
 
-/// The traversals report one step of kind `Kante` per tree edge, in the order of the entries.
-template <TSchrittArt Kante>
-std::vector<Angabe> TraversierungsAngaben(const TGraph &graph, const Befehlslauf &lauf)
+/// Whether a step is one of kind `Art`.
+template <TSchrittArt Art> bool IstArt(const TAblaufSchritt &s)
+{
+    return s.Art == Art;
+}
+
+/// The spanning trees report each edge they take, in the order of the entries: Kruskal's steps
+/// that take an edge, every step of kind Prim's.
+bool NimmtKante(const TAblaufSchritt &s)
+{
+    return (s.Art == TSchrittArt::KruskalKante && s.Ja) || s.Art == TSchrittArt::PrimKante;
+}
+
+/// One entry per step that satisfies `Nimmt`, in the order of the steps, with the step's nodes:
+/// the tree edges of the traversals and of the spanning trees.
+template <bool (*Nimmt)(const TAblaufSchritt &)>
+std::vector<Angabe> KantenschrittAngaben(const TGraph &graph, const Befehlslauf &lauf)
 {
     std::vector<Angabe> angaben;
-    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+    if (OhneErgebnis(lauf))
         return angaben;
     for (const TAblaufSchritt &s : lauf.schritte)
-        if (s.Art == Kante)
+        if (Nimmt(s))
             angaben.push_back({ .kante = 0, .vonKnoten = s.Von, .nachKnoten = s.Nach });
     return Geprueft(graph, lauf.weg, std::move(angaben));
 }
@@ -76,7 +96,7 @@ std::vector<Angabe> TraversierungsAngaben(const TGraph &graph, const Befehlslauf
 std::vector<Angabe> KreisAngaben(const TGraph &graph, const Befehlslauf &lauf)
 {
     std::vector<Angabe> angaben;
-    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+    if (OhneErgebnis(lauf))
         return angaben;
     const std::vector<std::int32_t> &kreis = lauf.schritte.back().Folge;
     for (std::size_t k = 1; k < kreis.size(); ++k)
@@ -88,41 +108,12 @@ std::vector<Angabe> KreisAngaben(const TGraph &graph, const Befehlslauf &lauf)
 std::vector<Angabe> DijkstraAngaben(const TGraph &graph, const Befehlslauf &lauf)
 {
     std::vector<Angabe> angaben;
-    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
+    if (OhneErgebnis(lauf))
         return angaben;
     const TAblaufSchritt &ende = lauf.schritte.back();
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
         if (i != lauf.start && ende.Vorgaenger[i] >= 1)
             angaben.push_back({ .kante = 0, .vonKnoten = i, .nachKnoten = ende.Vorgaenger[i] });
-    return Geprueft(graph, lauf.weg, std::move(angaben));
-}
-
-/// The Euler path's last step holds the path with the edge line of each entry.
-std::vector<Angabe> EulerwegAngaben(const TGraph &graph, const Befehlslauf &lauf)
-{
-    std::vector<Angabe> angaben;
-    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
-        return angaben;
-    for (const TWegKante &w : lauf.schritte.back().Weg)
-        angaben.push_back({ .kante = w.Zeile, .vonKnoten = 0, .nachKnoten = 0 });
-    return Geprueft(graph, lauf.weg, std::move(angaben));
-}
-
-/// The spanning trees report each edge they take, in the order of the entries: Kruskal's steps
-/// that take an edge, every step of kind Prim's.
-bool NimmtKante(const TAblaufSchritt &s)
-{
-    return (s.Art == TSchrittArt::KruskalKante && s.Ja) || s.Art == TSchrittArt::PrimKante;
-}
-
-std::vector<Angabe> BaumAngaben(const TGraph &graph, const Befehlslauf &lauf)
-{
-    std::vector<Angabe> angaben;
-    if (lauf.weg.Anzahl == 0 || lauf.schritte.empty())
-        return angaben;
-    for (const TAblaufSchritt &s : lauf.schritte)
-        if (NimmtKante(s))
-            angaben.push_back({ .kante = 0, .vonKnoten = s.Von, .nachKnoten = s.Nach });
     return Geprueft(graph, lauf.weg, std::move(angaben));
 }
 
@@ -149,27 +140,41 @@ int OderLetzter(const Befehlslauf &lauf, int nummer)
     return nummer > 0 ? nummer : static_cast<int>(lauf.schritte.size());
 }
 
-std::vector<int> EulerFunde(const Befehlslauf &lauf)
+/// Each entry is found by the first step that satisfies `Findet` for it, wherever the step stands.
+template <bool (*Findet)(const TAblaufSchritt &, const Angabe &)>
+std::vector<int> EinzelFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
     if (lauf.angaben.size() != fund.size())
         return fund;
     for (std::size_t k = 0; k < fund.size(); ++k)
         fund[k] = OderLetzter(lauf, ersterSchritt(lauf.schritte, 0, [&](const TAblaufSchritt &s) {
-            return s.Art == TSchrittArt::EulerKante && s.Zeile == lauf.angaben[k].kante;
+            return Findet(s, lauf.angaben[k]);
         }));
     return fund;
 }
 
-template <TSchrittArt Kante> std::vector<int> TraversierungsFunde(const Befehlslauf &lauf)
+/// The step of the walk that takes the entry's edge line.
+template <TSchrittArt Art> bool NimmtZeile(const TAblaufSchritt &s, const Angabe &a)
+{
+    return s.Art == Art && s.Zeile == a.kante;
+}
+
+/// The Dijkstra pass that settles the entry's node.
+bool LegtKnotenFest(const TAblaufSchritt &s, const Angabe &a)
+{
+    return s.Art == TSchrittArt::DijkstraDurchgang && s.Knoten == a.vonKnoten;
+}
+
+/// The entries are found one after the other, each by the next step that satisfies `Nimmt`.
+template <bool (*Nimmt)(const TAblaufSchritt &)> std::vector<int> FolgeFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
     if (lauf.angaben.size() != fund.size())
         return fund;
     std::size_t ab = 0;
     for (int &f : fund) {
-        f = OderLetzter(
-            lauf, ersterSchritt(lauf.schritte, ab, [](const TAblaufSchritt &s) { return s.Art == Kante; }));
+        f = OderLetzter(lauf, ersterSchritt(lauf.schritte, ab, Nimmt));
         ab = static_cast<std::size_t>(f);
     }
     return fund;
@@ -189,62 +194,29 @@ template <TSchrittArt Kreis> std::vector<int> KreisFunde(const Befehlslauf &lauf
     return fund;
 }
 
-std::vector<int> EulerwegFunde(const Befehlslauf &lauf)
+/// The reading of a traversal whose tree edges are the steps of kind `Kante`.
+template <TSchrittArt Kante> constexpr Spurlesung TraversierungsLesung()
 {
-    std::vector<int> fund = AmEnde(lauf);
-    if (lauf.angaben.size() != fund.size())
-        return fund;
-    for (std::size_t k = 0; k < fund.size(); ++k)
-        fund[k] = OderLetzter(lauf, ersterSchritt(lauf.schritte, 0, [&](const TAblaufSchritt &s) {
-            return s.Art == TSchrittArt::EulerwegKante && s.Zeile == lauf.angaben[k].kante;
-        }));
-    return fund;
-}
-
-std::vector<int> BaumFunde(const Befehlslauf &lauf)
-{
-    std::vector<int> fund = AmEnde(lauf);
-    if (lauf.angaben.size() != fund.size())
-        return fund;
-    std::size_t ab = 0;
-    for (int &f : fund) {
-        f = OderLetzter(lauf, ersterSchritt(lauf.schritte, ab, NimmtKante));
-        ab = static_cast<std::size_t>(f);
-    }
-    return fund;
-}
-
-std::vector<int> DijkstraFunde(const Befehlslauf &lauf)
-{
-    std::vector<int> fund = AmEnde(lauf);
-    if (lauf.angaben.size() != fund.size())
-        return fund;
-    for (std::size_t k = 0; k < fund.size(); ++k)
-        fund[k] = OderLetzter(lauf, ersterSchritt(lauf.schritte, 0, [&](const TAblaufSchritt &s) {
-            return s.Art == TSchrittArt::DijkstraDurchgang && s.Knoten == lauf.angaben[k].vonKnoten;
-        }));
-    return fund;
+    return { {}, KantenschrittAngaben<IstArt<Kante>>, FolgeFunde<IstArt<Kante>> };
 }
 
 } // namespace
 
 // The Euler walk takes every edge line once: an entry between two names is the last unused line
 // between them. Dijkstra's entries are (node, predecessor): taken from Nach towards Von.
-const Spurlesung EulerLesung { { .vorgaenger = false, .kanteEinmal = true }, EulerAngaben, EulerFunde };
-const Spurlesung TiefensucheLesung { {}, TraversierungsAngaben<TSchrittArt::TiefensucheKante>,
-    TraversierungsFunde<TSchrittArt::TiefensucheKante> };
-const Spurlesung StapelLesung { {}, TraversierungsAngaben<TSchrittArt::StapelKante>,
-    TraversierungsFunde<TSchrittArt::StapelKante> };
-const Spurlesung SchlangeLesung { {}, TraversierungsAngaben<TSchrittArt::SchlangeKante>,
-    TraversierungsFunde<TSchrittArt::SchlangeKante> };
+const Spurlesung EulerLesung { { .vorgaenger = false, .kanteEinmal = true }, WegAngaben,
+    EinzelFunde<NimmtZeile<TSchrittArt::EulerKante>> };
+const Spurlesung TiefensucheLesung = TraversierungsLesung<TSchrittArt::TiefensucheKante>();
+const Spurlesung StapelLesung = TraversierungsLesung<TSchrittArt::StapelKante>();
+const Spurlesung SchlangeLesung = TraversierungsLesung<TSchrittArt::SchlangeKante>();
 const Spurlesung HamiltonLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::HamiltonKreis> };
 const Spurlesung RundreiseLesung { {}, KreisAngaben, KreisFunde<TSchrittArt::RundreiseBesser> };
 const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben,
-    DijkstraFunde };
-const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true }, EulerwegAngaben,
-    EulerwegFunde };
-const Spurlesung KruskalLesung { {}, BaumAngaben, BaumFunde };
-const Spurlesung PrimLesung { {}, BaumAngaben, BaumFunde };
+    EinzelFunde<LegtKnotenFest> };
+const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true }, WegAngaben,
+    EinzelFunde<NimmtZeile<TSchrittArt::EulerwegKante>> };
+const Spurlesung KruskalLesung { {}, KantenschrittAngaben<NimmtKante>, FolgeFunde<NimmtKante> };
+const Spurlesung PrimLesung { {}, KantenschrittAngaben<NimmtKante>, FolgeFunde<NimmtKante> };
 
 std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt)
 {

@@ -1,27 +1,20 @@
 #include "graph/U_Graph.h"
 
 #include "graph/Ablauf.h"
-#include "graph/Kantenordnung.h"
+#include "graph/Spannbaum.h"
 #include "graph/Zerlegung.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdint>
 #include <vector>
 
 void TGraph::PrimSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) const
 {
     const int n = KnotenAnzahl;
-    assert(n >= 0 && n <= MaxKnoten);
-    Baum.Weg.Anzahl = 0;
-    Baum.Gewicht = 0;
-    Baum.Teile = 0;
-    Baum.Teil.fill(0);
-    if (n == 0)
+    TAdjazenzmatrix m;
+    if (!BeginneSpannbaum(*this, Baum, m))
         return;
 
-    TAdjazenzmatrix m;
-    Adjazenzmatrix(m);
     TFeld<bool, MaxKnoten> imBaum {};
     imBaum[1] = true;
 

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <cstdint>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 // Both searches walk the simple paths from node 1 depth first, as an exhaustive enumeration
@@ -54,37 +55,35 @@ public:
     /// Fills Weg with the circuit from node 1 whose node sequence is the greatest, or Anzahl 0.
     void Hamiltonkreis(TKantenfolge &Weg)
     {
-        if (m_beobachter == nullptr) {
-            if (m_n > 0)
-                SucheHamilton<false>(1);
-        } else {
-            if (m_n > 0) {
-                MeldeStart();
-                SucheHamilton<true>(1);
-            }
-            MeldeEnde();
-        }
-        Weg = m_ergebnis;
+        Durchsuche(Weg, [this](auto mitAblauf) { SucheHamilton<decltype(mitAblauf)::value>(1); });
     }
 
     /// Fills Weg with the lightest circuit from node 1, the smallest node sequence among equally
     /// light ones, or Anzahl 0.
     void Rundreise(TKantenfolge &Weg)
     {
+        Durchsuche(Weg, [this](auto mitAblauf) { SucheRundreise<decltype(mitAblauf)::value>(1); });
+    }
+
+private:
+    /// Runs `suche` from node 1 and fills Weg with its result: `suche` gets std::true_type for the
+    /// instantiation with an observer, which the first and the last step frame, and
+    /// std::false_type for the one without, which reports nothing.
+    template <typename Suche> void Durchsuche(TKantenfolge &Weg, Suche suche)
+    {
         if (m_beobachter == nullptr) {
             if (m_n > 0)
-                SucheRundreise<false>(1);
+                suche(std::false_type {});
         } else {
             if (m_n > 0) {
                 MeldeStart();
-                SucheRundreise<true>(1);
+                suche(std::true_type {});
             }
             MeldeEnde();
         }
         Weg = m_ergebnis;
     }
 
-private:
     static unsigned Bit(int k) { return 1u << (k - 1); }
 
     bool Nachbar(int k, int j) const { return IstNachbargewicht(m_matrix[k][j]); }
@@ -273,14 +272,21 @@ private:
         m_beobachter->Schritt(schritt);
     }
 
-    /// Search from node k, the end of the current path.
-    template <bool MitAblauf> void SucheHamilton(int k)
+    /// Node k becomes the end of the current path; the instantiation with an observer counts it and
+    /// keeps the path as node numbers.
+    template <bool MitAblauf> void Betrete(int k)
     {
         m_besucht |= Bit(k);
         if constexpr (MitAblauf) {
             ++m_untersucht;
             m_folge[static_cast<std::size_t>(m_tiefe++)] = k;
         }
+    }
+
+    /// Search from node k, the end of the current path.
+    template <bool MitAblauf> void SucheHamilton(int k)
+    {
+        Betrete<MitAblauf>(k);
         // k had a way on: a branch entered, or the closing edge.
         [[maybe_unused]] bool weiter = false;
         if (m_besucht == m_alle) {
@@ -323,11 +329,7 @@ private:
     /// Search from node k, the end of the current path of weight m_kosten.
     template <bool MitAblauf> void SucheRundreise(int k)
     {
-        m_besucht |= Bit(k);
-        if constexpr (MitAblauf) {
-            ++m_untersucht;
-            m_folge[static_cast<std::size_t>(m_tiefe++)] = k;
-        }
+        Betrete<MitAblauf>(k);
         // k had a way on: a branch entered or skipped, or the closing edge.
         [[maybe_unused]] bool weiter = false;
         if (m_besucht == m_alle) {
