@@ -10,6 +10,7 @@
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
+#include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
 #include "graph/Fehler.h"
 
@@ -22,14 +23,6 @@
 using namespace fuzzpruefung;
 
 namespace {
-
-std::string_view NaechsterTeil(std::string_view &rest)
-{
-    const std::size_t null = rest.find('\0');
-    const std::string_view teil = rest.substr(0, null);
-    rest = null != std::string_view::npos ? rest.substr(null + 1) : std::string_view();
-    return teil;
-}
 
 /// A verdict is well formed: its text agrees with Richtig, a wrong entry is named with its number
 /// and text, and each entry's state fits the first wrong one.
@@ -80,14 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     const std::string startText(NaechsterTeil(rest));
     const std::string_view antwort = rest;
 
-    std::unique_ptr<TGraph> graph;
-    try {
-        graph = befehle::GraphAusMemos(
-            { befehle::ZeilenAusText(knotenText), befehle::ZeilenAusText(kantenText) });
-    } catch (const Fehler &fehler) {
-        PruefeFehler(fehler);
+    const std::unique_ptr<TGraph> graph = GraphAusTexten(knotenText, kantenText);
+    if (!graph)
         return 0;
-    }
 
     for (const befehle::Befehl &befehl : befehle::Befehle()) {
         if (!befehle::IstPruefbar(befehl.art))

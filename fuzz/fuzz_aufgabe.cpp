@@ -7,6 +7,7 @@
 // only where they are allowed. libFuzzer's time limit bounds each wish.
 
 #include "befehle/Aufgabe.h"
+#include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
 #include "graph/Aufgabe.h"
 #include "graph/Fehler.h"
@@ -83,11 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 {
     std::string_view rest(reinterpret_cast<const char *>(daten), groesse);
     std::vector<std::string> argumente;
-    while (!rest.empty() && argumente.size() < 16) {
-        const std::size_t null = rest.find('\0');
-        argumente.emplace_back(rest.substr(0, null));
-        rest = null == std::string_view::npos ? std::string_view() : rest.substr(null + 1);
-    }
+    while (!rest.empty() && argumente.size() < 16)
+        argumente.emplace_back(NaechsterTeil(rest));
 
     std::optional<befehle::Aufgabenaufruf> aufruf;
     try {

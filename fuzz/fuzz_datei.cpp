@@ -30,12 +30,13 @@ struct Gelesen
     std::string meldung;
 };
 
-Gelesen Lies(std::string_view inhalt)
+/// What `lade` reads into an empty graph.
+template <typename Laden> Gelesen LiesMit(Laden lade)
 {
     Gelesen gelesen;
     TGraph graph;
     try {
-        graph.LadeAusText(inhalt);
+        lade(graph);
     } catch (const Fehler &fehler) {
         PruefeFehler(fehler);
         gelesen.meldung = fehler.what();
@@ -43,6 +44,11 @@ Gelesen Lies(std::string_view inhalt)
     }
     gelesen.graph = graph;
     return gelesen;
+}
+
+Gelesen Lies(std::string_view inhalt)
+{
+    return LiesMit([inhalt](TGraph &graph) { graph.LadeAusText(inhalt); });
 }
 
 /// Delivers the bytes in pieces of 1 to 7 bytes, in a pattern taken from the bytes themselves.
@@ -76,17 +82,7 @@ Gelesen LiesStueckweise(std::string_view inhalt)
 {
     Stueckweise puffer(inhalt);
     std::istream ein(&puffer);
-    Gelesen gelesen;
-    TGraph graph;
-    try {
-        graph.LadeAusStrom(ein);
-    } catch (const Fehler &fehler) {
-        PruefeFehler(fehler);
-        gelesen.meldung = fehler.what();
-        return gelesen;
-    }
-    gelesen.graph = graph;
-    return gelesen;
+    return LiesMit([&ein](TGraph &graph) { graph.LadeAusStrom(ein); });
 }
 
 /// The same bytes with every carriage return and line feed pair written as a line feed alone.

@@ -5,6 +5,7 @@
 
 #include "befehle/Editierpuffer.h"
 #include "befehle/Zeichensatz.h"
+#include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
@@ -19,16 +20,6 @@
 using namespace fuzzpruefung;
 
 namespace {
-
-/// The part of `rest` before the next 0 byte; `rest` keeps what follows that byte.
-std::string_view NaechsterTeil(std::string_view &rest, bool &gefunden)
-{
-    const std::size_t null = rest.find('\0');
-    gefunden = null != std::string_view::npos;
-    const std::string_view teil = rest.substr(0, null);
-    rest = gefunden ? rest.substr(null + 1) : std::string_view();
-    return teil;
-}
 
 /// The graph holds what the lists say: one node per node line named by its first character, one
 /// edge per edge line with Von, Nach and the weight text from the fourth character on.

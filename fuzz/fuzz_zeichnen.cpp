@@ -8,6 +8,7 @@
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
 #include "befehle/Zeichnen.h"
+#include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
 #include "graph/Fehler.h"
 
@@ -21,14 +22,6 @@
 using namespace fuzzpruefung;
 
 namespace {
-
-std::string_view NaechsterTeil(std::string_view &rest)
-{
-    const std::size_t null = rest.find('\0');
-    const std::string_view teil = rest.substr(0, null);
-    rest = null != std::string_view::npos ? rest.substr(null + 1) : std::string_view();
-    return teil;
-}
 
 std::vector<std::string_view> Zeilen(std::string_view text)
 {
@@ -168,14 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     const std::string_view wahl = NaechsterTeil(rest);
     const std::string startText(rest);
 
-    std::unique_ptr<TGraph> graph;
-    try {
-        graph = befehle::GraphAusMemos(
-            { befehle::ZeilenAusText(knotenText), befehle::ZeilenAusText(kantenText) });
-    } catch (const Fehler &fehler) {
-        PruefeFehler(fehler);
+    const std::unique_ptr<TGraph> graph = GraphAusTexten(knotenText, kantenText);
+    if (!graph)
         return 0;
-    }
 
     const zeichnung::Bild bild = zeichnung::BaueBild(*graph, befehle::Dateibreite, befehle::Dateihoehe);
     std::vector<zeichnung::Bogenmarke> marken;
