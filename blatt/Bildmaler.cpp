@@ -6,6 +6,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <string>
 
 namespace blatt {
 
@@ -27,6 +28,18 @@ QFont Schrift(double hoehe, bool fett)
     schrift.setPixelSize(std::max(1, static_cast<int>(hoehe)));
     schrift.setBold(fett);
     return schrift;
+}
+
+/// A label box without a border, filled with `grund`, its text centred on it in `farbe`.
+void MaleFeld(QPainter &maler, const QRectF &feld, const QColor &grund, const QColor &farbe,
+    const QFont &schrift, const std::string &text)
+{
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(grund);
+    maler.drawRect(feld);
+    maler.setPen(farbe);
+    maler.setFont(schrift);
+    maler.drawText(feld, Qt::AlignCenter, QString::fromStdString(text));
 }
 
 } // namespace
@@ -62,20 +75,9 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
             maler.setBrush(Qt::black);
             maler.drawPolygon(QPolygonF({ AlsQ((*dreieck)[0]), AlsQ((*dreieck)[1]), AlsQ((*dreieck)[2]) }));
         }
-        maler.setPen(Qt::NoPen);
-        maler.setBrush(Qt::white);
-        maler.drawRect(AlsQ(bogen.gewichtFeld));
-        maler.setPen(Qt::black);
-        maler.setFont(normal);
-        maler.drawText(AlsQ(bogen.gewichtFeld), Qt::AlignCenter, QString::fromStdString(bogen.gewichtText));
-        if (marke.markiert) {
-            maler.setPen(Qt::NoPen);
-            maler.setBrush(Qt::black);
-            maler.drawRect(AlsQ(bogen.schrittFeld));
-            maler.setPen(Qt::white);
-            maler.setFont(fett);
-            maler.drawText(AlsQ(bogen.schrittFeld), Qt::AlignCenter, QString::fromStdString(marke.text));
-        }
+        MaleFeld(maler, AlsQ(bogen.gewichtFeld), Qt::white, Qt::black, normal, bogen.gewichtText);
+        if (marke.markiert)
+            MaleFeld(maler, AlsQ(bogen.schrittFeld), Qt::black, Qt::white, fett, marke.text);
     }
     for (const zeichnung::KnotenBild &k : bild.knoten) {
         maler.setPen(QPen(Qt::black, 1.5));

@@ -1,8 +1,6 @@
 #include "cli/Unterbefehle.h"
 
 #include "befehle/Aufgabe.h"
-#include "befehle/Texte.h"
-#include "graph/Fehler.h"
 
 #include <iostream>
 
@@ -29,24 +27,29 @@ constexpr const char *Aufruf
 
 int Aufgabe(const std::vector<std::string> &argumente, std::ostream &aus, std::ostream &fehler)
 {
-    try {
-        const auto aufruf = befehle::LiesAufgabenaufruf(argumente);
-        if (!aufruf) {
-            fehler << Aufruf;
-            return 2;
-        }
-        const std::uint64_t seed = aufruf->seed ? *aufruf->seed : befehle::NeuerSeed();
-        // Made in full first: an impossible wish writes nothing on standard output.
-        const std::string text = befehle::Aufgabentext(aufruf->wunsch, seed);
-        if (!aufruf->seed)
-            fehler << "Seed: " << seed << '\n';
-        aus << text;
-    } catch (const Fehler &f) {
-        fehler << befehle::Fehlertext(f) << '\n';
-        return 1;
+    // The options are read inside the run: a value they refuse is an error, an option unknown,
+    // missing or twice is bad usage.
+    bool ohneAufruf = false;
+    const int status = SchreibeErgebnis(
+        [&] {
+            const auto aufruf = befehle::LiesAufgabenaufruf(argumente);
+            if (!aufruf) {
+                ohneAufruf = true;
+                return;
+            }
+            const std::uint64_t seed = aufruf->seed ? *aufruf->seed : befehle::NeuerSeed();
+            // Made in full first: an impossible wish writes nothing on standard output.
+            const std::string text = befehle::Aufgabentext(aufruf->wunsch, seed);
+            if (!aufruf->seed)
+                fehler << "Seed: " << seed << '\n';
+            aus << text;
+        },
+        aus, fehler);
+    if (ohneAufruf) {
+        fehler << Aufruf;
+        return 2;
     }
-    // A result that could not be written is no success.
-    return aus.flush() ? 0 : 1;
+    return status;
 }
 
 } // namespace kommandozeile

@@ -88,6 +88,18 @@ befehle::Editierpuffer Oeffne(const std::string &datei, std::istream &ein)
     return befehle::GraphInMemos(graph);
 }
 
+int SchreibeErgebnis(const std::function<void()> &schreibe, std::ostream &aus, std::ostream &fehler)
+{
+    try {
+        schreibe();
+    } catch (const Fehler &f) {
+        fehler << befehle::Fehlertext(f) << '\n';
+        return 1;
+    }
+    // A result that could not be written is no success.
+    return aus.flush() ? 0 : 1;
+}
+
 int Ausfuehren(
     const std::vector<std::string> &alleArgumente, std::istream &ein, std::ostream &aus, std::ostream &fehler)
 {
@@ -113,27 +125,24 @@ int Ausfuehren(
         return 2;
     }
 
-    try {
-        // The same road as in the window: the file fills the lists, and the command builds its
-        // graph from the lists. The run is complete before anything is printed, so an error
-        // leaves standard output empty.
-        const befehle::Editierpuffer puffer = Oeffne(argumente[1], ein);
-        const auto graph = befehle::GraphAusMemos(puffer);
-        const befehle::Befehlslauf lauf
-            = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1");
-        if (mitAblauf)
-            for (const std::string &zeile : befehle::AblaufText(*graph, lauf.schritte))
-                aus << zeile << '\n';
-        if (befehl->ergebnis == befehle::Ergebnisart::Text)
-            aus << lauf.text << '\n';
-        else
-            druckeGitter(lauf.gitter, aus);
-    } catch (const Fehler &f) {
-        fehler << befehle::Fehlertext(f) << '\n';
-        return 1;
-    }
-    // A result that could not be written is no success.
-    return aus.flush() ? 0 : 1;
+    return SchreibeErgebnis(
+        [&] {
+            // The same road as in the window: the file fills the lists, and the command builds its
+            // graph from the lists. The run is complete before anything is printed, so an error
+            // leaves standard output empty.
+            const befehle::Editierpuffer puffer = Oeffne(argumente[1], ein);
+            const auto graph = befehle::GraphAusMemos(puffer);
+            const befehle::Befehlslauf lauf
+                = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1");
+            if (mitAblauf)
+                for (const std::string &zeile : befehle::AblaufText(*graph, lauf.schritte))
+                    aus << zeile << '\n';
+            if (befehl->ergebnis == befehle::Ergebnisart::Text)
+                aus << lauf.text << '\n';
+            else
+                druckeGitter(lauf.gitter, aus);
+        },
+        aus, fehler);
 }
 
 } // namespace kommandozeile

@@ -8,6 +8,7 @@
 #include "befehle/Editierpuffer.h"
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ namespace kommandozeile {
 
 /// The lists as "Öffnen..." would fill them from the file, or from `ein` for "-".
 befehle::Editierpuffer Oeffne(const std::string &datei, std::istream &ein);
+
+/// Runs `schreibe`, which writes a result on `aus`: 0 once all of it is written; 1 when it throws a
+/// Fehler (its text and a newline on `fehler`) or the result could not be written.
+int SchreibeErgebnis(const std::function<void()> &schreibe, std::ostream &aus, std::ostream &fehler);
 
 /// `aufgabe [--knoten N] [--kanten MIN-MAX] [--gewichte MIN-MAX] [--art ART] [--schleifen]
 /// [--parallel] [--eindeutig] [--seed S]`: an exercise graph as a graph file on `aus`; without

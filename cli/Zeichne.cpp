@@ -1,9 +1,7 @@
 #include "cli/Unterbefehle.h"
 
 #include "befehle/Befehlstabelle.h"
-#include "befehle/Texte.h"
 #include "befehle/Zeichnen.h"
-#include "graph/Fehler.h"
 
 #include <iostream>
 
@@ -30,23 +28,20 @@ int Zeichne(
         fehler << Aufruf;
         return 2;
     }
-    try {
-        const auto graph = befehle::GraphAusMemos(Oeffne(argumente[1], ein));
-        std::string text;
-        if (befehl) {
-            const befehle::Befehlslauf lauf
-                = befehle::FuehreAus(*befehl, *graph, argumente.size() == 4 ? argumente[3] : "1");
-            text = befehle::Zeichnungstext(*format, *graph, &lauf);
-        } else {
-            text = befehle::Zeichnungstext(*format, *graph);
-        }
-        aus << text;
-    } catch (const Fehler &f) {
-        fehler << befehle::Fehlertext(f) << '\n';
-        return 1;
-    }
-    // A result that could not be written is no success.
-    return aus.flush() ? 0 : 1;
+    return SchreibeErgebnis(
+        [&] {
+            const auto graph = befehle::GraphAusMemos(Oeffne(argumente[1], ein));
+            std::string text;
+            if (befehl) {
+                const befehle::Befehlslauf lauf
+                    = befehle::FuehreAus(*befehl, *graph, argumente.size() == 4 ? argumente[3] : "1");
+                text = befehle::Zeichnungstext(*format, *graph, &lauf);
+            } else {
+                text = befehle::Zeichnungstext(*format, *graph);
+            }
+            aus << text;
+        },
+        aus, fehler);
 }
 
 } // namespace kommandozeile

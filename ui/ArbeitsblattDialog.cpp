@@ -1,13 +1,11 @@
 #include "ui/ArbeitsblattDialog.h"
 
 #include "befehle/Befehlstabelle.h"
+#include "ui/Formulardialog.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
     : QDialog(parent)
@@ -30,14 +28,7 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
     auto *formular = new QFormLayout;
     formular->addRow(QStringLiteral("Befehl:"), Befehlswahl);
     formular->addRow(QStringLiteral("Startknoten:"), Start);
-    auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *spalte = new QVBoxLayout(this);
-    spalte->addLayout(formular);
-    spalte->addWidget(knoepfe);
+    OrdneFormulardialog(*this, formular);
 }
 
 const befehle::Befehl &TArbeitsblattDialog::Befehl() const

@@ -1,15 +1,14 @@
 #include "ui/NeueAufgabe.h"
 
 #include "befehle/Aufgabe.h"
+#include "ui/Formulardialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 
 TNeueAufgabe::TNeueAufgabe(QWidget *parent)
@@ -63,14 +62,7 @@ TNeueAufgabe::TNeueAufgabe(QWidget *parent)
     formular->addRow(QString(), Eindeutig);
     formular->addRow(QStringLiteral("Seed:"), Seed);
 
-    auto *knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Abbrechen"));
-    connect(knoepfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto *spalte = new QVBoxLayout(this);
-    spalte->addLayout(formular);
-    spalte->addWidget(knoepfe);
+    OrdneFormulardialog(*this, formular);
 
     connect(Knoten, &QSpinBox::valueChanged, this, &TNeueAufgabe::SetzeKanten);
     connect(Schleifen, &QCheckBox::toggled, this, &TNeueAufgabe::SetzeKanten);
