@@ -115,46 +115,6 @@ std::optional<std::string> unlesbar(
     return std::nullopt;
 }
 
-/// The result of the command's operation, without a trace.
-void programmErgebnis(Befehlsart befehl, const TGraph &graph, TKantenfolge &weg)
-{
-    switch (befehl) {
-    case Befehlsart::FindeEulerkreis:
-        graph.FindeEulerkreis(weg);
-        break;
-    case Befehlsart::FindeEulerweg:
-        graph.FindeEulerweg(weg);
-        break;
-    case Befehlsart::Kruskal:
-    case Befehlsart::Prim: {
-        TSpannbaum baum;
-        if (befehl == Befehlsart::Kruskal)
-            graph.KruskalSpannbaum(baum);
-        else
-            graph.PrimSpannbaum(baum);
-        weg = baum.Weg;
-        break;
-    }
-    case Befehlsart::Tiefensuche:
-        graph.Tiefensuche(weg);
-        break;
-    case Befehlsart::TiefensucheMitStack:
-        graph.TiefensucheMitStack(weg);
-        break;
-    case Befehlsart::BreitensucheMitQueue:
-        graph.BreitensucheMitQueue(weg);
-        break;
-    case Befehlsart::Hamilton:
-        graph.Hamiltonkreis(weg);
-        break;
-    case Befehlsart::TSP:
-        graph.Rundreise(weg);
-        break;
-    default:
-        assert(!"command without an edge sequence");
-    }
-}
-
 std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
 {
     return "Eintrag " + std::to_string(nummer) + " (" + eintrag.Text + "): ";
@@ -183,17 +143,18 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     // The program's own result; for Dijkstra its distances too, from the table of its last pass.
     // The start is read and tested here, before any verdict, as the command does.
     const std::int32_t start = befehl == Befehlsart::Dijkstra ? StrToInt(starttext) : 1;
-    TKantenfolge programm;
     std::vector<std::int64_t> distanz(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
+    Befehlslauf lauf;
     if (befehl == Befehlsart::Dijkstra) {
         TAblaufAufzeichnung aufzeichnung;
-        graph.Dijkstra(start, programm, &aufzeichnung);
+        BefehlVon(befehl).operation(graph, start, &aufzeichnung, lauf);
         if (!aufzeichnung.Schritte.empty())
             for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
                 distanz[static_cast<std::size_t>(i)] = aufzeichnung.Schritte.back().Distanz[i];
     } else {
-        programmErgebnis(befehl, graph, programm);
+        BefehlVon(befehl).operation(graph, start, nullptr, lauf);
     }
+    const TKantenfolge &programm = lauf.weg;
 
     // A spanning tree's answer may end with its weight, as the box does; the entries stand before.
     const bool mitGewicht = befehl == Befehlsart::Kruskal || befehl == Befehlsart::Prim;
@@ -204,7 +165,7 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     Urteil urteil;
     // Where there is none, the program's whole box text says so too (the Euler path adds why).
     const bool keins = SagtKeinErgebnis(antwort, keinErgebnisMeldung(befehl))
-        || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, FuehreAus(BefehlVon(befehl), graph, "1").text));
+        || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, lauf.text));
     if (keins) {
         urteil.Richtig = programm.Anzahl == 0;
         const std::string gewichtGrund = GewichtGrund(gewicht, 0);
