@@ -42,24 +42,43 @@ mkdir -p "$befunde"
 
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}${UBSAN_OPTIONS:+:}print_stacktrace=1:halt_on_error=1"
 
+# One target's run; its exit status and its log stay in its own folder for the report below.
+lauf() {
+  local ziel=$1
+  local korpus="$arbeit/$ziel/korpus"
+  mkdir -p "$korpus" "$arbeit/$ziel/artefakte"
+  if [ -d "fuzz/korpus/$ziel" ]; then
+    cp -R "fuzz/korpus/$ziel/." "$korpus/"
+  fi
+  local status=0
+  "$bau/fuzz/$ziel" -max_total_time="$sekunden" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
+    -print_final_stats=1 -artifact_prefix="$arbeit/$ziel/artefakte/" "$korpus" \
+    >"$arbeit/$ziel/protokoll.txt" 2>&1 || status=$?
+  echo "$status" >"$arbeit/$ziel/status"
+}
+
+# Each target searches on one core: as many run side by side as there are cores, so that the
+# search takes SEKUNDEN per round of targets, not per target.
+kerne=$(nproc)
+for ziel in "${ziele[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$kerne" ]; do
+    wait -n || true
+  done
+  lauf "$ziel" &
+done
+wait
+
 gefunden=0
 for ziel in "${ziele[@]}"; do
   korpus="$arbeit/$ziel/korpus"
   artefakte="$arbeit/$ziel/artefakte"
   protokoll="$arbeit/$ziel/protokoll.txt"
-  mkdir -p "$korpus" "$artefakte"
-  if [ -d "fuzz/korpus/$ziel" ]; then
-    cp -R "fuzz/korpus/$ziel/." "$korpus/"
-  fi
-
-  status=0
-  "$bau/fuzz/$ziel" -max_total_time="$sekunden" -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 \
-    -print_final_stats=1 -artifact_prefix="$artefakte/" "$korpus" >"$protokoll" 2>&1 || status=$?
+  status=$(cat "$arbeit/$ziel/status" 2>/dev/null || echo "?")
 
   ausfuehrungen=$(sed -n 's/^stat::number_of_executed_units: *//p' "$protokoll" | tail -n 1)
   abdeckung=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$protokoll" | tail -n 1 || true)
   eingaben=$(find "$korpus" -type f | wc -l)
-  if [ "$status" -eq 0 ] && [ -z "$(ls -A "$artefakte")" ]; then
+  if [ "$status" = 0 ] && [ -z "$(ls -A "$artefakte")" ]; then
     ergebnis="ok"
   else
     ergebnis="BEFUND (Exit-Status $status)"
