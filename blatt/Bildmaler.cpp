@@ -12,6 +12,9 @@ namespace blatt {
 
 namespace {
 
+/// The colour of a covered line and its weight.
+const QColor Ueberdeckt(0xaa, 0xaa, 0xaa);
+
 QPointF AlsQ(zeichnung::Punkt p)
 {
     return { p.x, p.y };
@@ -64,7 +67,10 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
         const zeichnung::Bogenmarke marke = marken.empty() ? zeichnung::Bogenmarke {} : marken[b];
         QPainterPath pfad(AlsQ(bogen.kurve[0]));
         pfad.cubicTo(AlsQ(bogen.kurve[1]), AlsQ(bogen.kurve[2]), AlsQ(bogen.kurve[3]));
-        maler.setPen(QPen(Qt::black, marke.markiert ? 3.5 : 1.2));
+        // A covered line counts for no algorithm: dashed and grey, its weight too, as in the window.
+        const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke);
+        maler.setPen(QPen(ueberdeckt ? Ueberdeckt : QColor(Qt::black), marke.markiert ? 3.5 : 1.2,
+            ueberdeckt ? Qt::DashLine : Qt::SolidLine));
         maler.setBrush(Qt::NoBrush);
         maler.drawPath(pfad);
         for (const auto &[zeigen, dreieck] : { std::pair { marke.pfeilZuJ, &bogen.pfeilZuJ },
@@ -75,7 +81,8 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
             maler.setBrush(Qt::black);
             maler.drawPolygon(QPolygonF({ AlsQ((*dreieck)[0]), AlsQ((*dreieck)[1]), AlsQ((*dreieck)[2]) }));
         }
-        MaleFeld(maler, AlsQ(bogen.gewichtFeld), Qt::white, Qt::black, normal, bogen.gewichtText);
+        MaleFeld(maler, AlsQ(bogen.gewichtFeld), Qt::white, ueberdeckt ? Ueberdeckt : QColor(Qt::black),
+            normal, bogen.gewichtText);
         if (marke.markiert)
             MaleFeld(maler, AlsQ(bogen.schrittFeld), Qt::black, Qt::white, fett, marke.text);
     }

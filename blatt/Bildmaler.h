@@ -1,7 +1,8 @@
 #pragma once
 
 // Paints a drawing of the toolkit-free placement with QPainter, fitted into a rectangle: the arcs
-// with their weights, the marks of a result with step numbers and arrowheads, the node marks.
+// with their weights, the marks of a result with step numbers and arrowheads, the node marks. A
+// covered line that no mark runs along is dashed and grey, its weight grey, as in the window.
 
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"

@@ -162,7 +162,7 @@ void TZeichnungsfenster::Male()
         const bool gewaehlt = bogen.kante == m_auswahl.kante;
         // A line that a later line between the same names covers counts for no algorithm: dashed
         // and grey, unless a step runs along it.
-        const bool ueberdeckt = bogen.ueberdecktDurch > 0 && !marke.markiert && !gewaehlt;
+        const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke) && !gewaehlt;
         QPen stift(gewaehlt  ? Auswahlfarbe
                 : ueberdeckt ? Ueberdeckt
                              : farbe,

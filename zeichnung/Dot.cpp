@@ -64,6 +64,9 @@ std::string AlsDot(const Bild &bild, const std::vector<Bogenmarke> &marken)
                             : marke.pfeilZuJ            ? "forward"
                                                         : "back");
         }
+        // A covered line counts for no algorithm: dashed and grey, its weight too.
+        if (GezeigtAlsUeberdeckt(bogen, marke))
+            t += ", style=dashed, color=gray, fontcolor=gray";
         t += "];\n";
     }
     t += "}\n";

@@ -23,14 +23,16 @@ std::vector<Bogenmarke> Marken(const Bild &bild, const Markenanzeige &anzeige);
 /// A `tikzpicture` environment (UTF-8) for a document that loads the package tikz: one `\node` per
 /// node at its place in cm (y upwards), one `\draw` per arc with its curve (straight, bent or a
 /// loop) between the node marks, its weight as a label at the label box, and, when `marken[b]`
-/// marks arc b, thick with its step numbers and arrowheads. `marken` has one entry per arc or is
-/// empty for none. Edge lines that are not drawn are named in a comment.
+/// marks arc b, thick with its step numbers and arrowheads; a covered line that no mark runs along
+/// dashed and grey, its weight grey. `marken` has one entry per arc or is empty for none. Edge lines
+/// that are not drawn are named in a comment.
 std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken = {});
 
 /// A Graphviz graph (UTF-8) that keeps the places: every node with `pos="x,y!"` in points (y
 /// upwards, the origin at the drawing's lower left corner) and the layout engine neato, which
 /// honours them. Every arc is an edge with its weight as `label`; a marked one also has its step
-/// numbers as `xlabel`, the style bold and its direction as arrowheads.
+/// numbers as `xlabel`, the style bold and its direction as arrowheads; a covered line that no mark
+/// runs along is dashed and grey, its weight grey.
 std::string AlsDot(const Bild &bild, const std::vector<Bogenmarke> &marken = {});
 
 } // namespace zeichnung

@@ -144,6 +144,11 @@ void Markenanzeige::Passe(const Bild &bild)
         Loesche();
 }
 
+bool GezeigtAlsUeberdeckt(const BogenBild &bogen, const Bogenmarke &marke)
+{
+    return bogen.ueberdecktDurch > 0 && !marke.markiert;
+}
+
 Bogenmarke Markenanzeige::MarkeVon(int bogen) const
 {
     Bogenmarke marke;

@@ -64,6 +64,10 @@ struct Bogenmarke
     bool pfeilZuI = false;
 };
 
+/// Whether `bogen` is drawn as covered, dashed and grey with its weight in grey: a later edge line
+/// between the same names covers it and no shown step runs along it (`marke` is its mark).
+bool GezeigtAlsUeberdeckt(const BogenBild &bogen, const Bogenmarke &marke);
+
 /// The marks shown on one drawing: the entries found up to the trace step shown, in the order found.
 /// The trace step itself is the window's; this only holds the marks that step makes visible.
 class Markenanzeige

@@ -88,14 +88,17 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken)
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const BogenBild &bogen = bild.boegen[b];
         const Bogenmarke marke = marken.empty() ? Bogenmarke {} : marken[b];
-        t += "  \\draw[" + std::string(marke.markiert ? "ergebnis" : "kante") + Pfeile(marke) + "] "
-            + Knotenname(bogen.i);
+        // A covered line counts for no algorithm: dashed and grey, its weight too.
+        const bool ueberdeckt = GezeigtAlsUeberdeckt(bogen, marke);
+        t += "  \\draw[" + std::string(marke.markiert ? "ergebnis" : "kante") + Pfeile(marke)
+            + (ueberdeckt ? ", dashed, gray" : "") + "] " + Knotenname(bogen.i);
         if (bogen.form == Form::Gerade)
             t += " -- ";
         else
             t += " .. controls " + Koordinate(bogen.kurve[1]) + " and " + Koordinate(bogen.kurve[2]) + " .. ";
         t += Knotenname(bogen.j);
-        t += " node[gewicht, at={" + Koordinate(bogen.anker) + "}] {" + bogen.gewichtText + "}";
+        t += " node[gewicht" + std::string(ueberdeckt ? ", gray" : "") + ", at={" + Koordinate(bogen.anker)
+            + "}] {" + bogen.gewichtText + "}";
         if (marke.markiert)
             t += " node[schritt, at={" + Koordinate(Mitte(bogen.schrittFeld)) + "}] {" + marke.text + "}";
         t += ";\n";

@@ -553,7 +553,10 @@ TEST_F(Kommandozeile, Zeichne)
     };
     EXPECT_EQ(anzahl(tikz.aus, "\\node[knoten]"), 6);
     EXPECT_EQ(anzahl(tikz.aus, "\\draw[ergebnis"), 5);
-    EXPECT_EQ(anzahl(lauf({ "zeichne", "tikz", pfad("standard.txt") }).aus, "\\draw[kante]"), 10);
+    // Without a command every line is plain, the covered BC,5 dashed and grey.
+    const std::string ohne = lauf({ "zeichne", "tikz", pfad("standard.txt") }).aus;
+    EXPECT_EQ(anzahl(ohne, "\\draw[kante]"), 9);
+    EXPECT_EQ(anzahl(ohne, "\\draw[kante, dashed, gray]"), 1);
     const Lauf dot = lauf({ "zeichne", "dot", "-", "tiefensuche" }, lies(pfad("standard.txt")));
     EXPECT_EQ(dot.status, 0);
     EXPECT_TRUE(dot.aus.starts_with("graph Graphen {")) << dot.aus;

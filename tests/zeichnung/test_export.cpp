@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -145,16 +147,18 @@ TEST(Tikz, KnotenBoegenUndMarken)
             << k.nameText;
     // The five entries of Dijkstra's tree: AB, AC, AD, AE, DF, each found in its own pass.
     EXPECT_EQ(Anzahl(tikz, "\\draw[ergebnis, ->]") + Anzahl(tikz, "\\draw[ergebnis, <-]"), 5);
-    EXPECT_EQ(Anzahl(tikz, "\\draw[kante]"), 5);
+    EXPECT_EQ(Anzahl(tikz, "\\draw[kante]"), 4);
+    EXPECT_EQ(Anzahl(tikz, "\\draw[kante, dashed, gray]"), 1);
     EXPECT_EQ(Anzahl(tikz, "node[schritt"), 5);
     // The parallel lines BC bend: one of them is drawn as a curve through its control points.
     EXPECT_EQ(Anzahl(tikz, ".. controls"), 1);
+    // Each weight at its anchor; the covered BC,5 in grey.
     for (const BogenBild &b : bild.boegen)
-        EXPECT_NE(tikz.find("node[gewicht, at={(" + Zahl(b.anker.x / 40) + "," + Zahl(-b.anker.y / 40)
-                      + ")}] {" + b.gewichtText + "}"),
+        EXPECT_NE(tikz.find("node[gewicht" + std::string(b.ueberdecktDurch > 0 ? ", gray" : "") + ", at={("
+                      + Zahl(b.anker.x / 40) + "," + Zahl(-b.anker.y / 40) + ")}] {" + b.gewichtText + "}"),
             std::string::npos);
-    // Without marks every arc is plain.
-    EXPECT_EQ(Anzahl(AlsTikz(bild), "\\draw[kante]"), 10);
+    // Without marks every arc is plain, the covered BC,5 dashed.
+    EXPECT_EQ(Anzahl(AlsTikz(bild), "\\draw[kante]"), 9);
 }
 
 // A loop is drawn from its node back to it through the loop's control points.
@@ -194,6 +198,103 @@ TEST(Export, SteuerzeichenAlsCode)
         EXPECT_EQ(std::count_if(text.begin(), text.end(),
                       [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; }),
             0);
+}
+
+// A covered edge line counts for no algorithm: unless a mark of the result runs along it, it is
+// drawn dashed and grey with its weight grey, in TikZ and in Graphviz alike. Everything else is as
+// if no line covered another. In the Euler walk, which takes every line once, BC,5 carries a mark
+// and keeps the mark's style.
+TEST(Export, UeberdeckteLinieGestricheltUndGrau)
+{
+    struct Fall
+    {
+        const char *name;
+        TGraph graph;
+        std::function<void(const TGraph &, TKantenfolge &)> lauf; ///< none: no marks
+        Lesart lesart;
+        std::set<int> gestrichelt; ///< the edge lines drawn dashed
+        std::set<int> markiertUeberdeckt; ///< covered edge lines that a mark runs along
+    };
+    const TGraph standard = Standardgraph();
+    const Fall faelle[] = {
+        { "ohne Ergebnis", standard, nullptr, {}, { 5 }, {} },
+        { "Dijkstra ab A", standard, [](const TGraph &g, TKantenfolge &w) { g.Dijkstra(1, w); },
+            { .vorgaenger = true }, { 5 }, {} },
+        { "Tiefensuche über BC,6", standard, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, {},
+            { 5 }, {} },
+        { "Eulerkreis über beide BC", standard,
+            [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); }, { .kanteEinmal = true }, {},
+            { 5 } },
+        // A covered loop and a line covered by one written the other way round, beside a mark.
+        { "Schleife und Gegenrichtung", BaueGraph("AB", { "AA,1", "AA,2", "AB,3", "BA,4" }),
+            [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, {}, { 1, 3 }, {} },
+        { "Eulerkreis über beide Schleifen", BaueGraph("A", { "AA,1", "AA,2" }),
+            [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); }, { .kanteEinmal = true }, {},
+            { 1 } },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Bild bild = BaueBild(f.graph, 480, 480);
+        std::vector<Bogenmarke> marken;
+        if (f.lauf) {
+            TKantenfolge weg;
+            f.lauf(f.graph, weg);
+            Markenanzeige anzeige;
+            anzeige.Setze(bild, Markiere(bild, weg, f.lesart));
+            marken = Marken(bild, anzeige);
+        }
+        // The same drawing as if no line covered another, and from it the expected texts: on each
+        // dashed arc's line the draw and the weight grey and dashed, every other byte the same.
+        Bild ungedeckt = bild;
+        for (BogenBild &b : ungedeckt.boegen)
+            b.ueberdecktDurch = 0;
+        std::string tikz = AlsTikz(ungedeckt, marken);
+        std::string dot = AlsDot(ungedeckt, marken);
+        std::size_t tikzZeile = tikz.find("  \\draw[");
+        std::size_t dotZeile = dot.find(" -- ");
+        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+            const BogenBild &bogen = bild.boegen[b];
+            SCOPED_TRACE("Kante " + std::to_string(bogen.kante));
+            ASSERT_NE(tikzZeile, std::string::npos);
+            ASSERT_NE(dotZeile, std::string::npos);
+            const bool markiert = !marken.empty() && marken[b].markiert;
+            EXPECT_EQ(bogen.ueberdecktDurch > 0 && markiert, f.markiertUeberdeckt.contains(bogen.kante));
+            if (f.gestrichelt.contains(bogen.kante)) {
+                EXPECT_GT(bogen.ueberdecktDurch, 0);
+                tikz.insert(tikz.find("] (k", tikzZeile), ", dashed, gray");
+                tikz.insert(tikz.find("node[gewicht", tikzZeile) + 12, ", gray");
+                dot.insert(dot.find("];\n", dotZeile), ", style=dashed, color=gray, fontcolor=gray");
+            }
+            tikzZeile = tikz.find("  \\draw[", tikzZeile + 1);
+            dotZeile = dot.find(" -- ", dot.find('\n', dotZeile));
+        }
+        EXPECT_EQ(AlsTikz(bild, marken), tikz);
+        EXPECT_EQ(AlsDot(bild, marken), dot);
+    }
+}
+
+// The lines of the default graph as they are written, plain and with Dijkstra's tree marked.
+TEST(Export, UeberdeckteLinieImStandardgraphen)
+{
+    const TGraph g = Standardgraph();
+    const Bild bild = BaueBild(g, 480, 480);
+    const auto bc5 = std::find_if(
+        bild.boegen.begin(), bild.boegen.end(), [](const BogenBild &b) { return b.kante == 5; });
+    ASSERT_NE(bc5, bild.boegen.end());
+    const std::string anker = "at={(" + Zahl(bc5->anker.x / 40) + "," + Zahl(-bc5->anker.y / 40) + ")}] {5}";
+    for (const std::vector<Bogenmarke> &marken :
+        { std::vector<Bogenmarke> {}, AlleMarken(bild, DijkstraFolge(g), true) }) {
+        const std::string tikz = AlsTikz(bild, marken);
+        EXPECT_NE(tikz.find("  \\draw[kante, dashed, gray] (k2) "), std::string::npos) << tikz;
+        EXPECT_NE(tikz.find(" (k3) node[gewicht, gray, " + anker + ";\n"), std::string::npos) << tikz;
+        EXPECT_EQ(Anzahl(tikz, "gray"), 2);
+        const std::string dot = AlsDot(bild, marken);
+        EXPECT_NE(dot.find("  k2 -- k3 [label=\"5\", style=dashed, color=gray, fontcolor=gray];\n"),
+            std::string::npos)
+            << dot;
+        EXPECT_NE(dot.find("  k2 -- k3 [label=\"6\"];\n"), std::string::npos) << dot;
+        EXPECT_EQ(Anzahl(dot, "dashed"), 1);
+    }
 }
 
 // pdflatex compiles every picture, marked and plain, in a German document.

@@ -1,0 +1,168 @@
+// The drawing on the worksheet, painted into an image: a covered edge line that no mark runs along
+// is dashed and grey with its weight grey, every other line solid black.
+
+#include "graph/GraphBau.h"
+
+#include "blatt/Bildmaler.h"
+#include "zeichnung/Export.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace zeichnung;
+
+namespace {
+
+/// The image is this many times the drawing's size: lines a few pixels wide, dashes long enough to
+/// tell from their gaps.
+constexpr double Massstab = 3;
+
+TGraph Standardgraph()
+{
+    return BaueGraph(
+        "ABCDEF", { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" });
+}
+
+Punkt AufKurve(const std::array<Punkt, 4> &k, double t)
+{
+    const double s = 1 - t;
+    return { s * s * s * k[0].x + 3 * s * s * t * k[1].x + 3 * s * t * t * k[2].x + t * t * t * k[3].x,
+        s * s * s * k[0].y + 3 * s * s * t * k[1].y + 3 * s * t * t * k[2].y + t * t * t * k[3].y };
+}
+
+bool Nahe(const Rechteck &r, Punkt p, double rand)
+{
+    return p.x > r.links - rand && p.x < r.links + r.breite + rand && p.y > r.oben - rand
+        && p.y < r.oben + r.hoehe + rand;
+}
+
+/// What the painting shows along one arc and in its weight box.
+struct Befund
+{
+    int schwarz = 0; ///< samples on the line's middle that are black
+    int grau = 0; ///< samples in the grey of a covered line
+    int weiss = 0; ///< samples in a gap of the line
+    int gewichtDunkelstes = 255; ///< the darkest grey level of the weight box's text
+};
+
+/// Paints `bild` into an image and samples arc `b` along its middle, away from the nodes, the label
+/// boxes and the other arcs, which may cross it.
+Befund Male(const Bild &bild, const std::vector<Bogenmarke> &marken, std::size_t b)
+{
+    const Rechteck &u = bild.umriss;
+    QImage bildchen(static_cast<int>(std::ceil(u.breite * Massstab)),
+        static_cast<int>(std::ceil(u.hoehe * Massstab)), QImage::Format_RGB32);
+    bildchen.fill(Qt::white);
+    {
+        QPainter maler(&bildchen);
+        blatt::MaleBild(maler, bild, marken, QRectF(0, 0, u.breite * Massstab, u.hoehe * Massstab));
+    }
+    auto grau = [&](Punkt p) {
+        const int x = static_cast<int>(std::lround((p.x - u.links) * Massstab - 0.5));
+        const int y = static_cast<int>(std::lround((p.y - u.oben) * Massstab - 0.5));
+        return qGray(
+            bildchen.pixel(std::clamp(x, 0, bildchen.width() - 1), std::clamp(y, 0, bildchen.height() - 1)));
+    };
+
+    const BogenBild &bogen = bild.boegen[b];
+    Befund befund;
+    for (int n = 0; n <= 400; ++n) {
+        const Punkt p = AufKurve(bogen.kurve, n / 400.0);
+        bool frei = !Nahe(bogen.gewichtFeld, p, 3) && !Nahe(bogen.schrittFeld, p, 3);
+        for (const KnotenBild &k : bild.knoten)
+            frei = frei && std::hypot(p.x - k.mitte.x, p.y - k.mitte.y) > k.radius + 3;
+        for (std::size_t a = 0; a < bild.boegen.size() && frei; ++a)
+            for (int m = 0; a != b && m <= 200 && frei; ++m) {
+                const Punkt q = AufKurve(bild.boegen[a].kurve, m / 200.0);
+                frei = std::hypot(p.x - q.x, p.y - q.y) > 4 && !Nahe(bild.boegen[a].gewichtFeld, p, 3);
+            }
+        if (!frei)
+            continue;
+        const int g = grau(p);
+        befund.schwarz += g < 0x40 ? 1 : 0;
+        befund.grau += std::abs(g - 0xaa) <= 0x10 ? 1 : 0;
+        befund.weiss += g > 0xf0 ? 1 : 0;
+    }
+    const Rechteck &feld = bogen.gewichtFeld;
+    for (double y = feld.oben; y < feld.oben + feld.hoehe; y += 1 / Massstab)
+        for (double x = feld.links; x < feld.links + feld.breite; x += 1 / Massstab)
+            befund.gewichtDunkelstes = std::min(befund.gewichtDunkelstes, grau({ x, y }));
+    return befund;
+}
+
+} // namespace
+
+// BC,5 of the default graph is covered by BC,6: dashed grey on the task page and beside Dijkstra's
+// tree; the Euler walk, which takes every line once, marks it, and then it is drawn as a mark.
+// BC,6 and AB stay solid black with black weights.
+TEST(Bildmaler, UeberdeckteLinieGestricheltUndGrau)
+{
+    struct Fall
+    {
+        const char *name;
+        std::function<void(const TGraph &, TKantenfolge &)> lauf; ///< none: no marks
+        Lesart lesart;
+        bool bc5Gestrichelt;
+    };
+    const Fall faelle[] = {
+        { "ohne Ergebnis", nullptr, {}, true },
+        { "Dijkstra ab A", [](const TGraph &g, TKantenfolge &w) { g.Dijkstra(1, w); }, { .vorgaenger = true },
+            true },
+        { "Eulerkreis", [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); },
+            { .kanteEinmal = true }, false },
+    };
+    const TGraph graph = Standardgraph();
+    const Bild bild = BaueBild(graph, 480, 480);
+    auto bogenVon = [&bild](int kante) {
+        const auto b = std::find_if(
+            bild.boegen.begin(), bild.boegen.end(), [kante](const BogenBild &x) { return x.kante == kante; });
+        return static_cast<std::size_t>(b - bild.boegen.begin());
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::vector<Bogenmarke> marken;
+        if (f.lauf) {
+            TKantenfolge weg;
+            f.lauf(graph, weg);
+            Markenanzeige anzeige;
+            anzeige.Setze(bild, Markiere(bild, weg, f.lesart));
+            marken = Marken(bild, anzeige);
+        }
+        for (const int kante : { 5, 6, 1 }) {
+            SCOPED_TRACE("Kante " + std::to_string(kante));
+            const Befund befund = Male(bild, marken, bogenVon(kante));
+            ASSERT_GT(befund.schwarz + befund.grau + befund.weiss, 50);
+            if (kante == 5 && f.bc5Gestrichelt) {
+                EXPECT_EQ(befund.schwarz, 0);
+                EXPECT_GT(befund.grau, 10);
+                EXPECT_GT(befund.weiss, 5);
+                EXPECT_GE(befund.gewichtDunkelstes, 0xa0);
+                EXPECT_LE(befund.gewichtDunkelstes, 0xb4);
+            } else {
+                EXPECT_EQ(befund.grau, 0);
+                EXPECT_EQ(befund.weiss, 0);
+                EXPECT_LT(befund.gewichtDunkelstes, 0x40);
+            }
+        }
+    }
+}
+
+// Fonts and painting need an application; the tests run without a display.
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication anwendung(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
