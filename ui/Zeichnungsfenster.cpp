@@ -281,6 +281,7 @@ void TZeichnungsfenster::LoescheAblauf()
     m_eintraege.clear();
     m_anzeige.Loesche();
     m_hinweise.clear();
+    m_schrittHinweis = {};
     m_schritt = 0;
     m_aktuell = 0;
     ZeigeStand();
@@ -306,6 +307,7 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
         ? befehle::AktuellerKnoten(m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)])
         : 0;
     m_hinweise = befehle::Knotenhinweise(m_lauf, m_graph->KnotenAnzahl, m_schritt);
+    m_schrittHinweis = befehle::Schritthinweise(*m_graph, m_lauf, m_schritt);
     Male();
     ZeigeStand();
     ZeigeAblauf();

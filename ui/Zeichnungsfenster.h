@@ -4,6 +4,7 @@
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
 #include "befehle/Knotenhinweise.h"
+#include "befehle/Schritthinweise.h"
 #include "graph/U_Graph.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
@@ -207,9 +208,10 @@ public:
 
     /// The keys of the data that every item of the scene carries: its role ("Bogen", "Pfeil",
     /// "Grund" behind a label, "Gewicht", "Abzeichen" and "Schritt" for the round step badge and its
-    /// number, "Beischrift" for a text beside a node, "Knoten", "Name", "Aktuell" for the ring around
-    /// the node the step is at) and, for arcs and arrowheads, the arc's index in the Bild, for node
-    /// marks and the ring the node number.
+    /// number, "Beischrift" for a text beside a node, "Abgelehnt" for the text beside the edge that
+    /// the step refuses, "Knoten", "Name", "Aktuell" for the ring around the node the step is at,
+    /// "Sackgasse" for the ring around its dead end) and, for arcs and arrowheads, the arc's index
+    /// in the Bild, for node marks and the rings the node number.
     static constexpr int Rolle = 0;
     static constexpr int Index = 1;
 
@@ -300,6 +302,7 @@ private:
     int m_schritt = 0; ///< the trace step shown
     int m_aktuell = 0; ///< the node the step shown is at, 0 for none
     std::vector<befehle::Knotenhinweis> m_hinweise; ///< what the step shown tells at each node
+    befehle::Schritthinweis m_schrittHinweis; ///< the refused edge and the dead end of the step shown
     QSizeF m_groesse;
     int m_gezogen = 0; ///< the node being dragged, 0 for none
     QPointF m_griff; ///< from the mouse to the dragged node's centre

@@ -1,6 +1,7 @@
 // Painting the drawing into the scene, and the view that shows it and lets the user drag nodes.
 // Everything painted comes from the Bild of the layout, the marks of the Markenanzeige and the
-// node of the trace step shown; the view computes no geometry of its own.
+// node, the hints, the refused edge and the dead end of the trace step shown; the view computes no
+// geometry of its own.
 
 #include "ui/Zeichnungsfenster.h"
 
@@ -37,6 +38,9 @@ const QColor AktuelleMarke(0xa5, 0x0f, 0x15);
 // The entries of a checked answer, and its first wrong entry.
 const QColor AntwortMarke(0x76, 0x2a, 0x83);
 const QColor FalscheMarke(0xe0, 0x10, 0x10);
+// The edge that the trace step shown refuses, and its dead end: the red of a wrong entry, dashed.
+const QColor Abgelehnt = FalscheMarke;
+constexpr double BreiteAbgelehnt = 2.5;
 const QColor Knotenfuellung(0xff, 0xf7, 0xdc);
 const QColor Textfarbe(0x11, 0x11, 0x11);
 const QColor Beschriftungsgrund(255, 255, 255, 235);
@@ -146,6 +150,10 @@ void TZeichnungsfenster::Male()
     for (const zeichnung::Eintragsmarke &m : m_anzeige.Marken())
         if (m_antwort && m.nummer == m_falscherEintrag)
             falsch = &m;
+    // The arc of the edge the step refuses, the one an entry between its nodes would take.
+    int abgelehnt = -1;
+    if (const auto kante = befehle::AbgelehnteKante(*m_graph, m_schrittHinweis))
+        abgelehnt = zeichnung::Markiere(m_bild, kante->weg, {}, kante->angaben).front().bogen;
 
     for (std::size_t b = 0; b < m_bild.boegen.size(); ++b) {
         const zeichnung::BogenBild &bogen = m_bild.boegen[b];
@@ -160,19 +168,24 @@ void TZeichnungsfenster::Male()
         QPainterPath pfad(AlsQt(bogen.kurve[0]));
         pfad.cubicTo(AlsQt(bogen.kurve[1]), AlsQt(bogen.kurve[2]), AlsQt(bogen.kurve[3]));
         const bool gewaehlt = bogen.kante == m_auswahl.kante;
+        const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.markiert && !gewaehlt;
         // A line that a later line between the same names covers counts for no algorithm: dashed
         // and grey, unless a step runs along it.
-        const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke) && !gewaehlt;
-        QPen stift(gewaehlt  ? Auswahlfarbe
-                : ueberdeckt ? Ueberdeckt
-                             : farbe,
-            marke.markiert || gewaehlt ? BreiteMarke : BreiteLinie);
-        if (ueberdeckt)
+        const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke) && !gewaehlt && !abgelehntHier;
+        QPen stift(gewaehlt     ? Auswahlfarbe
+                : abgelehntHier ? Abgelehnt
+                : ueberdeckt    ? Ueberdeckt
+                                : farbe,
+            marke.markiert || gewaehlt ? BreiteMarke
+                : abgelehntHier        ? BreiteAbgelehnt
+                                       : BreiteLinie);
+        if (ueberdeckt || abgelehntHier)
             stift.setStyle(Qt::DashLine);
         QGraphicsPathItem *linie = Pfad(vorrat, pfad, stift, Qt::NoBrush);
-        linie->setZValue(marke.markiert ? EbeneMarkierterBogen : EbeneBogen);
+        linie->setZValue(marke.markiert || abgelehntHier ? EbeneMarkierterBogen : EbeneBogen);
         Kennzeichne(linie, QStringLiteral("Bogen"), static_cast<int>(b));
-        const QString tipp = QString::fromStdString(bogen.ueberdecktText);
+        const QString tipp
+            = QString::fromStdString(abgelehntHier ? m_schrittHinweis.abgelehntText : bogen.ueberdecktText);
         if (!tipp.isEmpty())
             linie->setToolTip(tipp);
 
@@ -190,8 +203,12 @@ void TZeichnungsfenster::Male()
         // The weight in a small framed box on its line; the step numbers in a filled round badge
         // beside it, so that the two never read as one number.
         const QRectF gewicht = AlsQt(bogen.gewichtFeld).adjusted(0.5, 0.5, -0.5, -0.5);
-        QGraphicsRectItem *grund
-            = Rechteck(vorrat, gewicht, QPen(ueberdeckt ? Ueberdeckt : Rahmenfarbe, 1), Beschriftungsgrund);
+        QGraphicsRectItem *grund = Rechteck(vorrat, gewicht,
+            QPen(abgelehntHier   ? Abgelehnt
+                    : ueberdeckt ? Ueberdeckt
+                                 : Rahmenfarbe,
+                1),
+            Beschriftungsgrund);
         grund->setZValue(EbeneBeschriftung);
         Kennzeichne(grund, QStringLiteral("Grund"));
         if (!tipp.isEmpty())
@@ -216,13 +233,36 @@ void TZeichnungsfenster::Male()
         }
     }
 
-    // What the trace step tells at the nodes: marks of visited or odd nodes, texts beside them.
+    // What the trace step tells at the nodes: marks of visited or odd nodes, texts beside them,
+    // and its dead end.
+    const int sackgasse = m_schrittHinweis.sackgasse;
+    auto textBei = [&](std::size_t stelle) {
+        if (stelle < m_hinweise.size() && !m_hinweise[stelle].text.empty())
+            return QString::fromStdString(m_hinweise[stelle].text);
+        if (static_cast<int>(stelle) + 1 == sackgasse)
+            return QString::fromStdString(m_schrittHinweis.sackgasseText);
+        return QString();
+    };
     std::vector<double> breiten(m_bild.knoten.size(), 0);
     const QFontMetricsF mass(schrift);
-    for (std::size_t k = 0; k < breiten.size() && k < m_hinweise.size(); ++k)
-        if (!m_hinweise[k].text.empty())
-            breiten[k] = mass.horizontalAdvance(QString::fromStdString(m_hinweise[k].text)) + 6;
+    for (std::size_t k = 0; k < breiten.size(); ++k)
+        if (const QString text = textBei(k); !text.isEmpty())
+            breiten[k] = mass.horizontalAdvance(text) + 6;
     const std::vector<zeichnung::Rechteck> beischriften = zeichnung::Beischriften(m_bild, breiten);
+
+    // Beside the refused edge's weight, in its red, why it is refused.
+    if (abgelehnt >= 0) {
+        const QString kurz = QString::fromStdString(m_schrittHinweis.abgelehntKurz);
+        const QFontMetricsF fettMass(fett);
+        const QRectF feld = AlsQt(zeichnung::Bogenbeischrift(
+            m_bild, abgelehnt, fettMass.horizontalAdvance(kurz) + 6, beischriften));
+        QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
+        grund->setZValue(EbeneBeschriftung);
+        Kennzeichne(grund, QStringLiteral("Grund"));
+        grund->setToolTip(QString::fromStdString(m_schrittHinweis.abgelehntText));
+        Beschrifte(
+            vorrat, kurz, fett, Abgelehnt, feld.center(), EbeneBeschriftung, QStringLiteral("Abgelehnt"));
+    }
     for (const zeichnung::KnotenBild &k : m_bild.knoten) {
         const auto stelle = static_cast<std::size_t>(k.nummer - 1);
         const bool hinweis = stelle < m_hinweise.size() && m_hinweise[stelle].markiert;
@@ -232,8 +272,9 @@ void TZeichnungsfenster::Male()
             QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
             grund->setZValue(EbeneBeschriftung);
             Kennzeichne(grund, QStringLiteral("Grund"));
-            Beschrifte(vorrat, QString::fromStdString(m_hinweise[stelle].text), fett, Hinweisfarbe,
-                feld.center(), EbeneBeschriftung, QStringLiteral("Beischrift"));
+            const bool hinweisText = stelle < m_hinweise.size() && !m_hinweise[stelle].text.empty();
+            Beschrifte(vorrat, textBei(stelle), fett, hinweisText ? Hinweisfarbe : Abgelehnt, feld.center(),
+                EbeneBeschriftung, QStringLiteral("Beischrift"));
         }
         if (k.nummer == m_auswahl.knoten) {
             const double r = k.radius + 2 * AbstandRing + BreiteRing;
@@ -256,6 +297,13 @@ void TZeichnungsfenster::Male()
                 QPen(AktuelleMarke, BreiteRing), Qt::NoBrush);
             ring->setZValue(EbeneKnoten);
             Kennzeichne(ring, QStringLiteral("Aktuell"), k.nummer);
+        }
+        if (k.nummer == sackgasse) {
+            const double r = k.radius + AbstandRing;
+            QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r),
+                QPen(Abgelehnt, BreiteRing, Qt::DashLine), Qt::NoBrush);
+            ring->setZValue(EbeneKnoten);
+            Kennzeichne(ring, QStringLiteral("Sackgasse"), k.nummer);
         }
     }
 }

@@ -9,6 +9,34 @@
 
 namespace zeichnung {
 
+namespace {
+
+Linienraster LinienVon(const Bild &bild)
+{
+    std::vector<Kurve> kurven;
+    kurven.reserve(bild.boegen.size());
+    for (const BogenBild &b : bild.boegen)
+        kurven.push_back(b.kurve);
+    return Linienraster(kurven);
+}
+
+/// How much a text box at `feld` meets: a line, a weight label, a node mark, an earlier box.
+int Treffer(const Bild &bild, const Linienraster &linien, const Rechteck &feld,
+    const std::vector<Rechteck> &fruehere, std::size_t anzahlFruehere)
+{
+    const Masse &masse = bild.masse;
+    int treffer = linien.Frei(feld, -1) ? 0 : 2;
+    for (const BogenBild &b : bild.boegen)
+        treffer += (Ueberlappen(feld, b.gewichtFeld, masse.abstand) ? 2 : 0);
+    for (const KnotenBild &anderer : bild.knoten)
+        treffer += TrifftKreis(feld, anderer.mitte, anderer.radius + masse.abstand) ? 3 : 0;
+    for (std::size_t f = 0; f < anzahlFruehere; ++f)
+        treffer += fruehere[f].breite > 0 && Ueberlappen(feld, fruehere[f], masse.abstand) ? 3 : 0;
+    return treffer;
+}
+
+} // namespace
+
 std::vector<Rechteck> Beischriften(const Bild &bild, const std::vector<double> &breiten)
 {
     const Masse &masse = bild.masse;
@@ -23,13 +51,8 @@ std::vector<Rechteck> Beischriften(const Bild &bild, const std::vector<double> &
             felder[k] = { knoten.mitte.x, knoten.mitte.y, 0, 0 };
             continue;
         }
-        if (!linien) {
-            std::vector<Kurve> kurven;
-            kurven.reserve(bild.boegen.size());
-            for (const BogenBild &b : bild.boegen)
-                kurven.push_back(b.kurve);
-            linien.emplace(kurven);
-        }
+        if (!linien)
+            linien.emplace(LinienVon(bild));
         const double hoehe = masse.zeilenHoehe;
         int wenigste = std::numeric_limits<int>::max();
         // Twelve directions, the upper right first, then round clockwise: the box's nearest
@@ -44,13 +67,7 @@ std::vector<Rechteck> Beischriften(const Bild &bild, const std::vector<double> &
             const double reichweite = std::abs(richtung.x) * halbX + std::abs(richtung.y) * halbY;
             const Punkt mitte = knoten.mitte + (weite + reichweite) * richtung;
             const Rechteck feld { mitte.x - halbX, mitte.y - halbY, breite, hoehe };
-            int treffer = linien->Frei(feld, -1) ? 0 : 2;
-            for (const BogenBild &b : bild.boegen)
-                treffer += (Ueberlappen(feld, b.gewichtFeld, masse.abstand) ? 2 : 0);
-            for (const KnotenBild &anderer : bild.knoten)
-                treffer += TrifftKreis(feld, anderer.mitte, anderer.radius + masse.abstand) ? 3 : 0;
-            for (std::size_t f = 0; f < k; ++f)
-                treffer += felder[f].breite > 0 && Ueberlappen(feld, felder[f], masse.abstand) ? 3 : 0;
+            const int treffer = Treffer(bild, *linien, feld, felder, k);
             if (treffer < wenigste) {
                 wenigste = treffer;
                 felder[k] = feld;
@@ -58,6 +75,46 @@ std::vector<Rechteck> Beischriften(const Bild &bild, const std::vector<double> &
         }
     }
     return felder;
+}
+
+Rechteck Bogenbeischrift(const Bild &bild, int bogen, double breite, const std::vector<Rechteck> &andere)
+{
+    if (bogen < 0 || static_cast<std::size_t>(bogen) >= bild.boegen.size() || breite <= 0)
+        return {};
+    const Masse &masse = bild.masse;
+    const Rechteck &gewicht = bild.boegen[static_cast<std::size_t>(bogen)].gewichtFeld;
+    const double hoehe = masse.zeilenHoehe;
+    // Just over the least gap, so that the weight box itself does not count as met.
+    const double abstand = masse.abstand + 1;
+    const double mitteX = gewicht.links + gewicht.breite / 2;
+    const double mitteY = gewicht.oben + gewicht.hoehe / 2;
+    // Under, over, right of and left of the weight box, then at its four corners.
+    const Punkt mitten[] = {
+        { mitteX, gewicht.oben + gewicht.hoehe + abstand + hoehe / 2 },
+        { mitteX, gewicht.oben - abstand - hoehe / 2 },
+        { gewicht.links + gewicht.breite + abstand + breite / 2, mitteY },
+        { gewicht.links - abstand - breite / 2, mitteY },
+        { gewicht.links + gewicht.breite + abstand + breite / 2,
+            gewicht.oben + gewicht.hoehe + abstand + hoehe / 2 },
+        { gewicht.links - abstand - breite / 2, gewicht.oben + gewicht.hoehe + abstand + hoehe / 2 },
+        { gewicht.links + gewicht.breite + abstand + breite / 2, gewicht.oben - abstand - hoehe / 2 },
+        { gewicht.links - abstand - breite / 2, gewicht.oben - abstand - hoehe / 2 },
+    };
+    const Linienraster linien = LinienVon(bild);
+    Rechteck bestes;
+    int wenigste = std::numeric_limits<int>::max();
+    for (const Punkt &mitte : mitten) {
+        const Rechteck feld { mitte.x - breite / 2, mitte.y - hoehe / 2, breite, hoehe };
+        // The weight box it is placed beside counts like every other.
+        const int treffer = Treffer(bild, linien, feld, andere, andere.size());
+        if (treffer < wenigste) {
+            wenigste = treffer;
+            bestes = feld;
+        }
+        if (wenigste == 0)
+            break;
+    }
+    return bestes;
 }
 
 } // namespace zeichnung

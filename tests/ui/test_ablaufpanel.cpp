@@ -12,10 +12,13 @@
 
 #include <QClipboard>
 #include <QGraphicsItem>
+#include <QGraphicsPathItem>
+#include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPen>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -39,6 +42,8 @@ const QStringList HausKanten { "AB,1", "AC,1", "AD,1", "BC,1", "BD,1", "CD,1", "
 const QStringList RundreiseKnoten { "A", "B", "C", "D" };
 // The tour of weight 20 is found first, then the one of weight 12.
 const QStringList RundreiseKanten { "AB,5", "BC,5", "CD,5", "DA,5", "AC,1", "BD,1" };
+// The red, dashed, of an edge the trace step shown refuses.
+const QColor FalscheMarke(0xe0, 0x10, 0x10);
 
 } // namespace
 
@@ -136,6 +141,8 @@ private slots:
     void keinAblauf();
     void reihentitel_data();
     void reihentitel();
+    void abgelehntUndSackgasse_data();
+    void abgelehntUndSackgasse();
 };
 
 void TestAblaufpanel::initTestCase()
@@ -489,6 +496,77 @@ void TestAblaufpanel::reihentitel()
     };
     QCOMPARE(titel("AblaufBesuchtTitel"), mitte);
     QCOMPARE(titel("AblaufKantenTitel"), unten);
+}
+
+void TestAblaufpanel::abgelehntUndSackgasse_data()
+{
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<int>("schritt");
+    QTest::addColumn<QString>("abgelehnt"); // the text beside the refused edge, empty for none
+    QTest::addColumn<int>("linie"); // the edge line the refused edge is drawn on, 0 for none
+    QTest::addColumn<QString>("sackgasse"); // the node ringed as a dead end, empty for none
+
+    const QStringList &k = StandardKnoten;
+    const QStringList &e = StandardKanten;
+    QTest::newRow("Kruskal, Schritt 5: AE genommen")
+        << k << e << "MI_Kruskal" << 5 << QString() << 0 << QString();
+    // B and C hang together over A: BC is skipped, drawn on BC,6, the line the matrix holds.
+    QTest::newRow("Kruskal, Schritt 6: BC übersprungen")
+        << k << e << "MI_Kruskal" << 6 << "übersprungen" << 6 << QString();
+    QTest::newRow("Hamilton, Schritt 4") << k << e << "MI_Hamilton" << 4 << QString() << 0 << QString();
+    QTest::newRow("Hamilton, Schritt 5: Sackgasse bei D")
+        << k << e << "MI_Hamilton" << 5 << QString() << 0 << "D";
+    // Once the tour of weight 12 is found, no tour over A -> C can beat it: left out, on line AC,1.
+    QTest::newRow("Rundreise, Schritt 14: AC ausgelassen")
+        << RundreiseKnoten << RundreiseKanten << "MI_TSP" << 14 << "ausgelassen" << 5 << QString();
+}
+
+// The step shown marks of its own, in red and only while it is shown, the edge it refuses, with a
+// short text beside it and the reason as the line's tool tip, and the node where a circuit search
+// found no way on, ringed and labelled "Sackgasse".
+void TestAblaufpanel::abgelehntUndSackgasse()
+{
+    QFETCH(QStringList, knoten);
+    QFETCH(QStringList, kanten);
+    QFETCH(QString, punkt);
+    QFETCH(int, schritt);
+    QFETCH(QString, abgelehnt);
+    QFETCH(int, linie);
+    QFETCH(QString, sackgasse);
+    TZeichnungsfenster *zeichnung = Oeffne();
+    SetzeListen(knoten, kanten);
+    Waehle(fenster.get(), qPrintable(punkt), { KlickeOk(), KlickeOk() });
+    GeheZu(schritt);
+    QCOMPARE(zeichnung->ablaufSchritt(), schritt);
+
+    QStringList texte;
+    QStringList rot;
+    QStringList geringt;
+    QStringList beischriften;
+    const zeichnung::Bild &bild = zeichnung->bild();
+    for (QGraphicsItem *element : zeichnung->Szene->items()) {
+        const QString rolle = element->data(TZeichnungsfenster::Rolle).toString();
+        const int index = element->data(TZeichnungsfenster::Index).toInt();
+        if (rolle == QLatin1String("Abgelehnt"))
+            texte << static_cast<QGraphicsSimpleTextItem *>(element)->text();
+        if (rolle == QLatin1String("Beischrift"))
+            beischriften << static_cast<QGraphicsSimpleTextItem *>(element)->text();
+        if (rolle == QLatin1String("Sackgasse"))
+            geringt << QString::fromStdString(bild.knoten[std::size_t(index - 1)].nameText);
+        if (rolle == QLatin1String("Bogen")) {
+            const QPen stift = static_cast<QGraphicsPathItem *>(element)->pen();
+            if (stift.color() == FalscheMarke && stift.style() == Qt::DashLine) {
+                rot << QString::number(bild.boegen[std::size_t(index)].kante);
+                QVERIFY(!element->toolTip().isEmpty());
+            }
+        }
+    }
+    QCOMPARE(texte, abgelehnt.isEmpty() ? QStringList() : QStringList { abgelehnt });
+    QCOMPARE(rot, linie == 0 ? QStringList() : QStringList { QString::number(linie) });
+    QCOMPARE(geringt, sackgasse.isEmpty() ? QStringList() : QStringList { sackgasse });
+    QCOMPARE(beischriften.contains(QStringLiteral("Sackgasse")), !sackgasse.isEmpty());
 }
 
 QTEST_MAIN(TestAblaufpanel)

@@ -84,3 +84,28 @@ TEST(Beischrift, NebenDemKnotenFrei)
     // No width, no box.
     EXPECT_EQ(Beischriften(bild, {}).front().breite, 0);
 }
+
+// The text beside an arc's weight stands next to that weight box, clear of every weight box, node
+// mark and text placed before it; no arc or no width, no box.
+TEST(Beischrift, NebenDemGewichtFrei)
+{
+    const Bild bild = BaueBild(Standardgraph(), 600, 600);
+    const std::vector<Rechteck> knotenTexte = Beischriften(bild, std::vector<double>(bild.knoten.size(), 24));
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        SCOPED_TRACE("Bogen " + std::to_string(b));
+        const Rechteck f = Bogenbeischrift(bild, static_cast<int>(b), 70, knotenTexte);
+        EXPECT_EQ(f.breite, 70);
+        EXPECT_EQ(f.hoehe, bild.masse.zeilenHoehe);
+        const Rechteck &gewicht = bild.boegen[b].gewichtFeld;
+        EXPECT_TRUE(Ueberlappen(f, gewicht, bild.masse.abstand + 2));
+        for (const BogenBild &anderer : bild.boegen)
+            EXPECT_FALSE(Ueberlappen(f, anderer.gewichtFeld, 0));
+        for (const KnotenBild &k : bild.knoten)
+            EXPECT_FALSE(TrifftKreis(f, k.mitte, k.radius));
+        for (const Rechteck &t : knotenTexte)
+            EXPECT_FALSE(Ueberlappen(f, t, 0));
+    }
+    EXPECT_EQ(Bogenbeischrift(bild, -1, 70, {}).breite, 0);
+    EXPECT_EQ(Bogenbeischrift(bild, static_cast<int>(bild.boegen.size()), 70, {}).breite, 0);
+    EXPECT_EQ(Bogenbeischrift(bild, 0, 0, {}).breite, 0);
+}
