@@ -124,7 +124,23 @@ std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
 
 bool IstPruefbar(Befehlsart befehl)
 {
-    return BefehlVon(befehl).ergebnis == Ergebnisart::Text;
+    // The commands whose answers have rules below; a command without them is not offered.
+    switch (befehl) {
+    case Befehlsart::ExistenzEulerkreis:
+    case Befehlsart::FindeEulerkreis:
+    case Befehlsart::Tiefensuche:
+    case Befehlsart::TiefensucheMitStack:
+    case Befehlsart::BreitensucheMitQueue:
+    case Befehlsart::Hamilton:
+    case Befehlsart::TSP:
+    case Befehlsart::Dijkstra:
+    case Befehlsart::FindeEulerweg:
+    case Befehlsart::Kruskal:
+    case Befehlsart::Prim:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool KenntJedeReihenfolge(Befehlsart befehl)

@@ -85,8 +85,9 @@ struct Urteil
     std::int32_t ErsterFehler = 0;
 };
 
-/// Whether the command's result is shown in a box and so can be checked (every command but the
-/// views, whose result is the grid).
+/// Whether answers to the command can be checked: a command with a box result whose answers have
+/// rules here (every command but the views, whose result is the grid). A new command is not
+/// offered for checking until its rules are added.
 bool IstPruefbar(Befehlsart befehl);
 
 /// Whether the check of the command knows `jedeReihenfolge` (the three searches).

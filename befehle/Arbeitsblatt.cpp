@@ -5,43 +5,21 @@
 #include "befehle/Editierpuffer.h"
 #include "befehle/Schrittwerte.h"
 
+#include <string>
+#include <string_view>
+
 namespace befehle {
 
 namespace {
 
-std::string Aufgabe(Befehlsart art, const std::string &start)
+/// The row's task with the start node's name in the place of "{start}".
+std::string Aufgabe(const Befehl &befehl, const std::string &start)
 {
-    switch (art) {
-    case Befehlsart::ExistenzEulerkreis:
-        return "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort.";
-    case Befehlsart::FindeEulerkreis:
-        return "Gib einen Eulerkreis des Graphen an.";
-    case Befehlsart::Adjazenzmatrix:
-        return "Stelle die Adjazenzmatrix des Graphen auf.";
-    case Befehlsart::Adjazenzliste:
-        return "Stelle die Adjazenzlisten des Graphen auf.";
-    case Befehlsart::Tiefensuche:
-        return "Gib eine Tiefensuche ab " + start + " an.";
-    case Befehlsart::TiefensucheMitStack:
-        return "Gib eine Tiefensuche mit Stack ab " + start + " an und notiere den Stack nach jedem Schritt.";
-    case Befehlsart::BreitensucheMitQueue:
-        return "Gib eine Breitensuche mit Queue ab " + start
-            + " an und notiere die Queue nach jedem Schritt.";
-    case Befehlsart::Hamilton:
-        return "Suche einen Hamiltonkreis des Graphen ab " + start + ".";
-    case Befehlsart::TSP:
-        return "Bestimme die leichteste Rundreise durch alle Knoten ab " + start + ".";
-    case Befehlsart::Dijkstra:
-        return "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab " + start + ".";
-    case Befehlsart::FindeEulerweg:
-        return "Gib einen Eulerweg des Graphen an.";
-    case Befehlsart::Kruskal:
-        return "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.";
-    case Befehlsart::Prim:
-        return "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab " + start
-            + ".";
-    }
-    return {};
+    std::string aufgabe(befehl.aufgabe);
+    const std::string_view platz = "{start}";
+    if (const std::size_t stelle = aufgabe.find(platz); stelle != std::string::npos)
+        aufgabe.replace(stelle, platz.size(), start);
+    return aufgabe;
 }
 
 bool IstTraversierung(Befehlsart art)
@@ -57,7 +35,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
     Arbeitsblatt blatt;
     blatt.lauf = FuehreAus(befehl, graph, starttext);
     const Befehlslauf &lauf = blatt.lauf;
-    blatt.aufgabe = Aufgabe(befehl.art, graph.KnotenAnzahl > 0 ? Knotenname(graph, lauf.start) : "?");
+    blatt.aufgabe = Aufgabe(befehl, graph.KnotenAnzahl > 0 ? Knotenname(graph, lauf.start) : "?");
     blatt.kanten = GraphInMemos(graph).Kanten;
     if (befehl.ergebnis == Ergebnisart::Gitter)
         blatt.gitter = lauf.gitter;

@@ -94,6 +94,8 @@ struct Befehl
         const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobachter, Befehlslauf &lauf);
     /// How the drawing reads the result; null when it marks nothing (the views, the Euler test).
     const Spurlesung *lesung;
+    /// The task on the worksheet (UTF-8); "{start}" stands for the name of the start node.
+    std::string_view aufgabe;
 };
 
 /// One top-level menu that holds commands of the table.
