@@ -97,8 +97,8 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken)
         else
             t += " .. controls " + Koordinate(bogen.kurve[1]) + " and " + Koordinate(bogen.kurve[2]) + " .. ";
         t += Knotenname(bogen.j);
-        t += " node[gewicht" + std::string(ueberdeckt ? ", gray" : "") + ", at={" + Koordinate(bogen.anker)
-            + "}] {" + bogen.gewichtText + "}";
+        t += " node[gewicht" + std::string(ueberdeckt ? ", text=gray" : "") + ", at={"
+            + Koordinate(bogen.anker) + "}] {" + bogen.gewichtText + "}";
         if (marke.markiert)
             t += " node[schritt, at={" + Koordinate(Mitte(bogen.schrittFeld)) + "}] {" + marke.text + "}";
         t += ";\n";

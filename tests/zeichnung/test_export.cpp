@@ -154,8 +154,9 @@ TEST(Tikz, KnotenBoegenUndMarken)
     EXPECT_EQ(Anzahl(tikz, ".. controls"), 1);
     // Each weight at its anchor; the covered BC,5 in grey.
     for (const BogenBild &b : bild.boegen)
-        EXPECT_NE(tikz.find("node[gewicht" + std::string(b.ueberdecktDurch > 0 ? ", gray" : "") + ", at={("
-                      + Zahl(b.anker.x / 40) + "," + Zahl(-b.anker.y / 40) + ")}] {" + b.gewichtText + "}"),
+        EXPECT_NE(
+            tikz.find("node[gewicht" + std::string(b.ueberdecktDurch > 0 ? ", text=gray" : "") + ", at={("
+                + Zahl(b.anker.x / 40) + "," + Zahl(-b.anker.y / 40) + ")}] {" + b.gewichtText + "}"),
             std::string::npos);
     // Without marks every arc is plain, the covered BC,5 dashed.
     EXPECT_EQ(Anzahl(AlsTikz(bild), "\\draw[kante]"), 9);
@@ -262,7 +263,7 @@ TEST(Export, UeberdeckteLinieGestricheltUndGrau)
             if (f.gestrichelt.contains(bogen.kante)) {
                 EXPECT_GT(bogen.ueberdecktDurch, 0);
                 tikz.insert(tikz.find("] (k", tikzZeile), ", dashed, gray");
-                tikz.insert(tikz.find("node[gewicht", tikzZeile) + 12, ", gray");
+                tikz.insert(tikz.find("node[gewicht", tikzZeile) + 12, ", text=gray");
                 dot.insert(dot.find("];\n", dotZeile), ", style=dashed, color=gray, fontcolor=gray");
             }
             tikzZeile = tikz.find("  \\draw[", tikzZeile + 1);
@@ -286,7 +287,8 @@ TEST(Export, UeberdeckteLinieImStandardgraphen)
         { std::vector<Bogenmarke> {}, AlleMarken(bild, DijkstraFolge(g), true) }) {
         const std::string tikz = AlsTikz(bild, marken);
         EXPECT_NE(tikz.find("  \\draw[kante, dashed, gray] (k2) "), std::string::npos) << tikz;
-        EXPECT_NE(tikz.find(" (k3) node[gewicht, gray, " + anker + ";\n"), std::string::npos) << tikz;
+        // Only the weight's text is grey: a plain colour would fill its white box grey too and hide it.
+        EXPECT_NE(tikz.find(" (k3) node[gewicht, text=gray, " + anker + ";\n"), std::string::npos) << tikz;
         EXPECT_EQ(Anzahl(tikz, "gray"), 2);
         const std::string dot = AlsDot(bild, marken);
         EXPECT_NE(dot.find("  k2 -- k3 [label=\"5\", style=dashed, color=gray, fontcolor=gray];\n"),
