@@ -156,8 +156,10 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     teiler->setChildrenCollapsible(false);
     teiler->addWidget(oben);
     teiler->addWidget(BaueAblauf());
-    teiler->setStretchFactor(0, 3);
-    teiler->setStretchFactor(1, 1);
+    // The panel keeps the height its contents need; all other room goes to the drawing, so that
+    // no blank band opens in the panel. The splitter lets the user share it otherwise.
+    teiler->setStretchFactor(0, 1);
+    teiler->setStretchFactor(1, 0);
     auto *ganz = new QVBoxLayout(this);
     ganz->addWidget(teiler);
 

@@ -458,6 +458,8 @@ QGroupBox *TZeichnungsfenster::BaueAblauf()
     auto *spalte = new QVBoxLayout(Ablauf);
     spalte->addLayout(kopf);
     spalte->addWidget(rolle);
+    // A panel made taller with the splitter keeps its lines together at the top.
+    spalte->addStretch(1);
 
     ZeigeAblauf();
     return Ablauf;
