@@ -379,11 +379,15 @@ int TZeichnungsfenster::KnotenBei(QPointF punkt) const
 void TZeichnungsfenster::Druecke(QPointF punkt)
 {
     m_gezogen = KnotenBei(punkt);
+    const Auswahl vorher = m_auswahl;
     m_auswahl = { m_gezogen, m_gezogen ? 0 : KanteBei(punkt) };
     if (m_gezogen > 0) {
         const zeichnung::Punkt mitte = m_bild.knoten[static_cast<std::size_t>(m_gezogen - 1)].mitte;
         m_griff = QPointF(mitte.x, mitte.y) - punkt;
     }
+    // The selection shows at once: a click on an edge selects it, one on empty space clears it.
+    if (m_auswahl.knoten != vorher.knoten || m_auswahl.kante != vorher.kante)
+        Male();
 }
 
 void TZeichnungsfenster::Ziehe(QPointF punkt)

@@ -55,6 +55,8 @@ signals:
     void Taste(int taste);
     /// Tab (true) or Umschalt+Tab (false): the next or previous node or edge is to be selected.
     void Tabulator(bool vorwaerts);
+    /// The left button went down: on a node (Greifbar) a drag may follow, elsewhere it selects
+    /// what lies there, an edge or nothing.
     void Gedrueckt(QPointF szenenPunkt);
     void Gezogen(QPointF szenenPunkt);
     void Losgelassen();

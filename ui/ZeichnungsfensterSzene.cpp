@@ -371,10 +371,9 @@ void TZeichnungsansicht::mousePressEvent(QMouseEvent *event)
         return QGraphicsView::mousePressEvent(event);
     const QPointF punkt = mapToScene(event->position().toPoint());
     m_zieht = Greifbar && Greifbar(punkt);
-    if (m_zieht) {
+    if (m_zieht)
         viewport()->setCursor(Qt::ClosedHandCursor);
-        emit Gedrueckt(punkt);
-    }
+    emit Gedrueckt(punkt);
 }
 
 void TZeichnungsansicht::mouseMoveEvent(QMouseEvent *event)

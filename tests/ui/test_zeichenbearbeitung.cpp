@@ -61,6 +61,32 @@ private slots:
     }
     void cleanup() { fenster.reset(); }
 
+    // A left click selects what lies under it: a node, an edge by its weight, or nothing on empty
+    // space, so that Entf deletes only what the user sees selected.
+    void klickenWaehlt()
+    {
+        TZeichnungsfenster *z = Oeffne();
+        QVERIFY(z);
+        const int kante = z->bild().boegen[0].kante;
+        const QString zeile = Kanten()[kante - 1];
+        QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Knotenpunkt(z, 1));
+        QCOMPARE(z->auswahl().knoten, 1);
+        QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Gewichtpunkt(z, 0));
+        QCOMPARE(z->auswahl().knoten, 0);
+        QCOMPARE(z->auswahl().kante, kante);
+        QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Leer(z));
+        QCOMPARE(z->auswahl().kante, 0);
+        const QStringList vorher = Kanten();
+        QTest::keyClick(z->Ansicht, Qt::Key_Delete);
+        QCOMPARE(Kanten(), vorher);
+
+        QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Gewichtpunkt(z, 0));
+        QTest::keyClick(z->Ansicht, Qt::Key_Delete);
+        QCOMPARE(Kanten().size(), vorher.size() - 1);
+        QVERIFY(!Kanten().contains(zeile) || vorher.count(zeile) > 1);
+        QCOMPARE(Knoten().size(), 6);
+    }
+
     // Add, rename, connect, reweigh and delete by mouse and keys, then all undone and redone.
     void bearbeitenUndZurueck()
     {
