@@ -134,6 +134,10 @@ std::vector<std::vector<std::string>> Zeilen(const befehle::Gitter &gitter)
     return zeilen;
 }
 
+/// How many times the drawing may be enlarged on the sheet: the graph fills its block, but a graph
+/// of two nodes keeps node marks and labels of a readable size.
+constexpr double Hoechstens = 1.6;
+
 void Setze(QPdfWriter &schreiber, const befehle::Arbeitsblatt &inhalt, const TGraph &graph)
 {
     QPainter maler;
@@ -144,7 +148,7 @@ void Setze(QPdfWriter &schreiber, const befehle::Arbeitsblatt &inhalt, const TGr
 
     // Page 1: the task, the graph and room to work.
     satz.Absatz(Text(inhalt.aufgabe), Schrift(14, true), 10);
-    MaleBild(maler, bild, {}, satz.Block(satz.Flaeche().height() * 0.45));
+    MaleBildEingepasst(maler, bild, {}, satz.Block(satz.Flaeche().height() * 0.45), Hoechstens);
     QString kanten = QStringLiteral("Kanten: ");
     for (std::size_t k = 0; k < inhalt.kanten.size(); ++k)
         kanten += (k == 0 ? QString() : QStringLiteral("    ")) + Text(inhalt.kanten[k]);
@@ -159,8 +163,8 @@ void Setze(QPdfWriter &schreiber, const befehle::Arbeitsblatt &inhalt, const TGr
     satz.NeueSeite();
     satz.Absatz(Text(std::string(befehle::Loesungstitel)), Schrift(16, true), 4);
     satz.Absatz(Text(inhalt.aufgabe), Schrift(10), 8);
-    MaleBild(
-        maler, bild, befehle::MarkenDesLaufs(bild, inhalt.lauf), satz.Block(satz.Flaeche().height() * 0.4));
+    MaleBildEingepasst(maler, bild, befehle::MarkenDesLaufs(bild, inhalt.lauf),
+        satz.Block(satz.Flaeche().height() * 0.4), Hoechstens);
     if (!inhalt.ergebnis.empty())
         satz.Absatz(QStringLiteral("Ergebnis: ") + Text(inhalt.ergebnis), Schrift(11), 6);
     if (inhalt.gitter)

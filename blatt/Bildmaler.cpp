@@ -48,9 +48,9 @@ void MaleFeld(QPainter &maler, const QRectF &feld, const QColor &grund, const QC
 } // namespace
 
 void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken,
-    const QRectF &ziel)
+    const QRectF &ziel, const QRectF &ausschnitt)
 {
-    const QRectF umriss = AlsQ(bild.umriss);
+    const QRectF umriss = ausschnitt.isEmpty() ? AlsQ(bild.umriss) : ausschnitt;
     if (umriss.isEmpty() || ziel.isEmpty())
         return;
     maler.save();
@@ -95,6 +95,37 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
             Qt::AlignCenter, QString::fromStdString(k.nameText));
     }
     maler.restore();
+}
+
+QRectF Gezeichnet(const zeichnung::Bild &bild)
+{
+    QRectF teile;
+    for (const zeichnung::KnotenBild &k : bild.knoten)
+        teile |= QRectF(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius);
+    for (const zeichnung::BogenBild &bogen : bild.boegen) {
+        QPainterPath pfad(AlsQ(bogen.kurve[0]));
+        pfad.cubicTo(AlsQ(bogen.kurve[1]), AlsQ(bogen.kurve[2]), AlsQ(bogen.kurve[3]));
+        teile |= pfad.boundingRect();
+        for (const zeichnung::Rechteck *feld : { &bogen.gewichtFeld, &bogen.schrittFeld })
+            if (feld->breite > 0 && feld->hoehe > 0)
+                teile |= AlsQ(*feld);
+    }
+    // Wide enough for the line widths and the arrowheads at the rim.
+    constexpr double Rand = 6;
+    return teile.isEmpty() ? teile : teile.adjusted(-Rand, -Rand, Rand, Rand);
+}
+
+void MaleBildEingepasst(QPainter &maler, const zeichnung::Bild &bild,
+    const std::vector<zeichnung::Bogenmarke> &marken, const QRectF &ziel, double hoechstens)
+{
+    const QRectF teile = Gezeichnet(bild);
+    if (teile.isEmpty() || ziel.isEmpty())
+        return;
+    const double massstab
+        = std::min({ ziel.width() / teile.width(), ziel.height() / teile.height(), hoechstens });
+    QRectF flaeche(0, 0, teile.width() * massstab, teile.height() * massstab);
+    flaeche.moveCenter(ziel.center());
+    MaleBild(maler, bild, marken, flaeche, teile);
 }
 
 } // namespace blatt

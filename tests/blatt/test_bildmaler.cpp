@@ -157,6 +157,56 @@ TEST(Bildmaler, UeberdeckteLinieGestricheltUndGrau)
     }
 }
 
+/// The box of the pixels that are not white.
+QRect Bemalt(const QImage &bild)
+{
+    QRect box;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 0xf0)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// On the sheet the graph itself fills its block, not the room the placement centred it in; a graph
+// of two nodes in a large block is enlarged no more than allowed.
+TEST(Bildmaler, EingepasstFuelltDenBlock)
+{
+    struct Fall
+    {
+        const char *name;
+        TGraph graph;
+        QSize flaeche;
+        double hoechstens;
+        bool fuellt; ///< whether the painting reaches the block's rim in one direction
+    };
+    const Fall faelle[] = {
+        { "Standardgraph", Standardgraph(), { 600, 400 }, 1.6, true },
+        { "Kette", BaueGraph("ABCD", { "AB,1", "BC,2", "CD,3" }), { 600, 400 }, 1.6, true },
+        { "zwei Knoten", BaueGraph("AB", { "AB,1" }), { 600, 400 }, 1.6, true },
+        { "zwei Knoten, grosser Block", BaueGraph("AB", { "AB,1" }), { 1600, 1600 }, 1.6, false },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Bild bild = BaueBild(f.graph, 480, 480);
+        QImage flaeche(f.flaeche, QImage::Format_RGB32);
+        flaeche.fill(Qt::white);
+        const QRectF ziel = QRectF(QPointF(0, 0), QSizeF(f.flaeche)).adjusted(20, 20, -20, -20);
+        {
+            QPainter maler(&flaeche);
+            blatt::MaleBildEingepasst(maler, bild, {}, ziel, f.hoechstens);
+        }
+        const QRect bemalt = Bemalt(flaeche);
+        ASSERT_FALSE(bemalt.isEmpty());
+        EXPECT_TRUE(ziel.adjusted(-1, -1, 1, 1).contains(QRectF(bemalt)));
+        const bool fuellt = bemalt.width() > 0.9 * ziel.width() || bemalt.height() > 0.9 * ziel.height();
+        EXPECT_EQ(fuellt, f.fuellt);
+        const QRectF teile = blatt::Gezeichnet(bild);
+        EXPECT_LE(bemalt.width(), teile.width() * f.hoechstens + 1);
+        EXPECT_LE(bemalt.height(), teile.height() * f.hoechstens + 1);
+    }
+}
+
 // Fonts and painting need an application; the tests run without a display.
 int main(int argc, char **argv)
 {
