@@ -148,8 +148,8 @@ private:
     std::vector<Gruppe> m_gruppen;
     std::vector<std::size_t> m_gruppeVon; ///< per arc
     std::vector<Punkt> m_einheit; ///< per node: its unit place, scaled by the radius of an attempt
-    /// Labels keep off other arcs' lines: in drawings no denser than a planar graph can be. In
-    /// denser ones the lines leave no room for it.
+    /// Labels keep off the lines outside their bundle: in drawings no denser than a planar graph
+    /// can be. In denser ones the lines leave no room for it.
     bool m_linienMeiden = true;
 };
 
@@ -307,15 +307,20 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     const double abstand = m_masse.abstand;
     const double knotenAbstand = m_masse.knotenRadius + abstand;
     Raster raster(entwurf.felder);
-    // Made at the first single arc: the labels of bundles alone never ask it.
+    // Made when the first label asks it.
     std::optional<Linienraster> linien;
+    std::vector<bool> ohneFreieLinie(m_gruppen.size(), false);
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const Kurve &kurve = entwurf.kurven[b];
         const Feldmass &mass = m_feldmasse[b];
-        // A single arc first tries only places clear of every other arc's line; the labels of a
-        // bundle of parallel arcs or loops cannot keep off their neighbours.
-        const bool einzeln = m_gruppen[m_gruppeVon[b]].boegen.size() == 1;
-        bool linienFrei = einzeln && m_linienMeiden;
+        // In a drawing no denser than a planar graph can be, every label first tries only places
+        // clear of the lines outside its bundle: the labels of parallel arcs or loops cannot keep
+        // off their neighbours, but off the other lines.
+        const std::size_t gruppe = m_gruppeVon[b];
+        const bool einzeln = m_gruppen[gruppe].boegen.size() == 1;
+        // Once one arc of a bundle found no such place, its neighbours, as close to the same
+        // lines, skip that search.
+        bool linienFrei = m_linienMeiden && !ohneFreieLinie[gruppe];
         auto frei = [&](Punkt anker) {
             const Rechteck feld = mass.Ganz(anker);
             for (const Punkt &k : entwurf.knoten)
@@ -325,7 +330,7 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             // mark that reads on a line too.
             if (linienFrei) {
                 if (!linien)
-                    linien.emplace(entwurf.kurven);
+                    linien.emplace(entwurf.kurven, m_gruppeVon);
                 if (!linien->Frei(mass.Gewicht(anker), static_cast<int>(b)))
                     return false;
             }
@@ -337,9 +342,10 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
         bool gefunden = false;
         for (int q = 0; !gefunden; ++q) {
             if (linienFrei && 0.5 + q * dt > SucheBis && 0.5 - q * dt < SucheVon) {
-                // Where the arc has no such place (a bundle of parallel lines), a place clear of
-                // the other labels and the nodes will do.
+                // Where the arc has no such place, a place clear of the other labels and the nodes
+                // will do.
                 linienFrei = false;
+                ohneFreieLinie[gruppe] = true;
                 q = 0;
             }
             const double vor = 0.5 + q * dt;

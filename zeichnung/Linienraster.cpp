@@ -43,8 +43,14 @@ bool Trifft(Punkt a, Punkt b, const Rechteck &r)
 
 } // namespace
 
-Linienraster::Linienraster(const std::vector<Kurve> &kurven)
+Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<std::size_t> &buendel)
+    : m_buendel(buendel)
 {
+    if (m_buendel.size() != kurven.size()) {
+        m_buendel.resize(kurven.size());
+        for (std::size_t b = 0; b < kurven.size(); ++b)
+            m_buendel[b] = b;
+    }
     m_stuecke.reserve(kurven.size() * static_cast<std::size_t>(Teile));
     for (std::size_t b = 0; b < kurven.size(); ++b) {
         Punkt vorher = PunktAuf(kurven[b], 0);
@@ -74,7 +80,10 @@ bool Linienraster::Frei(const Rechteck &feld, int eigener) const
                 m_zellen.begin(), m_zellen.end(), std::pair<std::int64_t, std::size_t>(zelle, 0));
             for (; eintrag != m_zellen.end() && eintrag->first == zelle; ++eintrag) {
                 const Stueck &s = m_stuecke[eintrag->second];
-                if (s.bogen != eigener && Trifft(s.a, s.b, weit))
+                const bool eigenes = eigener >= 0
+                    && m_buendel[static_cast<std::size_t>(s.bogen)]
+                        == m_buendel[static_cast<std::size_t>(eigener)];
+                if (!eigenes && Trifft(s.a, s.b, weit))
                     return false;
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The lines of the arcs, as short straight pieces indexed by the square cells of the scene they
-// touch, so that a label can be kept off every line but its own.
+// touch, so that a label can be kept off every line but its own and those of its bundle.
 
 #include "zeichnung/Geometrie.h"
 
@@ -14,10 +14,12 @@ namespace zeichnung {
 class Linienraster
 {
 public:
-    /// The curves of the arcs, arc b being kurven[b].
-    explicit Linienraster(const std::vector<Kurve> &kurven);
+    /// The curves of the arcs, arc b being kurven[b]. `buendel[b]` names the bundle of arc b (the
+    /// arcs between the same two nodes); empty: every arc a bundle of its own.
+    explicit Linienraster(const std::vector<Kurve> &kurven, const std::vector<std::size_t> &buendel = {});
 
-    /// Whether no line of an arc other than `eigener` runs through the box.
+    /// Whether no line of an arc outside the bundle of `eigener` runs through the box (-1: of any
+    /// arc).
     bool Frei(const Rechteck &feld, int eigener) const;
 
 private:
@@ -31,6 +33,8 @@ private:
     static std::int64_t Zelle(std::int64_t x, std::int64_t y) { return x * 1000003 + y; }
 
     std::vector<Stueck> m_stuecke;
+    /// Per arc its bundle.
+    std::vector<std::size_t> m_buendel;
     /// (cell, piece) for every cell a piece touches, sorted: one allocation however many cells.
     std::vector<std::pair<std::int64_t, std::size_t>> m_zellen;
 };
