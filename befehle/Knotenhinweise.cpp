@@ -1,5 +1,6 @@
 #include "befehle/Knotenhinweise.h"
 
+#include "befehle/Ablauf.h"
 #include "befehle/Schrittwerte.h"
 
 #include <algorithm>
@@ -73,6 +74,25 @@ std::string Ablaufueberschrift(const Befehlslauf &lauf)
             titel += " – Gesamtgewicht " + std::to_string(ende.Kosten);
     }
     return titel;
+}
+
+std::string Schrittstand(int schritt, int anzahl)
+{
+    if (anzahl == 0)
+        return {};
+    return "Schritt " + std::to_string(schritt) + " von " + std::to_string(anzahl);
+}
+
+std::string Schrittzeile(const TGraph &graph, const Befehlslauf &lauf, int schritt)
+{
+    const int anzahl = static_cast<int>(lauf.schritte.size());
+    if (anzahl == 0)
+        return "Der Ablauf hat keine Schritte.";
+    const int k = std::clamp(schritt, 0, anzahl);
+    const std::string stand = Schrittstand(k, anzahl) + ": ";
+    if (k == 0)
+        return stand + "Vor dem ersten Schritt.";
+    return stand + SchrittText(graph, lauf.schritte[static_cast<std::size_t>(k - 1)]);
 }
 
 } // namespace befehle

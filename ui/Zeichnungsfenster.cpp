@@ -348,8 +348,7 @@ void TZeichnungsfenster::ZeigeStand()
     Zurueck->setEnabled(m_schritt > 0);
     Weiter->setEnabled(m_schritt < anzahl);
     Alle->setEnabled(m_schritt < anzahl);
-    Schrittstand->setText(
-        anzahl == 0 ? QString() : QStringLiteral("Schritt %1 von %2").arg(m_schritt).arg(anzahl));
+    Schrittstand->setText(QString::fromStdString(befehle::Schrittstand(m_schritt, anzahl)));
 }
 
 void TZeichnungsfenster::ZurueckClick()

@@ -481,20 +481,13 @@ void TZeichnungsfenster::ZeigeAblauf()
     DijkstraTabelle->hide();
 
     if (!mitAblauf) {
-        AblaufSchritt->setText(QStringLiteral("Kein Ablauf."));
+        AblaufSchritt->setText(Text(befehle::KeinAblauf));
         return;
     }
-    if (anzahl == 0) {
-        AblaufSchritt->setText(QStringLiteral("Der Ablauf hat keine Schritte."));
+    AblaufSchritt->setText(Text(befehle::Schrittzeile(graph, m_lauf, m_schritt)));
+    if (m_schritt < 1 || m_schritt > anzahl)
         return;
-    }
-    const QString stand = QStringLiteral("Schritt %1 von %2: ").arg(m_schritt).arg(anzahl);
-    if (m_schritt == 0) {
-        AblaufSchritt->setText(stand + QStringLiteral("Vor dem ersten Schritt."));
-        return;
-    }
     const TAblaufSchritt &schritt = m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)];
-    AblaufSchritt->setText(stand + Text(befehle::SchrittText(graph, schritt)));
 
     const Tafel tafel { AblaufBehaelterTitel, AblaufBehaelter, AblaufBesuchtTitel, AblaufBesucht,
         AblaufKantenTitel, AblaufKanten, AblaufWerte, DijkstraTabelle, graph, schritt, m_aktuell };
