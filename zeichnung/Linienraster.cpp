@@ -9,7 +9,9 @@ namespace {
 
 constexpr double Seite = 32; ///< the side of a cell
 constexpr int Teile = 12; ///< straight pieces per curve
-constexpr double Rand = 1; ///< a line this close to a box counts as running through it
+/// A line this close to a box counts as running through it: a box that merely keeps off the
+/// other lines would still stand in the corner of a crossing, where it reads as either line's.
+constexpr double Rand = 4;
 
 std::int64_t ZellVon(double wert)
 {

@@ -151,12 +151,14 @@ TEST(Knotenplatz, NieMehrKreuzungenAlsDerKreis)
 
 // Every weight box of a random planar graph with one line per pair stays off the nodes and the
 // other boxes; all but a few in a hundred also off every other arc's line (dense graphs leave some
-// labels no free place on their own short edge).
+// labels no free place on their own short edge), and a few pixels away from it, so that a box in
+// the corner of a crossing does not read as the other line's.
 TEST(Knotenplatz, GewichteFreiVonLinienKnotenUndGewichten)
 {
     std::mt19937 zufall(11);
     int geprueft = 0;
     int aufLinie = 0;
+    int nahAnLinie = 0;
     for (int fall = 0; fall < 200; ++fall) {
         const int n = 3 + fall % 8;
         const auto paare = PlanarePaare(n, zufall);
@@ -170,17 +172,23 @@ TEST(Knotenplatz, GewichteFreiVonLinienKnotenUndGewichten)
                     continue;
                 EXPECT_FALSE(Ueberlappen(feld, bild.boegen[c].gewichtFeld, 0)) << fall;
                 bool trifft = false;
+                bool nah = false;
                 for (int s = 0; s <= 200 && !trifft; ++s) {
                     const Punkt p = AufKurve(bild.boegen[c].kurve, s / 200.0);
                     trifft = p.x > feld.links && p.x < feld.rechts() && p.y > feld.oben && p.y < feld.unten();
+                    nah = nah
+                        || (p.x > feld.links - 3 && p.x < feld.rechts() + 3 && p.y > feld.oben - 3
+                            && p.y < feld.unten() + 3);
                 }
                 aufLinie += trifft ? 1 : 0;
+                nahAnLinie += nah ? 1 : 0;
             }
             ++geprueft;
         }
     }
     EXPECT_GT(geprueft, 1000);
     EXPECT_LE(aufLinie * 25, geprueft) << aufLinie << " von " << geprueft;
+    EXPECT_LE(nahAnLinie * 25, geprueft) << nahAnLinie << " von " << geprueft;
 }
 
 // The default graph is drawn without a crossing.
