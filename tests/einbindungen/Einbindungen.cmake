@@ -1,7 +1,9 @@
 # Checks the #include lines of every source folder against the order of the layers:
 #   adt <- graph <- zeichnung <- befehle <- blatt <- ui, cli
+#                                        <- web
 # A folder may include its own headers and those of the folders below it; ui and cli stand side by
-# side and include neither each other. The toolkit-free folders include no Qt header; blatt (the
+# side and include neither each other. web (the binding of the web page) stands beside blatt: it
+# reaches the core up to befehle and no Qt. The toolkit-free folders include no Qt header; blatt (the
 # worksheet, painted with Qt) is reached from cli through headers without Qt.
 #
 #   cmake -DWURZEL=<source tree> -P Einbindungen.cmake
@@ -20,8 +22,9 @@ set(stufe_befehle 3)
 set(stufe_blatt 4)
 set(stufe_ui 5)
 set(stufe_cli 5)
-set(ordner adt graph zeichnung befehle blatt ui cli)
-set(ohne_qt adt graph zeichnung befehle cli)
+set(stufe_web 4)
+set(ordner adt graph zeichnung befehle blatt ui cli web)
+set(ohne_qt adt graph zeichnung befehle cli web)
 
 set(verstoesse "")
 foreach(von IN LISTS ordner)
