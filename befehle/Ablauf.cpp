@@ -2,7 +2,7 @@
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Schrittwerte.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 #include <algorithm>

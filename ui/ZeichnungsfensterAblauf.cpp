@@ -6,7 +6,8 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Schrittwerte.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
+#include "graph/Umwandlung.h"
 
 #include <QClipboard>
 #include <QGridLayout>
@@ -45,7 +46,7 @@ QString Text(std::string_view utf8)
 
 QString Name(char latin1)
 {
-    return Text(befehle::Latin1NachUtf8(latin1));
+    return Text(Latin1NachUtf8(latin1));
 }
 
 /// One box of a row.
