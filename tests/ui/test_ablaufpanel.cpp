@@ -8,7 +8,6 @@
 #include "befehle/Ablauftafel.h"
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
-#include "cli/Kommandozeile.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
 
@@ -21,12 +20,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPen>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <tuple>
 
 using befehle::Befehlsart;
@@ -706,14 +705,19 @@ void TestAblaufpanel::tafelUeberall()
         QCOMPARE(QGuiApplication::clipboard()->text(), ablaufzeilen.join(u'\n'));
     }
 
-    std::istringstream datei(graph->AlsText());
-    std::ostringstream aus;
-    std::ostringstream fehler;
-    std::vector<std::string> argumente { "--ablauf", std::string(befehl.cliName), "-" };
+    QStringList argumente { "--ablauf",
+        QString::fromUtf8(befehl.cliName.data(), qsizetype(befehl.cliName.size())), "-" };
     if (befehl.mitStart)
-        argumente.push_back("2");
-    QCOMPARE(kommandozeile::Ausfuehren(argumente, datei, aus, fehler), 0);
-    const QStringList cli = QString::fromStdString(aus.str()).split(u'\n');
+        argumente << "2";
+    QProcess programm;
+    programm.start(QStringLiteral(GRAPHEN_CLI), argumente);
+    QVERIFY(programm.waitForStarted());
+    const std::string datei = graph->AlsText();
+    programm.write(datei.data(), qint64(datei.size()));
+    programm.closeWriteChannel();
+    QVERIFY(programm.waitForFinished());
+    QCOMPARE(programm.exitCode(), 0);
+    const QStringList cli = QString::fromUtf8(programm.readAllStandardOutput()).split(u'\n');
     QCOMPARE(cli.mid(0, static_cast<int>(ablaufzeilen.size())), ablaufzeilen);
     // The result follows the trace at once (a view has no trace).
     QVERIFY(cli.size() > ablaufzeilen.size());
