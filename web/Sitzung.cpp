@@ -1,6 +1,7 @@
 #include "web/Sitzung.h"
 
 #include "befehle/Ablauf.h"
+#include "befehle/Ablauftafel.h"
 #include "befehle/Antworteingabe.h"
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Arbeitsblatt.h"
@@ -10,8 +11,8 @@
 #include "befehle/Menueleiste.h"
 #include "befehle/Texte.h"
 #include "befehle/Zeichenbearbeitung.h"
-#include "befehle/Zeichensatz.h"
 #include "befehle/Zeichnen.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 #include "web/Json.h"
@@ -37,7 +38,7 @@ constexpr double Polster = 6;
 
 double Textbreite(const std::string &utf8)
 {
-    return FettZeichen * static_cast<double>(befehle::Utf8Zeichen(utf8).size());
+    return FettZeichen * static_cast<double>(Utf8Zeichen(utf8).size());
 }
 
 befehle::Editierpuffer Puffer(const std::string &knoten, const std::string &kanten)
@@ -319,16 +320,41 @@ void Sitzung::SchreibeSzene(Json &json) const
         { m_graph, m_bild, m_anzeige, m_antwort, m_falscherEintrag, m_aktuell, m_hinweise,
             m_schrittHinweis });
     json.Paar("meldung", m_meldung);
-    // The panel "Ablauf".
+    // The panel "Ablauf" as the core describes it, and where the stepping stands.
+    const befehle::Ablauftafel tafel = befehle::Tafel(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt);
     const int anzahl = static_cast<int>(m_lauf.schritte.size());
     const bool mitAblauf
-        = m_mitLauf && m_lauf.befehl && m_lauf.befehl->ergebnis == befehle::Ergebnisart::Text;
+        = m_mitLauf && !m_antwort && m_lauf.befehl && m_lauf.befehl->ergebnis == befehle::Ergebnisart::Text;
     json.Schluessel("ablauf").Objekt();
-    json.Paar("ueberschrift", m_mitLauf ? befehle::Ablaufueberschrift(m_lauf) : std::string());
-    json.Paar("zeile",
-        mitAblauf ? befehle::Schrittzeile(m_graph, m_lauf, m_schritt) : std::string(befehle::KeinAblauf));
+    json.Paar("ueberschrift", tafel.ueberschrift).Paar("zeile", tafel.schrittzeile);
+    json.Paar("ablaufzeile", tafel.ablaufzeile).Paar("kopierbar", tafel.kopierbar);
     json.Paar("stand", mitAblauf ? befehle::Schrittstand(m_schritt, anzahl) : std::string());
     json.Paar("schritt", m_schritt).Paar("schritte", mitAblauf ? anzahl : 0);
+    json.Schluessel("reihen").Feld();
+    for (const auto &[art, reihe] : { std::pair { "behaelter", &tafel.behaelter },
+             std::pair { "mitte", &tafel.mitte }, std::pair { "unten", &tafel.unten } }) {
+        if (!*reihe)
+            continue;
+        json.Objekt().Paar("art", art).Paar("titel", (*reihe)->titel).Paar("leer", (*reihe)->leer);
+        json.Schluessel("kaesten").Feld();
+        for (const befehle::Tafelkasten &k : (*reihe)->kaesten)
+            json.Objekt().Paar("text", k.text).Paar("aktuell", k.aktuell).Paar("hinweis", k.hinweis).Ende();
+        json.Ende().Ende();
+    }
+    json.Ende();
+    if (tafel.werte)
+        json.Paar("werte", *tafel.werte);
+    if (tafel.tabelle) {
+        json.Schluessel("tabelle").Objekt();
+        json.Paar("knoten", tafel.tabelle->knoten).Paar("markiert", tafel.tabelle->markiert);
+        json.Schluessel("zeilen").Wert(
+            std::vector<std::string>(befehle::DijkstraSpalten.begin(), befehle::DijkstraSpalten.end()));
+        json.Schluessel("spalten").Feld();
+        for (const auto &spalte : tafel.tabelle->spalten)
+            json.Wert(std::vector<std::string>(spalte.begin(), spalte.end()));
+        json.Ende();
+        json.Ende();
+    }
     json.Ende();
 }
 
