@@ -250,12 +250,17 @@ const Befehl *BefehlMitName(std::string_view name)
     return nullptr;
 }
 
-Befehlslauf FuehreAus(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
+Befehlslauf FuehreAus(
+    const Befehl &befehl, const TGraph &graph, const std::string &starttext, Aufzeichnung art)
 {
     Befehlslauf lauf;
     lauf.befehl = &befehl;
     if (befehl.mitStart)
         lauf.start = StrToInt(starttext);
+    if (art == Aufzeichnung::OhneAblauf) {
+        befehl.operation(graph, lauf.start, nullptr, lauf);
+        return lauf;
+    }
     TAblaufAufzeichnung aufzeichnung;
     befehl.operation(graph, lauf.start, &aufzeichnung, lauf);
     lauf.schritte = std::move(aufzeichnung.Schritte);
