@@ -22,12 +22,6 @@ std::string Aufgabe(const Befehl &befehl, const std::string &start)
     return aufgabe;
 }
 
-bool IstTraversierung(Befehlsart art)
-{
-    return art == Befehlsart::Tiefensuche || art == Befehlsart::TiefensucheMitStack
-        || art == Befehlsart::BreitensucheMitQueue;
-}
-
 } // namespace
 
 Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
@@ -46,7 +40,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         if ((s.Art == TSchrittArt::KreisSucheEnde && s.Ja) || s.Art == TSchrittArt::KruskalEnde
             || s.Art == TSchrittArt::PrimEnde)
             blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(s.Kosten);
-    if ((befehl.art == Befehlsart::FindeEulerkreis || befehl.art == Befehlsart::FindeEulerweg)
+    if ((befehl.familie == Familie::Eulerkreis || befehl.familie == Familie::Eulerweg)
         && lauf.weg.Anzahl > 0) {
         std::int64_t summe = 0; // the walk takes every edge line once
         for (int k = 1; k <= graph.KantenAnzahl; ++k)
@@ -54,7 +48,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         blatt.gesamtgewicht = "Gesamtgewicht: " + std::to_string(summe);
     }
 
-    if (befehl.art == Befehlsart::Dijkstra && !lauf.schritte.empty()) {
+    if (befehl.familie == Familie::Dijkstra && !lauf.schritte.empty()) {
         const TAblaufSchritt &ende = lauf.schritte.back();
         std::vector<std::string> kopf { "Knoten" };
         for (std::string_view spalte : DijkstraSpalten)
@@ -64,7 +58,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
             blatt.tabelle.push_back({ Knotenname(graph, k), DistanzText(ende.Distanz[k]),
                 VorgaengerText(graph, ende.Vorgaenger[k]), std::string(FertigText(ende.Fertig[k])) });
     }
-    if (IstTraversierung(befehl.art))
+    if (befehl.familie == Familie::Traversierung)
         blatt.zustaende = AblaufText(graph, lauf.schritte);
     return blatt;
 }

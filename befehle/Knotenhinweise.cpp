@@ -67,7 +67,7 @@ std::string Ablaufueberschrift(const Befehlslauf &lauf)
     if (lauf.befehl == nullptr)
         return {};
     std::string titel(lauf.befehl->titel);
-    const bool kreis = lauf.befehl->art == Befehlsart::Hamilton || lauf.befehl->art == Befehlsart::TSP;
+    const bool kreis = lauf.befehl->familie == Familie::Kreissuche;
     if (kreis && !lauf.schritte.empty()) {
         const TAblaufSchritt &ende = lauf.schritte.back();
         if (ende.Art == TSchrittArt::KreisSucheEnde && ende.Ja && ende.Kosten != TAblaufSchritt::KeinWert)

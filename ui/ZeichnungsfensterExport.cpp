@@ -107,7 +107,7 @@ QStringList TZeichnungsfenster::Kopfzeilen() const
     }
     QStringList zeilen { titel };
     if (m_mitLauf && !m_lauf.schritte.empty())
-        zeilen << AblaufSchritt->text();
+        zeilen << Ablauf->Schrittzeile();
     return zeilen;
 }
 

@@ -118,7 +118,7 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
             textGeht = false;
         }
         try {
-            PruefeAblaufText(befehle::AblaufText(Befehlsart::Dijkstra, b.g, starttext));
+            PruefeAblaufText(befehle::AblaufText(befehle::BefehlMitName("dijkstra")->art, b.g, starttext));
             PRUEFE(textGeht);
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);
