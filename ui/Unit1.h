@@ -84,6 +84,9 @@ public slots:
     void MI_HamiltonClick();
     void MI_TSPClick();
     void MI_DijkstraClick();
+    void MI_EulerwegClick();
+    void MI_KruskalClick();
+    void MI_PrimClick();
     void MI_NeueAufgabeClick();
     void MI_ArbeitsblattClick();
     void MI_AntwortPruefenClick();
@@ -111,6 +114,12 @@ private:
     /// Runs a row of the command table on the lists and shows its result in the box or the grid,
     /// and in the drawing when it is open.
     void FuehreBefehlAus(const befehle::Befehl &befehl);
+    /// The same for the row whose menu item has the objectName `objektname`.
+    void FuehreBefehlAus(std::string_view objektname);
+    /// The handler of the command item with the objectName `objektname` (MI_TiefensucheClick for
+    /// "MI_Tiefensuche"); null for a row that has none, whose item runs its row directly.
+    using Handler = void (TForm1::*)();
+    static Handler Befehlshandler(std::string_view objektname);
     /// The start node as typed into the input box "Startknoten"; "1" when it is cancelled.
     std::string FrageStart();
     /// The result box of a command: the text with one "OK" button.

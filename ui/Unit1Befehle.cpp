@@ -22,6 +22,10 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <cassert>
+#include <string_view>
+#include <utility>
+
 namespace {
 
 // The chosen name in the form the file functions of the core take.
@@ -77,10 +81,12 @@ void TForm1::BaueMenue()
         QMenu *menue = NeuesMenue(std::string(m.objektname).c_str(), Text(m.titel));
         for (const befehle::Befehl &befehl : befehle::Befehle())
             if (befehl.menue == m.objektname) {
+                const Handler handler = Befehlshandler(befehl.objektname);
                 QAction *punkt
-                    = NeuerPunkt(menue, std::string(befehl.objektname).c_str(), Text(befehl.titel), nullptr);
-                connect(punkt, &QAction::triggered, this,
-                    [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
+                    = NeuerPunkt(menue, std::string(befehl.objektname).c_str(), Text(befehl.titel), handler);
+                if (!handler)
+                    connect(punkt, &QAction::triggered, this,
+                        [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
             }
         if (m.objektname == "MI_Darstellung")
             NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
@@ -232,44 +238,87 @@ void TForm1::PlatziereZeichnung()
     m_zeichnung->move(rahmen.topLeft());
 }
 
-// The handlers of the command items: each runs its row of the command table.
+// The handlers of the command items: each runs the row of its item in the command table.
+TForm1::Handler TForm1::Befehlshandler(std::string_view objektname)
+{
+    static constexpr std::pair<std::string_view, Handler> handler[] = {
+        { "MI_ExistenzEulerkreis", &TForm1::MI_ExistenzEulerkreisClick },
+        { "MI_FindeEulerkreis", &TForm1::MI_FindeEulerkreisClick },
+        { "MI_Adjazenzmatrix", &TForm1::MI_AdjazenzmatrixClick },
+        { "MI_Adjanzenzliste", &TForm1::MI_AdjanzenzlisteClick },
+        { "MI_Tiefensuche", &TForm1::MI_TiefensucheClick },
+        { "MI_Tiefensuche_mit_Stack", &TForm1::MI_Tiefensuche_mit_StackClick },
+        { "MI_Breitensuche_mit_Queue", &TForm1::MI_Breitensuche_mit_QueueClick },
+        { "MI_Hamilton", &TForm1::MI_HamiltonClick },
+        { "MI_TSP", &TForm1::MI_TSPClick },
+        { "MI_Dijkstra", &TForm1::MI_DijkstraClick },
+        { "MI_Eulerweg", &TForm1::MI_EulerwegClick },
+        { "MI_Kruskal", &TForm1::MI_KruskalClick },
+        { "MI_Prim", &TForm1::MI_PrimClick },
+    };
+    for (const auto &[name, h] : handler)
+        if (name == objektname)
+            return h;
+    return nullptr;
+}
+
+void TForm1::FuehreBefehlAus(std::string_view objektname)
+{
+    for (const befehle::Befehl &befehl : befehle::Befehle())
+        if (befehl.objektname == objektname)
+            return FuehreBefehlAus(befehl);
+    assert(!"a handler without a row");
+}
+
 void TForm1::MI_ExistenzEulerkreisClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::ExistenzEulerkreis));
+    FuehreBefehlAus("MI_ExistenzEulerkreis");
 }
 void TForm1::MI_FindeEulerkreisClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::FindeEulerkreis));
+    FuehreBefehlAus("MI_FindeEulerkreis");
 }
 void TForm1::MI_AdjazenzmatrixClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzmatrix));
+    FuehreBefehlAus("MI_Adjazenzmatrix");
 }
 void TForm1::MI_AdjanzenzlisteClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzliste));
+    FuehreBefehlAus("MI_Adjanzenzliste");
 }
 void TForm1::MI_TiefensucheClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Tiefensuche));
+    FuehreBefehlAus("MI_Tiefensuche");
 }
 void TForm1::MI_Tiefensuche_mit_StackClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TiefensucheMitStack));
+    FuehreBefehlAus("MI_Tiefensuche_mit_Stack");
 }
 void TForm1::MI_Breitensuche_mit_QueueClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::BreitensucheMitQueue));
+    FuehreBefehlAus("MI_Breitensuche_mit_Queue");
 }
 void TForm1::MI_HamiltonClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Hamilton));
+    FuehreBefehlAus("MI_Hamilton");
 }
 void TForm1::MI_TSPClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TSP));
+    FuehreBefehlAus("MI_TSP");
 }
 void TForm1::MI_DijkstraClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Dijkstra));
+    FuehreBefehlAus("MI_Dijkstra");
+}
+void TForm1::MI_EulerwegClick()
+{
+    FuehreBefehlAus("MI_Eulerweg");
+}
+void TForm1::MI_KruskalClick()
+{
+    FuehreBefehlAus("MI_Kruskal");
+}
+void TForm1::MI_PrimClick()
+{
+    FuehreBefehlAus("MI_Prim");
 }

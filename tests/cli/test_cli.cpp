@@ -1,5 +1,7 @@
 // End-to-end runs of the built graphen-cli: output, error texts and exit codes.
 
+#include "befehle/Befehlstabelle.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -90,20 +92,17 @@ protected:
     fs::path ordner;
 };
 
-/// Every command, each with the arguments it takes besides the file.
-const std::vector<std::vector<std::string>> alleBefehle = {
-    { "existenz" },
-    { "eulerkreis" },
-    { "matrix" },
-    { "liste" },
-    { "tiefensuche" },
-    { "tiefensuche-stack" },
-    { "breitensuche" },
-    { "hamilton" },
-    { "tsp" },
-    { "dijkstra" },
-    { "--ablauf", "dijkstra" },
-};
+/// Every command of the table, each with the arguments it takes besides the file; a command that
+/// takes a start also with its trace.
+const std::vector<std::vector<std::string>> alleBefehle = [] {
+    std::vector<std::vector<std::string>> befehle;
+    for (const befehle::Befehl &befehl : befehle::Befehle()) {
+        befehle.push_back({ std::string(befehl.cliName) });
+        if (befehl.mitStart)
+            befehle.push_back({ "--ablauf", std::string(befehl.cliName) });
+    }
+    return befehle;
+}();
 
 std::vector<std::string> mitDatei(std::vector<std::string> befehl, const std::string &datei)
 {
