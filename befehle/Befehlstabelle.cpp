@@ -84,6 +84,8 @@ void dijkstra(const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobac
     lauf.text = Kantenfolgentext(lauf.weg, "-");
 }
 
+/// The Euler path with the separator "-", empty without edges; when there is none, "Nein, es gibt
+/// keinen Eulerweg! Grund: ..." with the odd nodes or that the edges fall apart.
 void findeEulerweg(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
     graph.FindeEulerweg(lauf.weg, beobachter);

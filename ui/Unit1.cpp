@@ -197,6 +197,7 @@ TForm1::TForm1(QWidget *parent)
     BaueListen();
     BaueGitter();
     BaueMenue();
+    BaueKnoepfe();
 
     move(FensterLinks, FensterOben);
     resize(FensterBreite, FensterHoehe);

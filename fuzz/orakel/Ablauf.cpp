@@ -113,7 +113,7 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
     for (const std::string &starttext : starttexte) {
         bool textGeht = true;
         try {
-            (void)befehle::DijkstraText(b.g, starttext);
+            (void)Ergebnistext("dijkstra", b.g, starttext);
         } catch (const Fehler &) {
             textGeht = false;
         }

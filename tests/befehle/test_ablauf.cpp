@@ -564,7 +564,7 @@ TEST(Ablauf, ErgebnisOhneAufzeichnungWieMit)
     }
 }
 
-// Dijkstra's start text is read as DijkstraText reads it and fails the same way, before any step.
+// Dijkstra's start text is read as the command reads it and fails the same way, before any step.
 TEST(Ablauf, DijkstraStarttext)
 {
     const auto graph = GraphAusMemos(standardPuffer);
