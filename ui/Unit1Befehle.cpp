@@ -2,19 +2,25 @@
 
 #include "ui/Unit1.h"
 
+#include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
+#include "ui/Fensterplatz.h"
 #include "ui/Zeichnungsfenster.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
 
 #include <cassert>
 #include <string_view>
@@ -89,6 +95,44 @@ void TForm1::BaueMenue()
     BaueAntwortPruefen();
 }
 
+void TForm1::BaueKnoepfe()
+{
+    // One row in the free band under the lists and the grid, from the left edge of the node list
+    // to the right edge of the grid.
+    constexpr int Oben = 262;
+    constexpr int Hoehe = 25;
+    constexpr int Breite = 145;
+    constexpr int Abstand = 8;
+    int links = 24;
+    auto neuerKnopf = [this, &links](const char *name) {
+        auto *knopf = new QToolButton(centralWidget());
+        knopf->setObjectName(QLatin1String(name));
+        knopf->setGeometry(links, Oben, Breite, Hoehe);
+        knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        knopf->setToolTip(Text(befehle::Knopftipp(name)));
+        links += Breite + Abstand;
+        return knopf;
+    };
+    TB_Zeichnung = neuerKnopf("TB_Zeichnung");
+    TB_Zeichnung->setText(findChild<QAction *>(QStringLiteral("MI_Zeichnung"))->text());
+    connect(
+        TB_Zeichnung, &QToolButton::clicked, this, [this] { Ausfuehren([this] { MI_ZeichnungClick(); }); });
+    // The same menus as in the menu bar, not copies: an item added there shows here too.
+    auto mitMenue = [this, &neuerKnopf](const char *name, const char *menue) {
+        QToolButton *knopf = neuerKnopf(name);
+        QMenu *m = findChild<QMenu *>(QLatin1String(menue), Qt::FindDirectChildrenOnly);
+        knopf->setMenu(m);
+        knopf->setText(m->title());
+        knopf->setPopupMode(QToolButton::InstantPopup);
+        return knopf;
+    };
+    TB_Weitere = mitMenue("TB_Weitere", "MI_Weitere");
+    TB_Uebung = mitMenue("TB_Uebung", "MI_Uebung");
+    setTabOrder(SG_Matrix, TB_Zeichnung);
+    setTabOrder(TB_Zeichnung, TB_Weitere);
+    setTabOrder(TB_Weitere, TB_Uebung);
+}
+
 void TForm1::Ausfuehren(const std::function<void()> &befehl)
 {
     // The one place where an error that ends a command is caught: it must not reach Qt's event
@@ -156,16 +200,42 @@ void TForm1::MI_ZeichnungClick()
         m_zeichnung->TeilePlaetze(m_knotenplaetze);
         for (QPlainTextEdit *liste : { M_Knoten, M_Kanten })
             connect(liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnungsfenster::ListenGeaendert);
+        QList<QMenu *> menues;
+        for (QAction *menue : menuBar()->actions())
+            if (menue->menu())
+                menues << menue->menu();
+        m_zeichnung->SetzeMenues(menues);
         // A new window shows the last command's result and trace while the lists are as it read them.
         if (m_letzterLauf && m_letzterLauf->listen == puffer())
             m_zeichnung->ZeigeLauf(m_letzterLauf->graph, m_letzterLauf->lauf);
-        VerbindeUebung();
+        PlatziereZeichnung();
     }
     // Raised also from the task bar: a minimised window comes back as it was before.
     m_zeichnung->setWindowState(m_zeichnung->windowState() & ~Qt::WindowMinimized);
     m_zeichnung->show();
     m_zeichnung->raise();
     m_zeichnung->activateWindow();
+    VerbindeUebung();
+}
+
+void TForm1::PlatziereZeichnung()
+{
+    // The window manager gives the drawing the frame it gave this window.
+    const QRect aussen = frameGeometry();
+    const QRect innen = geometry();
+    const QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(),
+        aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    auto aufBildschirm
+        = [](const QWidget *teil) { return QRect(teil->mapToGlobal(QPoint(0, 0)), teil->size()); };
+    QRect listen = aufBildschirm(Label1);
+    for (const QWidget *teil : { static_cast<QWidget *>(Label2), static_cast<QWidget *>(M_Knoten),
+             static_cast<QWidget *>(M_Kanten) })
+        listen |= aufBildschirm(teil);
+    const QRect rahmen
+        = PlatzNeben(aussen, aufBildschirm(menuBar()), listen, m_zeichnung->size().grownBy(rand),
+            m_zeichnung->minimumSizeHint().grownBy(rand), screen()->availableGeometry());
+    m_zeichnung->resize(rahmen.size().shrunkBy(rand));
+    m_zeichnung->move(rahmen.topLeft());
 }
 
 // The handlers of the command items: each runs the row of its item in the command table.

@@ -666,4 +666,21 @@ TEST_F(Kommandozeile, NurDasArbeitsblattLaedtQt)
     EXPECT_TRUE(fs::exists(pfad("blatt.pdf")));
 }
 
+// A graphen-cli without the worksheet program beside it says so, and writes nothing.
+TEST_F(Kommandozeile, ArbeitsblattOhneSeinProgramm)
+{
+    fs::create_directory(ordner / "bin");
+    fs::copy_file(GRAPHEN_CLI, ordner / "bin" / "graphen-cli");
+    const std::string befehl = inAnfuehrung(pfad("bin/graphen-cli")) + " arbeitsblatt existenz "
+        + inAnfuehrung(pfad("standard.txt")) + " " + inAnfuehrung(pfad("blatt.pdf")) + " 2>"
+        + inAnfuehrung(pfad("fehler"));
+    const int status = std::system(befehl.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(lies(pfad("fehler"))
+                    .starts_with("Das Programm für Arbeitsblätter lässt sich nicht starten: "
+                        + (fs::canonical(ordner) / "libexec" / "graphen" / "graphen-arbeitsblatt").string()))
+        << lies(pfad("fehler"));
+    EXPECT_FALSE(fs::exists(pfad("blatt.pdf")));
+}
+
 } // namespace
