@@ -297,15 +297,34 @@ template <class... F> TJeFamilie(F...) -> TJeFamilie<F...>;
 
 /// The family of a kind of step.
 template <class Art> struct TFamilieDerArt;
-template <> struct TFamilieDerArt<TTraversierungsart> { using Schritt = TTraversierungsschritt; };
-template <> struct TFamilieDerArt<TEulerkreisart> { using Schritt = TEulerkreisschritt; };
-template <> struct TFamilieDerArt<TEulerwegart> { using Schritt = TEulerwegschritt; };
-template <> struct TFamilieDerArt<TKreissucheart> { using Schritt = TKreissucheschritt; };
-template <> struct TFamilieDerArt<TDijkstraart> { using Schritt = TDijkstraschritt; };
-template <> struct TFamilieDerArt<TSpannbaumart> { using Schritt = TSpannbaumschritt; };
+template <> struct TFamilieDerArt<TTraversierungsart>
+{
+    using Schritt = TTraversierungsschritt;
+};
+template <> struct TFamilieDerArt<TEulerkreisart>
+{
+    using Schritt = TEulerkreisschritt;
+};
+template <> struct TFamilieDerArt<TEulerwegart>
+{
+    using Schritt = TEulerwegschritt;
+};
+template <> struct TFamilieDerArt<TKreissucheart>
+{
+    using Schritt = TKreissucheschritt;
+};
+template <> struct TFamilieDerArt<TDijkstraart>
+{
+    using Schritt = TDijkstraschritt;
+};
+template <> struct TFamilieDerArt<TSpannbaumart>
+{
+    using Schritt = TSpannbaumschritt;
+};
 
 /// The step as one of kind `art`'s family, or null when it is of another family.
-template <class Art> const typename TFamilieDerArt<Art>::Schritt *AlsFamilie(const TAblaufSchritt &schritt, Art)
+template <class Art>
+const typename TFamilieDerArt<Art>::Schritt *AlsFamilie(const TAblaufSchritt &schritt, Art)
 {
     return std::get_if<typename TFamilieDerArt<Art>::Schritt>(&schritt);
 }

@@ -179,7 +179,8 @@ private:
     }
 
     /// A step at a path: its kind, the edge Von -> Nach, the node it is at and its yes/no.
-    void MeldePfad(TKreissucheart art, int von, int nach, int knoten, std::vector<std::int32_t> folge, bool ja)
+    void MeldePfad(
+        TKreissucheart art, int von, int nach, int knoten, std::vector<std::int32_t> folge, bool ja)
     {
         TKreissucheschritt schritt;
         schritt.Art = art;
