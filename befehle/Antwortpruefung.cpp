@@ -27,8 +27,8 @@ Urteil pruefeExistenz(const TGraph &graph, std::string_view antwort)
     }
     TAblaufAufzeichnung aufzeichnung;
     graph.ExistiertEulerkreis(&aufzeichnung);
-    const TAblaufSchritt &antwortSchritt = aufzeichnung.Schritte.back();
-    assert(antwortSchritt.Art == TSchrittArt::EulerAntwort);
+    const auto &antwortSchritt = std::get<TEulerkreisschritt>(aufzeichnung.Schritte.back());
+    assert(antwortSchritt.Art == TEulerkreisart::EulerAntwort);
     urteil.Richtig = ja == antwortSchritt.Ja;
     if (urteil.Richtig) {
         urteil.Text = "Richtig.";
@@ -113,7 +113,8 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
         zeile.operation(graph, start, &aufzeichnung, lauf);
         if (!aufzeichnung.Schritte.empty())
             for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
-                distanz[static_cast<std::size_t>(i)] = aufzeichnung.Schritte.back().Distanz[i];
+                distanz[static_cast<std::size_t>(i)]
+                    = std::get<TDijkstraschritt>(aufzeichnung.Schritte.back()).Distanz[i];
     } else {
         zeile.operation(graph, start, nullptr, lauf);
     }

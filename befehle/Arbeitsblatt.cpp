@@ -36,10 +36,14 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
     else
         blatt.ergebnis = lauf.text;
 
-    for (const TAblaufSchritt &s : lauf.schritte)
-        if ((s.Art == TSchrittArt::KreisSucheEnde && s.Ja) || s.Art == TSchrittArt::KruskalEnde
-            || s.Art == TSchrittArt::PrimEnde)
-            blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(s.Kosten);
+    // The weight of the circuit found or of the spanning tree, as the last step tells it.
+    for (const TAblaufSchritt &s : lauf.schritte) {
+        const auto *kreis = AlsFamilie(s, TKreissucheart::KreisSucheEnde);
+        if (kreis && kreis->Art == TKreissucheart::KreisSucheEnde && kreis->Ja)
+            blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(kreis->Kosten);
+        if (IstArt(s, TSpannbaumart::KruskalEnde) || IstArt(s, TSpannbaumart::PrimEnde))
+            blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(std::get<TSpannbaumschritt>(s).Kosten);
+    }
     if ((befehl.familie == Familie::Eulerkreis || befehl.familie == Familie::Eulerweg)
         && lauf.weg.Anzahl > 0) {
         std::int64_t summe = 0; // the walk takes every edge line once
@@ -49,7 +53,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
     }
 
     if (befehl.familie == Familie::Dijkstra && !lauf.schritte.empty()) {
-        const TAblaufSchritt &ende = lauf.schritte.back();
+        const auto &ende = std::get<TDijkstraschritt>(lauf.schritte.back());
         std::vector<std::string> kopf { "Knoten" };
         for (std::string_view spalte : DijkstraSpalten)
             kopf.emplace_back(spalte);
