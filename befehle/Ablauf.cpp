@@ -2,7 +2,7 @@
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Schrittwerte.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 #include <algorithm>
@@ -387,10 +387,15 @@ std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, cons
 std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte)
 {
     std::vector<std::string> zeilen;
-    int nummer = 0;
-    for (const TAblaufSchritt &schritt : schritte)
-        zeilen.push_back("Schritt " + std::to_string(++nummer) + ": " + SchrittText(graph, schritt));
+    for (int nummer = 1; nummer <= static_cast<int>(schritte.size()); ++nummer)
+        zeilen.push_back(Ablaufzeile(graph, schritte, nummer));
     return zeilen;
+}
+
+std::string Ablaufzeile(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte, int schritt)
+{
+    return "Schritt " + std::to_string(schritt) + ": "
+        + SchrittText(graph, schritte[static_cast<std::size_t>(schritt - 1)]);
 }
 
 } // namespace befehle

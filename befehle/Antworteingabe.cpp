@@ -1,4 +1,5 @@
 #include "befehle/Antworteingabe.h"
+#include "datei/Zeichensatz.h"
 
 #include "befehle/Antwort.h"
 #include "befehle/Antwortpruefung.h"

@@ -1,4 +1,5 @@
 #include "befehle/Antwortpruefung.h"
+#include "datei/Zeichensatz.h"
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Pruefbefund.h"

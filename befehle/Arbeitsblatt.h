@@ -5,7 +5,7 @@
 
 #include "befehle/Befehl.h"
 #include "befehle/Gitter.h"
-#include "graph/Aufgabe.h"
+#include "aufgabe/Aufgabe.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 

@@ -2,7 +2,7 @@
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 #include <cassert>

@@ -5,7 +5,7 @@
 #include "befehle/Fundstellen.h"
 #include "befehle/Schrittwerte.h"
 #include "befehle/Texte.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 #include <array>

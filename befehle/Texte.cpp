@@ -1,6 +1,6 @@
 #include "befehle/Texte.h"
 
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 #include "zeichnung/Dezimal.h"
 

@@ -2,7 +2,7 @@
 
 #include "blatt/Bildmaler.h"
 #include "blatt/Satz.h"
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "cli/Standardstroeme.h"
 
 #include "befehle/Texte.h"
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
 
 #include <cerrno>

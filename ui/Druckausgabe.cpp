@@ -1,6 +1,6 @@
 #include "ui/Druckausgabe.h"
 
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,18 +1,22 @@
 // The drawing window: its parts, how it follows the lists, the steps of the trace and the dragging
 // of nodes. The scene is painted in ZeichnungSzene.cpp, saved and printed in ZeichnungExport.cpp,
-// the panel "Ablauf" filled in ZeichnungAblauf.cpp.
+// the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
 
 #include "ui/Zeichnungsfenster.h"
 
+#include "befehle/Ablauf.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
+#include "graph/Umwandlung.h"
 #include "ui/Fensterplatz.h"
 #include "ui/Meldezeile.h"
 
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -155,7 +159,9 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     teiler->setObjectName(QStringLiteral("Teiler"));
     teiler->setChildrenCollapsible(false);
     teiler->addWidget(oben);
-    teiler->addWidget(BaueAblauf());
+    Ablauf = new TAblaufpanel(this);
+    connect(Ablauf, &TAblaufpanel::Kopieren, this, [this] { Sicher([this] { AblaufKopierenClick(); }); });
+    teiler->addWidget(Ablauf);
     // The panel keeps the height its contents need; all other room goes to the drawing, so that
     // no blank band opens in the panel. The splitter lets the user share it otherwise.
     teiler->setStretchFactor(0, 1);
@@ -401,4 +407,15 @@ void TZeichnungsfenster::Ziehe(QPointF punkt)
     (*m_plaetze)[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
     m_unberuehrt = false;
     Zeichne();
+}
+
+void TZeichnungsfenster::ZeigeAblauf()
+{
+    Ablauf->Zeige(befehle::Tafel(*m_graph, m_lauf, m_mitLauf, m_schritt));
+}
+
+void TZeichnungsfenster::AblaufKopierenClick()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Ablaufpanel.h"
+
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
@@ -194,20 +196,8 @@ public:
     QPushButton *Einpassen;
     QFileDialog *BildDialog;
 
-    // The panel "Ablauf" and its parts (ZeichnungAblauf.cpp).
-    QGroupBox *Ablauf;
-    QLabel *AblaufBefehl; ///< the command's name
-    QLabel *AblaufSchritt; ///< "Schritt k von n: " and the step's text, or why there is none
-    QWidget *AblaufDaten; ///< the data structures of the step
-    QLabel *AblaufBehaelterTitel;
-    QWidget *AblaufBehaelter; ///< one QLabel per node of the step's sequence, in order
-    QLabel *AblaufBesuchtTitel;
-    QWidget *AblaufBesucht; ///< one QLabel per visited node, in node order
-    QLabel *AblaufKantenTitel;
-    QWidget *AblaufKanten; ///< one QLabel per edge line not yet used by the Euler walk
-    QLabel *AblaufWerte; ///< the costs of a circuit
-    QTableWidget *DijkstraTabelle; ///< one column per node; rows Distanz, Vorgänger, Fertig
-    QPushButton *AblaufKopieren;
+    /// The panel "Ablauf" under the drawing.
+    TAblaufpanel *Ablauf;
 
     /// The keys of the data that every item of the scene carries: its role ("Bogen", "Pfeil",
     /// "Grund" behind a label, "Gewicht", "Abzeichen" and "Schritt" for the round step badge and its
@@ -243,8 +233,6 @@ private:
     void Male();
     void ZeigeStand();
     void BaueDialog();
-    /// Builds the panel "Ablauf"; it shows "Kein Ablauf" until a command hands one.
-    QGroupBox *BaueAblauf();
     /// Shows trace step `schritt` (0..number of steps): its marks, its node and the panel.
     void ZeigeSchritt(int schritt);
     /// Fills the panel for the step shown.

@@ -5,7 +5,7 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Zeichnen.h"
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
 #include "ui/Druckausgabe.h"
 #include "zeichnung/Export.h"
@@ -119,7 +119,7 @@ QStringList TZeichnungsfenster::Kopfzeilen() const
     }
     QStringList zeilen { titel };
     if (m_mitLauf && !m_lauf.schritte.empty())
-        zeilen << AblaufSchritt->text();
+        zeilen << Ablauf->Schrittzeile();
     return zeilen;
 }
 

@@ -634,4 +634,45 @@ TEST_F(Kommandozeile, ArbeitsblattAlsPdf)
     EXPECT_FALSE(fs::exists(pfad("nie.pdf")));
 }
 
+// Only the worksheet loads Qt. The dynamic loader names every object it maps into the process,
+// whether the program needs it from the start or opens it later; the worksheet's list shows that
+// a Qt library is seen where there is one.
+TEST_F(Kommandozeile, NurDasArbeitsblattLaedtQt)
+{
+    auto geladen = [this](const std::vector<std::string> &argumente) {
+        const fs::path protokolle = ordner / "geladen";
+        fs::remove_all(protokolle);
+        fs::create_directory(protokolle);
+        std::string befehl = "LD_DEBUG=files LD_DEBUG_OUTPUT=" + inAnfuehrung((protokolle / "ld").string())
+            + " " + inAnfuehrung(GRAPHEN_CLI);
+        for (const auto &a : argumente)
+            befehl += " " + inAnfuehrung(a);
+        befehl += " </dev/null >/dev/null 2>&1";
+        std::system(befehl.c_str());
+        std::string alles;
+        for (const auto &protokoll : fs::directory_iterator(protokolle))
+            alles += lies(protokoll.path().string());
+        return alles;
+    };
+    const std::string datei = pfad("standard.txt");
+    std::vector<std::vector<std::string>> aufrufe = {
+        {},
+        { "aufgabe", "--seed", "1" },
+        { "zeichne", "dot", datei, "tsp" },
+        { "pruefe", "existenz", datei, "ja" },
+        { "liste", pfad("fehlt.txt") },
+    };
+    for (const auto &befehl : alleBefehle)
+        aufrufe.push_back(mitDatei(befehl, datei));
+    for (const auto &aufruf : aufrufe) {
+        const std::string text = geladen(aufruf);
+        const std::string name = aufruf.empty() ? std::string("(ohne Argumente)") : aufruf.front();
+        EXPECT_NE(text.find("file=libc.so"), std::string::npos) << name << ": " << text;
+        EXPECT_EQ(text.find("libQt"), std::string::npos) << name << ": " << text;
+    }
+    EXPECT_NE(geladen({ "arbeitsblatt", "dijkstra", datei, pfad("blatt.pdf") }).find("file=libQt6Gui"),
+        std::string::npos);
+    EXPECT_TRUE(fs::exists(pfad("blatt.pdf")));
+}
+
 } // namespace
