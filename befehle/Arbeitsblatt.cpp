@@ -4,7 +4,6 @@
 #include "befehle/Aufgabe.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
-#include "befehle/Knotenhinweise.h"
 #include "befehle/Schrittwerte.h"
 #include "befehle/Texte.h"
 #include "befehle/Zeichnen.h"
@@ -46,7 +45,8 @@ std::string_view Behaelter(Befehlsart art)
     }
 }
 
-std::vector<std::vector<std::string>> Vordruck(const Befehl &befehl, const TGraph &graph, const Befehlslauf &lauf)
+std::vector<std::vector<std::string>> Vordruck(
+    const Befehl &befehl, const TGraph &graph, const Befehlslauf &lauf)
 {
     std::vector<std::vector<std::string>> zeilen;
     if (befehl.art == Befehlsart::Dijkstra) {
@@ -75,8 +75,8 @@ std::vector<std::vector<std::string>> Vordruck(const Befehl &befehl, const TGrap
 }
 
 /// A sentence for each edge line that the marked drawing shows as covered, once per line.
-std::vector<std::string> Ueberdeckt(const TGraph &graph, const zeichnung::Bild &bild,
-    const std::vector<zeichnung::Bogenmarke> &marken)
+std::vector<std::string> Ueberdeckt(
+    const TGraph &graph, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken)
 {
     const std::vector<std::string> zeilen = GraphInMemos(graph).Kanten;
     std::map<int, int> gedeckt; // line -> the later line that covers it
@@ -88,8 +88,8 @@ std::vector<std::string> Ueberdeckt(const TGraph &graph, const zeichnung::Bild &
     }
     std::vector<std::string> saetze;
     for (const auto &[kante, durch] : gedeckt)
-        saetze.push_back(zeilen[static_cast<std::size_t>(kante) - 1] + " zählt nicht: "
-            + zeilen[static_cast<std::size_t>(durch) - 1] + " steht später in der Liste.");
+        saetze.push_back(zeilen[static_cast<std::size_t>(kante) - 1]
+            + " zählt nicht: " + zeilen[static_cast<std::size_t>(durch) - 1] + " steht später in der Liste.");
     return saetze;
 }
 
@@ -137,9 +137,8 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         for (int k = 1; k <= graph.KnotenAnzahl; ++k)
             blatt.tabelle.push_back({ Knotenname(graph, k), DistanzText(ende.Distanz[k]),
                 VorgaengerText(graph, ende.Vorgaenger[k]), std::string(FertigText(ende.Fertig[k])) });
-        for (const Knotenhinweis &hinweis :
-            Knotenhinweise(lauf, graph.KnotenAnzahl, static_cast<int>(lauf.schritte.size())))
-            blatt.knotentexte.push_back(hinweis.text);
+        for (int k = 1; k <= graph.KnotenAnzahl; ++k)
+            blatt.knotentexte.push_back(DistanzText(ende.Distanz[k]));
     }
     if (IstTraversierung(befehl.art))
         blatt.zustaende = AblaufText(graph, lauf.schritte);

@@ -26,10 +26,12 @@ QString Text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
+/// A font of `punkte` points: the painter is scaled so that one unit is one point, so the size is
+/// given in units, not in the device's points.
 QFont Schrift(int punkte, bool fett = false)
 {
     QFont schrift(QStringLiteral("Liberation Sans"));
-    schrift.setPointSize(punkte);
+    schrift.setPixelSize(punkte);
     schrift.setBold(fett);
     return schrift;
 }
@@ -88,7 +90,9 @@ public:
 
     double Tabellenhoehe(const Zellen &zeilen, const QFont &schrift) const
     {
-        return zeilen.empty() ? 0 : static_cast<double>(zeilen.size()) * (QFontMetricsF(schrift).height() + 4) + 6;
+        return zeilen.empty()
+            ? 0
+            : static_cast<double>(zeilen.size()) * (QFontMetricsF(schrift).height() + 4) + 6;
     }
 
     /// A table with a line under the header row.
@@ -149,9 +153,9 @@ public:
             for (std::size_t s = 0; s < spalten; ++s) {
                 const std::string &zelle = s < zeilen[z].size() ? zeilen[z][s] : std::string();
                 m_maler.setPen(Qt::black);
-                m_maler.setFont(z == 0 || s == 0 ? Schrift(schrift.pointSize(), true) : schrift);
-                m_maler.drawText(QRectF(x + 5, m_y, breiten[s] - 6, hoehe), Qt::AlignLeft | Qt::AlignVCenter,
-                    Text(zelle));
+                m_maler.setFont(z == 0 || s == 0 ? Schrift(schrift.pixelSize(), true) : schrift);
+                m_maler.drawText(
+                    QRectF(x + 5, m_y, breiten[s] - 6, hoehe), Qt::AlignLeft | Qt::AlignVCenter, Text(zelle));
                 x += breiten[s];
             }
             m_y += hoehe;
@@ -309,8 +313,7 @@ void SetzeLoesung(TSatz &satz, const befehle::Arbeitsblatt &inhalt)
 
 /// Runs `schreibe` with a Qt application: the command-line tool has none, and fonts and painting
 /// need one, without a display.
-template <typename F>
-void MitAnwendung(F schreibe)
+template <typename F> void MitAnwendung(F schreibe)
 {
     std::unique_ptr<QGuiApplication> anwendung;
     const QtMessageHandler vorher = qInstallMessageHandler(nullptr);
