@@ -3,9 +3,9 @@
 // The texts of a worksheet and its answer key for one command on a graph, without any widget
 // toolkit; the sheet's layout (blatt/) places them with the drawing. All texts are UTF-8.
 
+#include "aufgabe/Aufgabe.h"
 #include "befehle/Befehl.h"
 #include "befehle/Gitter.h"
-#include "aufgabe/Aufgabe.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
@@ -58,7 +58,8 @@ struct Arbeitsblatt
 inline constexpr std::string_view Loesungstitel = "Lösung";
 
 /// The line on page 1 for the pupil's details.
-inline constexpr std::string_view Namenszeile = "Name: ________________  Klasse: ________  Datum: ____________";
+inline constexpr std::string_view Namenszeile
+    = "Name: ________________  Klasse: ________  Datum: ____________";
 
 /// The worksheet of `befehl` on `graph`, Dijkstra from the start node typed as `starttext`
 /// (errors as FuehreAus throws them, before anything is built).

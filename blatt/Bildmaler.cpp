@@ -50,9 +50,9 @@ void MaleFeld(QPainter &maler, const QRectF &feld, const QColor &grund, const QC
     maler.drawText(feld, Qt::AlignCenter, QString::fromStdString(text));
 }
 
-
 /// The boxes of the texts beside the nodes, in scene units; width 0 where there is no text.
-std::vector<zeichnung::Rechteck> Beischriftfelder(const zeichnung::Bild &bild, const std::vector<std::string> &texte)
+std::vector<zeichnung::Rechteck> Beischriftfelder(
+    const zeichnung::Bild &bild, const std::vector<std::string> &texte)
 {
     if (texte.empty())
         return {};
@@ -81,7 +81,8 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
 
     const QFont normal = Schrift(bild.masse.zeilenHoehe - 3, false);
     const QFont fett = Schrift(bild.masse.zeilenHoehe - 3, true);
-    const auto markeVon = [&](std::size_t b) { return marken.empty() ? zeichnung::Bogenmarke {} : marken[b]; };
+    const auto markeVon
+        = [&](std::size_t b) { return marken.empty() ? zeichnung::Bogenmarke {} : marken[b]; };
     // Every line first, then every label: a later line must not run across an earlier step number.
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const zeichnung::BogenBild &bogen = bild.boegen[b];

@@ -60,8 +60,8 @@ int Arbeitsblatt(const std::vector<std::string> &argumente, std::istream &ein, s
         std::vector<befehle::Arbeitsblatt> blaetter;
         if (klassensatz) {
             const int anzahl = befehle::LiesVarianten(argumente[1]);
-            const auto aufruf = befehle::LiesAufgabenaufruf(
-                std::vector<std::string>(argumente.begin() + 2, argumente.begin() + static_cast<std::ptrdiff_t>(anfang)));
+            const auto aufruf = befehle::LiesAufgabenaufruf(std::vector<std::string>(
+                argumente.begin() + 2, argumente.begin() + static_cast<std::ptrdiff_t>(anfang)));
             if (!aufruf) {
                 fehler << Aufruf;
                 return 2;

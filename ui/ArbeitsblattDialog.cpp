@@ -30,7 +30,8 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
     Blaetter->setObjectName(QStringLiteral("Varianten"));
     Blaetter->setRange(1, befehle::MaxVarianten);
     Blaetter->setValue(1);
-    Blaetter->setToolTip(QStringLiteral("Mehr als ein Blatt: ein Klassensatz mit einem eigenen Übungsgraphen je Blatt"));
+    Blaetter->setToolTip(
+        QStringLiteral("Mehr als ein Blatt: ein Klassensatz mit einem eigenen Übungsgraphen je Blatt"));
 
     auto *formular = new QFormLayout;
     formular->addRow(QStringLiteral("Befehl:"), Befehlswahl);

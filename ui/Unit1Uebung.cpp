@@ -59,8 +59,8 @@ void TForm1::MI_ArbeitsblattClick()
         wunsch.setWindowTitle(QStringLiteral("Klassensatz"));
         if (wunsch.exec() != QDialog::Accepted)
             return;
-        blaetter = befehle::Klassensatz(dialog.Befehl(), wunsch.Wunsch(), befehle::LiesSeed(wunsch.Seedtext()),
-            dialog.Varianten(), dialog.Starttext());
+        blaetter = befehle::Klassensatz(dialog.Befehl(), wunsch.Wunsch(),
+            befehle::LiesSeed(wunsch.Seedtext()), dialog.Varianten(), dialog.Starttext());
     } else {
         const auto graph = befehle::GraphAusMemos(puffer());
         blaetter.push_back(befehle::ArbeitsblattVon(dialog.Befehl(), *graph, dialog.Starttext()));
@@ -72,8 +72,9 @@ void TForm1::MI_ArbeitsblattClick()
     // Without a printer the dialog offers the PDF file only: named as the last one, else in the
     // working folder.
     if (!m_blattDatei.isEmpty() || QPrinterInfo::availablePrinterNames().isEmpty())
-        drucker.setOutputFileName(
-            m_blattDatei.isEmpty() ? QDir::current().filePath(QStringLiteral("Arbeitsblatt.pdf")) : m_blattDatei);
+        drucker.setOutputFileName(m_blattDatei.isEmpty()
+                ? QDir::current().filePath(QStringLiteral("Arbeitsblatt.pdf"))
+                : m_blattDatei);
     QPrintDialog druck(&drucker, this);
     druck.setObjectName(QStringLiteral("BlattDruckDialog"));
     druck.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));

@@ -12,9 +12,9 @@
 
 #include <QBuffer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
-#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,7 +70,8 @@ public:
         const QString endung = u'.' + EndungVon(selectedNameFilter());
         if (feld) {
             const QString name = feld->text().trimmed();
-            if (!name.isEmpty() && !name.endsWith(endung, Qt::CaseInsensitive) && !QFileInfo(directory(), name).isDir())
+            if (!name.isEmpty() && !name.endsWith(endung, Qt::CaseInsensitive)
+                && !QFileInfo(directory(), name).isDir())
                 feld->setText(name + endung);
         }
         QFileDialog::accept();
