@@ -93,11 +93,6 @@ std::vector<std::string> Ueberdeckt(
     return saetze;
 }
 
-bool IstTraversierung(Befehlsart art)
-{
-    return !Behaelter(art).empty();
-}
-
 } // namespace
 
 Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
@@ -116,11 +111,14 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
     else
         blatt.ergebnis = lauf.text;
 
-    // The spanning trees' result ends with its weight already ("Gewicht: 19").
-    for (const TAblaufSchritt &s : lauf.schritte)
-        if (s.Art == TSchrittArt::KreisSucheEnde && s.Ja)
-            blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(s.Kosten);
-    if ((befehl.art == Befehlsart::FindeEulerkreis || befehl.art == Befehlsart::FindeEulerweg)
+    // The weight of the circuit found, as the last step tells it; the spanning trees' result
+    // states its weight itself ("Gewicht: 19").
+    for (const TAblaufSchritt &s : lauf.schritte) {
+        const auto *kreis = AlsFamilie(s, TKreissucheart::KreisSucheEnde);
+        if (kreis && kreis->Art == TKreissucheart::KreisSucheEnde && kreis->Ja)
+            blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(kreis->Kosten);
+    }
+    if ((befehl.familie == Familie::Eulerkreis || befehl.familie == Familie::Eulerweg)
         && lauf.weg.Anzahl > 0) {
         std::int64_t summe = 0; // the walk takes every edge line once
         for (int k = 1; k <= graph.KantenAnzahl; ++k)
@@ -128,8 +126,8 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         blatt.gesamtgewicht = "Gesamtgewicht: " + std::to_string(summe);
     }
 
-    if (befehl.art == Befehlsart::Dijkstra && !lauf.schritte.empty()) {
-        const TAblaufSchritt &ende = lauf.schritte.back();
+    if (befehl.familie == Familie::Dijkstra && !lauf.schritte.empty()) {
+        const auto &ende = std::get<TDijkstraschritt>(lauf.schritte.back());
         std::vector<std::string> kopf { "Knoten" };
         for (std::string_view spalte : DijkstraSpalten)
             kopf.emplace_back(spalte);
@@ -140,7 +138,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         for (int k = 1; k <= graph.KnotenAnzahl; ++k)
             blatt.knotentexte.push_back(DistanzText(ende.Distanz[k]));
     }
-    if (IstTraversierung(befehl.art))
+    if (befehl.familie == Familie::Traversierung)
         blatt.zustaende = AblaufText(graph, lauf.schritte);
     return blatt;
 }

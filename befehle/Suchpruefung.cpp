@@ -16,8 +16,6 @@ namespace befehle::pruefung {
 
 namespace {
 
-enum class Suchart { Rekursiv, Stapel, Schlange };
-
 struct Suchstand
 {
     /// The open nodes: the top of the stack is the back, the front of the queue the front.
@@ -192,18 +190,6 @@ private:
     TAdjazenzmatrix m_matrix;
 };
 
-Suchart SuchartVon(Befehlsart befehl)
-{
-    switch (befehl) {
-    case Befehlsart::TiefensucheMitStack:
-        return Suchart::Stapel;
-    case Befehlsart::BreitensucheMitQueue:
-        return Suchart::Schlange;
-    default:
-        return Suchart::Rekursiv;
-    }
-}
-
 bool gleicheNamen(const Antworteintrag &eintrag, const TKante &kante)
 {
     return eintrag.Von == kante.Von && eintrag.Nach == kante.Nach;
@@ -332,9 +318,9 @@ private:
 } // namespace
 
 Befund PruefeSuche(
-    Befehlsart befehl, bool jedeReihenfolge, const Pruefling &pruefling, const TKantenfolge &programm)
+    Suchart art, bool jedeReihenfolge, const Pruefling &pruefling, const TKantenfolge &programm)
 {
-    const Suche suche(pruefling.graph, SuchartVon(befehl));
+    const Suche suche(pruefling.graph, art);
     if (!jedeReihenfolge)
         return pruefeStreng(suche, pruefling, programm);
 

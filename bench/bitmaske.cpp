@@ -7,6 +7,10 @@
 //
 // Timed from outside against graphen-cli on the same file, for example with
 //   /usr/bin/time -v build/bench/bench/bitmaske tsp bench/graphen/k10-zufall.txt
+// The graphs in bench/graphen are the hardest of ten nodes and 100 lines for the enumeration:
+// k10-zufall.txt joins every pair (random weights, 986410 paths for the round trip), and
+// k9-mit-blatt.txt has no Hamilton circuit, its nine nodes joined pairwise and the tenth hanging
+// at one of them (123301 paths, all walked before the answer is known).
 
 #include "graph/U_Graph.h"
 

@@ -179,9 +179,10 @@ private:
     }
 
     /// A step at a path: its kind, the edge Von -> Nach, the node it is at and its yes/no.
-    void MeldePfad(TSchrittArt art, int von, int nach, int knoten, std::vector<std::int32_t> folge, bool ja)
+    void MeldePfad(
+        TKreissucheart art, int von, int nach, int knoten, std::vector<std::int32_t> folge, bool ja)
     {
-        TAblaufSchritt schritt;
+        TKreissucheschritt schritt;
         schritt.Art = art;
         schritt.Von = von;
         schritt.Nach = nach;
@@ -195,7 +196,7 @@ private:
     void MeldeStart()
     {
         if (Zeige())
-            MeldePfad(TSchrittArt::KreisSucheStart, 0, 0, 1, { 1 }, false);
+            MeldePfad(TKreissucheart::KreisSucheStart, 0, 0, 1, { 1 }, false);
     }
 
     /// The path, ending at k, goes on to j.
@@ -205,7 +206,7 @@ private:
             return;
         std::vector<std::int32_t> folge = Pfadfolge();
         folge.push_back(j);
-        MeldePfad(TSchrittArt::KreisSucheVor, k, j, j, std::move(folge), false);
+        MeldePfad(TKreissucheart::KreisSucheVor, k, j, j, std::move(folge), false);
     }
 
     /// The search at k is over and k has left the current path, which now ends where the search
@@ -218,7 +219,7 @@ private:
             return;
         std::vector<std::int32_t> folge = Pfadfolge();
         const int zurueck = folge.back();
-        MeldePfad(TSchrittArt::KreisSucheZurueck, k, zurueck, zurueck, std::move(folge), sackgasse);
+        MeldePfad(TKreissucheart::KreisSucheZurueck, k, zurueck, zurueck, std::move(folge), sackgasse);
     }
 
     /// The round trip skips the branch from k, the end of the current path, to j: `rest` is the
@@ -227,8 +228,8 @@ private:
     {
         if (!Zeige())
             return;
-        TAblaufSchritt schritt;
-        schritt.Art = TSchrittArt::KreisSucheAusgelassen;
+        TKreissucheschritt schritt;
+        schritt.Art = TKreissucheart::KreisSucheAusgelassen;
         schritt.Von = k;
         schritt.Nach = j;
         schritt.Knoten = k;
@@ -241,10 +242,10 @@ private:
 
     /// Reports the circuit that the current path closes at node k: a Hamilton circuit found, or a
     /// tour better than `vorher`. Circuits are reported beyond the steps shown in full as well.
-    void MeldeKreis(TSchrittArt art, int k, std::int64_t vorher)
+    void MeldeKreis(TKreissucheart art, int k, std::int64_t vorher)
     {
         ++m_gemeldet;
-        TAblaufSchritt schritt;
+        TKreissucheschritt schritt;
         schritt.Art = art;
         schritt.Knoten = k;
         schritt.Von = k;
@@ -259,8 +260,8 @@ private:
 
     void MeldeEnde()
     {
-        TAblaufSchritt schritt;
-        schritt.Art = TSchrittArt::KreisSucheEnde;
+        TKreissucheschritt schritt;
+        schritt.Art = TKreissucheart::KreisSucheEnde;
         schritt.Anzahl = m_untersucht;
         schritt.Uebersprungen = m_uebersprungen;
         schritt.Sackgassen = m_sackgassen;
@@ -295,7 +296,7 @@ private:
                 m_ergebnis = m_pfad;
                 Anhaengen(m_ergebnis, k, 1);
                 if constexpr (MitAblauf)
-                    MeldeKreis(TSchrittArt::HamiltonKreis, k, KeinWeg);
+                    MeldeKreis(TKreissucheart::HamiltonKreis, k, KeinWeg);
             }
         } else {
             for (int j = m_n; j >= 1 && m_ergebnis.Anzahl == 0; --j) {
@@ -341,7 +342,7 @@ private:
                     m_ergebnis = m_pfad;
                     Anhaengen(m_ergebnis, k, 1);
                     if constexpr (MitAblauf)
-                        MeldeKreis(TSchrittArt::RundreiseBesser, k, vorher);
+                        MeldeKreis(TKreissucheart::RundreiseBesser, k, vorher);
                 }
             }
         } else {

@@ -1,7 +1,9 @@
 #include "ui/AntwortPruefen.h"
 
+#include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -84,6 +86,8 @@ TAntwortPruefen::TAntwortPruefen(const QFont &schrift, QWidget *parent)
         LoescheUrteil();
     });
     connect(Antwort, &QPlainTextEdit::textChanged, this, &TAntwortPruefen::LoescheUrteil);
+    for (QAbstractButton *knopf : findChildren<QAbstractButton *>())
+        knopf->setToolTip(Text(befehle::Knopftipp(knopf->objectName().toStdString())));
     BefehlGewaehlt();
     resize(420, 300);
 }

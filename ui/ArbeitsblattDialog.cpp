@@ -24,7 +24,7 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
     const auto passeStart = [this] { Start->setEnabled(Befehl().mitStart); };
     connect(Befehlswahl, &QComboBox::currentIndexChanged, this, passeStart);
     Befehlswahl->setCurrentIndex(
-        static_cast<int>(&befehle::BefehlVon(befehle::Befehlsart::Dijkstra) - befehle::Befehle().data()));
+        static_cast<int>(befehle::BefehlMitName("dijkstra") - befehle::Befehle().data()));
     passeStart();
     Blaetter = new QSpinBox(this);
     Blaetter->setObjectName(QStringLiteral("Varianten"));

@@ -5,13 +5,14 @@
 #include "ui/Zeichnungsfenster.h"
 
 #include "befehle/Ablauf.h"
+#include "befehle/Bedientexte.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
-#include "ui/Fensterplatz.h"
 #include "ui/Meldezeile.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -19,6 +20,8 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QUndoStack>
@@ -30,11 +33,10 @@
 
 namespace {
 
-// The first place and size of the window: beside the main window, as high as it and more, with
-// room for the panel "Ablauf" under the drawing.
+// The size the window asks for at first, with room for the panel "Ablauf" under the drawing; the
+// main window places it where the screen has room.
 constexpr int Breite = 900;
 constexpr int Hoehe = 820;
-constexpr int AbstandZumHauptfenster = 12;
 
 // The least room the layout is asked to fill, so that a small window scrolls rather than crowds.
 constexpr double MindestBreite = 240;
@@ -74,6 +76,9 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     setAttribute(Qt::WA_DeleteOnClose);
     if (parent)
         setWindowIcon(parent->windowIcon());
+
+    Menueleiste = new QMenuBar(this);
+    Menueleiste->setObjectName(QStringLiteral("Menueleiste"));
 
     Szene = new QGraphicsScene(this);
     Szene->setObjectName(QStringLiteral("Szene"));
@@ -167,6 +172,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(1, 0);
     auto *ganz = new QVBoxLayout(this);
+    ganz->setMenuBar(Menueleiste);
     ganz->addWidget(teiler);
 
     BaueDialog();
@@ -188,16 +194,52 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
         Zeichne();
     });
 
+    for (QAbstractButton *mitTipp : findChildren<QAbstractButton *>()) {
+        const std::string_view tipp = befehle::Knopftipp(mitTipp->objectName().toStdString());
+        if (!tipp.empty())
+            mitTipp->setToolTip(QString::fromUtf8(tipp.data(), static_cast<qsizetype>(tipp.size())));
+    }
+
     resize(Breite, Hoehe);
-    if (parent)
-        PlatziereImBildschirm(this, parent,
-            QPoint(parent->frameGeometry().right() + AbstandZumHauptfenster, parent->frameGeometry().top()));
     // An empty drawing first: it stays when the lists hold an error.
     Zeichne();
     Sicher([this] { LiesListen(); });
 }
 
 TZeichnungsfenster::~TZeichnungsfenster() = default;
+
+void TZeichnungsfenster::SetzeMenues(const QList<QMenu *> &menues)
+{
+    // The menu bar in the font of the main window's, so that as many menus as there fit show.
+    if (!menues.isEmpty())
+        Menueleiste->setFont(menues.front()->font());
+    for (QMenu *menue : menues) {
+        QMenu *hier = Menueleiste->addMenu(menue->title());
+        hier->setObjectName(menue->objectName());
+        hier->setFont(menue->font());
+        hier->addActions(menue->actions());
+    }
+}
+
+void TZeichnungsfenster::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The scrolled part of the panel is as high as a fifth of the window, up to the height its
+    // contents take. It depends on the window alone, not on the step shown, so that stepping
+    // through a trace never moves the drawing.
+    constexpr int HoechstensRolle = 160;
+    constexpr int MindestensRolle = 48;
+    if (auto *rolle = findChild<QWidget *>(QStringLiteral("AblaufRolle")))
+        rolle->setFixedHeight(std::clamp(height() / 5, MindestensRolle, HoechstensRolle));
+}
+
+void TZeichnungsfenster::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    EinpassenClick();
+    // A window manager may still change the size the window was shown with.
+    QTimer::singleShot(0, this, [this] { EinpassenClick(); });
+}
 
 QFont TZeichnungsfenster::SchriftVon(const QFont &grundschrift)
 {

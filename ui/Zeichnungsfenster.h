@@ -27,6 +27,8 @@ class QGraphicsScene;
 class QGroupBox;
 class QImage;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPainter;
 class QPagedPaintDevice;
 class QPushButton;
@@ -136,6 +138,10 @@ public:
     /// (the lists were replaced, a file opened) makes the next drawing a fresh placement.
     void TeilePlaetze(std::shared_ptr<zeichnung::FestePositionen> plaetze);
 
+    /// Puts menus with the actions of `menues` (the main window's) into the window's menu bar, so
+    /// that every command runs from here as well.
+    void SetzeMenues(const QList<QMenu *> &menues);
+
     /// Where the edits of the drawing write; without it the drawing can be read, not edited.
     void SetzeZiel(Ziel ziel) { m_ziel = std::move(ziel); }
     /// What is selected for F2 and Entf: a node (node number) or an edge line, or nothing.
@@ -181,6 +187,7 @@ public:
     /// Prints the Kopfzeilen and, as large as fits the rest of the page, the drawing with its marks.
     void Drucke(QPagedPaintDevice &drucker) const;
 
+    QMenuBar *Menueleiste;
     QGraphicsScene *Szene;
     TZeichnungsansicht *Ansicht;
     QLabel *NichtGezeichnet;
@@ -211,6 +218,12 @@ public:
 signals:
     /// An arc was clicked while MeldeKanten is on: the names of its edge line, as written.
     void KanteGeklickt(char von, char nach);
+
+protected:
+    /// The drawing is fitted into the view whenever the window is shown, also when it opens again.
+    void showEvent(QShowEvent *event) override;
+    /// A low window gives the panel "Ablauf" less of its height, so that the drawing keeps room.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The handlers of the buttons; they run through Sicher.

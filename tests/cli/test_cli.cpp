@@ -1,5 +1,7 @@
 // End-to-end runs of the built graphen-cli: output, error texts and exit codes.
 
+#include "befehle/Befehlstabelle.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -90,20 +92,17 @@ protected:
     fs::path ordner;
 };
 
-/// Every command, each with the arguments it takes besides the file.
-const std::vector<std::vector<std::string>> alleBefehle = {
-    { "existenz" },
-    { "eulerkreis" },
-    { "matrix" },
-    { "liste" },
-    { "tiefensuche" },
-    { "tiefensuche-stack" },
-    { "breitensuche" },
-    { "hamilton" },
-    { "tsp" },
-    { "dijkstra" },
-    { "--ablauf", "dijkstra" },
-};
+/// Every command of the table, each with the arguments it takes besides the file; a command that
+/// takes a start also with its trace.
+const std::vector<std::vector<std::string>> alleBefehle = [] {
+    std::vector<std::vector<std::string>> befehle;
+    for (const befehle::Befehl &befehl : befehle::Befehle()) {
+        befehle.push_back({ std::string(befehl.cliName) });
+        if (befehl.mitStart)
+            befehle.push_back({ "--ablauf", std::string(befehl.cliName) });
+    }
+    return befehle;
+}();
 
 std::vector<std::string> mitDatei(std::vector<std::string> befehl, const std::string &datei)
 {
@@ -673,6 +672,23 @@ TEST_F(Kommandozeile, NurDasArbeitsblattLaedtQt)
     EXPECT_NE(geladen({ "arbeitsblatt", "dijkstra", datei, pfad("blatt.pdf") }).find("file=libQt6Gui"),
         std::string::npos);
     EXPECT_TRUE(fs::exists(pfad("blatt.pdf")));
+}
+
+// A graphen-cli without the worksheet program beside it says so, and writes nothing.
+TEST_F(Kommandozeile, ArbeitsblattOhneSeinProgramm)
+{
+    fs::create_directory(ordner / "bin");
+    fs::copy_file(GRAPHEN_CLI, ordner / "bin" / "graphen-cli");
+    const std::string befehl = inAnfuehrung(pfad("bin/graphen-cli")) + " arbeitsblatt existenz "
+        + inAnfuehrung(pfad("standard.txt")) + " " + inAnfuehrung(pfad("blatt.pdf")) + " 2>"
+        + inAnfuehrung(pfad("fehler"));
+    const int status = std::system(befehl.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(lies(pfad("fehler"))
+                    .starts_with("Das Programm für Arbeitsblätter lässt sich nicht starten: "
+                        + (fs::canonical(ordner) / "libexec" / "graphen" / "graphen-arbeitsblatt").string()))
+        << lies(pfad("fehler"));
+    EXPECT_FALSE(fs::exists(pfad("blatt.pdf")));
 }
 
 } // namespace

@@ -303,7 +303,11 @@ void TestZeichnungsfenster::standardgraph()
             QVERIFY(!(seite(a, b, c) * seite(a, b, d) < 0 && seite(c, d, a) * seite(c, d, b) < 0));
         }
 
-    // The drawing fills the view.
+    // The drawing fills the view, once the view has the room a drawing needs: on the small screen
+    // of the tests the window opens in the room below the main window.
+    zeichnung->resize(780, 700);
+    QTRY_VERIFY(zeichnung->Ansicht->maximumViewportSize().height() >= 200);
+    QTRY_COMPARE(zeichnung->bild().hoehe, double(zeichnung->Ansicht->maximumViewportSize().height()));
     const QSize platz = zeichnung->Ansicht->maximumViewportSize();
     QCOMPARE(bild.breite, double(platz.width()));
     QCOMPARE(bild.hoehe, double(platz.height()));
