@@ -3,6 +3,7 @@
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Pruefbefund.h"
+#include "befehle/Texte.h"
 #include "graph/Ablauf.h"
 #include "graph/Umwandlung.h"
 
@@ -78,7 +79,7 @@ std::optional<std::string> unlesbar(
 
 std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
 {
-    return "Eintrag " + std::to_string(nummer) + " (" + eintrag.Text + "): ";
+    return "Eintrag " + std::to_string(nummer) + " (" + Zitat(eintrag.Text) + "): ";
 }
 
 } // namespace
@@ -187,6 +188,8 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
                 urteil.Eintraege[static_cast<std::size_t>(befund.Eintrag) - 1].Eintrag);
         urteil.Text += befund.Grund;
     }
+    // Reasons name the nodes of the answer as written, control characters included.
+    urteil.Text = Lesbar(urteil.Text);
     return urteil;
 }
 
