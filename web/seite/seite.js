@@ -204,6 +204,11 @@ $('MeldungOK').addEventListener('click', () => $('Meldung').close());
 for (const id of ['M_Knoten', 'M_Kanten']) $(id).addEventListener('input', geaendert);
 
 baueMenues();
+// The tool tips of the controls, as the windows have them.
+for (const e of document.querySelectorAll('button[id], input[id]')) {
+  const tipp = kern.knopftipp(e.id);
+  if (tipp) e.title = tipp;
+}
 ladeListen();
 zeigeGitter(leeresGitter());
 const zeichnung = new Zeichnung(listen, { ohneFehler, zeigeFehler });
@@ -212,4 +217,5 @@ const uebung = new Uebung(oberflaeche, listen, zeichnung, ablauf, { ohneFehler, 
 const dateien = new Dateien(listen, zeichnung, { ohneFehler, zeigeFehler });
 zeichnung.zeichne();
 ablauf.zeige(null);
+performance.mark('bereit');
 document.body.dataset.bereit = 'ja';
