@@ -110,7 +110,6 @@ async function fuehreAus(name) {
   if (!lauf) return gelaufen();
   if (lauf.gitter) zeigeGitter(lauf.gitter);
   zeichnung.zeige(lauf);
-  ablauf.zeige(lauf);
   if (lauf.text !== undefined) zeigeText(lauf.text);
   gelaufen();
 }
@@ -213,6 +212,7 @@ ladeListen();
 zeigeGitter(leeresGitter());
 const zeichnung = new Zeichnung(listen, { ohneFehler, zeigeFehler });
 const ablauf = new Ablauf(zeichnung);
+zeichnung.beiNeuemBild = (antwort) => ablauf.zeige(antwort);
 const uebung = new Uebung(oberflaeche, listen, zeichnung, ablauf, { ohneFehler, zeigeFehler });
 const dateien = new Dateien(listen, zeichnung, { ohneFehler, zeigeFehler });
 zeichnung.zeichne();
