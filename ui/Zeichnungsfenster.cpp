@@ -1,6 +1,6 @@
 // The drawing window: its parts, how it follows the lists, the steps of the trace and the dragging
-// of nodes. The scene is painted in ZeichnungSzene.cpp, saved and printed in ZeichnungExport.cpp,
-// the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
+// of nodes. The scene is painted in ZeichnungsfensterSzene.cpp, saved and printed in
+// ZeichnungsfensterExport.cpp, the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
 
 #include "ui/Zeichnungsfenster.h"
 

@@ -317,6 +317,14 @@ TEST_F(Kommandozeile, PruefeRichtigUndFalsch)
     const Lauf graph = lauf({ "pruefe", "hamilton", "-", "AD DC" }, lies(datei));
     EXPECT_EQ(graph.status, 3);
     EXPECT_EQ(graph.aus, "Falsch: Eintrag 2 (DC): Es gibt keine Kante zwischen D und C.\n");
+
+    // An answer of control bytes reaches the terminal as a short quote of their codes.
+    const Lauf nullen = lauf({ "pruefe", "tiefensuche", datei, "-" }, "AB " + std::string(1000000, '\0'));
+    EXPECT_EQ(nullen.status, 3);
+    std::string codes;
+    for (int i = 0; i < 40; ++i)
+        codes += "0x00";
+    EXPECT_EQ(nullen.aus, "Falsch: Eintrag 2 (" + codes + "\u2026): Ein Eintrag braucht zwei Knotennamen.\n");
 }
 
 // pruefe: a graph, file or start that cannot be read gives the command's own error and exit 1;
