@@ -23,10 +23,18 @@ std::vector<Knotenhinweis> Knotenhinweise(const Befehlslauf &lauf, int knotenAnz
         std::visit(TJeFamilie {
                        [&](const TTraversierungsschritt &) { stand = &daten; },
                        [&](const TDijkstraschritt &d) {
-                           if (d.Art == TDijkstraart::DijkstraDurchgang)
+                           switch (d.Art) {
+                           case TDijkstraart::DijkstraDurchgang:
                                stand = &daten;
+                               break;
+                           case TDijkstraart::DijkstraEnde:
+                               // The last pass settles nothing: the hints stay those of the one
+                               // before.
+                               break;
+                           }
                        },
                        [&](const TEulerkreisschritt &e) {
+                           // Only a degree step tells of a node.
                            if (e.Art == TEulerkreisart::EulerGrad && e.Grad % 2 != 0)
                                if (Knotenhinweis *h = hinweis(e.Knoten))
                                    *h = { true, "Grad " + std::to_string(e.Grad) };

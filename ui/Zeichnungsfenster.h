@@ -267,7 +267,7 @@ private:
 
     // The edits of the drawing (ZeichnungsfensterBearbeitung.cpp).
     void BaueBearbeitung();
-    /// Makes `neu` the lists as one undoable step named `name`; `nachher` runs after it is written.
+    /// Makes `neu` the lists as one undoable step named `name`.
     void Bearbeite(const QString &name, const befehle::Editierpuffer &neu);
     /// Writes the lists and draws them at once.
     void SchreibeListen(const befehle::Editierpuffer &puffer);

@@ -33,6 +33,11 @@ EMSCRIPTEN_KEEPALIVE const char *gw_oberflaeche()
     return Gib(Die().Oberflaeche());
 }
 
+EMSCRIPTEN_KEEPALIVE const char *gw_knopftipp(const char *objektname)
+{
+    return Gib(Die().Knopftipp(objektname));
+}
+
 EMSCRIPTEN_KEEPALIVE const char *gw_lauf(
     const char *befehl, const char *knoten, const char *kanten, const char *start)
 {

@@ -6,6 +6,7 @@
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Arbeitsblatt.h"
 #include "befehle/Aufgabe.h"
+#include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Menueleiste.h"
@@ -219,6 +220,13 @@ void SchreibeBild(Json &json, const Stand &s)
 Sitzung::Sitzung()
 {
     BaueBild();
+}
+
+std::string Sitzung::Knopftipp(const std::string &objektname) const
+{
+    Json json;
+    json.Objekt().Paar("tipp", befehle::Knopftipp(objektname)).Ende();
+    return json.Ergebnis();
 }
 
 std::string Sitzung::Oberflaeche() const

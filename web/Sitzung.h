@@ -31,6 +31,9 @@ public:
     /// The menu bar, the rows of the command table (cli name, caption, grid or box, start,
     /// checkable) and the properties of "Neue Aufgabe".
     std::string Oberflaeche() const;
+    /// The tool tip of the control with this objectName, as the windows show it: {"tipp"}, empty
+    /// for none.
+    std::string Knopftipp(const std::string &objektname) const;
 
     /// Runs the row named `befehl` (its graphen-cli name) on the lists: {"text"} or {"gitter": rows
     /// of cells}, with "ablauf" (the trace lines) and "schritte"; the drawing then shows its last

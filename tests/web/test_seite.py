@@ -358,6 +358,70 @@ def antworte(dialog, text):
     B.warte(lambda: B.el(dialog).get_attribute("open") is None)
 
 
+class Ablauf(unittest.TestCase):
+    """The panel "Ablauf" steps through the trace that graphen-cli --ablauf prints."""
+
+    def test_schritte_wie_graphen_cli_ablauf(self):
+        # Every row with a trace, on the first graph and a few generated ones: "Zurück" to the
+        # start, then "Weiter" step by step; the step line is --ablauf's line for that step, and
+        # the stack or queue boxes hold the container that the line names. "Alle" ends at the last.
+        zufall = random.Random(7)
+        graphen = [(list("ABCDEF"), [("A", "B", 1), ("A", "C", 2), ("A", "D", 3), ("A", "E", 4), ("B", "C", 5),
+                                     ("B", "C", 6), ("B", "E", 7), ("C", "E", 8), ("D", "F", 9), ("E", "F", 10)])]
+        while len(graphen) < 4:
+            knoten, kanten = zufallsgraph(zufall)
+            if len(knoten) >= 3 and len(set(knoten)) == len(knoten):
+                graphen.append((knoten, kanten))
+        B.lade(SERVER.adresse)
+        geprueft = 0
+        for g, (knoten, kanten) in enumerate(graphen):
+            pfad = os.path.join(ORDNER, f"a{g}.txt")
+            with open(pfad, "wb") as f:
+                f.write(graphdatei(knoten, kanten))
+            B.setze_listen("\n".join(knoten), "\n".join(f"{v}{n},{w}" for v, n, w in kanten))
+            for r in reihen():
+                if r["gitter"]:
+                    continue
+                _, aus, _ = cli(ARGS.cli, "--ablauf", r["name"], pfad)
+                zeilen = [z for z in aus.decode().split("\n") if z.startswith("Schritt ")]
+                with self.subTest(befehl=r["name"], graph=g):
+                    gesehen = B.d.execute_async_script("""
+                        const [id, fertig] = [arguments[0], arguments[arguments.length - 1]];
+                        const $ = (i) => document.getElementById(i);
+                        const pause = () => new Promise((r) => setTimeout(r, 0));
+                        const lies = () => ({ zeile: $('AblaufSchritt').textContent,
+                          kaesten: Array.from(document.querySelectorAll('[data-art=behaelter] .kasten')).map((k) => k.textContent),
+                          zurueck: !$('Zurueck').disabled, weiter: !$('Weiter').disabled });
+                        (async () => {
+                          const vorher = Number(document.body.dataset.laeufe ?? 0);
+                          $(id).click();
+                          while (Number(document.body.dataset.laeufe ?? 0) === vorher) {
+                            if ($('Startknoten').open) $('StartOK').click();
+                            await pause();
+                          }
+                          $('MeldungOK').click();
+                          while (!$('Zurueck').disabled) $('Zurueck').click();
+                          const aus = [lies()];
+                          while (!$('Weiter').disabled) { $('Weiter').click(); aus.push(lies()); }
+                          $('Zurueck').click(); $('Zurueck').click(); $('Alle').click();
+                          aus.push(lies());
+                          fertig(aus);
+                        })();""", r["id"])
+                    n = len(zeilen)
+                    self.assertEqual(len(gesehen), n + 2)
+                    self.assertFalse(gesehen[0]["zurueck"])
+                    for k in range(1, n + 1):
+                        nummer, text = zeilen[k - 1].split(": ", 1)
+                        self.assertEqual(gesehen[k]["zeile"], f"{nummer} von {n}: {text}")
+                        if r["name"] in ("tiefensuche-stack", "breitensuche"):
+                            trenner = "(oben zuerst): " if r["name"] == "tiefensuche-stack" else "(vorne zuerst): "
+                            self.assertEqual(" ".join(gesehen[k]["kaesten"]) or "leer", text.split(trenner)[1].split(".")[0])
+                        geprueft += 1
+                    self.assertFalse(gesehen[n]["weiter"])
+                    self.assertEqual(gesehen[-1]["zeile"], gesehen[n]["zeile"])
+        self.assertGreater(geprueft, 100)
+
+
 class Bearbeitung(unittest.TestCase):
     """Drawing and editing on "Ansicht" by pointer events; the lists follow every step."""
 

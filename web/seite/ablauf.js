@@ -13,6 +13,8 @@ export class Ablauf {
     $('Zurueck').addEventListener('click', () => this.gehe(this.stand.schritt - 1));
     $('Weiter').addEventListener('click', () => this.gehe(this.stand.schritt + 1));
     $('Alle').addEventListener('click', () => this.gehe(this.stand.schritte));
+    this.zeilen = [];
+    $('AblaufKopieren').addEventListener('click', () => navigator.clipboard?.writeText(this.zeilen.join('\n')));
   }
 
   gehe(schritt) {
@@ -26,6 +28,8 @@ export class Ablauf {
     const a = (antwort ?? this.zeichnung.szene)?.ablauf;
     if (!a) return;
     this.stand = a;
+    if (antwort?.zeilen) this.zeilen = antwort.zeilen;
+    $('AblaufKopieren').disabled = !a.kopierbar;
     $('AblaufBefehl').textContent = a.ueberschrift;
     $('AblaufSchritt').textContent = a.zeile;
     $('Schrittstand').textContent = a.stand;

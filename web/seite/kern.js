@@ -14,6 +14,7 @@ const Z = 'number';
 
 export const kern = {
   oberflaeche: () => rufe('gw_oberflaeche', [], []),
+  knopftipp: (objektname) => rufe('gw_knopftipp', [S], [objektname]).tipp,
   lauf: (befehl, knoten, kanten, start) => rufe('gw_lauf', [S, S, S, S], [befehl, knoten, kanten, start]),
   zeichne: (knoten, kanten, breite, hoehe) => rufe('gw_zeichne', [S, S, Z, Z], [knoten, kanten, breite, hoehe]),
   schritt: (n) => rufe('gw_schritt', [Z], [n]),

@@ -110,7 +110,6 @@ async function fuehreAus(name) {
   if (!lauf) return gelaufen();
   if (lauf.gitter) zeigeGitter(lauf.gitter);
   zeichnung.zeige(lauf);
-  ablauf.zeige(lauf);
   if (lauf.text !== undefined) zeigeText(lauf.text);
   gelaufen();
 }
@@ -204,12 +203,19 @@ $('MeldungOK').addEventListener('click', () => $('Meldung').close());
 for (const id of ['M_Knoten', 'M_Kanten']) $(id).addEventListener('input', geaendert);
 
 baueMenues();
+// The tool tips of the controls, as the windows have them.
+for (const e of document.querySelectorAll('button[id], input[id]')) {
+  const tipp = kern.knopftipp(e.id);
+  if (tipp) e.title = tipp;
+}
 ladeListen();
 zeigeGitter(leeresGitter());
 const zeichnung = new Zeichnung(listen, { ohneFehler, zeigeFehler });
 const ablauf = new Ablauf(zeichnung);
+zeichnung.beiNeuemBild = (antwort) => ablauf.zeige(antwort);
 const uebung = new Uebung(oberflaeche, listen, zeichnung, ablauf, { ohneFehler, zeigeFehler });
 const dateien = new Dateien(listen, zeichnung, { ohneFehler, zeigeFehler });
 zeichnung.zeichne();
 ablauf.zeige(null);
+performance.mark('bereit');
 document.body.dataset.bereit = 'ja';

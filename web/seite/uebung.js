@@ -111,7 +111,6 @@ export class Uebung {
     urteil.textContent = antwort.urteil;
     urteil.className = antwort.richtig ? 'richtig' : 'falsch';
     this.zeichnung.zeige(antwort);
-    this.ablauf.zeige(antwort);
   }
 
   setzeKanten() {

@@ -46,7 +46,7 @@ export class Zeichnung {
     this.vor = [];
     this.zeiger = new Map();
     this.kantenklick = null; // while "Antwort prüfen" is open: a clicked edge line goes there
-    this.beiSchritt = null;
+    this.beiNeuemBild = null; // told every answer painted, so that the panel follows the drawing
     this.letzteZeit = 0;
     this.baueBedienung();
     new ResizeObserver(() => this.groesseGeaendert()).observe(this.svg);
@@ -141,6 +141,7 @@ export class Zeichnung {
       if (k.sackgasse) element('circle', { cx: k.x, cy: k.y, r: k.r + 3.5, class: 'ring sackgasse' }, g);
     }
     this.letzteZeit = performance.now() - start;
+    if (antwort.ablauf) this.beiNeuemBild?.(antwort);
   }
 
   // Scene coordinates of a pointer event.
