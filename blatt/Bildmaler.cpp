@@ -1,5 +1,6 @@
 #include "blatt/Bildmaler.h"
 
+#include "blatt/Farbe.h"
 #include "zeichnung/Beischrift.h"
 
 #include <QFont>
@@ -16,9 +17,9 @@ namespace blatt {
 namespace {
 
 /// The colour of a covered line and its weight.
-const QColor Ueberdeckt(0xaa, 0xaa, 0xaa);
+const QColor Ueberdeckt = AlsQColor(zeichnung::farben::Ueberdeckt);
 /// The colour of the texts beside the nodes, as in the window.
-const QColor Hinweisfarbe(0x21, 0x66, 0xac);
+const QColor Hinweisfarbe = AlsQColor(zeichnung::farben::Hinweisfarbe);
 
 QPointF AlsQ(zeichnung::Punkt p)
 {
