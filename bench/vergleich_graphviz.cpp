@@ -473,6 +473,7 @@ int main(int argc, char **argv)
 
     std::vector<Ergebnis> ergebnisse;
     std::array<std::vector<double>, Programme> zeiten;
+    std::vector<double> innen; ///< the drawing within this process, placement included
     Zufall z(20261225);
     for (Art art : Arten) {
         for (int g = 0; g < jeArt; ++g) {
@@ -501,7 +502,10 @@ int main(int argc, char **argv)
             }
             zeiten[0].push_back(eigene);
             // The places that the DOT file carries are those of this drawing.
+            const auto vorher = std::chrono::steady_clock::now();
             const zeichnung::Bild bild = zeichnung::BaueBild(graph, befehle::Dateibreite, befehle::Dateihoehe);
+            innen.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - vorher).count());
             std::vector<Punkt> plaetze;
             for (const zeichnung::KnotenBild &k : bild.knoten)
                 plaetze.push_back(k.mitte);
@@ -516,6 +520,16 @@ int main(int argc, char **argv)
                 }
                 zeiten[m + 1].push_back(zeit);
                 e.lage[m + 1] = Miss(PlainPlaetze(Lies(aus), n), paare);
+            }
+            if (std::getenv("VERGLEICH_ZEIGE") != nullptr
+                && (innen.back() > 10 || (e.planar && e.lage[0].kreuzungen > 0) || e.bild.linienDurchKnoten > 0
+                    || e.lage[0].naechstes < 0.1)) {
+                std::cerr << Name(art) << " kreuzungen=" << e.lage[0].kreuzungen
+                          << " durch=" << e.bild.linienDurchKnoten << " naechstes=" << e.lage[0].naechstes << " zeit=" << innen.back()
+                          << ": " << n << " ";
+                for (int k = 1; k <= graph.KantenAnzahl; ++k)
+                    std::cerr << graph.Kanten[k].Von << graph.Kanten[k].Nach << ' ';
+                std::cerr << "\n";
             }
             ergebnisse.push_back(e);
         }
@@ -607,6 +621,8 @@ int main(int argc, char **argv)
               << Prozent(boxen ? static_cast<double>(gekreuzt) / boxen : 0) << " (" << gekreuzt << " of "
               << boxen << "; " << gekreuztDuenn << " in graphs with at most 3n-6 pairs)" << leer;
     zeile("all", "whole process, median", [&](std::size_t p) { return Zahl(Quantil(zeiten[p], 0.5), 1) + " ms"; });
+    std::cout << "| all | the drawing alone (placement, curves, labels), in this process: median, largest | "
+              << Zahl(Quantil(innen, 0.5), 2) << " ms, " << Zahl(Quantil(innen, 1.0), 2) << " ms" << leer;
     std::cout << "\n" << ergebnisse.size() << " graphs, " << jeArt << " per set, 4 to 10 nodes.\n";
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "zeichnung/Anordnung.h"
 
 #include "graph/Umwandlung.h"
+#include "zeichnung/Frischplatz.h"
 #include "zeichnung/Geometrie.h"
 #include "zeichnung/Knotenplatz.h"
 #include "zeichnung/Linienraster.h"
@@ -485,7 +486,7 @@ Bild Anordnung::Baue()
     bool alleFest = true;
     for (int i = 1; i <= n; ++i)
         alleFest = alleFest && m_fest.contains(SchluesselVon(m_graph, i));
-    m_einheit = alleFest ? Kreisplaetze(n) : Einheitsplaetze(n, paare);
+    m_einheit = alleFest ? Kreisplaetze(n) : FrischePlaetze(n, paare);
     m_linienMeiden = static_cast<int>(bild.boegen.size()) <= std::max(3, 3 * n - 6);
     if (!bild.nichtGezeichnet.empty()) {
         bild.nichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.nichtGezeichnet, "; ");

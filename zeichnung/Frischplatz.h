@@ -1,0 +1,25 @@
+#pragma once
+
+// Where the nodes of a fresh drawing stand, as unit places (the middle of their box at the origin,
+// the farthest place 1 from it), scaled and moved by the layout.
+//
+// A cycle is a regular polygon in its own order and a complete graph one in node order. Every
+// other graph gets candidates: stress majorization (straight-line distances as near as may be to
+// the numbers of lines between the nodes) from several fixed starts, circle orders searched for
+// few crossings, and, for a planar graph, a straight-line drawing without crossings evened by a
+// stress pass that never adds a crossing. The candidate taken has the fewest crossings, then keeps
+// its lines farthest from the nodes they do not end at, then has the least stress. Nothing but the
+// graph decides: no clock, no threads, no order of a hash table.
+
+#include "zeichnung/Geometrie.h"
+#include "zeichnung/Knotenplatz.h"
+
+#include <vector>
+
+namespace zeichnung {
+
+/// Unit places for n nodes joined as `paare` says (each pair once as (i, j) with i < j, no loops).
+/// Never more crossings than Kreisplaetze(n); none when the graph is planar.
+std::vector<Punkt> FrischePlaetze(int n, const std::vector<Knotenpaar> &paare);
+
+} // namespace zeichnung
