@@ -53,10 +53,7 @@ public:
         : m_gen(saat)
     { }
     /// A number from a to b, both included.
-    int Zahl(int a, int b)
-    {
-        return a + static_cast<int>(m_gen() % static_cast<std::uint64_t>(b - a + 1));
-    }
+    int Zahl(int a, int b) { return a + static_cast<int>(m_gen() % static_cast<std::uint64_t>(b - a + 1)); }
     double Anteil() { return static_cast<double>(m_gen() >> 11) / 9007199254740992.0; }
     template <class T> void Mische(std::vector<T> &v)
     {
@@ -140,7 +137,8 @@ std::vector<Linie> Erzeuge(Art art, int n, Zufall &z)
                 const int a = z.Zahl(1, n);
                 linien.push_back({ a, a });
             } else if (w < 0.35 && !linien.empty()) {
-                linien.push_back(linien[static_cast<std::size_t>(z.Zahl(0, static_cast<int>(linien.size()) - 1))]);
+                linien.push_back(
+                    linien[static_cast<std::size_t>(z.Zahl(0, static_cast<int>(linien.size()) - 1))]);
             } else {
                 const int a = z.Zahl(1, n);
                 int b = z.Zahl(1, n - 1);
@@ -181,8 +179,8 @@ std::vector<Linie> Erzeuge(Art art, int n, Zufall &z)
             ordnung.push_back(v);
         z.Mische(ordnung);
         for (int i = 0; i < n; ++i)
-            linien.push_back({ ordnung[static_cast<std::size_t>(i)],
-                ordnung[static_cast<std::size_t>((i + 1) % n)] });
+            linien.push_back(
+                { ordnung[static_cast<std::size_t>(i)], ordnung[static_cast<std::size_t>((i + 1) % n)] });
         break;
     }
     }
@@ -503,7 +501,8 @@ int main(int argc, char **argv)
             zeiten[0].push_back(eigene);
             // The places that the DOT file carries are those of this drawing.
             const auto vorher = std::chrono::steady_clock::now();
-            const zeichnung::Bild bild = zeichnung::BaueBild(graph, befehle::Dateibreite, befehle::Dateihoehe);
+            const zeichnung::Bild bild
+                = zeichnung::BaueBild(graph, befehle::Dateibreite, befehle::Dateihoehe);
             innen.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - vorher).count());
             std::vector<Punkt> plaetze;
@@ -522,11 +521,11 @@ int main(int argc, char **argv)
                 e.lage[m + 1] = Miss(PlainPlaetze(Lies(aus), n), paare);
             }
             if (std::getenv("VERGLEICH_ZEIGE") != nullptr
-                && (innen.back() > 10 || (e.planar && e.lage[0].kreuzungen > 0) || e.bild.linienDurchKnoten > 0
-                    || e.lage[0].naechstes < 0.1)) {
+                && (innen.back() > 10 || (e.planar && e.lage[0].kreuzungen > 0)
+                    || e.bild.linienDurchKnoten > 0 || e.lage[0].naechstes < 0.1)) {
                 std::cerr << Name(art) << " kreuzungen=" << e.lage[0].kreuzungen
-                          << " durch=" << e.bild.linienDurchKnoten << " naechstes=" << e.lage[0].naechstes << " zeit=" << innen.back()
-                          << ": " << n << " ";
+                          << " durch=" << e.bild.linienDurchKnoten << " naechstes=" << e.lage[0].naechstes
+                          << " zeit=" << innen.back() << ": " << n << " ";
                 for (int k = 1; k <= graph.KantenAnzahl; ++k)
                     std::cerr << graph.Kanten[k].Von << graph.Kanten[k].Nach << ' ';
                 std::cerr << "\n";
@@ -594,7 +593,9 @@ int main(int argc, char **argv)
     for (Art art : Arten) {
         const auto satz = von([art](const Ergebnis &e) { return e.art == art; });
         zeile(Name(art), "graphs with a line within 3 % of the diagonal of a node it does not end at",
-            [&](std::size_t p) { return Prozent(anteil(satz, p, [](const Lagemass &m) { return m.nahVorbei; })); });
+            [&](std::size_t p) {
+                return Prozent(anteil(satz, p, [](const Lagemass &m) { return m.nahVorbei; }));
+            });
     }
     const auto alle = von([](const Ergebnis &) { return true; });
     zeile("all", "node box outside 1:2 .. 2:1", [&](std::size_t p) {
@@ -620,7 +621,8 @@ int main(int argc, char **argv)
     std::cout << "| all | weight boxes crossed by a line of another node pair | "
               << Prozent(boxen ? static_cast<double>(gekreuzt) / boxen : 0) << " (" << gekreuzt << " of "
               << boxen << "; " << gekreuztDuenn << " in graphs with at most 3n-6 pairs)" << leer;
-    zeile("all", "whole process, median", [&](std::size_t p) { return Zahl(Quantil(zeiten[p], 0.5), 1) + " ms"; });
+    zeile("all", "whole process, median",
+        [&](std::size_t p) { return Zahl(Quantil(zeiten[p], 0.5), 1) + " ms"; });
     std::cout << "| all | the drawing alone (placement, curves, labels), in this process: median, largest | "
               << Zahl(Quantil(innen, 0.5), 2) << " ms, " << Zahl(Quantil(innen, 1.0), 2) << " ms" << leer;
     std::cout << "\n" << ergebnisse.size() << " graphs, " << jeArt << " per set, 4 to 10 nodes.\n";

@@ -480,13 +480,16 @@ Bild Anordnung::Baue()
 
     SammleBoegen(bild);
     std::vector<Knotenpaar> paare;
+    std::vector<int> linien;
     for (const Gruppe &g : m_gruppen)
-        if (g.i != g.j)
+        if (g.i != g.j) {
             paare.emplace_back(g.i, g.j);
+            linien.push_back(static_cast<int>(g.boegen.size()));
+        }
     bool alleFest = true;
     for (int i = 1; i <= n; ++i)
         alleFest = alleFest && m_fest.contains(SchluesselVon(m_graph, i));
-    m_einheit = alleFest ? Kreisplaetze(n) : FrischePlaetze(n, paare);
+    m_einheit = alleFest ? Kreisplaetze(n) : FrischePlaetze(n, paare, linien);
     m_linienMeiden = static_cast<int>(bild.boegen.size()) <= std::max(3, 3 * n - 6);
     if (!bild.nichtGezeichnet.empty()) {
         bild.nichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.nichtGezeichnet, "; ");

@@ -79,7 +79,14 @@ struct Netz
     bool zusammenhaengend = true;
 };
 
-Netz BaueNetz(int n, const std::vector<Knotenpaar> &paare)
+/// How long a pair's line should be: parallel lines take room beside each other, and their labels
+/// along them.
+double Ziellaenge(int linien)
+{
+    return std::min(1.0 + 0.25 * (linien - 1), 1.75);
+}
+
+Netz BaueNetz(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
 {
     Netz netz;
     netz.n = n;
@@ -115,10 +122,31 @@ Netz BaueNetz(int n, const std::vector<Knotenpaar> &paare)
                 netz.durchmesser = std::max(netz.durchmesser, x);
             netz.zusammenhaengend = netz.zusammenhaengend && x != Fern;
         }
-    netz.abstand.assign(Z(n), std::vector<double>(Z(n), 0));
+    // The target distances: shortest paths over the pairs' lengths.
+    constexpr double Unerreicht = std::numeric_limits<double>::infinity();
+    netz.abstand.assign(Z(n), std::vector<double>(Z(n), Unerreicht));
     for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b)
-            netz.abstand[Z(a)][Z(b)] = d[Z(a)][Z(b)] == Fern ? netz.durchmesser + 1 : d[Z(a)][Z(b)];
+        netz.abstand[Z(a)][Z(a)] = 0;
+    for (std::size_t k = 0; k < paare.size(); ++k) {
+        const auto [a, b] = netz.linien[k];
+        const double l = Ziellaenge(k < linien.size() ? linien[k] : 1);
+        netz.abstand[Z(a)][Z(b)] = std::min(netz.abstand[Z(a)][Z(b)], l);
+        netz.abstand[Z(b)][Z(a)] = netz.abstand[Z(a)][Z(b)];
+    }
+    for (int c = 0; c < n; ++c)
+        for (int a = 0; a < n; ++a)
+            for (int b = 0; b < n; ++b)
+                netz.abstand[Z(a)][Z(b)]
+                    = std::min(netz.abstand[Z(a)][Z(b)], netz.abstand[Z(a)][Z(c)] + netz.abstand[Z(c)][Z(b)]);
+    double weiteste = 0;
+    for (const auto &zeile : netz.abstand)
+        for (double x : zeile)
+            if (x != Unerreicht)
+                weiteste = std::max(weiteste, x);
+    for (auto &zeile : netz.abstand)
+        for (double &x : zeile)
+            if (x == Unerreicht)
+                x = weiteste + 1;
     return netz;
 }
 
@@ -293,9 +321,8 @@ Punkt BesterPlatz(const Plaetze &p, const Matrix &d, const Matrix &w, std::size_
         const Punkt r = p[v] - p[u];
         const double l = Laenge(r);
         // Two nodes on one spot part along a fixed direction that depends on their numbers.
-        const Punkt richtung = l > 1e-9
-            ? (1 / l) * r
-            : Drehe({ 1, 0 }, 2.399963 * static_cast<double>(v * p.size() + u));
+        const Punkt richtung
+            = l > 1e-9 ? (1 / l) * r : Drehe({ 1, 0 }, 2.399963 * static_cast<double>(v * p.size() + u));
         summe = summe + w[v][u] * (p[u] + d[v][u] * richtung);
         gewicht += w[v][u];
     }
@@ -363,7 +390,18 @@ Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d
         double weiteste = 0;
         for (int v = 0; v < netz.n; ++v) {
             const Punkt alt = p[Z(v)];
-            const Punkt ziel = BesterPlatz(p, d, w, Z(v));
+            // The stress's better place, and off every line that runs too close by.
+            Punkt ziel = BesterPlatz(p, d, w, Z(v));
+            for (const auto &[a, b] : netz.linien) {
+                if (a == v || b == v)
+                    continue;
+                const double abstand = Strecke(alt, p[Z(a)], p[Z(b)]);
+                if (abstand < Freiraum) {
+                    const Punkt quer = Einheit(Senkrecht(p[Z(b)] - p[Z(a)]), { 1, 0 });
+                    const double seite = Skalar(alt - p[Z(a)], quer) >= 0 ? 1 : -1;
+                    ziel = ziel + (seite * (Freiraum - abstand)) * quer;
+                }
+            }
             const int kreuzungen = KreuzungenAn(netz, p, v);
             const double frei = NaechsteFremdeAn(netz, p, v);
             for (double anteil = 1; anteil > 0.1; anteil /= 2) {
@@ -503,13 +541,15 @@ bool Bette(Planargraph &g, Einbettung &einbettung)
 
 /// A straight-line drawing without crossings on a grid when the graph is planar (filled up to a
 /// triangulation for the drawing, whose extra lines are dropped again).
-std::optional<Plaetze> PlanareZeichnung(const Netz &netz)
+std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung)
 {
+    // The drawing's outer face follows from the node numbers: moved numbers give other faces.
+    auto nummer = [&](int v) { return Z((v + verschiebung) % netz.n); };
     if (netz.n < 3)
         return std::nullopt;
     Planargraph g(Z(netz.n));
     for (const auto &[a, b] : netz.linien)
-        boost::add_edge(Z(a), Z(b), g);
+        boost::add_edge(nummer(a), nummer(b), g);
     Einbettung einbettung;
     if (!Bette(g, einbettung))
         return std::nullopt;
@@ -531,9 +571,9 @@ std::optional<Plaetze> PlanareZeichnung(const Netz &netz)
     std::vector<Gitterpunkt> lage(Z(netz.n));
     boost::chrobak_payne_straight_line_drawing(
         g, karte, ordnung.begin(), ordnung.end(), boost::make_iterator_property_map(lage.begin(), index));
-    Plaetze p;
-    for (const Gitterpunkt &q : lage)
-        p.push_back({ static_cast<double>(q.x), -static_cast<double>(q.y) });
+    Plaetze p(Z(netz.n));
+    for (int v = 0; v < netz.n; ++v)
+        p[Z(v)] = { static_cast<double>(lage[nummer(v)].x), -static_cast<double>(lage[nummer(v)].y) };
     return p;
 }
 
@@ -684,7 +724,7 @@ struct Wertung
 
 /// Lines farther than this share of the diagonal from every node they do not end at, and nodes
 /// this far apart, count as clear.
-constexpr double FremdGenug = 0.06;
+constexpr double FremdGenug = 0.1;
 constexpr double KnotenGenug = 0.16;
 
 Wertung Werte(const Netz &netz, const Plaetze &p, const Matrix &w)
@@ -713,22 +753,17 @@ Plaetze Zufallsstart(int n, std::uint64_t saat)
     return p;
 }
 
-/// The places moved and scaled so that the middle of their box is the origin and the farthest
-/// lies 1 from it.
-Plaetze Normiert(Plaetze p)
+/// The places moved and scaled so that the middle of their box is the origin and the box fills
+/// the square from -1 to 1 along its longer side: the drawing uses the room the layout gives it.
+Plaetze ImQuadrat(Plaetze p)
 {
     if (p.empty())
         return p;
     const Box b = BoxVon(p);
     const Punkt mitte { (b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2 };
-    double weiteste = 0;
-    for (Punkt &q : p) {
-        q = q - mitte;
-        weiteste = std::max(weiteste, Laenge(q));
-    }
-    if (weiteste > 0)
-        for (Punkt &q : p)
-            q = (1 / weiteste) * q;
+    const double halb = std::max(b.Breite(), b.Hoehe()) / 2;
+    for (Punkt &q : p)
+        q = halb > 0 ? (1 / halb) * (q - mitte) : q - mitte;
     return p;
 }
 
@@ -785,9 +820,9 @@ bool IstPlanar(const Netz &netz)
     return boost::boyer_myrvold_planarity_test(g);
 }
 
-Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare)
+Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
 {
-    const Netz netz = BaueNetz(n, paare);
+    const Netz netz = BaueNetz(n, paare, linien);
     std::vector<int> knotenordnung(Z(n));
     for (int v = 0; v < n; ++v)
         knotenordnung[Z(v)] = v;
@@ -858,34 +893,45 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare)
                 nimm(MajorisiertOhneNeueKreuzung(netz, std::move(entwirrt), netz.abstand, w, 60));
         }
         bester = besterIndex();
-        // Else a straight-line drawing without crossings, evened likewise.
+        // Else straight-line drawings without crossings, with different outer faces, evened
+        // likewise.
         if (wertungen[bester].kreuzungen > 0)
-            if (auto gitter = PlanareZeichnung(netz))
-                nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.abstand, w, 100));
+            for (int k = 0; k < 4; ++k)
+                if (auto gitter = PlanareZeichnung(netz, k * n / 4))
+                    nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.abstand, w, 60));
         bester = besterIndex();
     }
     // Lines close by foreign nodes move off them where that adds no crossing.
     if (wertungen[bester].fremd < FremdGenug && static_cast<int>(paare.size()) <= 3 * n - 6)
         nimm(MajorisiertOhneNeueKreuzung(netz, kandidaten[bester], netz.abstand, w, 20));
     bester = besterIndex();
-    return Gestaucht(Aufgerichtet(kandidaten[bester]));
+    return ImQuadrat(Gestaucht(Aufgerichtet(kandidaten[bester])));
 }
 
 } // namespace
 
-std::vector<Punkt> FrischePlaetze(int n, const std::vector<Knotenpaar> &paare)
+std::vector<Punkt> FrischePlaetze(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
 {
     // A drawing is redrawn far more often than its graph changes (a node dragged, a label moved):
     // the places of the last graph are kept.
-    thread_local std::pair<int, std::vector<Knotenpaar>> letzterGraph { -1, {} };
+    using Schluessel = std::pair<int, std::vector<std::pair<Knotenpaar, int>>>;
+    thread_local Schluessel letzterGraph { -1, {} };
     thread_local std::vector<Punkt> letztePlaetze;
-    if (letzterGraph.first == n && letzterGraph.second == paare)
-        return letztePlaetze;
     // The drawing depends on the graph alone, not on the order of its lines.
-    std::vector<Knotenpaar> geordnet = paare;
-    std::sort(geordnet.begin(), geordnet.end());
-    letztePlaetze = Normiert(Berechne(n, geordnet));
-    letzterGraph = { n, paare };
+    Schluessel graph { n, {} };
+    for (std::size_t k = 0; k < paare.size(); ++k)
+        graph.second.emplace_back(paare[k], k < linien.size() ? linien[k] : 1);
+    std::sort(graph.second.begin(), graph.second.end());
+    if (graph == letzterGraph)
+        return letztePlaetze;
+    std::vector<Knotenpaar> geordnet;
+    std::vector<int> anzahl;
+    for (const auto &[paar, l] : graph.second) {
+        geordnet.push_back(paar);
+        anzahl.push_back(l);
+    }
+    letztePlaetze = Berechne(n, geordnet, anzahl);
+    letzterGraph = std::move(graph);
     return letztePlaetze;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// Where the nodes of a fresh drawing stand, as unit places (the middle of their box at the origin,
-// the farthest place 1 from it), scaled and moved by the layout.
+// Where the nodes of a fresh drawing stand, as unit places scaled and moved by the layout: on the
+// unit circle for a polygon, else with the middle of their box at the origin and the box filling the
+// square from -1 to 1 along its longer side.
 //
 // A cycle is a regular polygon in its own order and a complete graph one in node order. Every
 // other graph gets candidates: stress majorization (straight-line distances as near as may be to
@@ -18,8 +19,10 @@
 
 namespace zeichnung {
 
-/// Unit places for n nodes joined as `paare` says (each pair once as (i, j) with i < j, no loops).
-/// Never more crossings than Kreisplaetze(n); none when the graph is planar.
-std::vector<Punkt> FrischePlaetze(int n, const std::vector<Knotenpaar> &paare);
+/// Unit places for n nodes joined as `paare` says (each pair once as (i, j) with i < j, no loops),
+/// pair k by `linien[k]` lines (1 when `linien` is shorter): pairs of several lines stand farther
+/// apart. Never more crossings than Kreisplaetze(n); none when the graph is planar.
+std::vector<Punkt> FrischePlaetze(
+    int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien = {});
 
 } // namespace zeichnung
