@@ -109,6 +109,9 @@ std::vector<std::string> AblaufText(
 /// that recorded them itself.
 std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte);
 
+/// The line of trace step `schritt` (1..schritte.size()) as AblaufText writes it: "Schritt 3: ...".
+std::string Ablaufzeile(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte, int schritt);
+
 /// The UTF-8 name of node number `nummer` (1..KnotenAnzahl).
 std::string Knotenname(const TGraph &graph, int nummer);
 

@@ -1,7 +1,7 @@
 #include "befehle/Antwort.h"
 
-#include "befehle/Zeichensatz.h"
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Fehler.h"
 
 #include <algorithm>

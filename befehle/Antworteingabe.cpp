@@ -1,7 +1,9 @@
 #include "befehle/Antworteingabe.h"
+#include "datei/Zeichensatz.h"
 
 #include "befehle/Antwort.h"
 #include "befehle/Antwortpruefung.h"
+#include "befehle/Befehlstabelle.h"
 #include "graph/Umwandlung.h"
 
 #include <array>
@@ -11,10 +13,10 @@ namespace befehle {
 namespace {
 
 /// The name the walk starts from when the answer names no end of the edge yet.
-char ersterKnoten(Befehlsart befehl, const TGraph &graph, const std::string &starttext)
+char ersterKnoten(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
 {
     std::int32_t nummer = 1;
-    if (befehl == Befehlsart::Dijkstra)
+    if (befehl.mitStart)
         nummer = LiesGanzzahl(starttext).value_or(1);
     if (nummer < 1 || nummer > graph.KnotenAnzahl)
         nummer = 1;
@@ -26,9 +28,10 @@ char ersterKnoten(Befehlsart befehl, const TGraph &graph, const std::string &sta
 std::string MitKante(Befehlsart befehl, const TGraph &graph, std::string_view antwort, char a, char b,
     const std::string &starttext)
 {
-    if (befehl == Befehlsart::ExistenzEulerkreis)
+    const Befehl &zeile = BefehlVon(befehl);
+    if (zeile.familie == Familie::Eulertest)
         return std::string(antwort);
-    const bool dijkstra = befehl == Befehlsart::Dijkstra;
+    const bool dijkstra = zeile.familie == Familie::Dijkstra;
 
     // Dijkstra's entries name the node reached first and its predecessor second.
     char von = a;
@@ -46,7 +49,7 @@ std::string MitKante(Befehlsart befehl, const TGraph &graph, std::string_view an
             }
         }
     }
-    if (!gefunden && ersterKnoten(befehl, graph, starttext) == b)
+    if (!gefunden && ersterKnoten(zeile, graph, starttext) == b)
         von = b;
     const char nach = von == a ? b : a;
 

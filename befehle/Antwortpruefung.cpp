@@ -1,7 +1,9 @@
 #include "befehle/Antwortpruefung.h"
+#include "datei/Zeichensatz.h"
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Pruefbefund.h"
+#include "befehle/Texte.h"
 #include "graph/Ablauf.h"
 #include "graph/Umwandlung.h"
 
@@ -12,46 +14,6 @@ namespace befehle {
 using namespace pruefung;
 
 namespace {
-
-/// The program's own message for "no result", as its box shows it (empty where the box stays
-/// empty).
-std::string keinErgebnisMeldung(Befehlsart befehl)
-{
-    switch (befehl) {
-    case Befehlsart::FindeEulerkreis:
-        return "Nein, es gibt keinen Eulerkreis!";
-    case Befehlsart::FindeEulerweg:
-        return "Nein, es gibt keinen Eulerweg!";
-    case Befehlsart::Hamilton:
-        return "Es gibt keinen Hamiltonkreis";
-    case Befehlsart::TSP:
-        return "Es gibt keine Rundreise";
-    default:
-        return "";
-    }
-}
-
-/// Why an answer that says "there is none" is wrong.
-std::string esGibtEins(Befehlsart befehl)
-{
-    switch (befehl) {
-    case Befehlsart::FindeEulerkreis:
-        return "Es gibt einen Eulerkreis.";
-    case Befehlsart::FindeEulerweg:
-        return "Es gibt einen Eulerweg.";
-    case Befehlsart::Kruskal:
-    case Befehlsart::Prim:
-        return "Der minimale Spannbaum hat Kanten.";
-    case Befehlsart::Hamilton:
-        return "Es gibt einen Hamiltonkreis.";
-    case Befehlsart::TSP:
-        return "Es gibt eine Rundreise.";
-    case Befehlsart::Dijkstra:
-        return "Vom Start aus sind andere Knoten erreichbar.";
-    default:
-        return "Die Suche findet Baumkanten.";
-    }
-}
 
 /// "Ja" or "Nein", as the program answers "Prüfe Existenz".
 Urteil pruefeExistenz(const TGraph &graph, std::string_view antwort)
@@ -66,8 +28,8 @@ Urteil pruefeExistenz(const TGraph &graph, std::string_view antwort)
     }
     TAblaufAufzeichnung aufzeichnung;
     graph.ExistiertEulerkreis(&aufzeichnung);
-    const TAblaufSchritt &antwortSchritt = aufzeichnung.Schritte.back();
-    assert(antwortSchritt.Art == TSchrittArt::EulerAntwort);
+    const auto &antwortSchritt = std::get<TEulerkreisschritt>(aufzeichnung.Schritte.back());
+    assert(antwortSchritt.Art == TEulerkreisart::EulerAntwort);
     urteil.Richtig = ja == antwortSchritt.Ja;
     if (urteil.Richtig) {
         urteil.Text = "Richtig.";
@@ -88,12 +50,12 @@ Urteil pruefeExistenz(const TGraph &graph, std::string_view antwort)
 /// Why entry `eintrag` cannot be read for this command, or nothing. `form` is the form of the
 /// answer's first entry.
 std::optional<std::string> unlesbar(
-    Befehlsart befehl, const TGraph &graph, const Antworteintrag &eintrag, Antworteintrag::Form form)
+    const Befehl &befehl, const TGraph &graph, const Antworteintrag &eintrag, Antworteintrag::Form form)
 {
     using Form = Antworteintrag::Form;
     if (eintrag.Art == Form::Unlesbar)
         return eintrag.Fehler;
-    if (eintrag.Art == Form::Distanz && befehl != Befehlsart::Dijkstra)
+    if (eintrag.Art == Form::Distanz && befehl.familie != Familie::Dijkstra)
         return "Ein Eintrag braucht zwei Knotennamen.";
     if (eintrag.Art != form)
         return "Distanzen und Vorgänger lassen sich nicht mischen.";
@@ -102,7 +64,7 @@ std::optional<std::string> unlesbar(
     const auto bekannt = [&](char name) {
         if (ErsteNummer(graph, name) != 0)
             return true;
-        if (befehl != Befehlsart::FindeEulerkreis && befehl != Befehlsart::FindeEulerweg)
+        if (befehl.familie != Familie::Eulerkreis && befehl.familie != Familie::Eulerweg)
             return false;
         for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k)
             if (graph.Kanten[k].Von == name || graph.Kanten[k].Nach == name)
@@ -117,77 +79,64 @@ std::optional<std::string> unlesbar(
 
 std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
 {
-    return "Eintrag " + std::to_string(nummer) + " (" + eintrag.Text + "): ";
+    return "Eintrag " + std::to_string(nummer) + " (" + Zitat(eintrag.Text) + "): ";
 }
 
 } // namespace
 
 bool IstPruefbar(Befehlsart befehl)
 {
-    // The commands whose answers have rules below; a command without them is not offered.
-    switch (befehl) {
-    case Befehlsart::ExistenzEulerkreis:
-    case Befehlsart::FindeEulerkreis:
-    case Befehlsart::Tiefensuche:
-    case Befehlsart::TiefensucheMitStack:
-    case Befehlsart::BreitensucheMitQueue:
-    case Befehlsart::Hamilton:
-    case Befehlsart::TSP:
-    case Befehlsart::Dijkstra:
-    case Befehlsart::FindeEulerweg:
-    case Befehlsart::Kruskal:
-    case Befehlsart::Prim:
-        return true;
-    default:
-        return false;
-    }
+    // The commands whose rows name a rule for the entries, and the Euler test's yes or no.
+    const Befehl &zeile = BefehlVon(befehl);
+    return zeile.pruefe != nullptr || zeile.familie == Familie::Eulertest;
 }
 
 bool KenntJedeReihenfolge(Befehlsart befehl)
 {
-    return befehl == Befehlsart::Tiefensuche || befehl == Befehlsart::TiefensucheMitStack
-        || befehl == Befehlsart::BreitensucheMitQueue;
+    return BefehlVon(befehl).familie == Familie::Traversierung;
 }
 
 Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view antwort, bool jedeReihenfolge,
     const std::string &starttext)
 {
     assert(IstPruefbar(befehl));
-    if (befehl == Befehlsart::ExistenzEulerkreis)
+    const Befehl &zeile = BefehlVon(befehl);
+    if (zeile.familie == Familie::Eulertest)
         return pruefeExistenz(graph, antwort);
 
     // The program's own result; for Dijkstra its distances too, from the table of its last pass.
     // The start is read and tested here, before any verdict, as the command does.
-    const std::int32_t start = befehl == Befehlsart::Dijkstra ? StrToInt(starttext) : 1;
+    const std::int32_t start = zeile.mitStart ? StrToInt(starttext) : 1;
     std::vector<std::int64_t> distanz(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
     Befehlslauf lauf;
-    if (befehl == Befehlsart::Dijkstra) {
+    if (zeile.familie == Familie::Dijkstra) {
         TAblaufAufzeichnung aufzeichnung;
-        BefehlVon(befehl).operation(graph, start, &aufzeichnung, lauf);
+        zeile.operation(graph, start, &aufzeichnung, lauf);
         if (!aufzeichnung.Schritte.empty())
             for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
-                distanz[static_cast<std::size_t>(i)] = aufzeichnung.Schritte.back().Distanz[i];
+                distanz[static_cast<std::size_t>(i)]
+                    = std::get<TDijkstraschritt>(aufzeichnung.Schritte.back()).Distanz[i];
     } else {
-        BefehlVon(befehl).operation(graph, start, nullptr, lauf);
+        zeile.operation(graph, start, nullptr, lauf);
     }
     const TKantenfolge &programm = lauf.weg;
 
     // A spanning tree's answer may end with its weight, as the box does; the entries stand before.
-    const bool mitGewicht = befehl == Befehlsart::Kruskal || befehl == Befehlsart::Prim;
+    const bool mitGewicht = zeile.familie == Familie::Spannbaum;
     const Gewichtsangabe gewicht
         = mitGewicht ? TrenneGewicht(antwort) : Gewichtsangabe { antwort, false, std::nullopt };
     antwort = gewicht.Eintraege;
 
     Urteil urteil;
     // Where there is none, the program's whole box text says so too (the Euler path adds why).
-    const bool keins = SagtKeinErgebnis(antwort, keinErgebnisMeldung(befehl))
+    const bool keins = SagtKeinErgebnis(antwort, zeile.keinErgebnis)
         || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, lauf.text));
     if (keins) {
         urteil.Richtig = programm.Anzahl == 0;
         const std::string gewichtGrund = GewichtGrund(gewicht, 0);
         urteil.Richtig = urteil.Richtig && gewichtGrund.empty();
         urteil.Text = urteil.Richtig ? "Richtig."
-            : programm.Anzahl > 0    ? "Falsch: " + esGibtEins(befehl)
+            : programm.Anzahl > 0    ? "Falsch: " + std::string(zeile.esGibtEins)
                                      : "Falsch: " + gewichtGrund;
         return urteil;
     }
@@ -201,7 +150,7 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     std::size_t lesbar = 0;
     std::optional<std::string> lesefehler;
     for (; lesbar < eintraege.size(); ++lesbar) {
-        lesefehler = unlesbar(befehl, graph, eintraege[lesbar], eintraege.front().Art);
+        lesefehler = unlesbar(zeile, graph, eintraege[lesbar], eintraege.front().Art);
         if (lesefehler)
             break;
     }
@@ -211,30 +160,7 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     std::vector<Zuordnung> zuordnung(eintraege.size());
     if (!eintraege.empty()) {
         const Pruefling pruefling { graph, eintraege, zuordnung };
-        switch (befehl) {
-        case Befehlsart::FindeEulerkreis:
-        case Befehlsart::FindeEulerweg:
-            befund = PruefeEuler(befehl == Befehlsart::FindeEulerkreis, pruefling, programm);
-            break;
-        case Befehlsart::Kruskal:
-        case Befehlsart::Prim:
-            befund = PruefeSpannbaum(befehl == Befehlsart::Prim, pruefling, programm, gewicht);
-            break;
-        case Befehlsart::Tiefensuche:
-        case Befehlsart::TiefensucheMitStack:
-        case Befehlsart::BreitensucheMitQueue:
-            befund = PruefeSuche(befehl, jedeReihenfolge, pruefling, programm);
-            break;
-        case Befehlsart::Hamilton:
-        case Befehlsart::TSP:
-            befund = PruefeKreis(befehl == Befehlsart::TSP, pruefling, programm);
-            break;
-        case Befehlsart::Dijkstra:
-            befund = PruefeDijkstra(start, distanz, pruefling, programm);
-            break;
-        default:
-            assert(!"command without a box result");
-        }
+        befund = zeile.pruefe({ pruefling, programm, start, distanz, gewicht, jedeReihenfolge });
     }
     if (lesefehler && befund.Eintrag == 0)
         befund = FalschBei(lesbar + 1, *lesefehler);
@@ -262,6 +188,8 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
                 urteil.Eintraege[static_cast<std::size_t>(befund.Eintrag) - 1].Eintrag);
         urteil.Text += befund.Grund;
     }
+    // Reasons name the nodes of the answer as written, control characters included.
+    urteil.Text = Lesbar(urteil.Text);
     return urteil;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-// "Neue Aufgabe...": an exercise graph to order (graph/Aufgabe.h) as the window's dialog and
+// "Neue Aufgabe...": an exercise graph to order (aufgabe/Aufgabe.h) as the window's dialog and
 // graphen-cli ask for it, and as the text of a graph file that "Öffnen..." reads.
 
+#include "aufgabe/Aufgabe.h"
 #include "befehle/Editierpuffer.h"
-#include "graph/Aufgabe.h"
 
 #include <cstdint>
 #include <optional>

@@ -32,6 +32,24 @@ enum class Befehlsart {
     Prim,
 };
 
+/// The kind of algorithm a command runs, for what the commands of one kind share: how an answer
+/// is written and read, the extras of the worksheet, the total weight in the panel's heading.
+enum class Familie {
+    Ansicht, ///< the views: a grid, no trace
+    Eulertest, ///< whether an Euler circuit exists: the answer is yes or no
+    Eulerkreis, ///< an Euler circuit: entries by name, the walk's total weight
+    Eulerweg, ///< an Euler path, as the circuit
+    Traversierung, ///< the searches: tree edges, in an order the search allows
+    Kreissuche, ///< Hamilton circuit and round trip: a circuit with its total weight
+    Dijkstra, ///< shortest paths: distances or predecessors, the table of the last pass
+    Spannbaum, ///< minimum spanning trees: tree edges, a stated weight after them
+};
+
+namespace pruefung {
+struct Befund;
+struct Pruefaufruf;
+} // namespace pruefung
+
 /// What the window shows of a run: a message box with the text, or the grid SG_Matrix.
 enum class Ergebnisart { Text, Gitter };
 
@@ -96,6 +114,14 @@ struct Befehl
     const Spurlesung *lesung;
     /// The task on the worksheet (UTF-8); "{start}" stands for the name of the start node.
     std::string_view aufgabe;
+    Familie familie;
+    /// The rule an answer's readable entries are checked by against the program's result; null
+    /// where answers are not checked by entries (the views, and the Euler test's yes or no).
+    pruefung::Befund (*pruefe)(const pruefung::Pruefaufruf &aufruf);
+    /// The start of the box text that says there is no result (empty where the box stays empty
+    /// then), and why an answer that says so is wrong when there is one.
+    std::string_view keinErgebnis;
+    std::string_view esGibtEins;
 };
 
 /// One top-level menu that holds commands of the table.

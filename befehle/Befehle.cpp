@@ -2,7 +2,7 @@
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 #include <cassert>
@@ -73,70 +73,6 @@ Gitter ListenAnsicht(const TGraph &graph)
             gitter.Zelle(i, static_cast<int>(r) + 1) = eintraege[r];
     }
     return gitter;
-}
-
-namespace {
-
-std::string textVon(Befehlsart art, const TGraph &graph, const std::string &starttext = "1")
-{
-    return FuehreAus(BefehlVon(art), graph, starttext).text;
-}
-
-} // namespace
-
-std::string ExistenzEulerkreisText(const TGraph &graph)
-{
-    return textVon(Befehlsart::ExistenzEulerkreis, graph);
-}
-
-std::string FindeEulerkreisText(const TGraph &graph)
-{
-    return textVon(Befehlsart::FindeEulerkreis, graph);
-}
-
-std::string TiefensucheText(const TGraph &graph)
-{
-    return textVon(Befehlsart::Tiefensuche, graph);
-}
-
-std::string TiefensucheMitStackText(const TGraph &graph)
-{
-    return textVon(Befehlsart::TiefensucheMitStack, graph);
-}
-
-std::string BreitensucheMitQueueText(const TGraph &graph)
-{
-    return textVon(Befehlsart::BreitensucheMitQueue, graph);
-}
-
-std::string HamiltonText(const TGraph &graph)
-{
-    return textVon(Befehlsart::Hamilton, graph);
-}
-
-std::string TSPText(const TGraph &graph)
-{
-    return textVon(Befehlsart::TSP, graph);
-}
-
-std::string DijkstraText(const TGraph &graph, const std::string &starttext)
-{
-    return textVon(Befehlsart::Dijkstra, graph, starttext);
-}
-
-std::string FindeEulerwegText(const TGraph &graph)
-{
-    return textVon(Befehlsart::FindeEulerweg, graph);
-}
-
-std::string KruskalText(const TGraph &graph)
-{
-    return textVon(Befehlsart::Kruskal, graph);
-}
-
-std::string PrimText(const TGraph &graph)
-{
-    return textVon(Befehlsart::Prim, graph);
 }
 
 Editierpuffer Oeffnen(const std::string &dateiname)

@@ -18,26 +18,6 @@ Gitter MatrixAnsicht(const TGraph &graph);
 /// weight ("B1"). The grid has as many rows as the longest list needs, at least 11.
 Gitter ListenAnsicht(const TGraph &graph);
 
-/// The texts of the message boxes, one function per menu command: the text of one run of its row
-/// of the command table.
-std::string ExistenzEulerkreisText(const TGraph &graph);
-std::string FindeEulerkreisText(const TGraph &graph);
-/// The Euler path with the separator "-", empty without edges; when there is none, "Nein, es
-/// gibt keinen Eulerweg! Grund: ..." with the odd nodes or that the edges fall apart.
-std::string FindeEulerwegText(const TGraph &graph);
-std::string TiefensucheText(const TGraph &graph);
-std::string TiefensucheMitStackText(const TGraph &graph);
-std::string BreitensucheMitQueueText(const TGraph &graph);
-std::string HamiltonText(const TGraph &graph);
-std::string TSPText(const TGraph &graph);
-/// The spanning tree's edges in the order taken, each followed by ", ", then "Gewicht: W"; for a
-/// graph in pieces a sentence naming them follows. Empty without nodes.
-std::string KruskalText(const TGraph &graph);
-std::string PrimText(const TGraph &graph);
-/// Dijkstra from the start node typed as `starttext` (converted by StrToInt; throws
-/// KonvertierungsFehler before any search, EingabeFehler for a number outside the node list).
-std::string DijkstraText(const TGraph &graph, const std::string &starttext);
-
 /// "Öffnen...": reads the file into a fresh graph and returns the lines that show it.
 Editierpuffer Oeffnen(const std::string &dateiname);
 /// "Speichern...": builds the graph from the lists, then writes it (nothing is written when the

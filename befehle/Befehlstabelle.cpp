@@ -3,9 +3,10 @@
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
 #include "befehle/Fundstellen.h"
+#include "befehle/Pruefbefund.h"
 #include "befehle/Schrittwerte.h"
 #include "befehle/Texte.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 #include <array>
@@ -15,18 +16,25 @@ namespace befehle {
 
 namespace {
 
+// The box texts that say there is no result; the rows name them too, so that an answer that says
+// the same is understood.
+constexpr std::string_view KeinEulerkreis = "Nein, es gibt keinen Eulerkreis!";
+constexpr std::string_view KeinEulerweg = "Nein, es gibt keinen Eulerweg!";
+constexpr std::string_view KeinHamiltonkreis = "Es gibt keinen Hamiltonkreis";
+constexpr std::string_view KeineRundreise = "Es gibt keine Rundreise";
+
 // The operations of the rows: each runs its graph operation once and writes the result.
 
 void existenzEulerkreis(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
     lauf.text = graph.ExistiertEulerkreis(beobachter) ? "Ja, es gibt einen Eulerkreis!"
-                                                      : "Nein, es gibt keinen Eulerkreis!";
+                                                      : std::string(KeinEulerkreis);
 }
 
 void findeEulerkreis(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
     graph.FindeEulerkreis(lauf.weg, beobachter);
-    lauf.text = lauf.weg.Anzahl == 0 && graph.KantenAnzahl > 0 ? "Nein, es gibt keinen Eulerkreis!"
+    lauf.text = lauf.weg.Anzahl == 0 && graph.KantenAnzahl > 0 ? std::string(KeinEulerkreis)
                                                                : Kantenfolgentext(lauf.weg, "-");
 }
 
@@ -61,13 +69,13 @@ void breitensucheMitQueue(const TGraph &graph, std::int32_t, TAblaufBeobachter *
 void hamilton(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
     graph.Hamiltonkreis(lauf.weg, beobachter);
-    lauf.text = lauf.weg.Anzahl == 0 ? "Es gibt keinen Hamiltonkreis" : Kantenfolgentext(lauf.weg, "-");
+    lauf.text = lauf.weg.Anzahl == 0 ? std::string(KeinHamiltonkreis) : Kantenfolgentext(lauf.weg, "-");
 }
 
 void tsp(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
     graph.Rundreise(lauf.weg, beobachter);
-    lauf.text = lauf.weg.Anzahl == 0 ? "Es gibt keine Rundreise" : Kantenfolgentext(lauf.weg, "-");
+    lauf.text = lauf.weg.Anzahl == 0 ? std::string(KeineRundreise) : Kantenfolgentext(lauf.weg, "-");
 }
 
 void dijkstra(const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
@@ -76,6 +84,8 @@ void dijkstra(const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobac
     lauf.text = Kantenfolgentext(lauf.weg, "-");
 }
 
+/// The Euler path with the separator "-", empty without edges; when there is none, "Nein, es gibt
+/// keinen Eulerweg! Grund: ..." with the odd nodes or that the edges fall apart.
 void findeEulerweg(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
     graph.FindeEulerweg(lauf.weg, beobachter);
@@ -120,39 +130,85 @@ void prim(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befe
         graph, baum, "der Baum spannt nur den Teil von " + Latin1NachUtf8(graph.Knoten[1]) + " auf");
 }
 
+// The rules of the rows for the entries of an answer (befehle/Pruefbefund.h).
+
+pruefung::Befund eulerkreisRegel(const pruefung::Pruefaufruf &a)
+{
+    return pruefung::PruefeEuler(true, a.pruefling, a.programm);
+}
+
+pruefung::Befund eulerwegRegel(const pruefung::Pruefaufruf &a)
+{
+    return pruefung::PruefeEuler(false, a.pruefling, a.programm);
+}
+
+template <pruefung::Suchart Art> pruefung::Befund suchRegel(const pruefung::Pruefaufruf &a)
+{
+    return pruefung::PruefeSuche(Art, a.jedeReihenfolge, a.pruefling, a.programm);
+}
+
+pruefung::Befund hamiltonRegel(const pruefung::Pruefaufruf &a)
+{
+    return pruefung::PruefeKreis(false, a.pruefling, a.programm);
+}
+
+pruefung::Befund rundreiseRegel(const pruefung::Pruefaufruf &a)
+{
+    return pruefung::PruefeKreis(true, a.pruefling, a.programm);
+}
+
+pruefung::Befund dijkstraRegel(const pruefung::Pruefaufruf &a)
+{
+    return pruefung::PruefeDijkstra(a.start, a.distanz, a.pruefling, a.programm);
+}
+
+pruefung::Befund kruskalRegel(const pruefung::Pruefaufruf &a)
+{
+    return pruefung::PruefeSpannbaum(false, a.pruefling, a.programm, a.gewicht);
+}
+
+pruefung::Befund primRegel(const pruefung::Pruefaufruf &a)
+{
+    return pruefung::PruefeSpannbaum(true, a.pruefling, a.programm, a.gewicht);
+}
+
+using pruefung::Suchart;
 using A = Befehlsart;
+using F = Familie;
+constexpr std::string_view Baumkanten = "Die Suche findet Baumkanten.";
+constexpr std::string_view Spannbaumkanten = "Der minimale Spannbaum hat Kanten.";
 using E = Ergebnisart;
 
 // clang-format off
 constexpr std::array befehle{
     //     art                      cli-Name             Menü                Titel                            objectName                   Ergebnis   leeren mitStart operation             lesung
-    //     Aufgabe auf dem Arbeitsblatt
+    //     Aufgabe auf dem Arbeitsblatt, Familie, Prüfregel, Text für kein Ergebnis, warum es doch eins gibt
     Befehl{A::ExistenzEulerkreis,   "existenz",          "MI_Eulerkreis",    "Prüfe Existenz",                "MI_ExistenzEulerkreis",     E::Text,   false, false,   existenzEulerkreis,   nullptr,
-        "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort."},
+        "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort.", F::Eulertest, nullptr, {}, {}},
     Befehl{A::FindeEulerkreis,      "eulerkreis",        "MI_Eulerkreis",    "Finde Eulerkreis",              "MI_FindeEulerkreis",        E::Text,   false, false,   findeEulerkreis,      &EulerLesung,
-        "Gib einen Eulerkreis des Graphen an."},
+        "Gib einen Eulerkreis des Graphen an.", F::Eulerkreis, eulerkreisRegel, KeinEulerkreis, "Es gibt einen Eulerkreis."},
     Befehl{A::Adjazenzmatrix,       "matrix",            "MI_Darstellung",   "Adjazenzmatrix",                "MI_Adjazenzmatrix",         E::Gitter, false, false,   adjazenzmatrix,       nullptr,
-        "Stelle die Adjazenzmatrix des Graphen auf."},
+        "Stelle die Adjazenzmatrix des Graphen auf.", F::Ansicht, nullptr, {}, {}},
     Befehl{A::Adjazenzliste,        "liste",             "MI_Darstellung",   "Adjazenzliste",                 "MI_Adjanzenzliste",         E::Gitter, true,  false,   adjazenzliste,        nullptr,
-        "Stelle die Adjazenzlisten des Graphen auf."},
+        "Stelle die Adjazenzlisten des Graphen auf.", F::Ansicht, nullptr, {}, {}},
     Befehl{A::Tiefensuche,          "tiefensuche",       "MI_Traversierung", "Tiefensuche",                   "MI_Tiefensuche",            E::Text,   false, false,   tiefensuche,          &TiefensucheLesung,
-        "Gib eine Tiefensuche ab {start} an."},
+        "Gib eine Tiefensuche ab {start} an.", F::Traversierung, suchRegel<Suchart::Rekursiv>, {}, Baumkanten},
     Befehl{A::TiefensucheMitStack,  "tiefensuche-stack", "MI_Traversierung", "Tiefensuche mit Stack",         "MI_Tiefensuche_mit_Stack",  E::Text,   false, false,   tiefensucheMitStack,  &StapelLesung,
-        "Gib eine Tiefensuche mit Stack ab {start} an und notiere den Stack nach jedem Schritt."},
+        "Gib eine Tiefensuche mit Stack ab {start} an und notiere den Stack nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Stapel>, {}, Baumkanten},
     Befehl{A::BreitensucheMitQueue, "breitensuche",      "MI_Traversierung", "Breitensuche mit Queue",        "MI_Breitensuche_mit_Queue", E::Text,   false, false,   breitensucheMitQueue, &SchlangeLesung,
-        "Gib eine Breitensuche mit Queue ab {start} an und notiere die Queue nach jedem Schritt."},
+        "Gib eine Breitensuche mit Queue ab {start} an und notiere die Queue nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Schlange>, {}, Baumkanten},
     Befehl{A::Hamilton,             "hamilton",          "MI_Rundreise",     "Hamilton",                      "MI_Hamilton",               E::Text,   false, false,   hamilton,             &HamiltonLesung,
-        "Suche einen Hamiltonkreis des Graphen ab {start}."},
+        "Suche einen Hamiltonkreis des Graphen ab {start}.", F::Kreissuche, hamiltonRegel, KeinHamiltonkreis, "Es gibt einen Hamiltonkreis."},
     Befehl{A::TSP,                  "tsp",               "MI_Rundreise",     "TSP",                           "MI_TSP",                    E::Text,   false, false,   tsp,                  &RundreiseLesung,
-        "Bestimme die leichteste Rundreise durch alle Knoten ab {start}."},
+        "Bestimme die leichteste Rundreise durch alle Knoten ab {start}.", F::Kreissuche, rundreiseRegel, KeineRundreise, "Es gibt eine Rundreise."},
     Befehl{A::Dijkstra,             "dijkstra",          "MI_KurzeWege",     "Dijkstra",                      "MI_Dijkstra",               E::Text,   false, true,    dijkstra,             &DijkstraLesung,
-        "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab {start}."},
+        "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab {start}.", F::Dijkstra, dijkstraRegel, {}, "Vom Start aus sind andere Knoten erreichbar."},
     Befehl{A::FindeEulerweg,        "eulerweg",          "MI_Weitere",       "Finde Eulerweg",                "MI_Eulerweg",               E::Text,   false, false,   findeEulerweg,        &EulerwegLesung,
-        "Gib einen Eulerweg des Graphen an."},
+        "Gib einen Eulerweg des Graphen an.", F::Eulerweg, eulerwegRegel, KeinEulerweg, "Es gibt einen Eulerweg."},
     Befehl{A::Kruskal,              "kruskal",           "MI_Weitere",       "Minimaler Spannbaum (Kruskal)", "MI_Kruskal",                E::Text,   false, false,   kruskal,              &KruskalLesung,
-        "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen."},
+        "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.", F::Spannbaum, kruskalRegel, {}, Spannbaumkanten},
     Befehl{A::Prim,                 "prim",              "MI_Weitere",       "Minimaler Spannbaum (Prim)",    "MI_Prim",                   E::Text,   false, false,   prim,                 &PrimLesung,
-        "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab {start}."},
+        "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab {start}.", F::Spannbaum, primRegel, {}, Spannbaumkanten},
 };
 
 constexpr std::array menues{
@@ -194,12 +250,17 @@ const Befehl *BefehlMitName(std::string_view name)
     return nullptr;
 }
 
-Befehlslauf FuehreAus(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
+Befehlslauf FuehreAus(
+    const Befehl &befehl, const TGraph &graph, const std::string &starttext, Aufzeichnung art)
 {
     Befehlslauf lauf;
     lauf.befehl = &befehl;
     if (befehl.mitStart)
         lauf.start = StrToInt(starttext);
+    if (art == Aufzeichnung::OhneAblauf) {
+        befehl.operation(graph, lauf.start, nullptr, lauf);
+        return lauf;
+    }
     TAblaufAufzeichnung aufzeichnung;
     befehl.operation(graph, lauf.start, &aufzeichnung, lauf);
     lauf.schritte = std::move(aufzeichnung.Schritte);

@@ -23,10 +23,15 @@ const Befehl &BefehlVon(Befehlsart art);
 /// The row whose graphen-cli name is `name`, or null.
 const Befehl *BefehlMitName(std::string_view name);
 
+/// Whether a run records its trace. Without it only the result is there (text or grid and edge
+/// sequence), the same as with it; the searches on ten nodes run several times as fast so.
+enum class Aufzeichnung { MitAblauf, OhneAblauf };
+
 /// Runs the command once on `graph` with a recording observer: its result, its trace and how the
-/// drawing marks it. `starttext` is read (StrToInt) only when the command asks for a start node;
-/// KonvertierungsFehler or EingabeFehler (a node number outside the node list) are thrown before
-/// any step.
-Befehlslauf FuehreAus(const Befehl &befehl, const TGraph &graph, const std::string &starttext = "1");
+/// drawing marks it; with Aufzeichnung::OhneAblauf the result alone. `starttext` is read
+/// (StrToInt) only when the command asks for a start node; KonvertierungsFehler or EingabeFehler
+/// (a node number outside the node list) are thrown before any step.
+Befehlslauf FuehreAus(const Befehl &befehl, const TGraph &graph, const std::string &starttext = "1",
+    Aufzeichnung aufzeichnung = Aufzeichnung::MitAblauf);
 
 } // namespace befehle

@@ -1,6 +1,6 @@
 #include "befehle/Editierpuffer.h"
 
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 

@@ -1,4 +1,5 @@
 #include "befehle/Pruefbefund.h"
+#include "datei/Zeichensatz.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 #include "befehle/Pruefbefund.h"
 
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 
 #include <algorithm>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the checks of the single commands share: the finding of a check and a few texts. Used only
-// inside the command layer, by befehle/Antwortpruefung.cpp and the checks it calls.
+// inside the command layer: by befehle/Antwortpruefung.cpp, the checks it calls, and the command
+// table, whose rows name their rules.
 
 #include "befehle/Antwort.h"
 #include "befehle/Befehl.h"
@@ -70,9 +71,13 @@ std::vector<char> Startnamen(const TKantenfolge &weg);
 
 /// Finde Eulerkreis (`geschlossen` true) and Finde Eulerweg (false).
 Befund PruefeEuler(bool geschlossen, const Pruefling &pruefling, const TKantenfolge &programm);
+/// The three searches: the recursive depth-first search, the one with a stack, the breadth-first
+/// search with a queue.
+enum class Suchart { Rekursiv, Stapel, Schlange };
+
 /// The three searches. `programm` is the program's own result.
 Befund PruefeSuche(
-    Befehlsart befehl, bool jedeReihenfolge, const Pruefling &pruefling, const TKantenfolge &programm);
+    Suchart art, bool jedeReihenfolge, const Pruefling &pruefling, const TKantenfolge &programm);
 /// Hamilton (`rundreise` false) and TSP (`rundreise` true).
 Befund PruefeKreis(bool rundreise, const Pruefling &pruefling, const TKantenfolge &programm);
 /// Dijkstra from node number `start` (1..KnotenAnzahl); `distanz` holds the program's distances
@@ -84,6 +89,19 @@ Befund PruefeDijkstra(std::int32_t start, const std::vector<std::int64_t> &dista
 /// node 1's piece). `gewicht` is the weight that the answer states after its entries.
 Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TKantenfolge &programm,
     const Gewichtsangabe &gewicht);
+/// What the rule of a command (Befehl::pruefe) gets: the entries, the program's result, the start
+/// node number, the program's distances (Dijkstra; Unendlich for a node not reached), the weight
+/// the answer states after its entries (spanning trees) and whether any order of the search counts.
+struct Pruefaufruf
+{
+    const Pruefling &pruefling;
+    const TKantenfolge &programm;
+    std::int32_t start;
+    const std::vector<std::int64_t> &distanz;
+    const Gewichtsangabe &gewicht;
+    bool jedeReihenfolge;
+};
+
 /// Why the weight that an answer states is wrong when its edges weigh `summe`; empty when the
 /// answer states none or the right one.
 std::string GewichtGrund(const Gewichtsangabe &gewicht, std::int64_t summe);

@@ -1,4 +1,5 @@
 #include "befehle/Pruefbefund.h"
+#include "datei/Zeichensatz.h"
 
 #include <algorithm>
 #include <deque>
@@ -14,8 +15,6 @@
 namespace befehle::pruefung {
 
 namespace {
-
-enum class Suchart { Rekursiv, Stapel, Schlange };
 
 struct Suchstand
 {
@@ -191,18 +190,6 @@ private:
     TAdjazenzmatrix m_matrix;
 };
 
-Suchart SuchartVon(Befehlsart befehl)
-{
-    switch (befehl) {
-    case Befehlsart::TiefensucheMitStack:
-        return Suchart::Stapel;
-    case Befehlsart::BreitensucheMitQueue:
-        return Suchart::Schlange;
-    default:
-        return Suchart::Rekursiv;
-    }
-}
-
 bool gleicheNamen(const Antworteintrag &eintrag, const TKante &kante)
 {
     return eintrag.Von == kante.Von && eintrag.Nach == kante.Nach;
@@ -331,9 +318,9 @@ private:
 } // namespace
 
 Befund PruefeSuche(
-    Befehlsart befehl, bool jedeReihenfolge, const Pruefling &pruefling, const TKantenfolge &programm)
+    Suchart art, bool jedeReihenfolge, const Pruefling &pruefling, const TKantenfolge &programm)
 {
-    const Suche suche(pruefling.graph, SuchartVon(befehl));
+    const Suche suche(pruefling.graph, art);
     if (!jedeReihenfolge)
         return pruefeStreng(suche, pruefling, programm);
 

@@ -1,6 +1,6 @@
 #include "befehle/Zeichenbearbeitung.h"
 
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 

@@ -91,8 +91,7 @@ void BM_NeuzeichnenUndMalen(benchmark::State &state)
     auto *zeichnung = fenster.findChild<TZeichnungsfenster *>();
     // The marks of a search, as a command hands them over (without its box).
     const auto graph = befehle::GraphAusMemos(fenster.puffer());
-    zeichnung->ZeigeLauf(
-        *graph, befehle::FuehreAus(befehle::BefehlVon(befehle::Befehlsart::Tiefensuche), *graph));
+    zeichnung->ZeigeLauf(*graph, befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *graph));
     QCoreApplication::processEvents();
     for (auto _ : state) {
         zeichnung->Zeichne();

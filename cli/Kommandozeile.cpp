@@ -132,8 +132,11 @@ int Ausfuehren(
             // leaves standard output empty.
             const befehle::Editierpuffer puffer = Oeffne(argumente[1], ein);
             const auto graph = befehle::GraphAusMemos(puffer);
+            // The trace is recorded only to be printed: without it the searches take a fraction
+            // of the time.
             const befehle::Befehlslauf lauf
-                = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1");
+                = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1",
+                    mitAblauf ? befehle::Aufzeichnung::MitAblauf : befehle::Aufzeichnung::OhneAblauf);
             if (mitAblauf)
                 for (const std::string &zeile : befehle::AblaufText(*graph, lauf.schritte))
                     aus << zeile << '\n';

@@ -1,10 +1,11 @@
 #include "cli/Standardstroeme.h"
 
 #include "befehle/Texte.h"
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
 
 #include <cerrno>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -14,19 +15,26 @@ namespace {
 
 constexpr std::size_t Puffergroesse = 64 * 1024;
 
+/// A buffer left uncleared: only the bytes that are read or written touch its memory, so that a
+/// short run does not pay for three cleared buffers at its start.
+std::unique_ptr<char[]> NeuerPuffer()
+{
+    return std::make_unique_for_overwrite<char[]>(Puffergroesse);
+}
+
 } // namespace
 
 Eingabepuffer::Eingabepuffer(int fd)
     : m_fd(fd)
-    , m_puffer(Puffergroesse)
+    , m_puffer(NeuerPuffer())
 { }
 
 Eingabepuffer::int_type Eingabepuffer::underflow()
 {
     for (;;) {
-        const ssize_t n = ::read(m_fd, m_puffer.data(), m_puffer.size());
+        const ssize_t n = ::read(m_fd, m_puffer.get(), Puffergroesse);
         if (n > 0) {
-            setg(m_puffer.data(), m_puffer.data(), m_puffer.data() + n);
+            setg(m_puffer.get(), m_puffer.get(), m_puffer.get() + n);
             return traits_type::to_int_type(m_puffer[0]);
         }
         if (n == 0)
@@ -38,9 +46,9 @@ Eingabepuffer::int_type Eingabepuffer::underflow()
 
 Ausgabepuffer::Ausgabepuffer(int fd)
     : m_fd(fd)
-    , m_puffer(Puffergroesse)
+    , m_puffer(NeuerPuffer())
 {
-    setp(m_puffer.data(), m_puffer.data() + m_puffer.size());
+    setp(m_puffer.get(), m_puffer.get() + Puffergroesse);
 }
 
 Ausgabepuffer::~Ausgabepuffer()
@@ -63,7 +71,7 @@ bool Ausgabepuffer::leere()
         daten += n;
         offen -= static_cast<std::size_t>(n);
     }
-    setp(m_puffer.data(), m_puffer.data() + m_puffer.size());
+    setp(m_puffer.get(), m_puffer.get() + Puffergroesse);
     return m_fehlernummer == 0;
 }
 

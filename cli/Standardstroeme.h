@@ -1,7 +1,7 @@
 #pragma once
 
+#include <memory>
 #include <streambuf>
-#include <vector>
 
 /// The standard streams of graphen-cli, read and written through their file descriptors, so that
 /// a failure of either is known with its error number instead of being lost in std::cin or
@@ -20,7 +20,7 @@ protected:
 
 private:
     int m_fd;
-    std::vector<char> m_puffer;
+    std::unique_ptr<char[]> m_puffer;
 };
 
 /// Writes a file descriptor. The first failed write is remembered with its error number, and
@@ -43,7 +43,7 @@ private:
 
     int m_fd;
     int m_fehlernummer = 0;
-    std::vector<char> m_puffer;
+    std::unique_ptr<char[]> m_puffer;
 };
 
 /// The exit status of graphen-cli once the command has returned `status`: when its result or

@@ -3,7 +3,7 @@
 #include "fuzz/orakel/Orakel.h"
 
 #include "befehle/Texte.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 
 #include <cstdio>
 
@@ -36,7 +36,7 @@ bool MeldungIst(const Fehler &fehler, const std::string &meldung)
 
 std::string KonvertierungsMeldung(const std::string &text)
 {
-    const std::vector<std::string> zeichen = befehle::Utf8Zeichen(text);
+    const std::vector<std::string> zeichen = Utf8Zeichen(text);
     std::string zitat;
     for (std::size_t i = 0; i < zeichen.size() && i < 40; ++i)
         zitat += zeichen[i];

@@ -6,10 +6,10 @@
 // circuit or none, a single lightest round trip when one is asked for, and loops and parallel lines
 // only where they are allowed. libFuzzer's time limit bounds each wish.
 
+#include "aufgabe/Aufgabe.h"
 #include "befehle/Aufgabe.h"
 #include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
-#include "graph/Aufgabe.h"
 #include "graph/Fehler.h"
 
 #include <cstddef>

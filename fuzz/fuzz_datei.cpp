@@ -4,6 +4,7 @@
 // to read as UTF-8.
 
 #include "befehle/Editierpuffer.h"
+#include "datei/Zeichensatz.h"
 #include "fuzz/Pruefungen.h"
 #include "graph/Fehler.h"
 #include "graph/U_Graph.h"

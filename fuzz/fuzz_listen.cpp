@@ -4,7 +4,7 @@
 // The window only hands over valid UTF-8, but the command layer must cope with any bytes.
 
 #include "befehle/Editierpuffer.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 #include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
 #include "graph/Fehler.h"
@@ -30,8 +30,7 @@ void PruefeAufbau(const befehle::Editierpuffer &puffer, const TGraph &graph)
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
         PRUEFE(puffer.Knoten[static_cast<std::size_t>(i - 1)].starts_with(Name(graph.Knoten[i])));
     for (int k = 1; k <= graph.KantenAnzahl; ++k) {
-        const std::vector<std::string> zeichen
-            = befehle::Utf8Zeichen(puffer.Kanten[static_cast<std::size_t>(k - 1)]);
+        const std::vector<std::string> zeichen = Utf8Zeichen(puffer.Kanten[static_cast<std::size_t>(k - 1)]);
         const TKante &kante = graph.Kanten[k];
         PRUEFE(zeichen.size() >= 1 ? zeichen[0] == Name(kante.Von) : kante.Von == ' ');
         PRUEFE(zeichen.size() >= 2 ? zeichen[1] == Name(kante.Nach) : kante.Nach == ' ');

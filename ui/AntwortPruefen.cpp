@@ -1,7 +1,10 @@
 #include "ui/AntwortPruefen.h"
 
+#include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
+#include "blatt/Farbe.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -13,8 +16,8 @@
 
 namespace {
 
-const QColor Richtig(0x1a, 0x7f, 0x37);
-const QColor Falsch(0xa5, 0x0f, 0x15);
+const QColor Richtig = AlsQColor(zeichnung::farben::Richtig);
+const QColor Falsch = AlsQColor(zeichnung::farben::Warnung);
 
 QString Text(std::string_view utf8)
 {
@@ -84,6 +87,8 @@ TAntwortPruefen::TAntwortPruefen(const QFont &schrift, QWidget *parent)
         LoescheUrteil();
     });
     connect(Antwort, &QPlainTextEdit::textChanged, this, &TAntwortPruefen::LoescheUrteil);
+    for (QAbstractButton *knopf : findChildren<QAbstractButton *>())
+        knopf->setToolTip(Text(befehle::Knopftipp(knopf->objectName().toStdString())));
     BefehlGewaehlt();
     resize(420, 300);
 }

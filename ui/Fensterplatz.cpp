@@ -16,6 +16,9 @@ namespace {
 // gaps, as window managers draw them.
 constexpr int TitelleisteOhneText = 160;
 
+// The gap between the main window and a window placed beside it.
+constexpr int Luecke = 12;
+
 } // namespace
 
 QRect InBereich(QRect rahmen, const QRect &bereich)
@@ -27,16 +30,43 @@ QRect InBereich(QRect rahmen, const QRect &bereich)
     return rahmen;
 }
 
-void PlatziereImBildschirm(QWidget *fenster, const QWidget *neben, QPoint wunsch)
+QRect PlatzNeben(const QRect &haupt, const QRect &leiste, const QRect &listen, QSize wunsch, QSize mindest,
+    const QRect &bereich)
 {
-    const QRect aussen = neben->frameGeometry();
-    const QRect innen = neben->geometry();
-    const QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(),
-        aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
-    const QRect rahmen
-        = InBereich(QRect(wunsch, fenster->size().grownBy(rand)), neben->screen()->availableGeometry());
-    fenster->resize(rahmen.size().shrunkBy(rand));
-    fenster->move(rahmen.topLeft());
+    struct Raum
+    {
+        QRect platz;
+        bool waagrecht; // beside the main window: level with its top edge, else with its left edge
+    };
+    const Raum raeume[] = {
+        { QRect(QPoint(haupt.right() + 1 + Luecke, bereich.top()), bereich.bottomRight()), true },
+        { QRect(QPoint(bereich.left(), haupt.bottom() + 1 + Luecke), bereich.bottomRight()), false },
+        { QRect(bereich.topLeft(), QPoint(haupt.left() - 1 - Luecke, bereich.bottom())), true },
+        { QRect(QPoint(listen.right() + 1 + Luecke, leiste.bottom() + 1 + Luecke), bereich.bottomRight()),
+            true },
+        { QRect(QPoint(bereich.left(), listen.bottom() + 1 + Luecke), bereich.bottomRight()), false },
+    };
+    const Raum *groesster = nullptr;
+    for (const Raum &raum : raeume) {
+        const QRect &r = raum.platz;
+        if (r.width() >= mindest.width() && r.height() >= mindest.height()) {
+            const QSize groesse = wunsch.expandedTo(mindest).boundedTo(r.size());
+            QRect rahmen(r.topLeft(), groesse);
+            if (raum.waagrecht)
+                rahmen.moveTop(std::clamp(haupt.top(), r.top(), r.bottom() - groesse.height() + 1));
+            else
+                rahmen.moveLeft(std::clamp(haupt.left(), r.left(), r.right() - groesse.width() + 1));
+            return rahmen;
+        }
+        const auto flaeche = [](const QRect &q) {
+            return q.isValid() ? static_cast<long long>(q.width()) * q.height() : 0LL;
+        };
+        if (!groesster || flaeche(r) > flaeche(groesster->platz))
+            groesster = &raum;
+    }
+    // A screen too small for both windows side by side: the drawing as large as it asks for, as
+    // near the largest room as the screen allows.
+    return InBereich(QRect(groesster->platz.topLeft(), wunsch.expandedTo(mindest)), bereich);
 }
 
 void MacheBreitFuerTitel(QMessageBox &box)

@@ -13,10 +13,16 @@ class QWidget;
 /// that already lies inside stays where it is.
 QRect InBereich(QRect rahmen, const QRect &bereich);
 
-/// Places `fenster`, a window not shown yet, with its frame at `wunsch`, or as near to it as the
-/// available area of the screen of `neben` allows (see InBereich). The frame of `neben`, a window
-/// already shown, stands in for the frame that the window manager will give `fenster`.
-void PlatziereImBildschirm(QWidget *fenster, const QWidget *neben, QPoint wunsch);
+/// Where a window with a frame of size `wunsch` goes beside a main window whose frame is `haupt`,
+/// so that it covers neither the main window's menu bar `leiste` nor its lists `listen` (frames and
+/// parts in screen coordinates, all inside the available area `bereich`). Tried in turn: right of
+/// the main window, below it, left of it, right of its lists and below its menu bar, below its
+/// lists; the first room that holds `mindest` takes the window, as large as `wunsch` where the room
+/// allows, its top (or left) edge level with the main window's where it can be. When no room holds
+/// `mindest`, the window keeps `wunsch` (at least `mindest`) and starts at the largest room, moved
+/// and made smaller only as far as `bereich` needs (InBereich).
+QRect PlatzNeben(const QRect &haupt, const QRect &leiste, const QRect &listen, QSize wunsch, QSize mindest,
+    const QRect &bereich);
 
 /// Makes `box` wide enough that a window manager's title bar shows its caption whole beside the
 /// window's icon and buttons. Call it when the box is set up, just before it is shown.

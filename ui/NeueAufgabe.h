@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/Aufgabe.h"
+#include "aufgabe/Aufgabe.h"
 
 #include <QDialog>
 

@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
+class QToolButton;
 class TAntwortPruefen;
 class TZeichnungsfenster;
 
@@ -58,6 +59,12 @@ public:
     QPlainTextEdit *M_Knoten;
     QPlainTextEdit *M_Kanten;
     QTableWidget *SG_Matrix;
+    /// The buttons in the band under the lists and the grid: "Zeichnung" opens the drawing, the
+    /// other two open the menus "Weitere Algorithmen" and "Übung" of the menu bar, which a window
+    /// of the default size shows only behind its overflow arrow.
+    QToolButton *TB_Zeichnung;
+    QToolButton *TB_Weitere;
+    QToolButton *TB_Uebung;
     /// The file dialogs "Öffnen" and "Speichern unter", made when first used: the window's first
     /// frame does not wait for them. Each keeps the last name chosen for the window's life.
     QFileDialog *OD();
@@ -77,6 +84,9 @@ public slots:
     void MI_HamiltonClick();
     void MI_TSPClick();
     void MI_DijkstraClick();
+    void MI_EulerwegClick();
+    void MI_KruskalClick();
+    void MI_PrimClick();
     void MI_NeueAufgabeClick();
     void MI_ArbeitsblattClick();
     void MI_AntwortPruefenClick();
@@ -89,6 +99,7 @@ private:
     void BaueListen();
     void BaueGitter();
     void BaueMenue();
+    void BaueKnoepfe();
     QFileDialog *NeuerDateidialog(const char *name, const QString &titel, int modus);
     QMenu *NeuesMenue(const char *name, const QString &titel);
     QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
@@ -103,6 +114,12 @@ private:
     /// Runs a row of the command table on the lists and shows its result in the box or the grid,
     /// and in the drawing when it is open.
     void FuehreBefehlAus(const befehle::Befehl &befehl);
+    /// The same for the row whose menu item has the objectName `objektname`.
+    void FuehreBefehlAus(std::string_view objektname);
+    /// The handler of the command item with the objectName `objektname` (MI_TiefensucheClick for
+    /// "MI_Tiefensuche"); null for a row that has none, whose item runs its row directly.
+    using Handler = void (TForm1::*)();
+    static Handler Befehlshandler(std::string_view objektname);
     /// The start node as typed into the input box "Startknoten"; "1" when it is cancelled.
     std::string FrageStart();
     /// The result box of a command: the text with one "OK" button.
@@ -114,15 +131,18 @@ private:
     void PruefeAntwort();
     /// An arc clicked in the drawing while the dialog is open: one more entry of the answer.
     void AntwortMitKante(char von, char nach);
-    /// Lets the drawing report clicked arcs to the dialog while both are open.
+    /// Lets the drawing report clicked arcs to the dialog while both are open, and keeps the dialog
+    /// in front of the drawing.
     void VerbindeUebung();
+    /// Places the drawing window, not shown yet, beside the main window (ui/Fensterplatz.h).
+    void PlatziereZeichnung();
     /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
     void RahmenEinpassen();
 
     bool m_rahmenEingepasst = false;
     QFileDialog *m_od = nullptr;
     QFileDialog *m_sd = nullptr;
-    QFileDialog *m_blattDialog = nullptr; ///< where the worksheet is saved, made when first used
+    QString m_blattDatei; ///< the PDF file the last worksheet was printed to, empty for none
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
     /// The places of the drawing's nodes, kept for a window opened again; cleared when a file is
     /// opened, so that its graph gets a fresh placement.

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QWindow>
 
 void TForm1::BaueAntwortPruefen()
 {
@@ -44,6 +45,13 @@ void TForm1::VerbindeUebung()
     connect(m_zeichnung, &TZeichnungsfenster::KanteGeklickt, this, &TForm1::AntwortMitKante,
         Qt::UniqueConnection);
     m_zeichnung->MeldeKanten(m_antwortPruefen->isVisible());
+    // A window manager keeps a window in front of the one it is transient for: while the drawing
+    // is open, the dialog stays in front of it, also when an edge is clicked there.
+    if (m_zeichnung->isVisible() && m_antwortPruefen->isVisible()) {
+        m_antwortPruefen->winId();
+        m_zeichnung->winId();
+        m_antwortPruefen->windowHandle()->setTransientParent(m_zeichnung->windowHandle());
+    }
 }
 
 void TForm1::PruefeAntwort()
@@ -72,4 +80,5 @@ void TForm1::AntwortMitKante(char von, char nach)
         m_antwortPruefen->Antwort->setPlainText(QString::fromStdString(text));
         m_antwortPruefen->Antwort->moveCursor(QTextCursor::End);
     });
+    m_antwortPruefen->raise();
 }

@@ -2,19 +2,29 @@
 
 #include "ui/Unit1.h"
 
+#include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
+#include "ui/Fensterplatz.h"
 #include "ui/Zeichnungsfenster.h"
 
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <cassert>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -71,16 +81,56 @@ void TForm1::BaueMenue()
         QMenu *menue = NeuesMenue(std::string(m.objektname).c_str(), Text(m.titel));
         for (const befehle::Befehl &befehl : befehle::Befehle())
             if (befehl.menue == m.objektname) {
+                const Handler handler = Befehlshandler(befehl.objektname);
                 QAction *punkt
-                    = NeuerPunkt(menue, std::string(befehl.objektname).c_str(), Text(befehl.titel), nullptr);
-                connect(punkt, &QAction::triggered, this,
-                    [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
+                    = NeuerPunkt(menue, std::string(befehl.objektname).c_str(), Text(befehl.titel), handler);
+                if (!handler)
+                    connect(punkt, &QAction::triggered, this,
+                        [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
             }
         if (m.objektname == "MI_Darstellung")
             NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
     }
     BaueUebung();
     BaueAntwortPruefen();
+}
+
+void TForm1::BaueKnoepfe()
+{
+    // One row in the free band under the lists and the grid, from the left edge of the node list
+    // to the right edge of the grid.
+    constexpr int Oben = 262;
+    constexpr int Hoehe = 25;
+    constexpr int Breite = 145;
+    constexpr int Abstand = 8;
+    int links = 24;
+    auto neuerKnopf = [this, &links](const char *name) {
+        auto *knopf = new QToolButton(centralWidget());
+        knopf->setObjectName(QLatin1String(name));
+        knopf->setGeometry(links, Oben, Breite, Hoehe);
+        knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        knopf->setToolTip(Text(befehle::Knopftipp(name)));
+        links += Breite + Abstand;
+        return knopf;
+    };
+    TB_Zeichnung = neuerKnopf("TB_Zeichnung");
+    TB_Zeichnung->setText(findChild<QAction *>(QStringLiteral("MI_Zeichnung"))->text());
+    connect(
+        TB_Zeichnung, &QToolButton::clicked, this, [this] { Ausfuehren([this] { MI_ZeichnungClick(); }); });
+    // The same menus as in the menu bar, not copies: an item added there shows here too.
+    auto mitMenue = [this, &neuerKnopf](const char *name, const char *menue) {
+        QToolButton *knopf = neuerKnopf(name);
+        QMenu *m = findChild<QMenu *>(QLatin1String(menue), Qt::FindDirectChildrenOnly);
+        knopf->setMenu(m);
+        knopf->setText(m->title());
+        knopf->setPopupMode(QToolButton::InstantPopup);
+        return knopf;
+    };
+    TB_Weitere = mitMenue("TB_Weitere", "MI_Weitere");
+    TB_Uebung = mitMenue("TB_Uebung", "MI_Uebung");
+    setTabOrder(SG_Matrix, TB_Zeichnung);
+    setTabOrder(TB_Zeichnung, TB_Weitere);
+    setTabOrder(TB_Weitere, TB_Uebung);
 }
 
 void TForm1::Ausfuehren(const std::function<void()> &befehl)
@@ -150,56 +200,125 @@ void TForm1::MI_ZeichnungClick()
         m_zeichnung->TeilePlaetze(m_knotenplaetze);
         for (QPlainTextEdit *liste : { M_Knoten, M_Kanten })
             connect(liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnungsfenster::ListenGeaendert);
+        QList<QMenu *> menues;
+        for (QAction *menue : menuBar()->actions())
+            if (menue->menu())
+                menues << menue->menu();
+        m_zeichnung->SetzeMenues(menues);
         // A new window shows the last command's result and trace while the lists are as it read them.
         if (m_letzterLauf && m_letzterLauf->listen == puffer())
             m_zeichnung->ZeigeLauf(m_letzterLauf->graph, m_letzterLauf->lauf);
-        VerbindeUebung();
+        PlatziereZeichnung();
     }
     // Raised also from the task bar: a minimised window comes back as it was before.
     m_zeichnung->setWindowState(m_zeichnung->windowState() & ~Qt::WindowMinimized);
     m_zeichnung->show();
     m_zeichnung->raise();
     m_zeichnung->activateWindow();
+    VerbindeUebung();
 }
 
-// The handlers of the command items: each runs its row of the command table.
+void TForm1::PlatziereZeichnung()
+{
+    // The window manager gives the drawing the frame it gave this window.
+    const QRect aussen = frameGeometry();
+    const QRect innen = geometry();
+    const QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(),
+        aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    auto aufBildschirm
+        = [](const QWidget *teil) { return QRect(teil->mapToGlobal(QPoint(0, 0)), teil->size()); };
+    QRect listen = aufBildschirm(Label1);
+    for (const QWidget *teil : { static_cast<QWidget *>(Label2), static_cast<QWidget *>(M_Knoten),
+             static_cast<QWidget *>(M_Kanten) })
+        listen |= aufBildschirm(teil);
+    const QRect rahmen
+        = PlatzNeben(aussen, aufBildschirm(menuBar()), listen, m_zeichnung->size().grownBy(rand),
+            m_zeichnung->minimumSizeHint().grownBy(rand), screen()->availableGeometry());
+    m_zeichnung->resize(rahmen.size().shrunkBy(rand));
+    m_zeichnung->move(rahmen.topLeft());
+}
+
+// The handlers of the command items: each runs the row of its item in the command table.
+TForm1::Handler TForm1::Befehlshandler(std::string_view objektname)
+{
+    static constexpr std::pair<std::string_view, Handler> handler[] = {
+        { "MI_ExistenzEulerkreis", &TForm1::MI_ExistenzEulerkreisClick },
+        { "MI_FindeEulerkreis", &TForm1::MI_FindeEulerkreisClick },
+        { "MI_Adjazenzmatrix", &TForm1::MI_AdjazenzmatrixClick },
+        { "MI_Adjanzenzliste", &TForm1::MI_AdjanzenzlisteClick },
+        { "MI_Tiefensuche", &TForm1::MI_TiefensucheClick },
+        { "MI_Tiefensuche_mit_Stack", &TForm1::MI_Tiefensuche_mit_StackClick },
+        { "MI_Breitensuche_mit_Queue", &TForm1::MI_Breitensuche_mit_QueueClick },
+        { "MI_Hamilton", &TForm1::MI_HamiltonClick },
+        { "MI_TSP", &TForm1::MI_TSPClick },
+        { "MI_Dijkstra", &TForm1::MI_DijkstraClick },
+        { "MI_Eulerweg", &TForm1::MI_EulerwegClick },
+        { "MI_Kruskal", &TForm1::MI_KruskalClick },
+        { "MI_Prim", &TForm1::MI_PrimClick },
+    };
+    for (const auto &[name, h] : handler)
+        if (name == objektname)
+            return h;
+    return nullptr;
+}
+
+void TForm1::FuehreBefehlAus(std::string_view objektname)
+{
+    for (const befehle::Befehl &befehl : befehle::Befehle())
+        if (befehl.objektname == objektname)
+            return FuehreBefehlAus(befehl);
+    assert(!"a handler without a row");
+}
+
 void TForm1::MI_ExistenzEulerkreisClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::ExistenzEulerkreis));
+    FuehreBefehlAus("MI_ExistenzEulerkreis");
 }
 void TForm1::MI_FindeEulerkreisClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::FindeEulerkreis));
+    FuehreBefehlAus("MI_FindeEulerkreis");
 }
 void TForm1::MI_AdjazenzmatrixClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzmatrix));
+    FuehreBefehlAus("MI_Adjazenzmatrix");
 }
 void TForm1::MI_AdjanzenzlisteClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Adjazenzliste));
+    FuehreBefehlAus("MI_Adjanzenzliste");
 }
 void TForm1::MI_TiefensucheClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Tiefensuche));
+    FuehreBefehlAus("MI_Tiefensuche");
 }
 void TForm1::MI_Tiefensuche_mit_StackClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TiefensucheMitStack));
+    FuehreBefehlAus("MI_Tiefensuche_mit_Stack");
 }
 void TForm1::MI_Breitensuche_mit_QueueClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::BreitensucheMitQueue));
+    FuehreBefehlAus("MI_Breitensuche_mit_Queue");
 }
 void TForm1::MI_HamiltonClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Hamilton));
+    FuehreBefehlAus("MI_Hamilton");
 }
 void TForm1::MI_TSPClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::TSP));
+    FuehreBefehlAus("MI_TSP");
 }
 void TForm1::MI_DijkstraClick()
 {
-    FuehreBefehlAus(befehle::BefehlVon(befehle::Befehlsart::Dijkstra));
+    FuehreBefehlAus("MI_Dijkstra");
+}
+void TForm1::MI_EulerwegClick()
+{
+    FuehreBefehlAus("MI_Eulerweg");
+}
+void TForm1::MI_KruskalClick()
+{
+    FuehreBefehlAus("MI_Kruskal");
+}
+void TForm1::MI_PrimClick()
+{
+    FuehreBefehlAus("MI_Prim");
 }

@@ -1,20 +1,28 @@
 // The drawing window: its parts, how it follows the lists, the steps of the trace and the dragging
-// of nodes. The scene is painted in ZeichnungSzene.cpp, saved and printed in ZeichnungExport.cpp,
-// the panel "Ablauf" filled in ZeichnungAblauf.cpp.
+// of nodes. The scene is painted in ZeichnungsfensterSzene.cpp, saved and printed in
+// ZeichnungsfensterExport.cpp, the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
 
 #include "ui/Zeichnungsfenster.h"
 
+#include "befehle/Ablauf.h"
+#include "befehle/Bedientexte.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
+#include "blatt/Farbe.h"
 #include "graph/Fehler.h"
-#include "ui/Fensterplatz.h"
+#include "graph/Umwandlung.h"
 #include "ui/Meldezeile.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QUndoStack>
@@ -26,11 +34,10 @@
 
 namespace {
 
-// The first place and size of the window: beside the main window, as high as it and more, with
-// room for the panel "Ablauf" under the drawing.
+// The size the window asks for at first, with room for the panel "Ablauf" under the drawing; the
+// main window places it where the screen has room.
 constexpr int Breite = 900;
 constexpr int Hoehe = 820;
-constexpr int AbstandZumHauptfenster = 12;
 
 // The least room the layout is asked to fill, so that a small window scrolls rather than crowds.
 constexpr double MindestBreite = 240;
@@ -71,6 +78,9 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     if (parent)
         setWindowIcon(parent->windowIcon());
 
+    Menueleiste = new QMenuBar(this);
+    Menueleiste->setObjectName(QStringLiteral("Menueleiste"));
+
     Szene = new QGraphicsScene(this);
     Szene->setObjectName(QStringLiteral("Szene"));
     Szene->setItemIndexMethod(QGraphicsScene::NoIndex); // rebuilt far more often than searched
@@ -90,7 +100,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     NichtGezeichnet = neuesLabel("NichtGezeichnet");
     Meldung = neuesLabel("Meldung");
     QPalette rot = Meldung->palette();
-    rot.setColor(QPalette::WindowText, QColor(0xa5, 0x0f, 0x15));
+    rot.setColor(QPalette::WindowText, AlsQColor(zeichnung::farben::Warnung));
     Meldung->setPalette(rot);
     Schrittstand = neuesLabel("Schrittstand");
     Schrittstand->setWordWrap(false);
@@ -155,12 +165,15 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     teiler->setObjectName(QStringLiteral("Teiler"));
     teiler->setChildrenCollapsible(false);
     teiler->addWidget(oben);
-    teiler->addWidget(BaueAblauf());
+    Ablauf = new TAblaufpanel(this);
+    connect(Ablauf, &TAblaufpanel::Kopieren, this, [this] { Sicher([this] { AblaufKopierenClick(); }); });
+    teiler->addWidget(Ablauf);
     // The panel keeps the height its contents need; all other room goes to the drawing, so that
     // no blank band opens in the panel. The splitter lets the user share it otherwise.
     teiler->setStretchFactor(0, 1);
     teiler->setStretchFactor(1, 0);
     auto *ganz = new QVBoxLayout(this);
+    ganz->setMenuBar(Menueleiste);
     ganz->addWidget(teiler);
 
     BaueDialog();
@@ -182,16 +195,52 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
         Zeichne();
     });
 
+    for (QAbstractButton *mitTipp : findChildren<QAbstractButton *>()) {
+        const std::string_view tipp = befehle::Knopftipp(mitTipp->objectName().toStdString());
+        if (!tipp.empty())
+            mitTipp->setToolTip(QString::fromUtf8(tipp.data(), static_cast<qsizetype>(tipp.size())));
+    }
+
     resize(Breite, Hoehe);
-    if (parent)
-        PlatziereImBildschirm(this, parent,
-            QPoint(parent->frameGeometry().right() + AbstandZumHauptfenster, parent->frameGeometry().top()));
     // An empty drawing first: it stays when the lists hold an error.
     Zeichne();
     Sicher([this] { LiesListen(); });
 }
 
 TZeichnungsfenster::~TZeichnungsfenster() = default;
+
+void TZeichnungsfenster::SetzeMenues(const QList<QMenu *> &menues)
+{
+    // The menu bar in the font of the main window's, so that as many menus as there fit show.
+    if (!menues.isEmpty())
+        Menueleiste->setFont(menues.front()->font());
+    for (QMenu *menue : menues) {
+        QMenu *hier = Menueleiste->addMenu(menue->title());
+        hier->setObjectName(menue->objectName());
+        hier->setFont(menue->font());
+        hier->addActions(menue->actions());
+    }
+}
+
+void TZeichnungsfenster::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The scrolled part of the panel is as high as a fifth of the window, up to the height its
+    // contents take. It depends on the window alone, not on the step shown, so that stepping
+    // through a trace never moves the drawing.
+    constexpr int HoechstensRolle = 160;
+    constexpr int MindestensRolle = 48;
+    if (auto *rolle = findChild<QWidget *>(QStringLiteral("AblaufRolle")))
+        rolle->setFixedHeight(std::clamp(height() / 5, MindestensRolle, HoechstensRolle));
+}
+
+void TZeichnungsfenster::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    EinpassenClick();
+    // A window manager may still change the size the window was shown with.
+    QTimer::singleShot(0, this, [this] { EinpassenClick(); });
+}
 
 QFont TZeichnungsfenster::SchriftVon(const QFont &grundschrift)
 {
@@ -401,4 +450,15 @@ void TZeichnungsfenster::Ziehe(QPointF punkt)
     (*m_plaetze)[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
     m_unberuehrt = false;
     Zeichne();
+}
+
+void TZeichnungsfenster::ZeigeAblauf()
+{
+    Ablauf->Zeige(befehle::Tafel(*m_graph, m_lauf, m_mitLauf, m_schritt));
+}
+
+void TZeichnungsfenster::AblaufKopierenClick()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Ablaufpanel.h"
+
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
@@ -25,8 +27,10 @@ class QGraphicsScene;
 class QGroupBox;
 class QImage;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
 class QUndoStack;
@@ -134,6 +138,10 @@ public:
     /// (the lists were replaced, a file opened) makes the next drawing a fresh placement.
     void TeilePlaetze(std::shared_ptr<zeichnung::FestePositionen> plaetze);
 
+    /// Puts menus with the actions of `menues` (the main window's) into the window's menu bar, so
+    /// that every command runs from here as well.
+    void SetzeMenues(const QList<QMenu *> &menues);
+
     /// Where the edits of the drawing write; without it the drawing can be read, not edited.
     void SetzeZiel(Ziel ziel) { m_ziel = std::move(ziel); }
     /// What is selected for F2 and Entf: a node (node number) or an edge line, or nothing.
@@ -171,13 +179,15 @@ public:
     /// The drawing with its marks as shown under the Kopfzeilen, at twice the size of the scene,
     /// on white.
     QImage AlsBild() const;
-    /// Writes the drawing with its marks as shown: PNG and SVG under the Kopfzeilen, TikZ and
-    /// Graphviz with the places as they stand. Throws DateiFehler when the file cannot be written;
-    /// an existing file is replaced only once the new one is complete.
+    /// Writes the drawing with its marks as shown: PNG (cropped to what is drawn) and SVG under the
+    /// Kopfzeilen, TikZ and Graphviz with the places as they stand. Writes as "Speichern..." does
+    /// (dateizugriff::SchreibeDateiSicher): only a regular file or a link to one, links, owner and
+    /// mode kept, the old file whole on any failure. Throws DateiFehler.
     void SpeichereBild(const QString &dateiname, Bildformat format) const;
     /// Prints the Kopfzeilen and, as large as fits the rest of the page, the drawing with its marks.
-    void Drucke(QPrinter &drucker) const;
+    void Drucke(QPagedPaintDevice &drucker) const;
 
+    QMenuBar *Menueleiste;
     QGraphicsScene *Szene;
     TZeichnungsansicht *Ansicht;
     QLabel *NichtGezeichnet;
@@ -193,20 +203,8 @@ public:
     QPushButton *Einpassen;
     QFileDialog *BildDialog;
 
-    // The panel "Ablauf" and its parts (ZeichnungAblauf.cpp).
-    QGroupBox *Ablauf;
-    QLabel *AblaufBefehl; ///< the command's name
-    QLabel *AblaufSchritt; ///< "Schritt k von n: " and the step's text, or why there is none
-    QWidget *AblaufDaten; ///< the data structures of the step
-    QLabel *AblaufBehaelterTitel;
-    QWidget *AblaufBehaelter; ///< one QLabel per node of the step's sequence, in order
-    QLabel *AblaufBesuchtTitel;
-    QWidget *AblaufBesucht; ///< one QLabel per visited node, in node order
-    QLabel *AblaufKantenTitel;
-    QWidget *AblaufKanten; ///< one QLabel per edge line not yet used by the Euler walk
-    QLabel *AblaufWerte; ///< the costs of a circuit
-    QTableWidget *DijkstraTabelle; ///< one column per node; rows Distanz, Vorgänger, Fertig
-    QPushButton *AblaufKopieren;
+    /// The panel "Ablauf" under the drawing.
+    TAblaufpanel *Ablauf;
 
     /// The keys of the data that every item of the scene carries: its role ("Bogen", "Pfeil",
     /// "Grund" behind a label, "Gewicht", "Abzeichen" and "Schritt" for the round step badge and its
@@ -221,6 +219,12 @@ signals:
     /// An arc was clicked while MeldeKanten is on: the names of its edge line, as written.
     void KanteGeklickt(char von, char nach);
 
+protected:
+    /// The drawing is fitted into the view whenever the window is shown, also when it opens again.
+    void showEvent(QShowEvent *event) override;
+    /// A low window gives the panel "Ablauf" less of its height, so that the drawing keeps room.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     // The handlers of the buttons; they run through Sicher.
     void ZurueckClick();
@@ -231,7 +235,7 @@ private:
     /// The height of the Kopfzeilen over a drawing `breite` wide.
     double Kopfhoehe(double breite) const;
     /// The Kopfzeilen at the top of `ziel` and the scene fitted into the rest.
-    void MaleMitKopf(QPainter &maler, const QRectF &ziel) const;
+    void MaleMitKopf(QPainter &maler, const QRectF &ziel, const QRectF &quelle) const;
     void AblaufKopierenClick();
 
     /// Runs one step started by Qt; an error that ends it is shown in "Meldung".
@@ -242,8 +246,6 @@ private:
     void Male();
     void ZeigeStand();
     void BaueDialog();
-    /// Builds the panel "Ablauf"; it shows "Kein Ablauf" until a command hands one.
-    QGroupBox *BaueAblauf();
     /// Shows trace step `schritt` (0..number of steps): its marks, its node and the panel.
     void ZeigeSchritt(int schritt);
     /// Fills the panel for the step shown.
@@ -265,7 +267,7 @@ private:
 
     // The edits of the drawing (ZeichnungsfensterBearbeitung.cpp).
     void BaueBearbeitung();
-    /// Makes `neu` the lists as one undoable step named `name`; `nachher` runs after it is written.
+    /// Makes `neu` the lists as one undoable step named `name`.
     void Bearbeite(const QString &name, const befehle::Editierpuffer &neu);
     /// Writes the lists and draws them at once.
     void SchreibeListen(const befehle::Editierpuffer &puffer);

@@ -5,7 +5,7 @@
 #include "ui/Zeichnungsfenster.h"
 
 #include "befehle/Zeichenbearbeitung.h"
-#include "befehle/Zeichensatz.h"
+#include "datei/Zeichensatz.h"
 
 #include <QGraphicsScene>
 #include <QInputDialog>

@@ -1,4 +1,5 @@
 #include "zeichnung/Anordnung.h"
+#include "datei/Zeichensatz.h"
 
 #include "graph/Umwandlung.h"
 #include "zeichnung/Frischplatz.h"

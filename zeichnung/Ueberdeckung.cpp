@@ -1,4 +1,5 @@
 #include "zeichnung/Ueberdeckung.h"
+#include "datei/Zeichensatz.h"
 
 #include "graph/Umwandlung.h"
 

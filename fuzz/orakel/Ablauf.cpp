@@ -113,12 +113,12 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
     for (const std::string &starttext : starttexte) {
         bool textGeht = true;
         try {
-            (void)befehle::DijkstraText(b.g, starttext);
+            (void)Ergebnistext("dijkstra", b.g, starttext);
         } catch (const Fehler &) {
             textGeht = false;
         }
         try {
-            PruefeAblaufText(befehle::AblaufText(Befehlsart::Dijkstra, b.g, starttext));
+            PruefeAblaufText(befehle::AblaufText(befehle::BefehlMitName("dijkstra")->art, b.g, starttext));
             PRUEFE(textGeht);
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);

@@ -82,7 +82,7 @@ void PruefeDijkstra(const Bild &b, const std::vector<std::string> &starttexte)
         const std::optional<std::int32_t> start = LiesGanzzahl(starttext);
         std::string text;
         try {
-            text = befehle::DijkstraText(b.g, starttext);
+            text = Ergebnistext("dijkstra", b.g, starttext);
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);
             if (!start)

@@ -50,7 +50,7 @@ void PruefeEuler(const Bild &b)
 {
     const bool existiert = b.g.ExistiertEulerkreis();
     PRUEFE(existiert == EulerkreisMoeglich(b));
-    PRUEFE(befehle::ExistenzEulerkreisText(b.g)
+    PRUEFE(Ergebnistext("existenz", b.g)
         == (existiert ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!"));
 
     TKantenfolge weg = Ungesetzt();
@@ -72,7 +72,7 @@ void PruefeEuler(const Bild &b)
         PRUEFE(gegangen == kanten);
     }
 
-    const std::string text = befehle::FindeEulerkreisText(b.g);
+    const std::string text = Ergebnistext("eulerkreis", b.g);
     if (weg.Anzahl == 0 && b.m > 0)
         PRUEFE(text == "Nein, es gibt keinen Eulerkreis!");
     else

@@ -1,5 +1,7 @@
 #include "fuzz/orakel/Orakel.h"
 
+#include "befehle/Befehlstabelle.h"
+
 namespace fuzzpruefung {
 
 namespace {
@@ -13,6 +15,11 @@ std::string Folgentext(const TKantenfolge &weg, std::string_view trenner)
 }
 
 } // namespace
+
+std::string Ergebnistext(std::string_view cliName, const TGraph &graph, const std::string &starttext)
+{
+    return befehle::FuehreAus(*befehle::BefehlMitName(cliName), graph, starttext).text;
+}
 
 Bild::Bild(const TGraph &graph)
     : g(graph)

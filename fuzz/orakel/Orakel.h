@@ -20,6 +20,9 @@
 
 namespace fuzzpruefung {
 
+/// The box text of the row named `cliName` of the command table, run on the graph.
+std::string Ergebnistext(std::string_view cliName, const TGraph &graph, const std::string &starttext = "1");
+
 inline constexpr std::int64_t KeinWeg = std::numeric_limits<std::int64_t>::max();
 
 /// The graph under test with what the checks work out from its fields alone.

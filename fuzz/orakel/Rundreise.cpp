@@ -87,12 +87,12 @@ void PruefeKreise(const Bild &b)
         PRUEFE(GleicheEintraege(rundreise, AlsKreis(b, kreise.rundreise)));
     }
 
-    const std::string hText = befehle::HamiltonText(b.g);
+    const std::string hText = Ergebnistext("hamilton", b.g);
     if (hamilton.Anzahl == 0)
         PRUEFE(hText == "Es gibt keinen Hamiltonkreis");
     else
         PruefeFolgentext(hText, "-", hamilton);
-    const std::string tText = befehle::TSPText(b.g);
+    const std::string tText = Ergebnistext("tsp", b.g);
     if (rundreise.Anzahl == 0)
         PRUEFE(tText == "Es gibt keine Rundreise");
     else

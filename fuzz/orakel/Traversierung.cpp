@@ -112,9 +112,9 @@ void PruefeTraversierungen(const Bild &b)
     PRUEFE(GleicheEintraege(rekursiv, ErwarteteTiefensuche(b)));
     PRUEFE(GleicheEintraege(schlange, ErwarteteBreitensuche(b)));
 
-    PruefeFolgentext(befehle::TiefensucheText(b.g), ", ", rekursiv);
-    PruefeFolgentext(befehle::TiefensucheMitStackText(b.g), ", ", stapel);
-    PruefeFolgentext(befehle::BreitensucheMitQueueText(b.g), ", ", schlange);
+    PruefeFolgentext(Ergebnistext("tiefensuche", b.g), ", ", rekursiv);
+    PruefeFolgentext(Ergebnistext("tiefensuche-stack", b.g), ", ", stapel);
+    PruefeFolgentext(Ergebnistext("breitensuche", b.g), ", ", schlange);
 }
 
 } // namespace fuzzpruefung

@@ -537,7 +537,34 @@ TEST(Ablauf, ErwarteteTexte)
     }
 }
 
-// Dijkstra's start text is read as DijkstraText reads it and fails the same way, before any step.
+// A run that records no trace has the same result as one that does, on every graph above and for
+// every command: graphen-cli prints it so unless the trace is asked for.
+TEST(Ablauf, ErgebnisOhneAufzeichnungWieMit)
+{
+    auto zellen = [](const Gitter &gitter) {
+        std::vector<std::string> alle;
+        for (int zeile = 0; zeile < gitter.Zeilen(); ++zeile)
+            for (int spalte = 0; spalte < Gitter::Spalten; ++spalte)
+                alle.push_back(gitter.Zelle(spalte, zeile));
+        return alle;
+    };
+    for (const AblaufFall &fall : AblaufFaelle) {
+        const auto graph = GraphAusMemos(fall.puffer);
+        for (const Befehl &befehl : Befehle()) {
+            SCOPED_TRACE(std::string(fall.name) + " " + std::string(befehl.cliName));
+            const Befehlslauf mit = FuehreAus(befehl, *graph, fall.start);
+            const Befehlslauf ohne = FuehreAus(befehl, *graph, fall.start, Aufzeichnung::OhneAblauf);
+            EXPECT_EQ(ohne.text, mit.text);
+            EXPECT_EQ(zellen(ohne.gitter), zellen(mit.gitter));
+            ASSERT_EQ(ohne.weg.Anzahl, mit.weg.Anzahl);
+            for (int k = 1; k <= mit.weg.Anzahl; ++k)
+                EXPECT_EQ(ohne.weg.Kanten[k], mit.weg.Kanten[k]) << k;
+            EXPECT_TRUE(ohne.schritte.empty());
+        }
+    }
+}
+
+// Dijkstra's start text is read as the command reads it and fails the same way, before any step.
 TEST(Ablauf, DijkstraStarttext)
 {
     const auto graph = GraphAusMemos(standardPuffer);

@@ -1,5 +1,6 @@
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehle.h"
+#include "befehle/Befehlstabelle.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,12 @@
 using namespace befehle;
 
 namespace {
+
+/// The box text of the command's row run on the graph.
+std::string Text(Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1")
+{
+    return FuehreAus(BefehlVon(befehl), graph, starttext).text;
+}
 
 using B = Befehlsart;
 using Eintraege = std::vector<std::pair<char, char>>;
@@ -267,7 +274,7 @@ TEST(AntwortZufall, Eulerkreise)
         ASSERT_EQ(eintraege.size(), g.kanten.size());
 
         const Lauf lauf { B::FindeEulerkreis, graph };
-        EXPECT_TRUE(lauf(FindeEulerkreisText(graph)).Richtig);
+        EXPECT_TRUE(lauf(Text(Befehlsart::FindeEulerkreis, graph)).Richtig);
         pruefeAlle(zufall, lauf,
             { eintraege, rueckwaerts(eintraege), gedreht(eintraege, zufall()),
                 gedreht(rueckwaerts(eintraege), zufall()) },
@@ -510,7 +517,7 @@ TEST(AntwortZufall, Eulerwege)
         const bool kreis = weg.front().first == weg.back().second;
 
         const Lauf lauf { B::FindeEulerweg, graph };
-        EXPECT_TRUE(lauf(FindeEulerwegText(graph)).Richtig);
+        EXPECT_TRUE(lauf(Text(Befehlsart::FindeEulerweg, graph)).Richtig);
         std::vector<Eintraege> richtige { weg, rueckwaerts(weg) };
         if (kreis)
             richtige.push_back(gedreht(rueckwaerts(weg), zufall()));
@@ -623,7 +630,8 @@ TEST(AntwortZufall, Spannbaeume)
             ASSERT_EQ(baum.size(), soll);
 
             const Lauf lauf { befehl, graph };
-            EXPECT_TRUE(lauf(prim ? PrimText(graph) : KruskalText(graph)).Richtig);
+            EXPECT_TRUE(
+                lauf(prim ? Text(Befehlsart::Prim, graph) : Text(Befehlsart::Kruskal, graph)).Richtig);
             const std::string gewicht = "Gewicht: " + std::to_string(minimum);
             for (const std::string &antwort : { text(zufall, baum), text(zufall, baum) + gewicht }) {
                 const Urteil u = lauf(antwort);

@@ -1,4 +1,5 @@
 #include "befehle/Befehle.h"
+#include "befehle/Befehlstabelle.h"
 #include "graph/Fehler.h"
 
 #include "Meldung.h"
@@ -10,6 +11,12 @@
 using namespace befehle;
 
 namespace {
+
+/// The box text of the command's row run on the graph.
+std::string Text(Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1")
+{
+    return FuehreAus(BefehlVon(befehl), graph, starttext).text;
+}
 
 const Editierpuffer standardPuffer { { "A", "B", "C", "D", "E", "F" },
     { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" } };
@@ -94,18 +101,18 @@ TEST(Befehle, ListenAnsichtWaechstMitParallelkanten)
 TEST(Befehle, TexteDesStandardgraphen)
 {
     const auto g = GraphAusMemos(standardPuffer);
-    EXPECT_EQ(ExistenzEulerkreisText(*g), "Ja, es gibt einen Eulerkreis!");
-    EXPECT_EQ(FindeEulerkreisText(*g), "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
-    EXPECT_EQ(TiefensucheText(*g), "AB, BC, CE, EF, FD, ");
-    EXPECT_EQ(TiefensucheMitStackText(*g), "AB, BC, CE, EF, FD, ");
-    EXPECT_EQ(BreitensucheMitQueueText(*g), "AB, AC, AD, AE, DF, ");
-    EXPECT_EQ(HamiltonText(*g), "AD-DF-FE-EC-CB-BA-");
-    EXPECT_EQ(TSPText(*g), "AB-BC-CE-EF-FD-DA-");
-    EXPECT_EQ(DijkstraText(*g, "1"), "BA-CA-DA-EA-FD-");
-    EXPECT_EQ(DijkstraText(*g, " 6"), "AD-BA-CA-DF-EF-");
-    EXPECT_EQ(FindeEulerwegText(*g), "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
-    EXPECT_EQ(KruskalText(*g), "AB, AC, AD, AE, DF, Gewicht: 19");
-    EXPECT_EQ(PrimText(*g), "AB, AC, AD, AE, DF, Gewicht: 19");
+    EXPECT_EQ(Text(Befehlsart::ExistenzEulerkreis, *g), "Ja, es gibt einen Eulerkreis!");
+    EXPECT_EQ(Text(Befehlsart::FindeEulerkreis, *g), "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
+    EXPECT_EQ(Text(Befehlsart::Tiefensuche, *g), "AB, BC, CE, EF, FD, ");
+    EXPECT_EQ(Text(Befehlsart::TiefensucheMitStack, *g), "AB, BC, CE, EF, FD, ");
+    EXPECT_EQ(Text(Befehlsart::BreitensucheMitQueue, *g), "AB, AC, AD, AE, DF, ");
+    EXPECT_EQ(Text(Befehlsart::Hamilton, *g), "AD-DF-FE-EC-CB-BA-");
+    EXPECT_EQ(Text(Befehlsart::TSP, *g), "AB-BC-CE-EF-FD-DA-");
+    EXPECT_EQ(Text(Befehlsart::Dijkstra, *g, "1"), "BA-CA-DA-EA-FD-");
+    EXPECT_EQ(Text(Befehlsart::Dijkstra, *g, " 6"), "AD-BA-CA-DF-EF-");
+    EXPECT_EQ(Text(Befehlsart::FindeEulerweg, *g), "AE-EF-FD-DA-AC-CE-EB-BC-CB-BA-");
+    EXPECT_EQ(Text(Befehlsart::Kruskal, *g), "AB, AC, AD, AE, DF, Gewicht: 19");
+    EXPECT_EQ(Text(Befehlsart::Prim, *g), "AB, AC, AD, AE, DF, Gewicht: 19");
 }
 
 // The Euler path's texts: an open trail, and the reasons when there is none.
@@ -134,7 +141,7 @@ TEST(Befehle, EulerwegTexte)
     };
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
-        EXPECT_EQ(FindeEulerwegText(*GraphAusMemos(fall.puffer)), fall.text);
+        EXPECT_EQ(Text(Befehlsart::FindeEulerweg, *GraphAusMemos(fall.puffer)), fall.text);
     }
 }
 
@@ -175,8 +182,8 @@ TEST(Befehle, SpannbaumTexte)
     for (const Fall &fall : faelle) {
         SCOPED_TRACE(fall.name);
         const auto graph = GraphAusMemos(fall.puffer);
-        EXPECT_EQ(KruskalText(*graph), fall.kruskal);
-        EXPECT_EQ(PrimText(*graph), fall.prim);
+        EXPECT_EQ(Text(Befehlsart::Kruskal, *graph), fall.kruskal);
+        EXPECT_EQ(Text(Befehlsart::Prim, *graph), fall.prim);
     }
 }
 
@@ -184,13 +191,13 @@ TEST(Befehle, SpannbaumTexte)
 TEST(Befehle, TexteOhneErgebnis)
 {
     const auto pfad = GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BC,1" } });
-    EXPECT_EQ(HamiltonText(*pfad), "Es gibt keinen Hamiltonkreis");
-    EXPECT_EQ(TSPText(*pfad), "Es gibt keine Rundreise");
-    EXPECT_EQ(FindeEulerkreisText(*pfad), "Nein, es gibt keinen Eulerkreis!");
-    EXPECT_EQ(ExistenzEulerkreisText(*pfad), "Nein, es gibt keinen Eulerkreis!");
+    EXPECT_EQ(Text(Befehlsart::Hamilton, *pfad), "Es gibt keinen Hamiltonkreis");
+    EXPECT_EQ(Text(Befehlsart::TSP, *pfad), "Es gibt keine Rundreise");
+    EXPECT_EQ(Text(Befehlsart::FindeEulerkreis, *pfad), "Nein, es gibt keinen Eulerkreis!");
+    EXPECT_EQ(Text(Befehlsart::ExistenzEulerkreis, *pfad), "Nein, es gibt keinen Eulerkreis!");
     const auto ohneKanten = GraphAusMemos({ { "A", "B", "C" }, {} });
-    EXPECT_EQ(FindeEulerkreisText(*ohneKanten), "");
-    EXPECT_EQ(TiefensucheText(*ohneKanten), "");
+    EXPECT_EQ(Text(Befehlsart::FindeEulerkreis, *ohneKanten), "");
+    EXPECT_EQ(Text(Befehlsart::Tiefensuche, *ohneKanten), "");
 }
 
 // Dijkstra's start text: a conversion error before any search, a range error naming the valid
@@ -198,13 +205,17 @@ TEST(Befehle, TexteOhneErgebnis)
 TEST(Befehle, DijkstraStarttext)
 {
     const auto g = GraphAusMemos(standardPuffer);
-    EXPECT_EQ(meldungVon([&] { DijkstraText(*g, "abc"); }), "'abc' is not a valid integer value");
-    EXPECT_EQ(meldungVon([&] { DijkstraText(*g, ""); }), "'' is not a valid integer value");
-    EXPECT_EQ(meldungVon([&] { DijkstraText(*g, "0"); }), "Der Startknoten muss eine Zahl von 1 bis 6 sein");
-    EXPECT_EQ(meldungVon([&] { DijkstraText(*g, "7"); }), "Der Startknoten muss eine Zahl von 1 bis 6 sein");
+    EXPECT_EQ(
+        meldungVon([&] { Text(Befehlsart::Dijkstra, *g, "abc"); }), "'abc' is not a valid integer value");
+    EXPECT_EQ(meldungVon([&] { Text(Befehlsart::Dijkstra, *g, ""); }), "'' is not a valid integer value");
+    EXPECT_EQ(meldungVon([&] { Text(Befehlsart::Dijkstra, *g, "0"); }),
+        "Der Startknoten muss eine Zahl von 1 bis 6 sein");
+    EXPECT_EQ(meldungVon([&] { Text(Befehlsart::Dijkstra, *g, "7"); }),
+        "Der Startknoten muss eine Zahl von 1 bis 6 sein");
     const auto leer = GraphAusMemos({ {}, { "AB,1" } });
-    EXPECT_EQ(DijkstraText(*leer, "99"), "");
-    EXPECT_EQ(meldungVon([&] { DijkstraText(*leer, "x"); }), "'x' is not a valid integer value");
+    EXPECT_EQ(Text(Befehlsart::Dijkstra, *leer, "99"), "");
+    EXPECT_EQ(
+        meldungVon([&] { Text(Befehlsart::Dijkstra, *leer, "x"); }), "'x' is not a valid integer value");
 }
 
 } // namespace

@@ -56,7 +56,7 @@ struct Befund
 };
 
 /// Paints `bild` into an image and samples arc `b` along its middle, away from the nodes, the label
-/// boxes and the other arcs, which may cross it.
+/// boxes and the other arcs, which may cross it; labels and step numbers are painted over lines.
 Befund Male(const Bild &bild, const std::vector<Bogenmarke> &marken, std::size_t b)
 {
     const Rechteck &u = bild.umriss;
@@ -84,7 +84,8 @@ Befund Male(const Bild &bild, const std::vector<Bogenmarke> &marken, std::size_t
         for (std::size_t a = 0; a < bild.boegen.size() && frei; ++a)
             for (int m = 0; a != b && m <= 200 && frei; ++m) {
                 const Punkt q = AufKurve(bild.boegen[a].kurve, m / 200.0);
-                frei = std::hypot(p.x - q.x, p.y - q.y) > 4 && !Nahe(bild.boegen[a].gewichtFeld, p, 3);
+                frei = std::hypot(p.x - q.x, p.y - q.y) > 4 && !Nahe(bild.boegen[a].gewichtFeld, p, 3)
+                    && !Nahe(bild.boegen[a].schrittFeld, p, 3);
             }
         if (!frei)
             continue;

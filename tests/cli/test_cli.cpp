@@ -1,5 +1,7 @@
 // End-to-end runs of the built graphen-cli: output, error texts and exit codes.
 
+#include "befehle/Befehlstabelle.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -90,20 +92,17 @@ protected:
     fs::path ordner;
 };
 
-/// Every command, each with the arguments it takes besides the file.
-const std::vector<std::vector<std::string>> alleBefehle = {
-    { "existenz" },
-    { "eulerkreis" },
-    { "matrix" },
-    { "liste" },
-    { "tiefensuche" },
-    { "tiefensuche-stack" },
-    { "breitensuche" },
-    { "hamilton" },
-    { "tsp" },
-    { "dijkstra" },
-    { "--ablauf", "dijkstra" },
-};
+/// Every command of the table, each with the arguments it takes besides the file; a command that
+/// takes a start also with its trace.
+const std::vector<std::vector<std::string>> alleBefehle = [] {
+    std::vector<std::vector<std::string>> befehle;
+    for (const befehle::Befehl &befehl : befehle::Befehle()) {
+        befehle.push_back({ std::string(befehl.cliName) });
+        if (befehl.mitStart)
+            befehle.push_back({ "--ablauf", std::string(befehl.cliName) });
+    }
+    return befehle;
+}();
 
 std::vector<std::string> mitDatei(std::vector<std::string> befehl, const std::string &datei)
 {
@@ -318,6 +317,14 @@ TEST_F(Kommandozeile, PruefeRichtigUndFalsch)
     const Lauf graph = lauf({ "pruefe", "hamilton", "-", "AD DC" }, lies(datei));
     EXPECT_EQ(graph.status, 3);
     EXPECT_EQ(graph.aus, "Falsch: Eintrag 2 (DC): Es gibt keine Kante zwischen D und C.\n");
+
+    // An answer of control bytes reaches the terminal as a short quote of their codes.
+    const Lauf nullen = lauf({ "pruefe", "tiefensuche", datei, "-" }, "AB " + std::string(1000000, '\0'));
+    EXPECT_EQ(nullen.status, 3);
+    std::string codes;
+    for (int i = 0; i < 40; ++i)
+        codes += "0x00";
+    EXPECT_EQ(nullen.aus, "Falsch: Eintrag 2 (" + codes + "\u2026): Ein Eintrag braucht zwei Knotennamen.\n");
 }
 
 // pruefe: a graph, file or start that cannot be read gives the command's own error and exit 1;
@@ -624,6 +631,64 @@ TEST_F(Kommandozeile, ArbeitsblattAlsPdf)
     EXPECT_EQ(fehler.status, 1);
     EXPECT_EQ(fehler.fehler, "'x' is not a valid integer value.\n");
     EXPECT_FALSE(fs::exists(pfad("nie.pdf")));
+}
+
+// Only the worksheet loads Qt. The dynamic loader names every object it maps into the process,
+// whether the program needs it from the start or opens it later; the worksheet's list shows that
+// a Qt library is seen where there is one.
+TEST_F(Kommandozeile, NurDasArbeitsblattLaedtQt)
+{
+    auto geladen = [this](const std::vector<std::string> &argumente) {
+        const fs::path protokolle = ordner / "geladen";
+        fs::remove_all(protokolle);
+        fs::create_directory(protokolle);
+        std::string befehl = "LD_DEBUG=files LD_DEBUG_OUTPUT=" + inAnfuehrung((protokolle / "ld").string())
+            + " " + inAnfuehrung(GRAPHEN_CLI);
+        for (const auto &a : argumente)
+            befehl += " " + inAnfuehrung(a);
+        befehl += " </dev/null >/dev/null 2>&1";
+        std::system(befehl.c_str());
+        std::string alles;
+        for (const auto &protokoll : fs::directory_iterator(protokolle))
+            alles += lies(protokoll.path().string());
+        return alles;
+    };
+    const std::string datei = pfad("standard.txt");
+    std::vector<std::vector<std::string>> aufrufe = {
+        {},
+        { "aufgabe", "--seed", "1" },
+        { "zeichne", "dot", datei, "tsp" },
+        { "pruefe", "existenz", datei, "ja" },
+        { "liste", pfad("fehlt.txt") },
+    };
+    for (const auto &befehl : alleBefehle)
+        aufrufe.push_back(mitDatei(befehl, datei));
+    for (const auto &aufruf : aufrufe) {
+        const std::string text = geladen(aufruf);
+        const std::string name = aufruf.empty() ? std::string("(ohne Argumente)") : aufruf.front();
+        EXPECT_NE(text.find("file=libc.so"), std::string::npos) << name << ": " << text;
+        EXPECT_EQ(text.find("libQt"), std::string::npos) << name << ": " << text;
+    }
+    EXPECT_NE(geladen({ "arbeitsblatt", "dijkstra", datei, pfad("blatt.pdf") }).find("file=libQt6Gui"),
+        std::string::npos);
+    EXPECT_TRUE(fs::exists(pfad("blatt.pdf")));
+}
+
+// A graphen-cli without the worksheet program beside it says so, and writes nothing.
+TEST_F(Kommandozeile, ArbeitsblattOhneSeinProgramm)
+{
+    fs::create_directory(ordner / "bin");
+    fs::copy_file(GRAPHEN_CLI, ordner / "bin" / "graphen-cli");
+    const std::string befehl = inAnfuehrung(pfad("bin/graphen-cli")) + " arbeitsblatt existenz "
+        + inAnfuehrung(pfad("standard.txt")) + " " + inAnfuehrung(pfad("blatt.pdf")) + " 2>"
+        + inAnfuehrung(pfad("fehler"));
+    const int status = std::system(befehl.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(lies(pfad("fehler"))
+                    .starts_with("Das Programm für Arbeitsblätter lässt sich nicht starten: "
+                        + (fs::canonical(ordner) / "libexec" / "graphen" / "graphen-arbeitsblatt").string()))
+        << lies(pfad("fehler"));
+    EXPECT_FALSE(fs::exists(pfad("blatt.pdf")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Fensterhilfen.h"
 
 #include "befehle/Ablauf.h"
+#include "befehle/Ablauftafel.h"
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
 #include "ui/Unit1.h"
@@ -19,10 +20,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPen>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include <memory>
+#include <optional>
+#include <tuple>
 
 using befehle::Befehlsart;
 
@@ -93,6 +97,73 @@ class TestAblaufpanel : public QObject
             texte << kasten->text();
         return texte;
     }
+    /// A row of the panel as its description words it: caption, boxes (ringed, tool tip) and the
+    /// text that stands in an empty row; Versteckt when the row is not shown.
+    QStringList Reihe(const char *titel, const char *reihe) const
+    {
+        auto *widget = Teil<QWidget>(reihe);
+        if (!widget->parentWidget()->isVisibleTo(Zeichnung()))
+            return Versteckt;
+        QStringList teile { Teil<QLabel>(titel)->text() };
+        for (QLabel *kasten : widget->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            teile << kasten->text() + (kasten->styleSheet().contains(QLatin1String("border: 2px")) ? "*" : "")
+                    + "|" + kasten->toolTip();
+        auto *leer
+            = widget->parentWidget()->findChild<QLabel *>(QStringLiteral("leer"), Qt::FindDirectChildrenOnly);
+        if (leer->isVisibleTo(Zeichnung()))
+            teile << "leer: " + leer->text();
+        return teile;
+    }
+    static QStringList Reihe(const std::optional<befehle::Tafelreihe> &reihe)
+    {
+        if (!reihe)
+            return Versteckt;
+        QStringList teile { QString::fromStdString(reihe->titel) };
+        for (const befehle::Tafelkasten &k : reihe->kaesten)
+            teile << QString::fromStdString(k.text) + (k.aktuell ? "*" : "") + "|"
+                    + QString::fromStdString(k.hinweis);
+        if (reihe->kaesten.empty())
+            teile << "leer: " + QString::fromStdString(reihe->leer);
+        return teile;
+    }
+    /// Dijkstra's table as shown: the heads, then per row its cells, a settled cell starred.
+    QStringList Tabelle() const
+    {
+        auto *tabelle = Teil<QTableWidget>("DijkstraTabelle");
+        if (!tabelle->isVisibleTo(Zeichnung()))
+            return Versteckt;
+        QStringList zeilen;
+        QStringList koepfe;
+        for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte)
+            koepfe << tabelle->horizontalHeaderItem(spalte)->text();
+        zeilen << koepfe.join(u' ');
+        for (int zeile = 0; zeile < 3; ++zeile) {
+            QStringList zellen;
+            for (int spalte = 0; spalte < tabelle->columnCount(); ++spalte) {
+                const QTableWidgetItem *zelle = tabelle->item(zeile, spalte);
+                zellen << zelle->text() + (zelle->font().bold() ? "*" : "");
+            }
+            zeilen << zellen.join(u' ');
+        }
+        return zeilen;
+    }
+    static QStringList Tabelle(const std::optional<befehle::Tafeltabelle> &tabelle)
+    {
+        if (!tabelle)
+            return Versteckt;
+        QStringList koepfe;
+        for (const std::string &name : tabelle->knoten)
+            koepfe << QString::fromStdString(name);
+        QStringList zeilen { koepfe.join(u' ') };
+        for (std::size_t zeile = 0; zeile < 3; ++zeile) {
+            QStringList zellen;
+            for (std::size_t k = 0; k < tabelle->spalten.size(); ++k)
+                zellen << QString::fromStdString(tabelle->spalten[k][zeile])
+                        + (static_cast<int>(k) + 1 == tabelle->markiert ? "*" : "");
+            zeilen << zellen.join(u' ');
+        }
+        return zeilen;
+    }
     /// The marked entries shown, as the names of their nodes in the direction taken.
     QStringList Marken() const
     {
@@ -143,6 +214,8 @@ private slots:
     void reihentitel();
     void abgelehntUndSackgasse_data();
     void abgelehntUndSackgasse();
+    void tafelUeberall_data();
+    void tafelUeberall();
 };
 
 void TestAblaufpanel::initTestCase()
@@ -567,6 +640,91 @@ void TestAblaufpanel::abgelehntUndSackgasse()
     QCOMPARE(rot, linie == 0 ? QStringList() : QStringList { QString::number(linie) });
     QCOMPARE(geringt, sackgasse.isEmpty() ? QStringList() : QStringList { sackgasse });
     QCOMPARE(beischriften.contains(QStringLiteral("Sackgasse")), !sackgasse.isEmpty());
+}
+
+void TestAblaufpanel::tafelUeberall_data()
+{
+    QTest::addColumn<QStringList>("knoten");
+    QTest::addColumn<QStringList>("kanten");
+    QTest::addColumn<int>("zeile"); // the row of the command table
+    for (const auto &[name, knoten, kanten] : {
+             std::tuple { "Haus", HausKnoten, HausKanten },
+             std::tuple { "gedreht", DrehungKnoten, DrehungKanten },
+         }) {
+        int zeile = 0;
+        for (const befehle::Befehl &befehl : befehle::Befehle())
+            QTest::addRow("%s, %s", befehl.cliName.data(), name) << knoten << kanten << zeile++;
+    }
+}
+
+// For every command of the table and at every step, the panel lays out just what the command layer
+// describes for it, and "Ablauf kopieren" and `graphen-cli --ablauf` give the described trace lines.
+void TestAblaufpanel::tafelUeberall()
+{
+    QFETCH(QStringList, knoten);
+    QFETCH(QStringList, kanten);
+    QFETCH(int, zeile);
+    const befehle::Befehl &befehl = befehle::Befehle()[static_cast<std::size_t>(zeile)];
+    SetzeListen(knoten, kanten);
+    TZeichnungsfenster *zeichnung = Oeffne();
+    const bool text = befehl.ergebnis == befehle::Ergebnisart::Text;
+    Waehle(fenster.get(), befehl.objektname.data(),
+        !text                 ? QList<Antwort> {}
+            : befehl.mitStart ? QList<Antwort> { GibEin("2"), KlickeOk() }
+                              : QList<Antwort> { KlickeOk() });
+    const auto graph = befehle::GraphAusMemos(fenster->puffer());
+    const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, "2");
+    const int anzahl = static_cast<int>(lauf.schritte.size());
+
+    QStringList ablaufzeilen;
+    GeheZu(0);
+    for (int schritt = 0; schritt <= anzahl; ++schritt) {
+        if (schritt > 0)
+            Klicke("Weiter");
+        QCOMPARE(zeichnung->ablaufSchritt(), text ? schritt : 0);
+        const befehle::Ablauftafel tafel = befehle::Tafel(*graph, lauf, true, schritt);
+        QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString::fromStdString(tafel.ueberschrift));
+        QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), QString::fromStdString(tafel.schrittzeile));
+        QCOMPARE(Teil<QPushButton>("AblaufKopieren")->isEnabled(), tafel.kopierbar);
+        QCOMPARE(Reihe("AblaufBehaelterTitel", "AblaufBehaelter"), Reihe(tafel.behaelter));
+        QCOMPARE(Reihe("AblaufBesuchtTitel", "AblaufBesucht"), Reihe(tafel.mitte));
+        QCOMPARE(Reihe("AblaufKantenTitel", "AblaufKanten"), Reihe(tafel.unten));
+        auto *werte = Teil<QLabel>("AblaufWerte");
+        QCOMPARE(werte->isVisibleTo(zeichnung) ? werte->text() : QString(),
+            tafel.werte ? QString::fromStdString(*tafel.werte) : QString());
+        QCOMPARE(Tabelle(), Tabelle(tafel.tabelle));
+        if (schritt > 0)
+            ablaufzeilen << QString::fromStdString(tafel.ablaufzeile);
+        if (!text)
+            break;
+    }
+
+    if (anzahl > 0) {
+        QGuiApplication::clipboard()->clear();
+        Klicke("AblaufKopieren");
+        QCOMPARE(QGuiApplication::clipboard()->text(), ablaufzeilen.join(u'\n'));
+    }
+
+    QStringList argumente { "--ablauf",
+        QString::fromUtf8(befehl.cliName.data(), qsizetype(befehl.cliName.size())), "-" };
+    if (befehl.mitStart)
+        argumente << "2";
+    QProcess programm;
+    programm.start(QStringLiteral(GRAPHEN_CLI), argumente);
+    QVERIFY(programm.waitForStarted());
+    const std::string datei = graph->AlsText();
+    programm.write(datei.data(), qint64(datei.size()));
+    programm.closeWriteChannel();
+    QVERIFY(programm.waitForFinished());
+    QCOMPARE(programm.exitCode(), 0);
+    const QStringList cli = QString::fromUtf8(programm.readAllStandardOutput()).split(u'\n');
+    QCOMPARE(cli.mid(0, static_cast<int>(ablaufzeilen.size())), ablaufzeilen);
+    // The result follows the trace at once (a view has no trace).
+    QVERIFY(cli.size() > ablaufzeilen.size());
+    if (text)
+        QCOMPARE(cli[ablaufzeilen.size()], QString::fromStdString(lauf.text.substr(0, lauf.text.find('\n'))));
+    else
+        QVERIFY(ablaufzeilen.isEmpty());
 }
 
 QTEST_MAIN(TestAblaufpanel)

@@ -288,7 +288,8 @@ void TestFenster::keineKurzwahl()
         QVERIFY2(aktion->shortcuts().isEmpty(), qPrintable(aktion->objectName() + u' ' + aktion->text()));
 }
 
-// The node list has the focus first; Tab leads to the edge list and then to the grid.
+// The node list has the focus first; Tab leads to the edge list, then to the grid and on to the
+// buttons under them.
 void TestFenster::tabReihenfolge()
 {
     fenster->activateWindow();
@@ -299,8 +300,10 @@ void TestFenster::tabReihenfolge()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Teil<QWidget>("SG_Matrix"));
     // Tab does not wander through the cells of the grid.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Teil<QWidget>("M_Knoten"));
+    for (const char *name : { "TB_Zeichnung", "TB_Weitere", "TB_Uebung", "M_Knoten" }) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Teil<QWidget>(name));
+    }
 }
 
 // "Beenden" closes the window without asking anything.

@@ -32,4 +32,40 @@ TEST(Fensterplatz, InBereich)
         EXPECT_EQ(InBereich(fall.rahmen, fall.bereich), fall.erwartet) << fall.name;
 }
 
+struct Platzfall
+{
+    const char *name;
+    QRect bereich;
+    QRect erwartet;
+    bool frei; // the menu bar and the lists stay uncovered
+};
+
+// The drawing window beside the main window of the default place and size (frame 536 x 393 at
+// 192, 114, menu bar and lists as a window manager with a 23-pixel title bar puts them): right of
+// it where the screen is wide enough, else right of the lists and below the menu bar, else as
+// large as asked on the whole screen; never over the menu bar or the lists when there is room.
+TEST(Fensterplatz, PlatzNeben)
+{
+    const QRect haupt(192, 114, 536, 393);
+    const QRect leiste(193, 137, 534, 18);
+    const QRect listen(217, 171, 193, 202);
+    const QSize wunsch(902, 845);
+    const QSize mindest(453, 416);
+    const Platzfall faelle[] = {
+        { "1920 x 1080", QRect(0, 0, 1920, 1080), QRect(740, 114, 902, 845), true },
+        { "1280 x 900", QRect(0, 0, 1280, 900), QRect(740, 55, 540, 845), true },
+        { "1280 x 900 unter einer Leiste", QRect(0, 30, 1280, 870), QRect(740, 55, 540, 845), true },
+        { "1024 x 600", QRect(0, 0, 1024, 600), QRect(422, 167, 602, 433), true },
+        { "1024 x 768", QRect(0, 0, 1024, 768), QRect(422, 167, 602, 601), true },
+        { "1280 x 1024, Leiste unten", QRect(0, 0, 1280, 994), QRect(740, 114, 540, 845), true },
+        { "800 x 600", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), false },
+    };
+    for (const Platzfall &fall : faelle) {
+        const QRect platz = PlatzNeben(haupt, leiste, listen, wunsch, mindest, fall.bereich);
+        EXPECT_EQ(platz, fall.erwartet) << fall.name;
+        EXPECT_TRUE(fall.bereich.contains(platz)) << fall.name;
+        EXPECT_EQ(!platz.intersects(leiste) && !platz.intersects(listen), fall.frei) << fall.name;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
 
+#include <QMenuBar>
 #include <QScreen>
 
 class TestKleinerBildschirm : public QObject
@@ -16,7 +17,8 @@ private slots:
 };
 
 // The drawing window, which would open beside the main window and so reach beyond the right and
-// the bottom edge, opens inside the screen's available area, frame and all.
+// the bottom edge, opens inside the screen's available area, frame and all, and where it covers
+// neither the main window's menu bar nor its lists.
 void TestKleinerBildschirm::zeichnungImBildschirm()
 {
     TForm1 fenster;
@@ -39,6 +41,14 @@ void TestKleinerBildschirm::zeichnungImBildschirm()
                        .arg(rahmen.height())));
     // Moved only as far as needed: it still ends at the right edge of the screen.
     QCOMPARE(rahmen.right(), bereich.right());
+    auto aufBildschirm
+        = [](const QWidget *teil) { return QRect(teil->mapToGlobal(QPoint(0, 0)), teil->size()); };
+    QVERIFY(!rahmen.intersects(aufBildschirm(fenster.menuBar())));
+    for (const char *liste : { "Label1", "Label2", "M_Knoten", "M_Kanten" })
+        QVERIFY2(
+            !rahmen.intersects(aufBildschirm(fenster.findChild<QWidget *>(QLatin1String(liste)))), liste);
+    // Its own menu bar holds every menu of the main window.
+    QCOMPARE(zeichnung->Menueleiste->actions().size(), fenster.menuBar()->actions().size());
 }
 
 QTEST_MAIN(TestKleinerBildschirm)

@@ -1,4 +1,4 @@
-#include "graph/Zeilenleser.h"
+#include "datei/Zeilenleser.h"
 
 #include "graph/Fehler.h"
 

@@ -1,4 +1,4 @@
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
 
 #include "graph/Fehler.h"
 

@@ -1,7 +1,8 @@
-#include "graph/Aufgabe.h"
+#include "aufgabe/Aufgabe.h"
 
+#include "aufgabe/Zufall.h"
 #include "graph/Fehler.h"
-#include "graph/Zufall.h"
+#include "graph/Zerlegung.h"
 
 #include <algorithm>
 #include <array>
@@ -402,22 +403,11 @@ public:
     /// The number of pieces the lines leave the nodes in.
     int Stuecke() const
     {
-        std::array<int, MaxKnoten + 1> vertreter {};
-        for (int k = 1; k <= m_n; ++k)
-            vertreter[static_cast<std::size_t>(k)] = k;
-        auto wurzel = [&](int x) {
-            while (vertreter[static_cast<std::size_t>(x)] != x)
-                x = vertreter[static_cast<std::size_t>(x)];
-            return x;
-        };
+        TZerlegung zerlegung(m_n);
         int stuecke = m_n;
         for (const Linie &l : m_linien) {
-            const int a = wurzel(l.i);
-            const int b = wurzel(l.j);
-            if (a != b) {
-                vertreter[static_cast<std::size_t>(a)] = b;
+            if (zerlegung.Vereinige(l.i, l.j))
                 --stuecke;
-            }
         }
         return stuecke;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
-#include "GraphBau.h"
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
+#include "graph/GraphBau.h"
 #include "graph/U_Graph.h"
 
 #include "Meldung.h"

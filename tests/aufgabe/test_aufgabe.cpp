@@ -4,8 +4,8 @@
 
 #include "Meldung.h"
 
-#include "graph/Aufgabe.h"
-#include "graph/Zufall.h"
+#include "aufgabe/Aufgabe.h"
+#include "aufgabe/Zufall.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
-#include "graph/Dateizugriff.h"
+#include "datei/Dateizugriff.h"
+#include "datei/Zeichensatz.h"
+#include "datei/Zeilenleser.h"
 #include "graph/Fehler.h"
 #include "graph/U_Graph.h"
 #include "graph/Umwandlung.h"
-#include "graph/Zeilenleser.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,0 +1,265 @@
+// The two windows as a workspace, through the real window: every menu in sight at the default size,
+// the drawing window with the main window's menus, beside it and fitted whenever it is shown, the
+// answer dialog in front of it, and a tool tip on every button.
+
+#include "Fensterhilfen.h"
+
+#include "ui/Unit1.h"
+#include "ui/Zeichnungsfenster.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QWindow>
+
+#include <memory>
+
+class TestArbeitsplatz : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> fenster;
+
+    template <class T> T *Teil(const char *name) const
+    {
+        return fenster->findChild<T *>(QLatin1String(name));
+    }
+    TZeichnungsfenster *Zeichnung() const
+    {
+        return fenster->findChild<TZeichnungsfenster *>(QStringLiteral("Zeichnung"));
+    }
+    TZeichnungsfenster *OeffneZeichnung()
+    {
+        if (!Waehle(fenster.get(), "MI_Zeichnung", {}).isEmpty())
+            qWarning("opening the drawing opened a modal window");
+        if (Zeichnung() && !QTest::qWaitForWindowExposed(Zeichnung()))
+            qWarning("the drawing is not shown");
+        return Zeichnung();
+    }
+    /// The menu of the drawing's menu bar with this objectName.
+    QMenu *MenueDerZeichnung(const char *name) const
+    {
+        for (QAction *a : Zeichnung()->Menueleiste->actions())
+            if (a->menu() && a->menu()->objectName() == QLatin1String(name))
+                return a->menu();
+        return nullptr;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void jedesMenueInSicht();
+    void knoepfeImFreienBand();
+    void knoepfeOeffnenDieMenues_data();
+    void knoepfeOeffnenDieMenues();
+    void zeichnungOeffnetMitKnopf();
+    void zeichnungTraegtDieMenues();
+    void menueDerZeichnungFuehrtAus();
+    void eingepasstBeimZeigen();
+    void dialogVorDerZeichnung();
+    void jederKnopfMitTipp();
+};
+
+void TestArbeitsplatz::init()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    fenster = std::make_unique<TForm1>();
+    fenster->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+}
+
+void TestArbeitsplatz::cleanup()
+{
+    fenster.reset();
+}
+
+// At the default size every menu of the menu bar is either shown in the bar, left of its overflow
+// arrow, or opened by a button of the window.
+void TestArbeitsplatz::jedesMenueInSicht()
+{
+    QMenuBar *leiste = fenster->menuBar();
+    QTRY_COMPARE(fenster->frameGeometry().size(), QSize(536, 393));
+    const auto *pfeil = leiste->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    const int grenze = pfeil && pfeil->isVisible() ? pfeil->x() : leiste->width();
+    QStringList verborgen;
+    for (QAction *menue : leiste->actions()) {
+        if (leiste->actionGeometry(menue).right() < grenze)
+            continue;
+        bool mitKnopf = false;
+        for (const QToolButton *knopf : fenster->centralWidget()->findChildren<QToolButton *>())
+            mitKnopf = mitKnopf || (knopf->isVisible() && knopf->menu() == menue->menu());
+        if (!mitKnopf)
+            verborgen << menue->text();
+    }
+    QVERIFY2(verborgen.isEmpty(), qPrintable(verborgen.join(u", ")));
+}
+
+// The three buttons stand in the band under the lists and the grid, apart from each other, wholly
+// inside the window at its default size, and leave the designed components where they were.
+void TestArbeitsplatz::knoepfeImFreienBand()
+{
+    QTRY_COMPARE(fenster->frameGeometry().size(), QSize(536, 393));
+    const QRect flaeche = fenster->centralWidget()->rect();
+    QList<QRect> belegt;
+    for (const char *name : { "Label1", "Label2", "M_Knoten", "M_Kanten", "SG_Matrix" })
+        belegt << Teil<QWidget>(name)->geometry();
+    QCOMPARE(Teil<QWidget>("SG_Matrix")->geometry(), QRect(240, 16, 235, 235));
+    for (const char *name : { "TB_Zeichnung", "TB_Weitere", "TB_Uebung" }) {
+        auto *knopf = Teil<QToolButton>(name);
+        QVERIFY2(knopf, name);
+        QCOMPARE(knopf->parentWidget(), fenster->centralWidget());
+        QVERIFY(knopf->isVisible());
+        QVERIFY2(flaeche.contains(knopf->geometry()), name);
+        for (const QRect &r : belegt)
+            QVERIFY2(!r.intersects(knopf->geometry()), name);
+        belegt << knopf->geometry();
+    }
+}
+
+void TestArbeitsplatz::knoepfeOeffnenDieMenues_data()
+{
+    QTest::addColumn<QString>("knopf");
+    QTest::addColumn<QString>("menue");
+    QTest::newRow("Weitere Algorithmen") << "TB_Weitere"
+                                         << "MI_Weitere";
+    QTest::newRow("Übung") << "TB_Uebung"
+                           << "MI_Uebung";
+}
+
+// A click on the button opens the very menu of the menu bar, with its title on the button.
+void TestArbeitsplatz::knoepfeOeffnenDieMenues()
+{
+    QFETCH(QString, knopf);
+    QFETCH(QString, menue);
+    auto *k = fenster->findChild<QToolButton *>(knopf);
+    auto *m = fenster->findChild<QMenu *>(menue);
+    QVERIFY(k && m);
+    QVERIFY(fenster->menuBar()->actions().contains(m->menuAction()));
+    QCOMPARE(k->text(), m->title());
+    // The menu runs modally from the click; it is closed as soon as it is seen.
+    QPointer<QWidget> gesehen;
+    QTimer::singleShot(0, this, [&gesehen] {
+        gesehen = QApplication::activePopupWidget();
+        if (gesehen)
+            gesehen->close();
+    });
+    QTest::mouseClick(k, Qt::LeftButton);
+    QTRY_VERIFY(gesehen);
+    QCOMPARE(gesehen.data(), static_cast<QWidget *>(m));
+}
+
+// "Zeichnung" opens the drawing window, as the menu item does.
+void TestArbeitsplatz::zeichnungOeffnetMitKnopf()
+{
+    QVERIFY(!Zeichnung());
+    QTest::mouseClick(Teil<QToolButton>("TB_Zeichnung"), Qt::LeftButton);
+    QVERIFY(Zeichnung());
+    QVERIFY(QTest::qWaitForWindowExposed(Zeichnung()));
+    QCOMPARE(Teil<QToolButton>("TB_Zeichnung")->text(), QStringLiteral("Zeichnung"));
+}
+
+// The drawing window's menu bar holds the main window's menus in their order, each with the very
+// actions of the main window's.
+void TestArbeitsplatz::zeichnungTraegtDieMenues()
+{
+    TZeichnungsfenster *zeichnung = OeffneZeichnung();
+    QVERIFY(zeichnung);
+    const QList<QAction *> haupt = fenster->menuBar()->actions();
+    const QList<QAction *> hier = zeichnung->Menueleiste->actions();
+    QCOMPARE(hier.size(), haupt.size());
+    for (int i = 0; i < haupt.size(); ++i) {
+        QVERIFY(hier[i]->menu());
+        QCOMPARE(hier[i]->menu()->title(), haupt[i]->menu()->title());
+        QCOMPARE(hier[i]->menu()->actions(), haupt[i]->menu()->actions());
+    }
+}
+
+// A command chosen in the drawing's menu runs as from the main window: its box, and its marks in
+// the drawing.
+void TestArbeitsplatz::menueDerZeichnungFuehrtAus()
+{
+    TZeichnungsfenster *zeichnung = OeffneZeichnung();
+    QMenu *menue = MenueDerZeichnung("MI_Traversierung");
+    QVERIFY(menue);
+    QAction *punkt = nullptr;
+    for (QAction *a : menue->actions())
+        if (a->objectName() == QLatin1String("MI_Tiefensuche_mit_Stack"))
+            punkt = a;
+    QVERIFY(punkt);
+    const QList<GesehenesFenster> gesehen = Beantworte([punkt] { punkt->trigger(); }, { KlickeOk() });
+    QCOMPARE(gesehen.size(), 1);
+    QCOMPARE(gesehen[0].text, QStringLiteral("AB, BC, CE, EF, FD, "));
+    QCOMPARE(zeichnung->anzeige().Anzahl(), 5);
+}
+
+// Whenever the window is shown, also when it opens again after being closed, the whole drawing
+// fills the view in one direction.
+void TestArbeitsplatz::eingepasstBeimZeigen()
+{
+    for (int mal = 0; mal < 2; ++mal) {
+        QPointer<TZeichnungsfenster> zeichnung = OeffneZeichnung();
+        QVERIFY(zeichnung);
+        const QRect platz = zeichnung->Ansicht->viewport()->rect();
+        QTRY_VERIFY2(
+            [&] {
+                const QRectF gezeigt
+                    = zeichnung->Ansicht->mapFromScene(zeichnung->Szene->sceneRect()).boundingRect();
+                return gezeigt.width() >= 0.95 * platz.width() || gezeigt.height() >= 0.95 * platz.height();
+            }(),
+            qPrintable(QStringLiteral("Durchgang %1").arg(mal)));
+        const QRectF gezeigt = zeichnung->Ansicht->mapFromScene(zeichnung->Szene->sceneRect()).boundingRect();
+        QVERIFY(gezeigt.width() <= platz.width() + 2 && gezeigt.height() <= platz.height() + 2);
+        zeichnung->close();
+        QTRY_VERIFY(!zeichnung);
+    }
+}
+
+// While both are open the dialog "Antwort prüfen" is transient for the drawing, which keeps it in
+// front of the drawing, whichever of the two was opened first.
+void TestArbeitsplatz::dialogVorDerZeichnung()
+{
+    for (bool dialogZuerst : { false, true }) {
+        if (dialogZuerst)
+            Waehle(fenster.get(), "MI_AntwortPruefen", {});
+        TZeichnungsfenster *zeichnung = OeffneZeichnung();
+        if (!dialogZuerst)
+            Waehle(fenster.get(), "MI_AntwortPruefen", {});
+        auto *dialog = Teil<QDialog>("AntwortPruefen");
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(dialog->windowHandle());
+        QCOMPARE(dialog->windowHandle()->transientParent(), zeichnung->windowHandle());
+        dialog->close();
+        zeichnung->close();
+        QTRY_VERIFY(!Zeichnung());
+    }
+}
+
+// Every button of the main window, the drawing window and the dialog "Antwort prüfen" says what it
+// does in a tool tip.
+void TestArbeitsplatz::jederKnopfMitTipp()
+{
+    OeffneZeichnung();
+    Waehle(fenster.get(), "MI_AntwortPruefen", {});
+    QStringList ohne;
+    for (QWidget *fensterTeil : { static_cast<QWidget *>(fenster.get()), static_cast<QWidget *>(Zeichnung()),
+             Teil<QWidget>("AntwortPruefen") })
+        for (QAbstractButton *knopf : fensterTeil->findChildren<QAbstractButton *>()) {
+            // The buttons of the file dialogs and the overflow arrow of a menu bar are Qt's own.
+            if (knopf->window() != fensterTeil || qobject_cast<QMenuBar *>(knopf->parentWidget())
+                || !knopf->isVisible())
+                continue;
+            if (knopf->toolTip().isEmpty())
+                ohne << knopf->objectName() + u'/' + knopf->text();
+        }
+    QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(u", ")));
+}
+
+QTEST_MAIN(TestArbeitsplatz)
+#include "test_arbeitsplatz.moc"
