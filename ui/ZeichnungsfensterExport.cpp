@@ -203,7 +203,7 @@ void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat form
         // The places as they stand, dragged nodes included, and the marks of the step shown.
         daten = QByteArray::fromStdString(befehle::Zeichnungstext(
             format == Bildformat::Tikz ? befehle::Zeichenformat::Tikz : befehle::Zeichenformat::Dot, m_bild,
-            zeichnung::Marken(m_bild, m_anzeige)));
+            zeichnung::Marken(m_bild, m_anzeige), Kopfzeilen().value(0).toStdString()));
     }
     // As "Speichern..." writes: only a regular file, links, owner and mode kept, the old file
     // whole until the new one is.
