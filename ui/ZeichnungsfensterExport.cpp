@@ -4,6 +4,7 @@
 #include "ui/Zeichnungsfenster.h"
 
 #include "befehle/Ablauf.h"
+#include "befehle/Bildkopf.h"
 #include "befehle/Zeichnen.h"
 #include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
@@ -106,21 +107,9 @@ void TZeichnungsfenster::BaueDialog()
 
 QStringList TZeichnungsfenster::Kopfzeilen() const
 {
-    QString titel;
-    if (m_mitLauf && m_lauf.befehl != nullptr) {
-        titel = QString::fromUtf8(
-            m_lauf.befehl->titel.data(), static_cast<qsizetype>(m_lauf.befehl->titel.size()));
-        if (m_lauf.befehl->mitStart && m_graph->KnotenAnzahl > 0)
-            titel += QStringLiteral(" ab ")
-                + QString::fromStdString(befehle::Knotenname(*m_graph, m_lauf.start));
-    } else {
-        titel = QStringLiteral("Graph mit %1 Knoten und %2 Kanten")
-                    .arg(m_graph->KnotenAnzahl)
-                    .arg(m_graph->KantenAnzahl);
-    }
-    QStringList zeilen { titel };
-    if (m_mitLauf && !m_lauf.schritte.empty())
-        zeilen << Ablauf->Schrittzeile();
+    QStringList zeilen;
+    for (const std::string &zeile : befehle::Bildkopf(*m_graph, m_lauf, m_mitLauf, m_schritt))
+        zeilen << QString::fromStdString(zeile);
     return zeilen;
 }
 

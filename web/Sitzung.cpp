@@ -8,6 +8,7 @@
 #include "befehle/Aufgabe.h"
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Bildkopf.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Menueleiste.h"
 #include "befehle/Texte.h"
@@ -328,6 +329,7 @@ void Sitzung::SchreibeSzene(Json &json) const
         { m_graph, m_bild, m_anzeige, m_antwort, m_falscherEintrag, m_aktuell, m_hinweise,
             m_schrittHinweis });
     json.Paar("meldung", m_meldung);
+    json.Paar("kopf", befehle::Bildkopf(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt));
     // The panel "Ablauf" as the core describes it, and where the stepping stands.
     const befehle::Ablauftafel tafel = befehle::Tafel(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt);
     const int anzahl = static_cast<int>(m_lauf.schritte.size());

@@ -522,6 +522,59 @@ class Dateien(unittest.TestCase):
                 self.assertEqual(B.listen(), ["A\nÄ\nß", "AÄ,4\nÄß,2\nßß,1"])
                 self.assertEqual(self.gespeichert(), latin1)
 
+    def heruntergeladen(self, name):
+        ziel = os.path.join(B.downloads, name)
+        B.warte(lambda: os.path.exists(ziel) and os.path.getsize(ziel) > 0)
+        time.sleep(0.2)
+        with open(ziel, "rb") as f:
+            return f.read()
+
+    def test_bild_speichern(self):
+        # "Bild speichern..." gives the drawing as PNG, as SVG under the lines that name the command
+        # and the step, and as TikZ and Graphviz text of the drawing with its marks.
+        B.lade(SERVER.adresse)
+        B.js("document.getElementById('MI_Dijkstra').click()")
+        B.warte(lambda: B.el("Startknoten").get_attribute("open") is not None)
+        B.el("StartOK").click()
+        B.warte(lambda: B.el("Meldung").get_attribute("open") is not None)
+        B.el("MeldungOK").click()
+        for alt in os.listdir(B.downloads):
+            os.remove(os.path.join(B.downloads, alt))
+        for format, datei in [("png", "Graph.png"), ("svg", "Graph.svg"), ("tikz", "Graph.tex"), ("dot", "Graph.dot")]:
+            B.el("BildSpeichern").click()
+            B.js("document.getElementById('Bildformat').value = arguments[0]", format)
+            B.el("BildOK").click()
+            inhalt = self.heruntergeladen(datei)
+            with self.subTest(format=format):
+                if format == "png":
+                    self.assertTrue(inhalt.startswith(b"\x89PNG\r\n\x1a\n"))
+                    breite = int.from_bytes(inhalt[16:20], "big")
+                    self.assertGreater(breite, 400)
+                elif format == "svg":
+                    import xml.etree.ElementTree as ET
+                    wurzel = ET.fromstring(inhalt)
+                    texte = [t.text for t in wurzel.iter("{http://www.w3.org/2000/svg}text")]
+                    self.assertEqual(texte[0], "Dijkstra ab A")
+                    self.assertTrue(texte[1].startswith("Schritt 6 von 6:"))
+                    self.assertEqual(sum(1 for t in texte if t in "ABCDEF"), 6)
+                    # The colours travel with the file: the marked lines are not painted black.
+                    stil = "".join(s.text for s in wurzel.iter("{http://www.w3.org/2000/svg}style"))
+                    self.assertRegex(stil, r"--marke:\s*#e6550d")
+                    self.assertIn(".farbe-markiert", stil)
+                elif format == "tikz":
+                    self.assertIn(b"\\begin{tikzpicture}", inhalt)
+                    self.assertIn(b"\\end{tikzpicture}", inhalt)
+                else:
+                    self.assertIn(b'pos="', inhalt)
+        self.assertEqual(B.konsolenfehler(), [])
+
+    def test_listen_bleiben_nach_neuem_laden(self):
+        # The lists are kept in the browser's storage: a reload shows them as they were typed.
+        B.lade(SERVER.adresse)
+        B.setze_listen("X\nY\nZ", "XY,1\nYZ,2")
+        B.lade(SERVER.adresse, leer=False)
+        self.assertEqual(B.listen(), ["X\nY\nZ", "XY,1\nYZ,2"])
+
     def test_zu_lange_zeile(self):
         # A line of 2 MiB is refused with the message graphen-cli gives for the same file, and the lists stay.
         B.lade(SERVER.adresse)
