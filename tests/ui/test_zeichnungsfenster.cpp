@@ -113,6 +113,18 @@ void SchlimmsterGraph(QStringList &knoten, QStringList &kanten)
     }
 }
 
+/// The drawing of these lists, placed afresh, in the size and with the sizes of `wie`.
+zeichnung::Bild FrischGezeichnet(
+    const char *namen, std::initializer_list<TKante> kanten, const zeichnung::Bild &wie)
+{
+    TGraph g;
+    for (const char *c = namen; *c != 0; ++c)
+        g.Knoten[++g.KnotenAnzahl] = *c;
+    for (const TKante &k : kanten)
+        g.Kanten[++g.KantenAnzahl] = k;
+    return zeichnung::BaueBild(g, wie.breite, wie.hoehe, {}, wie.masse);
+}
+
 } // namespace
 
 class TestZeichnungsfenster : public QObject
@@ -667,12 +679,14 @@ void TestZeichnungsfenster::knotenZiehen()
     QTest::mouseMove(flaeche, AufAnsicht({ 100, 100 }));
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ 100, 100 }));
     QVERIFY(beiZiel());
-    // Renamed, the first node stands on the circle at the top again.
+    // Renamed, the first node stands where a fresh placement of these lists puts it again.
     SetzeListen({ "Z", "B", "C" }, { "ZB,1", "BC,2" });
     QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'Z');
     const zeichnung::Bild &bild = zeichnung->bild();
-    QCOMPARE(bild.knoten[0].mitte.x, bild.mittelpunkt.x);
-    QVERIFY(bild.knoten[0].mitte.y < bild.mittelpunkt.y);
+    const zeichnung::Bild frisch = FrischGezeichnet("ZBC", { { 'Z', 'B', 1 }, { 'B', 'C', 2 } }, bild);
+    QCOMPARE(bild.knoten[0].mitte.x, frisch.knoten[0].mitte.x);
+    QCOMPARE(bild.knoten[0].mitte.y, frisch.knoten[0].mitte.y);
+    QVERIFY(!beiZiel());
 
     // The name back: A stands where it was dropped, also in a window opened again.
     SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
@@ -708,12 +722,15 @@ void TestZeichnungsfenster::plaetzeBleiben()
     auto jetzt = plaetze();
     jetzt.pop_back();
     QCOMPARE(jetzt, vorher);
-    // Other names: a fresh placement, on the circle for a path.
+    // Other names: a fresh placement.
     SetzeListen({ "P", "Q", "R", "S" }, { "PQ,1" });
     QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'P');
     const zeichnung::Bild &frisch = zeichnung->bild();
-    QCOMPARE(frisch.knoten[0].mitte.x, frisch.mittelpunkt.x);
-    QVERIFY(frisch.knoten[0].mitte.y < frisch.mittelpunkt.y);
+    const zeichnung::Bild neu = FrischGezeichnet("PQRS", { { 'P', 'Q', 1 } }, frisch);
+    for (std::size_t k = 0; k < 4; ++k) {
+        QCOMPARE(frisch.knoten[k].mitte.x, neu.knoten[k].mitte.x);
+        QCOMPARE(frisch.knoten[k].mitte.y, neu.knoten[k].mitte.y);
+    }
 }
 
 void TestZeichnungsfenster::bildSpeichern_data()
