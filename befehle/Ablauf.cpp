@@ -43,7 +43,7 @@ std::string folgeText(const TGraph &graph, const std::vector<std::int32_t> &folg
         folge, [&graph](std::int32_t k) { return Knotenname(graph, k); }, " ", leer);
 }
 
-std::string besuchtText(const TGraph &graph, const TAblaufSchritt &schritt)
+std::string besuchtText(const TGraph &graph, const TTraversierungsschritt &schritt)
 {
     std::vector<std::int32_t> besucht;
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
@@ -65,13 +65,13 @@ std::string kantenlisteText(const TGraph &graph, const std::vector<std::int32_t>
         zeilen, [&graph](std::int32_t zeile) { return kanteText(graph, zeile); }, ", ", Keine);
 }
 
-std::string unbenutztText(const TGraph &graph, const TAblaufSchritt &schritt)
+template <class Schritt> std::string unbenutztText(const TGraph &graph, const Schritt &schritt)
 {
     return std::string(UnbenutztTitel) + ": " + kantenlisteText(graph, schritt.Kantenzeilen) + ".";
 }
 
 /// Why there is no Euler circuit: "ungerader Grad bei A, B; nicht alle Kanten hängen zusammen".
-std::string grundText(const TAblaufSchritt &schritt)
+template <class Schritt> std::string grundText(const Schritt &schritt)
 {
     std::string text;
     if (!schritt.Namen.empty())
@@ -83,7 +83,7 @@ std::string grundText(const TAblaufSchritt &schritt)
     return text;
 }
 
-std::string gradText(const TGraph &graph, const TAblaufSchritt &schritt)
+std::string gradText(const TGraph &graph, const TEulerkreisschritt &schritt)
 {
     int schlingen = 0;
     for (int k = 1; k <= graph.KantenAnzahl; ++k)
@@ -109,7 +109,7 @@ std::string wegText(const std::vector<TWegKante> &weg)
 
 /// Why there is no Euler path: "ungerader Grad bei A, B, C, D (mehr als zwei); nicht alle
 /// Kanten hängen zusammen".
-std::string eulerwegGrundText(const TAblaufSchritt &schritt)
+std::string eulerwegGrundText(const TEulerwegschritt &schritt)
 {
     std::string text = grundText(schritt);
     if (!schritt.Namen.empty())
@@ -125,18 +125,18 @@ std::string matrixkantenText(const TGraph &graph, const std::vector<TMatrixKante
 }
 
 /// The tail of a step of a circuit search at its path: "Weg: A B C, Kosten 8."
-std::string pfadText(const TGraph &graph, const TAblaufSchritt &schritt)
+std::string pfadText(const TGraph &graph, const TKreissucheschritt &schritt)
 {
     return "Weg: " + folgeText(graph, schritt.Folge, Leer) + ", Kosten " + zahl(schritt.Kosten) + ".";
 }
 
 /// "A D F E C B A, Kosten 37".
-std::string kreisText(const TGraph &graph, const TAblaufSchritt &schritt)
+std::string kreisText(const TGraph &graph, const TKreissucheschritt &schritt)
 {
     return folgeText(graph, schritt.Folge, "") + ", Kosten " + zahl(schritt.Kosten);
 }
 
-std::string tabelleText(const TGraph &graph, const TAblaufSchritt &schritt)
+std::string tabelleText(const TGraph &graph, const TDijkstraschritt &schritt)
 {
     const std::vector<std::string> spalten(DijkstraSpalten.begin(), DijkstraSpalten.end());
     std::vector<std::string> eintraege;
@@ -155,7 +155,10 @@ std::string Knotenname(const TGraph &graph, int nummer)
     return Latin1NachUtf8(graph.Knoten[nummer]);
 }
 
-std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
+namespace {
+
+/// A step of a traversal.
+std::string Text(const TGraph &graph, const TTraversierungsschritt &schritt)
 {
     const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
     const auto kante = [&](std::int32_t von, std::int32_t nach) { return knoten(von) + knoten(nach); };
@@ -181,42 +184,48 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
     };
 
     switch (schritt.Art) {
-    case TSchrittArt::TiefensucheStart:
+    case TTraversierungsart::TiefensucheStart:
         return mitDaten("Start bei " + knoten(schritt.Knoten), PfadTitel);
-    case TSchrittArt::TiefensucheKante:
+    case TTraversierungsart::TiefensucheKante:
         return mitDaten("Kante " + kante(schritt.Von, schritt.Nach) + " gefunden", PfadTitel);
-    case TSchrittArt::TiefensucheZurueck:
+    case TTraversierungsart::TiefensucheZurueck:
         return mitDaten(knoten(schritt.Von) + " ist abgesucht, zurück zu " + knoten(schritt.Nach), PfadTitel);
-
-    case TSchrittArt::StapelStart:
+    case TTraversierungsart::StapelStart:
         return start(" auf den Stapel");
-    case TSchrittArt::StapelKante:
+    case TTraversierungsart::StapelKante:
         return gefunden(" auf den Stapel");
-    case TSchrittArt::StapelEntnommen:
+    case TTraversierungsart::StapelEntnommen:
         return entnommen(" vom Stapel");
-
-    case TSchrittArt::SchlangeStart:
+    case TTraversierungsart::SchlangeStart:
         return start(" in die Schlange");
-    case TSchrittArt::SchlangeKante:
+    case TTraversierungsart::SchlangeKante:
         return gefunden(" hinten in die Schlange");
-    case TSchrittArt::SchlangeEntnommen:
+    case TTraversierungsart::SchlangeEntnommen:
         return entnommen(" vorne aus der Schlange");
+    }
+    assert(!"unknown step");
+    return {};
+}
 
-    case TSchrittArt::EulerGrad:
+/// A step of the Euler test or of the Euler circuit.
+std::string Text(const TGraph &graph, const TEulerkreisschritt &schritt)
+{
+    const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
+    switch (schritt.Art) {
+    case TEulerkreisart::EulerGrad:
         return gradText(graph, schritt);
-    case TSchrittArt::EulerZusammenhang:
+    case TEulerkreisart::EulerZusammenhang:
         if (graph.KantenAnzahl == 0)
             return "Es gibt keine Kanten, also nichts zu verbinden.";
         if (schritt.Zusammen)
             return "Alle Kanten hängen zusammen.";
         return "Die Kanten hängen nicht zusammen: " + kantenlisteText(graph, schritt.Kantenzeilen)
             + " liegen getrennt von " + kanteText(graph, 1) + ".";
-    case TSchrittArt::EulerAntwort:
+    case TEulerkreisart::EulerAntwort:
         if (schritt.Ja)
             return "Ja, es gibt einen Eulerkreis!";
         return "Nein, es gibt keinen Eulerkreis! Grund: " + grundText(schritt) + ".";
-
-    case TSchrittArt::EulerStart: {
+    case TEulerkreisart::EulerStart: {
         std::string text = "Start bei " + Latin1NachUtf8(schritt.Name);
         if (graph.KnotenAnzahl == 0)
             text += " (die Knotenliste ist leer, also beim ersten Ende von Zeile 1)";
@@ -225,20 +234,29 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
                 += " (der erste Knoten " + knoten(1) + " hat keine Kante, also beim ersten Ende von Zeile 1)";
         return text + ". " + unbenutztText(graph, schritt);
     }
-    case TSchrittArt::EulerKante:
+    case TEulerkreisart::EulerKante:
         return "Kante " + kanteText(graph, schritt.Zeile) + " von " + Latin1NachUtf8(schritt.VonName)
             + " nach " + Latin1NachUtf8(schritt.NachName) + ", jetzt bei " + Latin1NachUtf8(schritt.Name)
             + ". " + unbenutztText(graph, schritt);
-    case TSchrittArt::EulerDrehung:
+    case TEulerkreisart::EulerDrehung:
         return "Sackgasse bei " + Latin1NachUtf8(schritt.StelleName)
             + ": Kreis wird gedreht. Weg: " + wegText(schritt.Weg) + ", jetzt bei "
             + Latin1NachUtf8(schritt.Name) + ". " + unbenutztText(graph, schritt);
-    case TSchrittArt::EulerKeinKreis:
+    case TEulerkreisart::EulerKeinKreis:
         if (schritt.Ja)
             return "Es gibt keine Kante, der Weg bleibt leer.";
         return "Es gibt keinen Eulerkreis, es wird kein Weg gesucht. Grund: " + grundText(schritt) + ".";
+    }
+    assert(!"unknown step");
+    return {};
+}
 
-    case TSchrittArt::EulerwegStart: {
+/// A step of the Euler path.
+std::string Text(const TGraph &graph, const TEulerwegschritt &schritt)
+{
+    const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
+    switch (schritt.Art) {
+    case TEulerwegart::EulerwegStart: {
         std::string text;
         if (schritt.Namen.size() == 2) {
             const std::string von = Latin1NachUtf8(schritt.Namen[0]);
@@ -256,30 +274,40 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         }
         return text + ". " + unbenutztText(graph, schritt);
     }
-    case TSchrittArt::EulerwegKante:
+    case TEulerwegart::EulerwegKante:
         return "Kante " + kanteText(graph, schritt.Zeile) + " von " + Latin1NachUtf8(schritt.VonName)
             + " nach " + Latin1NachUtf8(schritt.NachName) + ", jetzt bei " + Latin1NachUtf8(schritt.Name)
             + ". Teiltour: " + wegText(schritt.Teiltour) + ". " + unbenutztText(graph, schritt);
-    case TSchrittArt::EulerwegTeiltour:
+    case TEulerwegart::EulerwegTeiltour:
         return "Bei " + Latin1NachUtf8(schritt.Name) + " geht es nicht weiter: Teiltour "
             + zahl(schritt.Anzahl) + " " + wegText(schritt.Teiltour) + " ist fertig"
             + (schritt.Anzahl == 1 ? " und wird der Weg" : "") + ". " + unbenutztText(graph, schritt);
-    case TSchrittArt::EulerwegWeiter:
+    case TEulerwegart::EulerwegWeiter:
         return Latin1NachUtf8(schritt.Name)
             + " ist der erste Knoten des Wegs mit unbenutzten Kanten: neue Teiltour ab "
             + Latin1NachUtf8(schritt.Name) + ". " + unbenutztText(graph, schritt);
-    case TSchrittArt::EulerwegEinfuegen:
+    case TEulerwegart::EulerwegEinfuegen:
         return "Teiltour " + wegText(schritt.Teiltour) + " bei " + Latin1NachUtf8(schritt.Name)
             + " eingefügt. Weg: " + wegText(schritt.Weg) + ". " + unbenutztText(graph, schritt);
-    case TSchrittArt::EulerwegKeiner:
+    case TEulerwegart::EulerwegKeiner:
         if (schritt.Ja)
             return "Es gibt keine Kante, der Weg bleibt leer.";
         return "Nein, es gibt keinen Eulerweg! Grund: " + eulerwegGrundText(schritt) + ".";
+    }
+    assert(!"unknown step");
+    return {};
+}
 
-    case TSchrittArt::KruskalSortiert:
+/// A step of Kruskal's or Prim's algorithm.
+std::string Text(const TGraph &graph, const TSpannbaumschritt &schritt)
+{
+    const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
+    const auto kante = [&](std::int32_t von, std::int32_t nach) { return knoten(von) + knoten(nach); };
+    switch (schritt.Art) {
+    case TSpannbaumart::KruskalSortiert:
         return "Kanten nach Gewicht sortiert: " + matrixkantenText(graph, schritt.Kandidaten)
             + ". Komponenten: " + TeileText(graph, schritt.Komponente) + ".";
-    case TSchrittArt::KruskalKante: {
+    case TSpannbaumart::KruskalKante: {
         std::string text = "Kante " + zahl(schritt.Anzahl) + " der Liste, " + kante(schritt.Von, schritt.Nach)
             + " (Gewicht " + zahl(schritt.Gewicht) + "): ";
         if (schritt.Ja)
@@ -291,7 +319,7 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
         return text + " Komponenten: " + TeileText(graph, schritt.Komponente)
             + ". Gewicht bisher: " + zahl(schritt.Kosten) + ".";
     }
-    case TSchrittArt::KruskalEnde: {
+    case TSpannbaumart::KruskalEnde: {
         const std::int64_t kanten = graph.KnotenAnzahl - schritt.Anzahl;
         std::string text = schritt.Ja ? "Der Spannbaum ist fertig: " + anzahl(kanten, "Kante", "Kanten")
                                       : "Fertig: ein minimaler Spannwald aus "
@@ -302,16 +330,15 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
                 + (schritt.Uebersprungen == 1 ? "wird" : "werden") + " nicht mehr gebraucht.";
         return text;
     }
-
-    case TSchrittArt::PrimStart:
+    case TSpannbaumart::PrimStart:
         return "Start bei " + knoten(schritt.Knoten) + ". Baum: " + folgeText(graph, schritt.Folge, Leer)
             + ". Kandidaten: " + matrixkantenText(graph, schritt.Kandidaten) + ".";
-    case TSchrittArt::PrimKante:
+    case TSpannbaumart::PrimKante:
         return "Kante " + kante(schritt.Von, schritt.Nach) + " (Gewicht " + zahl(schritt.Gewicht)
             + ") genommen, " + knoten(schritt.Nach)
             + " kommt in den Baum. Baum: " + folgeText(graph, schritt.Folge, Leer) + ". Kandidaten: "
             + matrixkantenText(graph, schritt.Kandidaten) + ". Gewicht bisher: " + zahl(schritt.Kosten) + ".";
-    case TSchrittArt::PrimEnde: {
+    case TSpannbaumart::PrimEnde: {
         if (schritt.Ja)
             return "Keine Kante führt mehr aus dem Baum hinaus: der Spannbaum ist fertig, Gewicht "
                 + zahl(schritt.Kosten) + ".";
@@ -323,16 +350,25 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
             + (draussen.size() == 1 ? " bleibt" : " bleiben") + " draußen, der Graph hat "
             + zahl(schritt.Anzahl) + " Teile. Gewicht " + zahl(schritt.Kosten) + ".";
     }
+    }
+    assert(!"unknown step");
+    return {};
+}
 
-    case TSchrittArt::KreisSucheStart:
+/// A step of the circuit searches.
+std::string Text(const TGraph &graph, const TKreissucheschritt &schritt)
+{
+    const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
+    switch (schritt.Art) {
+    case TKreissucheart::KreisSucheStart:
         return "Start bei " + knoten(schritt.Knoten) + ". " + pfadText(graph, schritt);
-    case TSchrittArt::KreisSucheVor:
+    case TKreissucheart::KreisSucheVor:
         return knoten(schritt.Von) + " → " + knoten(schritt.Nach) + ". " + pfadText(graph, schritt);
-    case TSchrittArt::KreisSucheAusgelassen:
+    case TKreissucheart::KreisSucheAusgelassen:
         return knoten(schritt.Von) + " → " + knoten(schritt.Nach)
             + " ausgelassen: selbst der leichteste Rest wiegt " + zahl(schritt.Rest)
             + ", die beste Rundreise " + zahl(schritt.BesteKosten) + ". " + pfadText(graph, schritt);
-    case TSchrittArt::KreisSucheZurueck: {
+    case TKreissucheart::KreisSucheZurueck: {
         if (!schritt.Ja)
             return "Alle Wege ab " + knoten(schritt.Von) + " sind versucht: zurück zu " + knoten(schritt.Nach)
                 + ". " + pfadText(graph, schritt);
@@ -342,12 +378,12 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
             text += ", denn keine Kante führt von " + knoten(schritt.Von) + " zurück nach " + knoten(1);
         return text + ". " + pfadText(graph, schritt);
     }
-    case TSchrittArt::HamiltonKreis:
+    case TKreissucheart::HamiltonKreis:
         return "Hamiltonkreis gefunden: " + kreisText(graph, schritt) + ".";
-    case TSchrittArt::RundreiseBesser:
+    case TKreissucheart::RundreiseBesser:
         return "Bessere Rundreise gefunden: " + kreisText(graph, schritt)
             + " (bisher beste: " + KostenText(schritt.BesteKosten) + ").";
-    case TSchrittArt::KreisSucheEnde: {
+    case TKreissucheart::KreisSucheEnde: {
         std::string text = "Suche beendet: " + anzahl(schritt.Anzahl, "Weg", "Wege") + " untersucht, "
             + anzahl(schritt.Sackgassen, "Sackgasse", "Sackgassen");
         if (schritt.Uebersprungen > 0)
@@ -361,11 +397,20 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
                 + " nicht, und Zweige ohne Rückweg werden gleich übersprungen.";
         return text;
     }
+    }
+    assert(!"unknown step");
+    return {};
+}
 
-    case TSchrittArt::DijkstraDurchgang:
+/// A pass of Dijkstra's algorithm.
+std::string Text(const TGraph &graph, const TDijkstraschritt &schritt)
+{
+    const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
+    switch (schritt.Art) {
+    case TDijkstraart::DijkstraDurchgang:
         return "Durchgang " + zahl(schritt.Anzahl) + ": " + knoten(schritt.Knoten) + " ist fertig (Distanz "
             + zahl(schritt.Distanz[schritt.Knoten]) + "). " + tabelleText(graph, schritt);
-    case TSchrittArt::DijkstraEnde: {
+    case TDijkstraart::DijkstraEnde: {
         std::vector<std::int32_t> offen;
         for (int i = 1; i <= graph.KnotenAnzahl; ++i)
             if (!schritt.Fertig[i])
@@ -377,6 +422,13 @@ std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
     }
     assert(!"unknown step");
     return {};
+}
+
+} // namespace
+
+std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
+{
+    return std::visit([&graph](const auto &s) { return Text(graph, s); }, schritt);
 }
 
 std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, const std::string &starttext)

@@ -13,10 +13,10 @@ namespace befehle {
 namespace {
 
 /// Builds the rows of one step: the step, its graph and the node it is at.
-struct Bau
+template <class Schritt> struct Bau
 {
     const TGraph &graph;
-    const TAblaufSchritt &schritt;
+    const Schritt &schritt;
     std::int32_t aktuell;
     Ablauftafel &tafel;
 
@@ -100,21 +100,21 @@ std::vector<Tafelkasten> Wegkaesten(const std::vector<TWegKante> &weg)
 }
 
 /// A step of a traversal: its path, stack or queue, and the nodes visited.
-void Traversierung(const Bau &bau)
+void Traversierung(const Bau<TTraversierungsschritt> &bau)
 {
     bau.Behaelter(Behaeltertitel(bau.schritt.Art), bau.Folge(), Leer);
     bau.Besucht();
 }
 
 /// The degree of one node or edge end.
-void Grad(const Bau &bau)
+void Grad(const Bau<TEulerkreisschritt> &bau)
 {
     bau.Namenskasten("Knoten");
     bau.Werte("Grad: " + std::to_string(bau.schritt.Grad));
 }
 
 /// The answer whether an Euler circuit exists: the names of odd degree.
-void EulerAntwort(const Bau &bau)
+void EulerAntwort(const Bau<TEulerkreisschritt> &bau)
 {
     std::vector<Tafelkasten> ungerade;
     for (char name : bau.schritt.Namen)
@@ -123,7 +123,7 @@ void EulerAntwort(const Bau &bau)
 }
 
 /// A step of the Euler walk: where it is, and the edge lines not yet used.
-void Eulerkreis(const Bau &bau)
+void Eulerkreis(const Bau<TEulerkreisschritt> &bau)
 {
     bau.Namenskasten("Jetzt bei");
     bau.Unbenutzt();
@@ -131,7 +131,7 @@ void Eulerkreis(const Bau &bau)
 
 /// A step of the Euler path: where it is, the subtour being walked, the edge lines not yet used
 /// and the path merged so far.
-void Eulerweg(const Bau &bau)
+void Eulerweg(const Bau<TEulerwegschritt> &bau)
 {
     bau.Namenskasten("Jetzt bei");
     bau.Mitte("Teiltour", Wegkaesten(bau.schritt.Teiltour), Leer);
@@ -143,7 +143,7 @@ void Eulerweg(const Bau &bau)
 }
 
 /// A step of Kruskal's algorithm: the components, and the edges of the sorted list still to come.
-void Kruskal(const Bau &bau)
+void Kruskal(const Bau<TSpannbaumschritt> &bau)
 {
     std::vector<Tafelkasten> komponenten;
     for (std::string &teil : TeilTexte(bau.graph, bau.schritt.Komponente))
@@ -154,7 +154,7 @@ void Kruskal(const Bau &bau)
 }
 
 /// A step of Prim's algorithm: the tree's nodes, and the edges out of it, the next choice ringed.
-void Prim(const Bau &bau)
+void Prim(const Bau<TSpannbaumschritt> &bau)
 {
     bau.Behaelter("Baum", bau.Folge(), Leer);
     bau.Unten("Kandidaten", bau.Matrixkanten(bau.schritt.Kandidaten, true), Keine);
@@ -162,30 +162,30 @@ void Prim(const Bau &bau)
 }
 
 /// A step of a circuit search at its path: the path, its end ringed, and its weight.
-void Suchweg(const Bau &bau)
+void Suchweg(const Bau<TKreissucheschritt> &bau)
 {
     bau.Behaelter("Weg", bau.Folge(), Leer);
     bau.Werte("Kosten: " + KostenText(bau.schritt.Kosten));
 }
 
 /// A branch that the round trip skips: the path, and the weights that rule the branch out.
-void Ausgelassen(const Bau &bau)
+void Ausgelassen(const Bau<TKreissucheschritt> &bau)
 {
-    const TAblaufSchritt &s = bau.schritt;
+    const TKreissucheschritt &s = bau.schritt;
     bau.Behaelter("Weg", bau.Folge(), Leer);
     bau.Werte("Kosten: " + KostenText(s.Kosten) + ", leichtester Rest über " + Knotenname(bau.graph, s.Nach)
         + ": " + KostenText(s.Rest) + ", beste Rundreise: " + KostenText(s.BesteKosten));
 }
 
 /// A Hamilton circuit found.
-void Hamiltonkreis(const Bau &bau)
+void Hamiltonkreis(const Bau<TKreissucheschritt> &bau)
 {
     bau.Behaelter("Kreis", bau.Folge(), {});
     bau.Werte("Kosten: " + KostenText(bau.schritt.Kosten));
 }
 
 /// A round trip lighter than the best so far.
-void Rundreise(const Bau &bau)
+void Rundreise(const Bau<TKreissucheschritt> &bau)
 {
     bau.Behaelter("Rundreise", bau.Folge(), {});
     bau.Werte("Kosten: " + KostenText(bau.schritt.Kosten)
@@ -193,7 +193,7 @@ void Rundreise(const Bau &bau)
 }
 
 /// The end of a circuit search: its result.
-void KreissucheEnde(const Bau &bau)
+void KreissucheEnde(const Bau<TKreissucheschritt> &bau)
 {
     const bool gefunden = bau.schritt.Ja;
     bau.Behaelter("Ergebnis", gefunden ? bau.Folge() : std::vector<Tafelkasten> {}, KeinKreis);
@@ -202,7 +202,7 @@ void KreissucheEnde(const Bau &bau)
 }
 
 /// A pass of Dijkstra's algorithm: the table, the node the pass settled standing out.
-void Dijkstra(const Bau &bau)
+void Dijkstra(const Bau<TDijkstraschritt> &bau)
 {
     Tafeltabelle tabelle;
     for (int i = 1; i <= bau.graph.KnotenAnzahl; ++i) {
@@ -215,75 +215,86 @@ void Dijkstra(const Bau &bau)
     bau.tafel.tabelle = std::move(tabelle);
 }
 
-void Fuelle(const Bau &bau)
+/// Fills the rows that step `schritt` shows; the steps whose text says all there is show none.
+void Fuelle(const TGraph &graph, const TAblaufSchritt &schritt, std::int32_t aktuell, Ablauftafel &tafel)
 {
-    switch (bau.schritt.Art) {
-    case TSchrittArt::TiefensucheStart:
-    case TSchrittArt::TiefensucheKante:
-    case TSchrittArt::TiefensucheZurueck:
-    case TSchrittArt::StapelStart:
-    case TSchrittArt::StapelKante:
-    case TSchrittArt::StapelEntnommen:
-    case TSchrittArt::SchlangeStart:
-    case TSchrittArt::SchlangeKante:
-    case TSchrittArt::SchlangeEntnommen:
-        Traversierung(bau);
-        break;
-    case TSchrittArt::EulerGrad:
-        Grad(bau);
-        break;
-    case TSchrittArt::EulerAntwort:
-        EulerAntwort(bau);
-        break;
-    case TSchrittArt::EulerStart:
-    case TSchrittArt::EulerKante:
-    case TSchrittArt::EulerDrehung:
-        Eulerkreis(bau);
-        break;
-    case TSchrittArt::EulerwegStart:
-    case TSchrittArt::EulerwegKante:
-    case TSchrittArt::EulerwegTeiltour:
-    case TSchrittArt::EulerwegWeiter:
-    case TSchrittArt::EulerwegEinfuegen:
-        Eulerweg(bau);
-        break;
-    case TSchrittArt::KruskalSortiert:
-    case TSchrittArt::KruskalKante:
-    case TSchrittArt::KruskalEnde:
-        Kruskal(bau);
-        break;
-    case TSchrittArt::PrimStart:
-    case TSchrittArt::PrimKante:
-    case TSchrittArt::PrimEnde:
-        Prim(bau);
-        break;
-    case TSchrittArt::KreisSucheStart:
-    case TSchrittArt::KreisSucheVor:
-    case TSchrittArt::KreisSucheZurueck:
-        Suchweg(bau);
-        break;
-    case TSchrittArt::KreisSucheAusgelassen:
-        Ausgelassen(bau);
-        break;
-    case TSchrittArt::HamiltonKreis:
-        Hamiltonkreis(bau);
-        break;
-    case TSchrittArt::RundreiseBesser:
-        Rundreise(bau);
-        break;
-    case TSchrittArt::KreisSucheEnde:
-        KreissucheEnde(bau);
-        break;
-    case TSchrittArt::DijkstraDurchgang:
-    case TSchrittArt::DijkstraEnde:
-        Dijkstra(bau);
-        break;
-    case TSchrittArt::EulerZusammenhang:
-    case TSchrittArt::EulerKeinKreis:
-    case TSchrittArt::EulerwegKeiner:
-        // The step's text says all there is.
-        break;
-    }
+    std::visit(TJeFamilie {
+                   [&](const TTraversierungsschritt &s) {
+                       Traversierung({ graph, s, aktuell, tafel });
+                   },
+                   [&](const TEulerkreisschritt &s) {
+                       const Bau<TEulerkreisschritt> bau { graph, s, aktuell, tafel };
+                       switch (s.Art) {
+                       case TEulerkreisart::EulerGrad:
+                           Grad(bau);
+                           break;
+                       case TEulerkreisart::EulerAntwort:
+                           EulerAntwort(bau);
+                           break;
+                       case TEulerkreisart::EulerStart:
+                       case TEulerkreisart::EulerKante:
+                       case TEulerkreisart::EulerDrehung:
+                           Eulerkreis(bau);
+                           break;
+                       case TEulerkreisart::EulerZusammenhang:
+                       case TEulerkreisart::EulerKeinKreis:
+                           break;
+                       }
+                   },
+                   [&](const TEulerwegschritt &s) {
+                       switch (s.Art) {
+                       case TEulerwegart::EulerwegStart:
+                       case TEulerwegart::EulerwegKante:
+                       case TEulerwegart::EulerwegTeiltour:
+                       case TEulerwegart::EulerwegWeiter:
+                       case TEulerwegart::EulerwegEinfuegen:
+                           Eulerweg({ graph, s, aktuell, tafel });
+                           break;
+                       case TEulerwegart::EulerwegKeiner:
+                           break;
+                       }
+                   },
+                   [&](const TSpannbaumschritt &s) {
+                       switch (s.Art) {
+                       case TSpannbaumart::KruskalSortiert:
+                       case TSpannbaumart::KruskalKante:
+                       case TSpannbaumart::KruskalEnde:
+                           Kruskal({ graph, s, aktuell, tafel });
+                           break;
+                       case TSpannbaumart::PrimStart:
+                       case TSpannbaumart::PrimKante:
+                       case TSpannbaumart::PrimEnde:
+                           Prim({ graph, s, aktuell, tafel });
+                           break;
+                       }
+                   },
+                   [&](const TKreissucheschritt &s) {
+                       const Bau<TKreissucheschritt> bau { graph, s, aktuell, tafel };
+                       switch (s.Art) {
+                       case TKreissucheart::KreisSucheStart:
+                       case TKreissucheart::KreisSucheVor:
+                       case TKreissucheart::KreisSucheZurueck:
+                           Suchweg(bau);
+                           break;
+                       case TKreissucheart::KreisSucheAusgelassen:
+                           Ausgelassen(bau);
+                           break;
+                       case TKreissucheart::HamiltonKreis:
+                           Hamiltonkreis(bau);
+                           break;
+                       case TKreissucheart::RundreiseBesser:
+                           Rundreise(bau);
+                           break;
+                       case TKreissucheart::KreisSucheEnde:
+                           KreissucheEnde(bau);
+                           break;
+                       }
+                   },
+                   [&](const TDijkstraschritt &s) {
+                       Dijkstra({ graph, s, aktuell, tafel });
+                   },
+               },
+        schritt);
 }
 
 } // namespace
@@ -303,7 +314,7 @@ Ablauftafel Tafel(const TGraph &graph, const Befehlslauf &lauf, bool mitLauf, in
         return tafel;
     tafel.ablaufzeile = Ablaufzeile(graph, lauf.schritte, schritt);
     const TAblaufSchritt &gezeigt = lauf.schritte[static_cast<std::size_t>(schritt - 1)];
-    Fuelle(Bau { graph, gezeigt, AktuellerKnoten(gezeigt), tafel });
+    Fuelle(graph, gezeigt, AktuellerKnoten(gezeigt), tafel);
     return tafel;
 }
 

@@ -3,6 +3,7 @@
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Pruefbefund.h"
+#include "befehle/Texte.h"
 #include "graph/Ablauf.h"
 #include "graph/Umwandlung.h"
 
@@ -27,8 +28,8 @@ Urteil pruefeExistenz(const TGraph &graph, std::string_view antwort)
     }
     TAblaufAufzeichnung aufzeichnung;
     graph.ExistiertEulerkreis(&aufzeichnung);
-    const TAblaufSchritt &antwortSchritt = aufzeichnung.Schritte.back();
-    assert(antwortSchritt.Art == TSchrittArt::EulerAntwort);
+    const auto &antwortSchritt = std::get<TEulerkreisschritt>(aufzeichnung.Schritte.back());
+    assert(antwortSchritt.Art == TEulerkreisart::EulerAntwort);
     urteil.Richtig = ja == antwortSchritt.Ja;
     if (urteil.Richtig) {
         urteil.Text = "Richtig.";
@@ -78,7 +79,7 @@ std::optional<std::string> unlesbar(
 
 std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
 {
-    return "Eintrag " + std::to_string(nummer) + " (" + eintrag.Text + "): ";
+    return "Eintrag " + std::to_string(nummer) + " (" + Zitat(eintrag.Text) + "): ";
 }
 
 } // namespace
@@ -113,7 +114,8 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
         zeile.operation(graph, start, &aufzeichnung, lauf);
         if (!aufzeichnung.Schritte.empty())
             for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
-                distanz[static_cast<std::size_t>(i)] = aufzeichnung.Schritte.back().Distanz[i];
+                distanz[static_cast<std::size_t>(i)]
+                    = std::get<TDijkstraschritt>(aufzeichnung.Schritte.back()).Distanz[i];
     } else {
         zeile.operation(graph, start, nullptr, lauf);
     }
@@ -186,6 +188,8 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
                 urteil.Eintraege[static_cast<std::size_t>(befund.Eintrag) - 1].Eintrag);
         urteil.Text += befund.Grund;
     }
+    // Reasons name the nodes of the answer as written, control characters included.
+    urteil.Text = Lesbar(urteil.Text);
     return urteil;
 }
 

@@ -1,10 +1,18 @@
 #include "befehle/Arbeitsblatt.h"
 
 #include "befehle/Ablauf.h"
+#include "befehle/Aufgabe.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
 #include "befehle/Schrittwerte.h"
+#include "befehle/Texte.h"
+#include "befehle/Zeichnen.h"
+#include "graph/Fehler.h"
+#include "zeichnung/Markierung.h"
 
+#include <limits>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -22,6 +30,69 @@ std::string Aufgabe(const Befehl &befehl, const std::string &start)
     return aufgabe;
 }
 
+/// What the pupil notes at each step of a search: the container the trace shows.
+std::string_view Behaelter(Befehlsart art)
+{
+    switch (art) {
+    case Befehlsart::Tiefensuche:
+        return "Pfad";
+    case Befehlsart::TiefensucheMitStack:
+        return "Stapel (oben zuerst)";
+    case Befehlsart::BreitensucheMitQueue:
+        return "Schlange (vorne zuerst)";
+    default:
+        return {};
+    }
+}
+
+std::vector<std::vector<std::string>> Vordruck(
+    const Befehl &befehl, const TGraph &graph, const Befehlslauf &lauf)
+{
+    std::vector<std::vector<std::string>> zeilen;
+    if (befehl.art == Befehlsart::Dijkstra) {
+        std::vector<std::string> kopf { "Knoten" };
+        for (std::string_view spalte : DijkstraSpalten)
+            kopf.emplace_back(spalte);
+        zeilen.push_back(kopf);
+        for (int k = 1; k <= graph.KnotenAnzahl; ++k)
+            zeilen.push_back({ Knotenname(graph, k), "", "", "" });
+    } else if (befehl.art == Befehlsart::Adjazenzmatrix) {
+        std::vector<std::string> kopf { "" };
+        for (int k = 1; k <= graph.KnotenAnzahl; ++k)
+            kopf.push_back(Knotenname(graph, k));
+        zeilen.push_back(kopf);
+        for (int k = 1; k <= graph.KnotenAnzahl; ++k) {
+            std::vector<std::string> zeile(static_cast<std::size_t>(graph.KnotenAnzahl) + 1);
+            zeile[0] = Knotenname(graph, k);
+            zeilen.push_back(zeile);
+        }
+    } else if (const std::string_view behaelter = Behaelter(befehl.art); !behaelter.empty()) {
+        zeilen.push_back({ "Schritt", std::string(behaelter), "Besucht" });
+        for (std::size_t s = 1; s <= lauf.schritte.size(); ++s)
+            zeilen.push_back({ std::to_string(s), "", "" });
+    }
+    return zeilen;
+}
+
+/// A sentence for each edge line that the marked drawing shows as covered, once per line.
+std::vector<std::string> Ueberdeckt(
+    const TGraph &graph, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken)
+{
+    const std::vector<std::string> zeilen = GraphInMemos(graph).Kanten;
+    std::map<int, int> gedeckt; // line -> the later line that covers it
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.boegen[b];
+        const zeichnung::Bogenmarke marke = marken.empty() ? zeichnung::Bogenmarke {} : marken[b];
+        if (zeichnung::GezeigtAlsUeberdeckt(bogen, marke))
+            gedeckt.emplace(bogen.kante, bogen.ueberdecktDurch);
+    }
+    std::vector<std::string> saetze;
+    for (const auto &[kante, durch] : gedeckt)
+        saetze.push_back(zeilen[static_cast<std::size_t>(kante) - 1]
+            + " zählt nicht: " + zeilen[static_cast<std::size_t>(durch) - 1] + " steht später in der Liste.");
+    return saetze;
+}
+
 } // namespace
 
 Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
@@ -31,15 +102,22 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
     const Befehlslauf &lauf = blatt.lauf;
     blatt.aufgabe = Aufgabe(befehl, graph.KnotenAnzahl > 0 ? Knotenname(graph, lauf.start) : "?");
     blatt.kanten = GraphInMemos(graph).Kanten;
+    blatt.vordruck = Vordruck(befehl, graph, lauf);
+    blatt.bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
+    blatt.marken = MarkenDesLaufs(blatt.bild, lauf);
+    blatt.ueberdeckt = Ueberdeckt(graph, blatt.bild, blatt.marken);
     if (befehl.ergebnis == Ergebnisart::Gitter)
         blatt.gitter = lauf.gitter;
     else
         blatt.ergebnis = lauf.text;
 
-    for (const TAblaufSchritt &s : lauf.schritte)
-        if ((s.Art == TSchrittArt::KreisSucheEnde && s.Ja) || s.Art == TSchrittArt::KruskalEnde
-            || s.Art == TSchrittArt::PrimEnde)
-            blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(s.Kosten);
+    // The weight of the circuit found, as the last step tells it; the spanning trees' result
+    // states its weight itself ("Gewicht: 19").
+    for (const TAblaufSchritt &s : lauf.schritte) {
+        const auto *kreis = AlsFamilie(s, TKreissucheart::KreisSucheEnde);
+        if (kreis && kreis->Art == TKreissucheart::KreisSucheEnde && kreis->Ja)
+            blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(kreis->Kosten);
+    }
     if ((befehl.familie == Familie::Eulerkreis || befehl.familie == Familie::Eulerweg)
         && lauf.weg.Anzahl > 0) {
         std::int64_t summe = 0; // the walk takes every edge line once
@@ -49,7 +127,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
     }
 
     if (befehl.familie == Familie::Dijkstra && !lauf.schritte.empty()) {
-        const TAblaufSchritt &ende = lauf.schritte.back();
+        const auto &ende = std::get<TDijkstraschritt>(lauf.schritte.back());
         std::vector<std::string> kopf { "Knoten" };
         for (std::string_view spalte : DijkstraSpalten)
             kopf.emplace_back(spalte);
@@ -57,10 +135,52 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         for (int k = 1; k <= graph.KnotenAnzahl; ++k)
             blatt.tabelle.push_back({ Knotenname(graph, k), DistanzText(ende.Distanz[k]),
                 VorgaengerText(graph, ende.Vorgaenger[k]), std::string(FertigText(ende.Fertig[k])) });
+        for (int k = 1; k <= graph.KnotenAnzahl; ++k)
+            blatt.knotentexte.push_back(DistanzText(ende.Distanz[k]));
     }
     if (befehl.familie == Familie::Traversierung)
         blatt.zustaende = AblaufText(graph, lauf.schritte);
     return blatt;
+}
+
+std::vector<Arbeitsblatt> Klassensatz(const Befehl &befehl, const TAufgabenwunsch &wunsch, std::uint64_t seed,
+    int anzahl, const std::string &starttext)
+{
+    if (anzahl < 1 || anzahl > MaxVarianten)
+        throw EingabeFehler("Ein Klassensatz hat 1 bis " + std::to_string(MaxVarianten) + " Blätter");
+    if (seed > std::numeric_limits<std::uint64_t>::max() - static_cast<std::uint64_t>(anzahl - 1))
+        throw EingabeFehler("Die Seeds ab " + std::to_string(seed) + " reichen nicht für "
+            + std::to_string(anzahl) + " Blätter");
+    std::vector<Arbeitsblatt> blaetter;
+    std::map<std::vector<std::string>, std::uint64_t> gesehen; // edge list -> its seed
+    for (int i = 0; i < anzahl; ++i) {
+        const std::uint64_t s = seed + static_cast<std::uint64_t>(i);
+        const Editierpuffer listen = Aufgabenpuffer(wunsch, s);
+        if (const auto [stelle, neu] = gesehen.emplace(listen.Kanten, s); !neu)
+            throw EingabeFehler("Seed " + std::to_string(s) + " ergibt denselben Graphen wie Seed "
+                + std::to_string(stelle->second) + ": Die Wünsche lassen nicht " + std::to_string(anzahl)
+                + " verschiedene Graphen zu");
+        const auto graph = GraphAusMemos(listen);
+        blaetter.push_back(ArbeitsblattVon(befehl, *graph, starttext));
+        blaetter.back().seedzeile = "Seed " + std::to_string(s);
+    }
+    return blaetter;
+}
+
+int LiesVarianten(std::string_view text)
+{
+    int anzahl = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || anzahl > MaxVarianten) {
+            anzahl = 0;
+            break;
+        }
+        anzahl = anzahl * 10 + (c - '0');
+    }
+    if (text.empty() || anzahl < 1 || anzahl > MaxVarianten)
+        throw EingabeFehler("Die Zahl der Blätter „" + Zitat(text) + "“ ist keine Zahl von 1 bis "
+            + std::to_string(MaxVarianten));
+    return anzahl;
 }
 
 } // namespace befehle

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace befehle {
 
@@ -59,22 +60,34 @@ std::vector<Angabe> WegAngaben(const TGraph &graph, const Befehlslauf &lauf)
     std::vector<Angabe> angaben;
     if (OhneErgebnis(lauf))
         return angaben;
-    for (const TWegKante &w : lauf.schritte.back().Weg)
+    const TAblaufSchritt &ende = lauf.schritte.back();
+    const auto *kreis = std::get_if<TEulerkreisschritt>(&ende);
+    for (const TWegKante &w : kreis ? kreis->Weg : std::get<TEulerwegschritt>(ende).Weg)
         angaben.push_back({ .kante = w.Zeile, .vonKnoten = 0, .nachKnoten = 0 });
     return Geprueft(graph, lauf.weg, std::move(angaben));
 }
 
 /// Whether a step is one of kind `Art`.
-template <TSchrittArt Art> bool IstArt(const TAblaufSchritt &s)
+template <auto Art> bool IstArtVon(const TAblaufSchritt &s)
 {
-    return s.Art == Art;
+    return IstArt(s, Art);
 }
 
 /// The spanning trees report each edge they take, in the order of the entries: Kruskal's steps
 /// that take an edge, every step of kind Prim's.
 bool NimmtKante(const TAblaufSchritt &s)
 {
-    return (s.Art == TSchrittArt::KruskalKante && s.Ja) || s.Art == TSchrittArt::PrimKante;
+    return (IstArt(s, TSpannbaumart::KruskalKante) && std::get<TSpannbaumschritt>(s).Ja)
+        || IstArt(s, TSpannbaumart::PrimKante);
+}
+
+/// The tree edge of a step of a traversal or of a spanning tree, as node numbers.
+std::pair<std::int32_t, std::int32_t> KanteDes(const TAblaufSchritt &s)
+{
+    if (const auto *t = std::get_if<TTraversierungsschritt>(&s))
+        return { t->Von, t->Nach };
+    const auto &b = std::get<TSpannbaumschritt>(s);
+    return { b.Von, b.Nach };
 }
 
 /// One entry per step that satisfies `Nimmt`, in the order of the steps, with the step's nodes:
@@ -86,8 +99,10 @@ std::vector<Angabe> KantenschrittAngaben(const TGraph &graph, const Befehlslauf 
     if (OhneErgebnis(lauf))
         return angaben;
     for (const TAblaufSchritt &s : lauf.schritte)
-        if (Nimmt(s))
-            angaben.push_back({ .kante = 0, .vonKnoten = s.Von, .nachKnoten = s.Nach });
+        if (Nimmt(s)) {
+            const auto [von, nach] = KanteDes(s);
+            angaben.push_back({ .kante = 0, .vonKnoten = von, .nachKnoten = nach });
+        }
     return Geprueft(graph, lauf.weg, std::move(angaben));
 }
 
@@ -98,7 +113,7 @@ std::vector<Angabe> KreisAngaben(const TGraph &graph, const Befehlslauf &lauf)
     std::vector<Angabe> angaben;
     if (OhneErgebnis(lauf))
         return angaben;
-    const std::vector<std::int32_t> &kreis = lauf.schritte.back().Folge;
+    const std::vector<std::int32_t> &kreis = std::get<TKreissucheschritt>(lauf.schritte.back()).Folge;
     for (std::size_t k = 1; k < kreis.size(); ++k)
         angaben.push_back({ .kante = 0, .vonKnoten = kreis[k - 1], .nachKnoten = kreis[k] });
     return Geprueft(graph, lauf.weg, std::move(angaben));
@@ -110,7 +125,7 @@ std::vector<Angabe> DijkstraAngaben(const TGraph &graph, const Befehlslauf &lauf
     std::vector<Angabe> angaben;
     if (OhneErgebnis(lauf))
         return angaben;
-    const TAblaufSchritt &ende = lauf.schritte.back();
+    const auto &ende = std::get<TDijkstraschritt>(lauf.schritte.back());
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
         if (i != lauf.start && ende.Vorgaenger[i] >= 1)
             angaben.push_back({ .kante = 0, .vonKnoten = i, .nachKnoten = ende.Vorgaenger[i] });
@@ -155,15 +170,16 @@ std::vector<int> EinzelFunde(const Befehlslauf &lauf)
 }
 
 /// The step of the walk that takes the entry's edge line.
-template <TSchrittArt Art> bool NimmtZeile(const TAblaufSchritt &s, const Angabe &a)
+template <auto Art> bool NimmtZeile(const TAblaufSchritt &s, const Angabe &a)
 {
-    return s.Art == Art && s.Zeile == a.kante;
+    const auto *schritt = AlsFamilie(s, Art);
+    return schritt && schritt->Art == Art && schritt->Zeile == a.kante;
 }
 
 /// The Dijkstra pass that settles the entry's node.
 bool LegtKnotenFest(const TAblaufSchritt &s, const Angabe &a)
 {
-    return s.Art == TSchrittArt::DijkstraDurchgang && s.Knoten == a.vonKnoten;
+    return IstArt(s, TDijkstraart::DijkstraDurchgang) && std::get<TDijkstraschritt>(s).Knoten == a.vonKnoten;
 }
 
 /// The entries are found one after the other, each by the next step that satisfies `Nimmt`.
@@ -181,23 +197,23 @@ template <bool (*Nimmt)(const TAblaufSchritt &)> std::vector<int> FolgeFunde(con
 }
 
 /// The result is the last circuit of kind `Kreis` reported before the end.
-template <TSchrittArt Kreis> std::vector<int> KreisFunde(const Befehlslauf &lauf)
+template <TKreissucheart Kreis> std::vector<int> KreisFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
     if (lauf.angaben.size() != fund.size())
         return fund;
     int gefunden = 0;
     for (std::size_t s = 0; s < lauf.schritte.size(); ++s)
-        if (lauf.schritte[s].Art == Kreis)
+        if (IstArt(lauf.schritte[s], Kreis))
             gefunden = static_cast<int>(s) + 1;
     std::fill(fund.begin(), fund.end(), OderLetzter(lauf, gefunden));
     return fund;
 }
 
 /// The reading of a traversal whose tree edges are the steps of kind `Kante`.
-template <TSchrittArt Kante> constexpr Spurlesung TraversierungsLesung()
+template <TTraversierungsart Kante> constexpr Spurlesung TraversierungsLesung()
 {
-    return { {}, KantenschrittAngaben<IstArt<Kante>>, FolgeFunde<IstArt<Kante>> };
+    return { {}, KantenschrittAngaben<IstArtVon<Kante>>, FolgeFunde<IstArtVon<Kante>> };
 }
 
 } // namespace
@@ -205,17 +221,18 @@ template <TSchrittArt Kante> constexpr Spurlesung TraversierungsLesung()
 // The Euler walk takes every edge line once: an entry between two names is the last unused line
 // between them. Dijkstra's entries are (node, predecessor): taken from Nach towards Von.
 const Spurlesung EulerLesung { { .vorgaenger = false, .kanteEinmal = true, .folge = true }, WegAngaben,
-    EinzelFunde<NimmtZeile<TSchrittArt::EulerKante>> };
-const Spurlesung TiefensucheLesung = TraversierungsLesung<TSchrittArt::TiefensucheKante>();
-const Spurlesung StapelLesung = TraversierungsLesung<TSchrittArt::StapelKante>();
-const Spurlesung SchlangeLesung = TraversierungsLesung<TSchrittArt::SchlangeKante>();
-const Spurlesung HamiltonLesung { { .folge = true }, KreisAngaben, KreisFunde<TSchrittArt::HamiltonKreis> };
+    EinzelFunde<NimmtZeile<TEulerkreisart::EulerKante>> };
+const Spurlesung TiefensucheLesung = TraversierungsLesung<TTraversierungsart::TiefensucheKante>();
+const Spurlesung StapelLesung = TraversierungsLesung<TTraversierungsart::StapelKante>();
+const Spurlesung SchlangeLesung = TraversierungsLesung<TTraversierungsart::SchlangeKante>();
+const Spurlesung HamiltonLesung { { .folge = true }, KreisAngaben,
+    KreisFunde<TKreissucheart::HamiltonKreis> };
 const Spurlesung RundreiseLesung { { .folge = true }, KreisAngaben,
-    KreisFunde<TSchrittArt::RundreiseBesser> };
+    KreisFunde<TKreissucheart::RundreiseBesser> };
 const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben,
     EinzelFunde<LegtKnotenFest> };
 const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true, .folge = true }, WegAngaben,
-    EinzelFunde<NimmtZeile<TSchrittArt::EulerwegKante>> };
+    EinzelFunde<NimmtZeile<TEulerwegart::EulerwegKante>> };
 // A spanning tree has no direction: its edges carry no arrowheads.
 const Spurlesung KruskalLesung { { .ungerichtet = true }, KantenschrittAngaben<NimmtKante>,
     FolgeFunde<NimmtKante> };
@@ -236,22 +253,25 @@ std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt)
 
 std::optional<Suchpfad> SuchpfadVon(const TGraph &graph, const TAblaufSchritt &schritt)
 {
-    switch (schritt.Art) {
-    case TSchrittArt::KreisSucheStart:
-    case TSchrittArt::KreisSucheVor:
-    case TSchrittArt::KreisSucheAusgelassen:
-    case TSchrittArt::KreisSucheZurueck:
-    case TSchrittArt::HamiltonKreis:
-    case TSchrittArt::RundreiseBesser:
+    const auto *suche = std::get_if<TKreissucheschritt>(&schritt);
+    if (suche == nullptr)
+        return std::nullopt;
+    switch (suche->Art) {
+    case TKreissucheart::KreisSucheStart:
+    case TKreissucheart::KreisSucheVor:
+    case TKreissucheart::KreisSucheAusgelassen:
+    case TKreissucheart::KreisSucheZurueck:
+    case TKreissucheart::HamiltonKreis:
+    case TKreissucheart::RundreiseBesser:
         break;
-    default:
+    case TKreissucheart::KreisSucheEnde:
         return std::nullopt;
     }
     Suchpfad pfad;
     pfad.weg.Anzahl = 0;
-    for (std::size_t k = 1; k < schritt.Folge.size(); ++k) {
-        const std::int32_t von = schritt.Folge[k - 1];
-        const std::int32_t nach = schritt.Folge[k];
+    for (std::size_t k = 1; k < suche->Folge.size(); ++k) {
+        const std::int32_t von = suche->Folge[k - 1];
+        const std::int32_t nach = suche->Folge[k];
         pfad.weg.Kanten[++pfad.weg.Anzahl] = TKante { graph.Knoten[von], graph.Knoten[nach], 0 };
         pfad.angaben.push_back({ .kante = 0, .vonKnoten = von, .nachKnoten = nach });
     }
@@ -260,16 +280,27 @@ std::optional<Suchpfad> SuchpfadVon(const TGraph &graph, const TAblaufSchritt &s
 
 std::int32_t AktuellerKnoten(const TAblaufSchritt &schritt)
 {
-    switch (schritt.Art) {
-    case TSchrittArt::HamiltonKreis:
-    case TSchrittArt::RundreiseBesser:
-    case TSchrittArt::KreisSucheEnde:
-        // Knoten is the last node of the circuit reported, no place the search stands at.
-        return 0;
-    default:
-        // Every other kind names its node in Knoten, or leaves it 0.
-        return schritt.Knoten;
-    }
+    return std::visit(TJeFamilie {
+                          [](const TKreissucheschritt &s) -> std::int32_t {
+                              switch (s.Art) {
+                              case TKreissucheart::HamiltonKreis:
+                              case TKreissucheart::RundreiseBesser:
+                              case TKreissucheart::KreisSucheEnde:
+                                  // Knoten is the last node of the circuit reported, no place the
+                                  // search stands at.
+                                  return 0;
+                              case TKreissucheart::KreisSucheStart:
+                              case TKreissucheart::KreisSucheVor:
+                              case TKreissucheart::KreisSucheAusgelassen:
+                              case TKreissucheart::KreisSucheZurueck:
+                                  break;
+                              }
+                              return s.Knoten;
+                          },
+                          // Every other step names its node in Knoten, or leaves it 0.
+                          [](const auto &s) -> std::int32_t { return s.Knoten; },
+                      },
+        schritt);
 }
 
 } // namespace befehle

@@ -8,28 +8,6 @@
 
 namespace befehle {
 
-namespace {
-
-bool IstTraversierung(TSchrittArt art)
-{
-    switch (art) {
-    case TSchrittArt::TiefensucheStart:
-    case TSchrittArt::TiefensucheKante:
-    case TSchrittArt::TiefensucheZurueck:
-    case TSchrittArt::StapelStart:
-    case TSchrittArt::StapelKante:
-    case TSchrittArt::StapelEntnommen:
-    case TSchrittArt::SchlangeStart:
-    case TSchrittArt::SchlangeKante:
-    case TSchrittArt::SchlangeEntnommen:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 std::vector<Knotenhinweis> Knotenhinweise(const Befehlslauf &lauf, int knotenAnzahl, int schritt)
 {
     const int n = std::clamp(knotenAnzahl, 0, MaxKnoten);
@@ -41,22 +19,41 @@ std::vector<Knotenhinweis> Knotenhinweise(const Befehlslauf &lauf, int knotenAnz
     // The state of the last pass or traversal step shown; every such step carries the whole state.
     const TAblaufSchritt *stand = nullptr;
     for (int s = 0; s < bis; ++s) {
-        const TAblaufSchritt &schrittDaten = lauf.schritte[static_cast<std::size_t>(s)];
-        if (schrittDaten.Art == TSchrittArt::DijkstraDurchgang || IstTraversierung(schrittDaten.Art))
-            stand = &schrittDaten;
-        if (schrittDaten.Art == TSchrittArt::EulerGrad && schrittDaten.Grad % 2 != 0)
-            if (Knotenhinweis *h = hinweis(schrittDaten.Knoten))
-                *h = { true, "Grad " + std::to_string(schrittDaten.Grad) };
+        const TAblaufSchritt &daten = lauf.schritte[static_cast<std::size_t>(s)];
+        std::visit(TJeFamilie {
+                       [&](const TTraversierungsschritt &) { stand = &daten; },
+                       [&](const TDijkstraschritt &d) {
+                           switch (d.Art) {
+                           case TDijkstraart::DijkstraDurchgang:
+                               stand = &daten;
+                               break;
+                           case TDijkstraart::DijkstraEnde:
+                               // The last pass settles nothing: the hints stay those of the one
+                               // before.
+                               break;
+                           }
+                       },
+                       [&](const TEulerkreisschritt &e) {
+                           // Only a degree step tells of a node.
+                           if (e.Art == TEulerkreisart::EulerGrad && e.Grad % 2 != 0)
+                               if (Knotenhinweis *h = hinweis(e.Knoten))
+                                   *h = { true, "Grad " + std::to_string(e.Grad) };
+                       },
+                       [](const TEulerwegschritt &) {},
+                       [](const TKreissucheschritt &) {},
+                       [](const TSpannbaumschritt &) {},
+                   },
+            daten);
     }
     if (stand == nullptr)
         return hinweise;
     for (int k = 1; k <= n; ++k) {
         Knotenhinweis &h = *hinweis(k);
-        if (stand->Art == TSchrittArt::DijkstraDurchgang) {
-            if (stand->Fertig[k])
-                h.text = DistanzText(stand->Distanz[k]);
-        } else {
-            h.markiert = stand->Besucht[k];
+        if (const auto *d = std::get_if<TDijkstraschritt>(stand)) {
+            if (d->Fertig[k])
+                h.text = DistanzText(d->Distanz[k]);
+        } else if (const auto *t = std::get_if<TTraversierungsschritt>(stand)) {
+            h.markiert = t->Besucht[k];
         }
     }
     return hinweise;
@@ -69,9 +66,9 @@ std::string Ablaufueberschrift(const Befehlslauf &lauf)
     std::string titel(lauf.befehl->titel);
     const bool kreis = lauf.befehl->familie == Familie::Kreissuche;
     if (kreis && !lauf.schritte.empty()) {
-        const TAblaufSchritt &ende = lauf.schritte.back();
-        if (ende.Art == TSchrittArt::KreisSucheEnde && ende.Ja && ende.Kosten != TAblaufSchritt::KeinWert)
-            titel += " – Gesamtgewicht " + std::to_string(ende.Kosten);
+        const auto *ende = AlsFamilie(lauf.schritte.back(), TKreissucheart::KreisSucheEnde);
+        if (ende && ende->Art == TKreissucheart::KreisSucheEnde && ende->Ja && ende->Kosten != KeinWert)
+            titel += " – Gesamtgewicht " + std::to_string(ende->Kosten);
     }
     return titel;
 }

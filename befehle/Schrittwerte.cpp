@@ -5,24 +5,23 @@
 
 namespace befehle {
 
-std::string Behaeltertitel(TSchrittArt art)
+std::string Behaeltertitel(TTraversierungsart art)
 {
     switch (art) {
-    case TSchrittArt::TiefensucheStart:
-    case TSchrittArt::TiefensucheKante:
-    case TSchrittArt::TiefensucheZurueck:
+    case TTraversierungsart::TiefensucheStart:
+    case TTraversierungsart::TiefensucheKante:
+    case TTraversierungsart::TiefensucheZurueck:
         return std::string(PfadTitel) + " (außen zuerst)";
-    case TSchrittArt::StapelStart:
-    case TSchrittArt::StapelKante:
-    case TSchrittArt::StapelEntnommen:
+    case TTraversierungsart::StapelStart:
+    case TTraversierungsart::StapelKante:
+    case TTraversierungsart::StapelEntnommen:
         return "Stapel (oben zuerst)";
-    case TSchrittArt::SchlangeStart:
-    case TSchrittArt::SchlangeKante:
-    case TSchrittArt::SchlangeEntnommen:
+    case TTraversierungsart::SchlangeStart:
+    case TTraversierungsart::SchlangeKante:
+    case TTraversierungsart::SchlangeEntnommen:
         return "Schlange (vorne zuerst)";
-    default:
-        return {};
     }
+    return {};
 }
 
 std::string DistanzText(std::int64_t distanz)
@@ -42,7 +41,7 @@ std::string_view FertigText(bool fertig)
 
 std::string KostenText(std::int64_t kosten)
 {
-    return kosten == TAblaufSchritt::KeinWert ? std::string(Keine) : std::to_string(kosten);
+    return kosten == KeinWert ? std::string(Keine) : std::to_string(kosten);
 }
 
 std::vector<std::string> TeilTexte(const TGraph &graph, const TFeld<std::int32_t, MaxKnoten> &teil)

@@ -31,9 +31,8 @@ inline constexpr std::string_view UnbenutztTitel = "Noch unbenutzt";
 inline constexpr std::string_view PfadTitel = "Pfad";
 
 /// The caption of the container that a step of a traversal shows, with the end that comes first:
-/// "Pfad (außen zuerst)", "Stapel (oben zuerst)", "Schlange (vorne zuerst)"; empty for the steps
-/// of the other operations.
-std::string Behaeltertitel(TSchrittArt art);
+/// "Pfad (außen zuerst)", "Stapel (oben zuerst)", "Schlange (vorne zuerst)".
+std::string Behaeltertitel(TTraversierungsart art);
 
 /// The columns of Dijkstra's table, in order: "Distanz", "Vorgänger", "Fertig".
 inline constexpr std::array<std::string_view, 3> DijkstraSpalten { "Distanz", "Vorgänger", "Fertig" };
@@ -47,7 +46,7 @@ std::string VorgaengerText(const TGraph &graph, std::int32_t vorgaenger);
 /// Whether a node is final: "ja" or "nein".
 std::string_view FertigText(bool fertig);
 
-/// The weight of a circuit: "keine" for TAblaufSchritt::KeinWert, otherwise the number.
+/// The weight of a circuit: "keine" for KeinWert, otherwise the number.
 std::string KostenText(std::int64_t kosten);
 
 /// The pieces of the nodes 1..KnotenAnzahl, each as "{A, B}": nodes with the same label in `teil`

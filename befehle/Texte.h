@@ -19,4 +19,13 @@ std::string MitPunkt(const std::string &meldung);
 /// The error box text of an error that ended a command.
 std::string Fehlertext(const Fehler &fehler);
 
+/// A text as a verdict shows it: every control character (C0, DEL, C1) and every byte that starts
+/// no valid UTF-8 sequence written as its code ("0x01", "0xFF"), as the exports show node names,
+/// so that no invisible or broken byte reaches the window or a terminal.
+std::string Lesbar(std::string_view text);
+
+/// A quote of a text of any length: Lesbar of its first 40 characters (a valid sequence or a byte
+/// that starts none), followed by "…" when the text is longer.
+std::string Zitat(std::string_view text);
+
 } // namespace befehle

@@ -1,5 +1,6 @@
 #include "befehle/Zeichnen.h"
 
+#include "befehle/Ablauf.h"
 #include "zeichnung/Export.h"
 
 namespace befehle {
@@ -21,17 +22,24 @@ std::optional<Zeichenformat> ZeichenformatMitName(std::string_view name)
     return std::nullopt;
 }
 
-std::string Zeichnungstext(
-    Zeichenformat format, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken)
+std::string Zeichnungstext(Zeichenformat format, const zeichnung::Bild &bild,
+    const std::vector<zeichnung::Bogenmarke> &marken, const std::string &titel)
 {
-    return format == Zeichenformat::Tikz ? zeichnung::AlsTikz(bild, marken) : zeichnung::AlsDot(bild, marken);
+    return format == Zeichenformat::Tikz ? zeichnung::AlsTikz(bild, marken, titel)
+                                         : zeichnung::AlsDot(bild, marken);
 }
 
 std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befehlslauf *lauf)
 {
     const zeichnung::Bild bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
+    std::string titel;
+    if (lauf && lauf->befehl) {
+        titel = std::string(lauf->befehl->titel);
+        if (lauf->befehl->mitStart && graph.KnotenAnzahl > 0)
+            titel += " ab " + Knotenname(graph, lauf->start);
+    }
     return Zeichnungstext(
-        format, bild, lauf ? MarkenDesLaufs(bild, *lauf) : std::vector<zeichnung::Bogenmarke> {});
+        format, bild, lauf ? MarkenDesLaufs(bild, *lauf) : std::vector<zeichnung::Bogenmarke> {}, titel);
 }
 
 std::vector<zeichnung::Punkt> OrteInKnotenfolge(

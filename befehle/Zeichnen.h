@@ -28,12 +28,14 @@ enum class Zeichenformat { Tikz, Dot };
 /// "tikz" or "dot"; nothing for any other name.
 std::optional<Zeichenformat> ZeichenformatMitName(std::string_view name);
 
-/// The fresh drawing of `graph` as text; with a run, its result marked.
+/// The fresh drawing of `graph` as text; with a run, its result marked and, in TikZ, the command
+/// ("Dijkstra ab A") as the commented title.
 std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befehlslauf *lauf = nullptr);
 
-/// The drawing as it stands (nodes moved included) as text, with these marks (one per arc or none).
-std::string Zeichnungstext(
-    Zeichenformat format, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken);
+/// The drawing as it stands (nodes moved included) as text, with these marks (one per arc or none)
+/// and, in TikZ, `titel` as the commented title where given.
+std::string Zeichnungstext(Zeichenformat format, const zeichnung::Bild &bild,
+    const std::vector<zeichnung::Bogenmarke> &marken, const std::string &titel = {});
 
 /// The place of every node of `graph` in `plaetze` (by key), in node order; empty when a node has
 /// none.

@@ -1,6 +1,10 @@
 #include "blatt/Bildmaler.h"
 
+#include "blatt/Farbe.h"
+#include "zeichnung/Beischrift.h"
+
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -13,7 +17,9 @@ namespace blatt {
 namespace {
 
 /// The colour of a covered line and its weight.
-const QColor Ueberdeckt(0xaa, 0xaa, 0xaa);
+const QColor Ueberdeckt = AlsQColor(zeichnung::farben::Ueberdeckt);
+/// The colour of the texts beside the nodes, as in the window.
+const QColor Hinweisfarbe = AlsQColor(zeichnung::farben::Hinweisfarbe);
 
 QPointF AlsQ(zeichnung::Punkt p)
 {
@@ -45,10 +51,24 @@ void MaleFeld(QPainter &maler, const QRectF &feld, const QColor &grund, const QC
     maler.drawText(feld, Qt::AlignCenter, QString::fromStdString(text));
 }
 
+/// The boxes of the texts beside the nodes, in scene units; width 0 where there is no text.
+std::vector<zeichnung::Rechteck> Beischriftfelder(
+    const zeichnung::Bild &bild, const std::vector<std::string> &texte)
+{
+    if (texte.empty())
+        return {};
+    const QFontMetricsF mass(Schrift(bild.masse.zeilenHoehe - 3, true));
+    std::vector<double> breiten(bild.knoten.size(), 0);
+    for (std::size_t k = 0; k < breiten.size() && k < texte.size(); ++k)
+        if (!texte[k].empty())
+            breiten[k] = mass.horizontalAdvance(QString::fromStdString(texte[k])) + 6;
+    return zeichnung::Beischriften(bild, breiten);
+}
+
 } // namespace
 
 void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken,
-    const QRectF &ziel, const QRectF &ausschnitt)
+    const QRectF &ziel, const QRectF &ausschnitt, const std::vector<std::string> &knotentexte)
 {
     const QRectF umriss = ausschnitt.isEmpty() ? AlsQ(bild.umriss) : ausschnitt;
     if (umriss.isEmpty() || ziel.isEmpty())
@@ -62,9 +82,12 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
 
     const QFont normal = Schrift(bild.masse.zeilenHoehe - 3, false);
     const QFont fett = Schrift(bild.masse.zeilenHoehe - 3, true);
+    const auto markeVon
+        = [&](std::size_t b) { return marken.empty() ? zeichnung::Bogenmarke {} : marken[b]; };
+    // Every line first, then every label: a later line must not run across an earlier step number.
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const zeichnung::BogenBild &bogen = bild.boegen[b];
-        const zeichnung::Bogenmarke marke = marken.empty() ? zeichnung::Bogenmarke {} : marken[b];
+        const zeichnung::Bogenmarke marke = markeVon(b);
         QPainterPath pfad(AlsQ(bogen.kurve[0]));
         pfad.cubicTo(AlsQ(bogen.kurve[1]), AlsQ(bogen.kurve[2]), AlsQ(bogen.kurve[3]));
         // A covered line counts for no algorithm: dashed and grey, its weight too, as in the window.
@@ -81,10 +104,20 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
             maler.setBrush(Qt::black);
             maler.drawPolygon(QPolygonF({ AlsQ((*dreieck)[0]), AlsQ((*dreieck)[1]), AlsQ((*dreieck)[2]) }));
         }
+    }
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.boegen[b];
+        const zeichnung::Bogenmarke marke = markeVon(b);
+        const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke);
         MaleFeld(maler, AlsQ(bogen.gewichtFeld), Qt::white, ueberdeckt ? Ueberdeckt : QColor(Qt::black),
             normal, bogen.gewichtText);
-        if (marke.markiert)
+        if (marke.markiert) {
+            // A white ring keeps the badge apart from a thick line that passes close by.
+            maler.setPen(QPen(Qt::white, 1.5));
+            maler.setBrush(Qt::NoBrush);
+            maler.drawRect(AlsQ(bogen.schrittFeld).adjusted(-0.75, -0.75, 0.75, 0.75));
             MaleFeld(maler, AlsQ(bogen.schrittFeld), Qt::black, Qt::white, fett, marke.text);
+        }
     }
     for (const zeichnung::KnotenBild &k : bild.knoten) {
         maler.setPen(QPen(Qt::black, 1.5));
@@ -94,10 +127,14 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
         maler.drawText(QRectF(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius),
             Qt::AlignCenter, QString::fromStdString(k.nameText));
     }
+    const std::vector<zeichnung::Rechteck> felder = Beischriftfelder(bild, knotentexte);
+    for (std::size_t k = 0; k < felder.size() && k < knotentexte.size(); ++k)
+        if (felder[k].breite > 0)
+            MaleFeld(maler, AlsQ(felder[k]), Qt::white, Hinweisfarbe, fett, knotentexte[k]);
     maler.restore();
 }
 
-QRectF Gezeichnet(const zeichnung::Bild &bild)
+QRectF Gezeichnet(const zeichnung::Bild &bild, const std::vector<std::string> &knotentexte)
 {
     QRectF teile;
     for (const zeichnung::KnotenBild &k : bild.knoten)
@@ -110,22 +147,27 @@ QRectF Gezeichnet(const zeichnung::Bild &bild)
             if (feld->breite > 0 && feld->hoehe > 0)
                 teile |= AlsQ(*feld);
     }
+    for (const zeichnung::Rechteck &feld : Beischriftfelder(bild, knotentexte))
+        if (feld.breite > 0)
+            teile |= AlsQ(feld);
     // Wide enough for the line widths and the arrowheads at the rim.
     constexpr double Rand = 6;
     return teile.isEmpty() ? teile : teile.adjusted(-Rand, -Rand, Rand, Rand);
 }
 
-void MaleBildEingepasst(QPainter &maler, const zeichnung::Bild &bild,
-    const std::vector<zeichnung::Bogenmarke> &marken, const QRectF &ziel, double hoechstens)
+QRectF MaleBildEingepasst(QPainter &maler, const zeichnung::Bild &bild,
+    const std::vector<zeichnung::Bogenmarke> &marken, const QRectF &ziel, double hoechstens,
+    const std::vector<std::string> &knotentexte)
 {
-    const QRectF teile = Gezeichnet(bild);
+    const QRectF teile = Gezeichnet(bild, knotentexte);
     if (teile.isEmpty() || ziel.isEmpty())
-        return;
+        return { ziel.topLeft(), QSizeF(ziel.width(), 0) };
     const double massstab
         = std::min({ ziel.width() / teile.width(), ziel.height() / teile.height(), hoechstens });
     QRectF flaeche(0, 0, teile.width() * massstab, teile.height() * massstab);
-    flaeche.moveCenter(ziel.center());
-    MaleBild(maler, bild, marken, flaeche, teile);
+    flaeche.moveCenter(QPointF(ziel.center().x(), ziel.top() + flaeche.height() / 2));
+    MaleBild(maler, bild, marken, flaeche, teile, knotentexte);
+    return { ziel.topLeft(), QSizeF(ziel.width(), flaeche.height()) };
 }
 
 } // namespace blatt

@@ -162,11 +162,14 @@ Ziel zielVon(const std::string &dateiname)
 }
 
 /// Writes a new file beside the target and renames it over the target. False, with nothing
-/// changed, when the new file cannot get the owner and group of the old one.
+/// changed, when the folder takes no new file from the saving user or the new file cannot get the
+/// owner and group of the old one.
 bool ersetze(const Ziel &ziel, const std::string &inhalt)
 {
     std::string muster = ordnerVon(ziel.pfad) + "/.graphen-XXXXXX";
     Deskriptor datei(::mkostemp(muster.data(), O_CLOEXEC));
+    if (datei.fd() < 0 && (errno == EACCES || errno == EPERM))
+        return false;
     if (datei.fd() < 0)
         wirf(errno, ziel.pfad, false);
     Hilfsdatei temporaer(muster);
@@ -204,13 +207,21 @@ bool ersetze(const Ziel &ziel, const std::string &inhalt)
 }
 
 /// A copy of the old content beside the target: "graph.txt.alt-XXXXXX", or a short name when that
-/// one is too long for the folder.
+/// one is too long for the folder. In a folder that takes no new file from the saving user, the
+/// copy goes to the user's temporary folder ($TMPDIR, else /tmp) instead.
 Deskriptor neueKopie(const std::string &ziel, std::string &pfad)
 {
     pfad = ziel + ".alt-XXXXXX";
     int fd = ::mkostemp(pfad.data(), O_CLOEXEC);
     if (fd < 0 && errno == ENAMETOOLONG) {
         pfad = ordnerVon(ziel) + "/.graphen-alt-XXXXXX";
+        fd = ::mkostemp(pfad.data(), O_CLOEXEC);
+    }
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        std::error_code fehler;
+        const std::filesystem::path temporaer = std::filesystem::temp_directory_path(fehler);
+        pfad = (fehler ? std::filesystem::path("/tmp") : temporaer).string() + "/graphen-alt-"
+            + std::filesystem::path(ziel).filename().string().substr(0, 100) + "-XXXXXX";
         fd = ::mkostemp(pfad.data(), O_CLOEXEC);
     }
     if (fd < 0)
@@ -370,7 +381,8 @@ void SchreibeDateiSicher(const std::string &dateiname, const std::string &inhalt
 {
     const Ziel ziel = zielVon(dateiname);
     if (!ziel.vorhanden) {
-        ersetze(ziel, inhalt);
+        if (!ersetze(ziel, inhalt))
+            wirf(EACCES, ziel.pfad, false);
         return;
     }
     // A FIFO, a device or a socket would be replaced by a regular file, a folder not at all.

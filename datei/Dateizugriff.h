@@ -46,11 +46,12 @@ std::size_t LiesStrom(std::istream &ein, char *daten, std::size_t laenge);
 /// - Normally the new content goes to a temporary file beside the target, which is synced and then
 ///   renamed over it: on any failure the old file stays as it was and the temporary file is
 ///   removed. Owner, group and rights of an old file are kept.
-/// - A file with several hard links, or one whose owner or group the saving user cannot give a new
-///   file, is written in place instead, so that it stays the same file. A complete copy of its old
-///   content is first written and synced beside it and removed once the new content is synced. A
-///   failure before the file is touched leaves it as it was and removes the copy; a failure after
-///   that keeps the copy, and the message names it.
+/// - A file with several hard links, one whose owner or group the saving user cannot give a new
+///   file, or a writable file in a folder that takes no new file from the user, is written in place
+///   instead, so that it stays the same file. A complete copy of its old content is first written
+///   and synced beside it (in the user's temporary folder when its own folder takes no new file)
+///   and removed once the new content is synced. A failure before the file is touched leaves it as
+///   it was and removes the copy; a failure after that keeps the copy, and the message names it.
 void SchreibeDateiSicher(const std::string &dateiname, const std::string &inhalt);
 
 /// The message for a system error number: "File not found", "Disk full", "I/O error 5", ...

@@ -45,8 +45,8 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenfolge &Weg, TAblaufBeobachter *
     };
 
     // One step per pass, with the table as the pass left it.
-    auto melde = [&](TSchrittArt art, int durchgang, int knoten) {
-        TAblaufSchritt schritt;
+    auto melde = [&](TDijkstraart art, int durchgang, int knoten) {
+        TDijkstraschritt schritt;
         schritt.Art = art;
         schritt.Anzahl = durchgang;
         schritt.Knoten = knoten;
@@ -60,7 +60,7 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenfolge &Weg, TAblaufBeobachter *
         const int d = NaechsterKnoten();
         if (d == -1) {
             if (Beobachter != nullptr)
-                melde(TSchrittArt::DijkstraEnde, durchgang, 0);
+                melde(TDijkstraart::DijkstraEnde, durchgang, 0);
             break; // every reachable node is settled
         }
         Fertig[d] = true;
@@ -75,7 +75,7 @@ void TGraph::Dijkstra(std::int32_t Start, TKantenfolge &Weg, TAblaufBeobachter *
             }
         }
         if (Beobachter != nullptr)
-            melde(TSchrittArt::DijkstraDurchgang, durchgang, d);
+            melde(TDijkstraart::DijkstraDurchgang, durchgang, d);
     }
 
     // A node keeps the predecessor -1 exactly when no path shorter than Unendlich reaches it.

@@ -95,9 +95,9 @@ bool TGraph::ExistiertEulerkreis(TAblaufBeobachter *Beobachter) const
     const bool existiert = grade.Ungerade.empty() && grade.Zusammen;
 
     if (Beobachter != nullptr) {
-        TAblaufSchritt schritt;
+        TEulerkreisschritt schritt;
         auto meldeGrad = [&](std::int32_t nummer, char name) {
-            schritt.Art = TSchrittArt::EulerGrad;
+            schritt.Art = TEulerkreisart::EulerGrad;
             schritt.Knoten = nummer;
             schritt.Name = name;
             schritt.Grad = grade.GradVon(name);
@@ -118,14 +118,14 @@ bool TGraph::ExistiertEulerkreis(TAblaufBeobachter *Beobachter) const
             }
         }
 
-        schritt = TAblaufSchritt {};
-        schritt.Art = TSchrittArt::EulerZusammenhang;
+        schritt = TEulerkreisschritt {};
+        schritt.Art = TEulerkreisart::EulerZusammenhang;
         schritt.Zusammen = grade.Zusammen;
         schritt.Ja = grade.Zusammen;
         schritt.Kantenzeilen = grade.Getrennt;
         Beobachter->Schritt(schritt);
 
-        schritt.Art = TSchrittArt::EulerAntwort;
+        schritt.Art = TEulerkreisart::EulerAntwort;
         schritt.Ja = existiert;
         schritt.Namen = grade.Ungerade;
         Beobachter->Schritt(schritt);
@@ -138,16 +138,17 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
     Weg.Anzahl = 0;
     if (KantenAnzahl == 0 || !ExistiertEulerkreis()) {
         if (Beobachter != nullptr) {
-            TAblaufSchritt schritt;
-            schritt.Art = TSchrittArt::EulerKeinKreis;
+            TEulerkreisschritt schritt;
+            schritt.Art = TEulerkreisart::EulerKeinKreis;
             schritt.Ja = KantenAnzahl == 0;
             if (KantenAnzahl > 0) {
                 // The reasons, as the test gives them.
                 TAblaufAufzeichnung pruefung;
                 ExistiertEulerkreis(&pruefung);
-                schritt.Namen = pruefung.Schritte.back().Namen;
-                schritt.Zusammen = pruefung.Schritte.back().Zusammen;
-                schritt.Kantenzeilen = pruefung.Schritte.back().Kantenzeilen;
+                const auto &antwort = std::get<TEulerkreisschritt>(pruefung.Schritte.back());
+                schritt.Namen = antwort.Namen;
+                schritt.Zusammen = antwort.Zusammen;
+                schritt.Kantenzeilen = antwort.Kantenzeilen;
             }
             Beobachter->Schritt(schritt);
         }
@@ -162,7 +163,7 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
 
     // With an observer, the edge line of every entry goes along with it, rotations included.
     TFeld<std::int32_t, MaxKanten> wegZeilen;
-    auto melde = [&](TSchrittArt art, TAblaufSchritt schritt) {
+    auto melde = [&](TEulerkreisart art, TEulerkreisschritt schritt) {
         schritt.Art = art;
         schritt.Name = aktuell;
         schritt.Knoten = Knotennummer(*this, aktuell);
@@ -174,7 +175,7 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
         Beobachter->Schritt(schritt);
     };
     if (Beobachter != nullptr)
-        melde(TSchrittArt::EulerStart, {});
+        melde(TEulerkreisart::EulerStart, {});
 
     // On a connected graph of even degrees the walk takes KantenAnzahl steps, and between two
     // steps fewer rotations than there are entries; the bound only guards against a fault.
@@ -201,13 +202,13 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
             --offen;
             if (Beobachter != nullptr) {
                 wegZeilen[Weg.Anzahl] = gewaehlt;
-                TAblaufSchritt schritt;
+                TEulerkreisschritt schritt;
                 schritt.Zeile = gewaehlt;
                 schritt.VonName = eintrag.Von;
                 schritt.NachName = eintrag.Nach;
                 schritt.Von = Knotennummer(*this, eintrag.Von);
                 schritt.Nach = Knotennummer(*this, eintrag.Nach);
-                melde(TSchrittArt::EulerKante, std::move(schritt));
+                melde(TEulerkreisart::EulerKante, std::move(schritt));
             }
         } else {
             // Stuck: the entries form a closed trail ending here. Move its beginning one node on.
@@ -226,9 +227,9 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
                 for (int i = 1; i < Weg.Anzahl; ++i)
                     wegZeilen[i] = wegZeilen[i + 1];
                 wegZeilen[Weg.Anzahl] = ersteZeile;
-                TAblaufSchritt schritt;
+                TEulerkreisschritt schritt;
                 schritt.StelleName = stelle;
-                melde(TSchrittArt::EulerDrehung, std::move(schritt));
+                melde(TEulerkreisart::EulerDrehung, std::move(schritt));
             }
         }
     }

@@ -39,8 +39,8 @@ public:
             && (grade.Ungerade.empty() || grade.Ungerade.size() == 2);
         if (!moeglich) {
             if (m_beobachter != nullptr) {
-                TAblaufSchritt schritt;
-                schritt.Art = TSchrittArt::EulerwegKeiner;
+                TEulerwegschritt schritt;
+                schritt.Art = TEulerwegart::EulerwegKeiner;
                 schritt.Ja = m_graph.KantenAnzahl == 0;
                 if (m_graph.KantenAnzahl > 0) {
                     if (grade.Ungerade.size() > 2)
@@ -94,13 +94,13 @@ private:
             m_teil.push_back(TWegKante { j, aktuell, weiter });
             aktuell = weiter;
             if constexpr (MitAblauf) {
-                TAblaufSchritt schritt;
+                TEulerwegschritt schritt;
                 schritt.Zeile = j;
                 schritt.VonName = m_teil.back().Von;
                 schritt.NachName = weiter;
                 schritt.Von = Knotennummer(m_graph, schritt.VonName);
                 schritt.Nach = Knotennummer(m_graph, weiter);
-                Melde(TSchrittArt::EulerwegKante, aktuell, std::move(schritt));
+                Melde(TEulerwegart::EulerwegKante, aktuell, std::move(schritt));
             }
         }
     }
@@ -109,17 +109,17 @@ private:
     {
         m_offen = m_graph.KantenAnzahl;
         if constexpr (MitAblauf) {
-            TAblaufSchritt schritt;
+            TEulerwegschritt schritt;
             schritt.Namen = grade.Ungerade;
-            Melde(TSchrittArt::EulerwegStart, start, std::move(schritt));
+            Melde(TEulerwegart::EulerwegStart, start, std::move(schritt));
         }
         Laufe<MitAblauf>(start);
         m_pfad = m_teil;
         int teiltouren = 1;
         if constexpr (MitAblauf) {
-            TAblaufSchritt schritt;
+            TEulerwegschritt schritt;
             schritt.Anzahl = teiltouren;
-            Melde(TSchrittArt::EulerwegTeiltour, m_pfad.back().Nach, std::move(schritt));
+            Melde(TEulerwegart::EulerwegTeiltour, m_pfad.back().Nach, std::move(schritt));
         }
 
         while (m_offen > 0) {
@@ -137,27 +137,27 @@ private:
             }
             if constexpr (MitAblauf) {
                 m_teil.clear();
-                TAblaufSchritt schritt;
+                TEulerwegschritt schritt;
                 schritt.Anzahl = static_cast<std::int64_t>(stelle);
-                Melde(TSchrittArt::EulerwegWeiter, knoten, std::move(schritt));
+                Melde(TEulerwegart::EulerwegWeiter, knoten, std::move(schritt));
             }
             Laufe<MitAblauf>(knoten);
             ++teiltouren;
             if constexpr (MitAblauf) {
-                TAblaufSchritt schritt;
+                TEulerwegschritt schritt;
                 schritt.Anzahl = teiltouren;
-                Melde(TSchrittArt::EulerwegTeiltour, m_teil.back().Nach, std::move(schritt));
+                Melde(TEulerwegart::EulerwegTeiltour, m_teil.back().Nach, std::move(schritt));
             }
             m_pfad.insert(m_pfad.begin() + static_cast<std::ptrdiff_t>(stelle), m_teil.begin(), m_teil.end());
             if constexpr (MitAblauf) {
-                TAblaufSchritt schritt;
+                TEulerwegschritt schritt;
                 schritt.Anzahl = static_cast<std::int64_t>(stelle);
-                Melde(TSchrittArt::EulerwegEinfuegen, knoten, std::move(schritt));
+                Melde(TEulerwegart::EulerwegEinfuegen, knoten, std::move(schritt));
             }
         }
     }
 
-    void Melde(TSchrittArt art, char aktuell, TAblaufSchritt schritt)
+    void Melde(TEulerwegart art, char aktuell, TEulerwegschritt schritt)
     {
         schritt.Art = art;
         schritt.Name = aktuell;

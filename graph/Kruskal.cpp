@@ -26,9 +26,9 @@ void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) c
     std::sort(kanten.begin(), ende, KommtVor);
 
     TZerlegung teile(n);
-    TAblaufSchritt schritt;
+    TSpannbaumschritt schritt;
     if (Beobachter != nullptr) {
-        schritt.Art = TSchrittArt::KruskalSortiert;
+        schritt.Art = TSpannbaumart::KruskalSortiert;
         schritt.Kandidaten.assign(kanten.begin(), ende);
         schritt.Komponente = teile.Vertreter();
         schritt.Kosten = 0;
@@ -46,7 +46,7 @@ void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) c
             Baum.Gewicht += kante.Gewicht;
         }
         if (Beobachter != nullptr) {
-            schritt.Art = TSchrittArt::KruskalKante;
+            schritt.Art = TSpannbaumart::KruskalKante;
             schritt.Anzahl = static_cast<std::int64_t>(e) + 1;
             schritt.Von = kante.Von;
             schritt.Nach = kante.Nach;
@@ -62,7 +62,7 @@ void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) c
     teile.Nummeriere(Baum);
 
     if (Beobachter != nullptr) {
-        schritt.Art = TSchrittArt::KruskalEnde;
+        schritt.Art = TSpannbaumart::KruskalEnde;
         schritt.Von = 0;
         schritt.Nach = 0;
         schritt.Gewicht = 0;

@@ -18,7 +18,7 @@ void TGraph::PrimSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) cons
     TFeld<bool, MaxKnoten> imBaum {};
     imBaum[1] = true;
 
-    TAblaufSchritt schritt;
+    TSpannbaumschritt schritt;
     // The edges from the tree to the nodes outside, in the order of choice.
     const auto kandidaten = [&] {
         std::vector<TMatrixKante> liste;
@@ -30,7 +30,7 @@ void TGraph::PrimSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) cons
         return liste;
     };
     if (Beobachter != nullptr) {
-        schritt.Art = TSchrittArt::PrimStart;
+        schritt.Art = TSpannbaumart::PrimStart;
         schritt.Knoten = 1;
         schritt.Folge = { 1 };
         schritt.Kandidaten = kandidaten();
@@ -56,7 +56,7 @@ void TGraph::PrimSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) cons
         Baum.Weg.Kanten[++Baum.Weg.Anzahl] = TKante { Knoten[beste.Von], Knoten[beste.Nach], beste.Gewicht };
         Baum.Gewicht += beste.Gewicht;
         if (Beobachter != nullptr) {
-            schritt.Art = TSchrittArt::PrimKante;
+            schritt.Art = TSpannbaumart::PrimKante;
             schritt.Knoten = beste.Nach;
             schritt.Von = beste.Von;
             schritt.Nach = beste.Nach;
@@ -77,7 +77,7 @@ void TGraph::PrimSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) cons
     teile.Nummeriere(Baum);
 
     if (Beobachter != nullptr) {
-        schritt.Art = TSchrittArt::PrimEnde;
+        schritt.Art = TSpannbaumart::PrimEnde;
         schritt.Knoten = 0;
         schritt.Von = 0;
         schritt.Nach = 0;

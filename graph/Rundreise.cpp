@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <limits>
@@ -92,29 +93,39 @@ private:
     /// where `besucht` holds node 1 and k; KeinWeg when there is none.
     std::int64_t Rest(unsigned besucht, int k) const { return m_rest[Platz(besucht, k)]; }
 
+    /// Every set in the table holds node 1, so its bit is left out of the index.
     static std::size_t Platz(unsigned besucht, int k)
     {
-        return static_cast<std::size_t>(besucht) * MaxKnoten + static_cast<std::size_t>(k - 1);
+        assert((besucht & 1u) != 0);
+        return static_cast<std::size_t>(besucht >> 1) * MaxKnoten + static_cast<std::size_t>(k - 1);
     }
 
     void BerechneRestkosten()
     {
-        m_rest.assign(static_cast<std::size_t>(m_alle + 1u) * MaxKnoten, KeinWeg);
-        // A set with one node more is a greater number, so going down fills each entry before it is read.
-        for (unsigned besucht = m_alle; besucht != 0; --besucht) {
-            if ((besucht & Bit(1)) == 0)
-                continue;
-            for (int k = 1; k <= m_n; ++k) {
-                if ((besucht & Bit(k)) == 0)
-                    continue;
+        m_rest.assign(static_cast<std::size_t>((m_alle >> 1) + 1u) * MaxKnoten, KeinWeg);
+        // The neighbours of each node as a set, so that the loops below visit only the nodes that
+        // count: a short process spends a good part of its time here.
+        std::array<unsigned, MaxKnoten + 1> nachbarn {};
+        for (int k = 1; k <= m_n; ++k)
+            for (int j = 1; j <= m_n; ++j)
+                if (j != k && Nachbar(k, j))
+                    nachbarn[static_cast<std::size_t>(k)] |= Bit(j);
+        if (m_n == 0)
+            return;
+        // A set with one node more is a greater number, so going down fills each entry before it is
+        // read; the sets with node 1 are the odd numbers.
+        for (int teil = static_cast<int>(m_alle >> 1); teil >= 0; --teil) {
+            const unsigned besucht = (static_cast<unsigned>(teil) << 1) | 1u;
+            for (unsigned ende = besucht; ende != 0; ende &= ende - 1) {
+                const int k = std::countr_zero(ende) + 1;
                 std::int64_t bester = KeinWeg;
                 if (besucht == m_alle) {
                     if (Nachbar(k, 1))
                         bester = m_matrix[k][1];
                 } else {
-                    for (int j = 1; j <= m_n; ++j) {
-                        if ((besucht & Bit(j)) != 0 || !Nachbar(k, j))
-                            continue;
+                    for (unsigned offen = nachbarn[static_cast<std::size_t>(k)] & ~besucht; offen != 0;
+                         offen &= offen - 1) {
+                        const int j = std::countr_zero(offen) + 1;
                         const std::int64_t rest = Rest(besucht | Bit(j), j);
                         if (rest != KeinWeg)
                             bester = std::min(bester, m_matrix[k][j] + rest);
@@ -179,9 +190,10 @@ private:
     }
 
     /// A step at a path: its kind, the edge Von -> Nach, the node it is at and its yes/no.
-    void MeldePfad(TSchrittArt art, int von, int nach, int knoten, std::vector<std::int32_t> folge, bool ja)
+    void MeldePfad(
+        TKreissucheart art, int von, int nach, int knoten, std::vector<std::int32_t> folge, bool ja)
     {
-        TAblaufSchritt schritt;
+        TKreissucheschritt schritt;
         schritt.Art = art;
         schritt.Von = von;
         schritt.Nach = nach;
@@ -195,7 +207,7 @@ private:
     void MeldeStart()
     {
         if (Zeige())
-            MeldePfad(TSchrittArt::KreisSucheStart, 0, 0, 1, { 1 }, false);
+            MeldePfad(TKreissucheart::KreisSucheStart, 0, 0, 1, { 1 }, false);
     }
 
     /// The path, ending at k, goes on to j.
@@ -205,7 +217,7 @@ private:
             return;
         std::vector<std::int32_t> folge = Pfadfolge();
         folge.push_back(j);
-        MeldePfad(TSchrittArt::KreisSucheVor, k, j, j, std::move(folge), false);
+        MeldePfad(TKreissucheart::KreisSucheVor, k, j, j, std::move(folge), false);
     }
 
     /// The search at k is over and k has left the current path, which now ends where the search
@@ -218,7 +230,7 @@ private:
             return;
         std::vector<std::int32_t> folge = Pfadfolge();
         const int zurueck = folge.back();
-        MeldePfad(TSchrittArt::KreisSucheZurueck, k, zurueck, zurueck, std::move(folge), sackgasse);
+        MeldePfad(TKreissucheart::KreisSucheZurueck, k, zurueck, zurueck, std::move(folge), sackgasse);
     }
 
     /// The round trip skips the branch from k, the end of the current path, to j: `rest` is the
@@ -227,8 +239,8 @@ private:
     {
         if (!Zeige())
             return;
-        TAblaufSchritt schritt;
-        schritt.Art = TSchrittArt::KreisSucheAusgelassen;
+        TKreissucheschritt schritt;
+        schritt.Art = TKreissucheart::KreisSucheAusgelassen;
         schritt.Von = k;
         schritt.Nach = j;
         schritt.Knoten = k;
@@ -241,10 +253,10 @@ private:
 
     /// Reports the circuit that the current path closes at node k: a Hamilton circuit found, or a
     /// tour better than `vorher`. Circuits are reported beyond the steps shown in full as well.
-    void MeldeKreis(TSchrittArt art, int k, std::int64_t vorher)
+    void MeldeKreis(TKreissucheart art, int k, std::int64_t vorher)
     {
         ++m_gemeldet;
-        TAblaufSchritt schritt;
+        TKreissucheschritt schritt;
         schritt.Art = art;
         schritt.Knoten = k;
         schritt.Von = k;
@@ -259,8 +271,8 @@ private:
 
     void MeldeEnde()
     {
-        TAblaufSchritt schritt;
-        schritt.Art = TSchrittArt::KreisSucheEnde;
+        TKreissucheschritt schritt;
+        schritt.Art = TKreissucheart::KreisSucheEnde;
         schritt.Anzahl = m_untersucht;
         schritt.Uebersprungen = m_uebersprungen;
         schritt.Sackgassen = m_sackgassen;
@@ -295,7 +307,7 @@ private:
                 m_ergebnis = m_pfad;
                 Anhaengen(m_ergebnis, k, 1);
                 if constexpr (MitAblauf)
-                    MeldeKreis(TSchrittArt::HamiltonKreis, k, KeinWeg);
+                    MeldeKreis(TKreissucheart::HamiltonKreis, k, KeinWeg);
             }
         } else {
             for (int j = m_n; j >= 1 && m_ergebnis.Anzahl == 0; --j) {
@@ -341,7 +353,7 @@ private:
                     m_ergebnis = m_pfad;
                     Anhaengen(m_ergebnis, k, 1);
                     if constexpr (MitAblauf)
-                        MeldeKreis(TSchrittArt::RundreiseBesser, k, vorher);
+                        MeldeKreis(TKreissucheart::RundreiseBesser, k, vorher);
                 }
             }
         } else {

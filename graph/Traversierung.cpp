@@ -46,10 +46,10 @@ std::int32_t KnotenNrVon(TElement *element)
 
 /// A traversal step for the observer: the node concerned, the edge just found (0 when none), the
 /// node sequence and the visited flags as they are now.
-void Melde(TAblaufBeobachter &beobachter, TSchrittArt art, std::int32_t knoten, std::int32_t von,
+void Melde(TAblaufBeobachter &beobachter, TTraversierungsart art, std::int32_t knoten, std::int32_t von,
     std::int32_t nach, std::vector<std::int32_t> folge, const TFeld<bool, MaxKnoten> &besucht)
 {
-    TAblaufSchritt schritt;
+    TTraversierungsschritt schritt;
     schritt.Art = art;
     schritt.Knoten = knoten;
     schritt.Von = von;
@@ -92,12 +92,12 @@ void TGraph::Tiefensuche(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
                 besucht[j] = true;
                 if (Beobachter != nullptr) {
                     pfad.push_back(j);
-                    Melde(*Beobachter, TSchrittArt::TiefensucheKante, j, k, j, pfad, besucht);
+                    Melde(*Beobachter, TTraversierungsart::TiefensucheKante, j, k, j, pfad, besucht);
                 }
                 selbst(selbst, j);
                 if (Beobachter != nullptr) {
                     pfad.pop_back();
-                    Melde(*Beobachter, TSchrittArt::TiefensucheZurueck, k, j, k, pfad, besucht);
+                    Melde(*Beobachter, TTraversierungsart::TiefensucheZurueck, k, j, k, pfad, besucht);
                 }
             }
         }
@@ -108,7 +108,7 @@ void TGraph::Tiefensuche(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) const
             besucht[i] = true;
             if (Beobachter != nullptr) {
                 pfad.assign(1, i);
-                Melde(*Beobachter, TSchrittArt::TiefensucheStart, i, 0, 0, pfad, besucht);
+                Melde(*Beobachter, TTraversierungsart::TiefensucheStart, i, 0, 0, pfad, besucht);
             }
             besuche(besuche, i);
         }
@@ -128,9 +128,9 @@ struct TStapelOffen
     TElement *Erstes() const { return Behaelter.Top(); }
     void Heraus() { Behaelter.Pop(); }
     bool Leer() const { return Behaelter.IsEmpty(); }
-    static constexpr TSchrittArt Start = TSchrittArt::StapelStart;
-    static constexpr TSchrittArt Kante = TSchrittArt::StapelKante;
-    static constexpr TSchrittArt Entnommen = TSchrittArt::StapelEntnommen;
+    static constexpr TTraversierungsart Start = TTraversierungsart::StapelStart;
+    static constexpr TTraversierungsart Kante = TTraversierungsart::StapelKante;
+    static constexpr TTraversierungsart Entnommen = TTraversierungsart::StapelEntnommen;
 };
 
 /// The open nodes of the breadth-first search: a TQueue. The front stays in the queue until all
@@ -143,9 +143,9 @@ struct TSchlangeOffen
     TElement *Erstes() const { return Behaelter.Front(); }
     void Heraus() { Behaelter.Dequeue(); }
     bool Leer() const { return Behaelter.IsEmpty(); }
-    static constexpr TSchrittArt Start = TSchrittArt::SchlangeStart;
-    static constexpr TSchrittArt Kante = TSchrittArt::SchlangeKante;
-    static constexpr TSchrittArt Entnommen = TSchrittArt::SchlangeEntnommen;
+    static constexpr TTraversierungsart Start = TTraversierungsart::SchlangeStart;
+    static constexpr TTraversierungsart Kante = TTraversierungsart::SchlangeKante;
+    static constexpr TTraversierungsart Entnommen = TTraversierungsart::SchlangeEntnommen;
 };
 
 /// The traversal driven by a container of open nodes: the element that the container offers

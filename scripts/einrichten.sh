@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running Graphen need, and only those that are
-# missing; with --tests also those that only the tests need. Uses sudo when not run as root.
+# missing; with --tests also those that only the tests need, with --web only those of the web
+# edition. Uses sudo when not run as root.
 set -euo pipefail
 
 pakete=(
@@ -12,14 +13,24 @@ pakete=(
   clang libclang-rt-14-dev
   libboost-graph-dev
 )
-# Only the tests need these: the format check, and pdflatex, Graphviz and pdftotext for the TikZ,
-# Graphviz and PDF files that the program writes.
+# The web edition (scripts/web.sh): Debian's emscripten with the acorn it runs on, and Python for
+# the static server.
+web_pakete=(
+  cmake ninja-build libboost-graph-dev
+  emscripten node-acorn python3
+)
+# Only the tests need these: the format check, pdflatex, Graphviz and pdftotext for the TikZ,
+# Graphviz and PDF files that the program writes, and the web edition with a headless browser
+# and its driver.
 test_pakete=(
   clang-format
   texlive-latex-base texlive-pictures graphviz poppler-utils
+  "${web_pakete[@]}" chromium chromium-driver python3-selenium
 )
 if [ "${1:-}" = "--tests" ]; then
   pakete+=("${test_pakete[@]}")
+elif [ "${1:-}" = "--web" ]; then
+  pakete=("${web_pakete[@]}")
 fi
 
 fehlend=()

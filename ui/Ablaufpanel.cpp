@@ -1,5 +1,7 @@
 #include "ui/Ablaufpanel.h"
 
+#include "blatt/Farbe.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -105,7 +107,7 @@ void FuelleTabelle(QTableWidget *tabelle, const std::optional<befehle::Tafeltabe
                 QFont fett = zelle->font();
                 fett.setBold(true);
                 zelle->setFont(fett);
-                zelle->setBackground(QColor(0xff, 0xf7, 0xdc));
+                zelle->setBackground(AlsQColor(zeichnung::farben::Knotenfuellung));
             }
             tabelle->setItem(zeile, i - 1, zelle);
         }

@@ -2,6 +2,7 @@
 
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
+#include "blatt/Farbe.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -15,8 +16,8 @@
 
 namespace {
 
-const QColor Richtig(0x1a, 0x7f, 0x37);
-const QColor Falsch(0xa5, 0x0f, 0x15);
+const QColor Richtig = AlsQColor(zeichnung::farben::Richtig);
+const QColor Falsch = AlsQColor(zeichnung::farben::Warnung);
 
 QString Text(std::string_view utf8)
 {

@@ -1,11 +1,13 @@
 #include "ui/ArbeitsblattDialog.h"
 
+#include "befehle/Arbeitsblatt.h"
 #include "befehle/Befehlstabelle.h"
 #include "ui/Formulardialog.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QSpinBox>
 
 TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
     : QDialog(parent)
@@ -24,10 +26,17 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
     Befehlswahl->setCurrentIndex(
         static_cast<int>(befehle::BefehlMitName("dijkstra") - befehle::Befehle().data()));
     passeStart();
+    Blaetter = new QSpinBox(this);
+    Blaetter->setObjectName(QStringLiteral("Varianten"));
+    Blaetter->setRange(1, befehle::MaxVarianten);
+    Blaetter->setValue(1);
+    Blaetter->setToolTip(
+        QStringLiteral("Mehr als ein Blatt: ein Klassensatz mit einem eigenen Übungsgraphen je Blatt"));
 
     auto *formular = new QFormLayout;
     formular->addRow(QStringLiteral("Befehl:"), Befehlswahl);
     formular->addRow(QStringLiteral("Startknoten:"), Start);
+    formular->addRow(QStringLiteral("Blätter:"), Blaetter);
     OrdneFormulardialog(*this, formular);
 }
 
@@ -39,4 +48,9 @@ const befehle::Befehl &TArbeitsblattDialog::Befehl() const
 std::string TArbeitsblattDialog::Starttext() const
 {
     return Start->text().toStdString();
+}
+
+int TArbeitsblattDialog::Varianten() const
+{
+    return Blaetter->value();
 }

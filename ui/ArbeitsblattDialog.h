@@ -6,9 +6,11 @@
 
 class QComboBox;
 class QLineEdit;
+class QSpinBox;
 
-/// The dialog "Arbeitsblatt": which command the worksheet asks for and, for a command with a
-/// start node, the start as typed (read as the input box "Startknoten" is).
+/// The dialog "Arbeitsblatt": which command the worksheet asks for, for a command with a start
+/// node the start as typed (read as the input box "Startknoten" is), and how many sheets: one on
+/// the lists' graph, or a class set of 2 to 40 on exercise graphs.
 class TArbeitsblattDialog : public QDialog
 {
     Q_OBJECT
@@ -19,7 +21,9 @@ public:
     /// The row of the command chosen.
     const befehle::Befehl &Befehl() const;
     std::string Starttext() const;
+    int Varianten() const;
 
     QComboBox *Befehlswahl;
     QLineEdit *Start;
+    QSpinBox *Blaetter;
 };

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include "befehle/Bedientexte.h"
+#include "befehle/Menueleiste.h"
 #include "ui/Fensterplatz.h"
 
 #include <QAbstractButton>
@@ -247,9 +248,9 @@ void TForm1::BaueListen()
         SchreibeListe(liste, zeilen);
         return liste;
     };
-    M_Knoten = neueListe("M_Knoten", 24, { "A", "B", "C", "D", "E", "F" });
-    M_Kanten = neueListe(
-        "M_Kanten", 136, { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" });
+    const befehle::Editierpuffer anfang = befehle::Anfangslisten();
+    M_Knoten = neueListe("M_Knoten", 24, anfang.Knoten);
+    M_Kanten = neueListe("M_Kanten", 136, anfang.Kanten);
 }
 
 void TForm1::BaueGitter()

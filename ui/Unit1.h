@@ -155,7 +155,7 @@ private:
     bool m_schreibtListen = false; ///< SchreibePuffer is replacing the lists
     QFileDialog *m_od = nullptr;
     QFileDialog *m_sd = nullptr;
-    QFileDialog *m_blattDialog = nullptr; ///< where the worksheet is saved, made when first used
+    QString m_blattDatei; ///< the PDF file the last worksheet was printed to, empty for none
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
     /// The places of the drawing's nodes, kept for a window opened again; cleared when a file is
     /// opened, so that its graph gets a fresh placement.

@@ -1,17 +1,21 @@
-// The menu "Übung" of TForm1: exercise graphs to order and worksheets with their answer key.
+// The menu "Übung" of TForm1: exercise graphs to order and worksheets with their answer key,
+// printed or written as a PDF file from the print dialog.
 
 #include "ui/Unit1.h"
 
 #include "befehle/Arbeitsblatt.h"
 #include "befehle/Aufgabe.h"
-#include "blatt/Arbeitsblatt.h"
+#include "blatt/Satz.h"
 #include "ui/ArbeitsblattDialog.h"
+#include "ui/Druckausgabe.h"
 #include "ui/NeueAufgabe.h"
 
-#include <QFile>
-#include <QFileDialog>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 QMenu *TForm1::Uebungsmenue()
 {
@@ -48,19 +52,37 @@ void TForm1::MI_ArbeitsblattClick()
     dialog.setFont(Schrift());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // The lists and the start are read before the file is asked for, so that an error in them
-    // comes first.
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(dialog.Befehl(), *graph, dialog.Starttext());
-    if (!m_blattDialog) {
-        m_blattDialog = NeuerDateidialog(
-            "BlattDialog", QStringLiteral("Arbeitsblatt speichern"), QFileDialog::AcceptSave);
-        m_blattDialog->setDefaultSuffix(QStringLiteral("pdf"));
-        m_blattDialog->setNameFilters({ QStringLiteral("PDF-Dokumente (*.pdf)") });
-        m_blattDialog->selectFile(QStringLiteral("Arbeitsblatt.pdf"));
+    // Every sheet is made before the print dialog opens, so that an error in the lists, the start
+    // or the wish comes first and nothing is printed or written.
+    std::vector<befehle::Arbeitsblatt> blaetter;
+    if (dialog.Varianten() > 1) {
+        TNeueAufgabe wunsch(this);
+        wunsch.setFont(Schrift());
+        wunsch.setWindowTitle(QStringLiteral("Klassensatz"));
+        if (wunsch.exec() != QDialog::Accepted)
+            return;
+        blaetter = befehle::Klassensatz(dialog.Befehl(), wunsch.Wunsch(),
+            befehle::LiesSeed(wunsch.Seedtext()), dialog.Varianten(), dialog.Starttext());
+    } else {
+        const auto graph = befehle::GraphAusMemos(puffer());
+        blaetter.push_back(befehle::ArbeitsblattVon(dialog.Befehl(), *graph, dialog.Starttext()));
     }
-    if (m_blattDialog->exec() != QDialog::Accepted)
+
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setPageLayout(blatt::Blattseiten());
+    drucker.setDocName(QStringLiteral("Arbeitsblatt"));
+    // Without a printer the dialog offers the PDF file only: named as the last one, else in the
+    // working folder.
+    if (!m_blattDatei.isEmpty() || QPrinterInfo::availablePrinterNames().isEmpty())
+        drucker.setOutputFileName(m_blattDatei.isEmpty()
+                ? QDir::current().filePath(QStringLiteral("Arbeitsblatt.pdf"))
+                : m_blattDatei);
+    QPrintDialog druck(&drucker, this);
+    druck.setObjectName(QStringLiteral("BlattDruckDialog"));
+    druck.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
+    if (druck.exec() != QDialog::Accepted)
         return;
-    blatt::SchreibePdf(
-        blatt, *graph, QFile::encodeName(m_blattDialog->selectedFiles().value(0)).toStdString());
+    if (drucker.outputFormat() == QPrinter::PdfFormat)
+        m_blattDatei = drucker.outputFileName();
+    DruckeSicher(drucker, [&](QPagedPaintDevice &geraet) { blatt::SetzeBlaetter(geraet, blaetter); });
 }

@@ -1,6 +1,6 @@
 // The drawing window: its parts, how it follows the lists, the steps of the trace and the dragging
-// of nodes. The scene is painted in ZeichnungSzene.cpp, saved and printed in ZeichnungExport.cpp,
-// the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
+// of nodes. The scene is painted in ZeichnungsfensterSzene.cpp, saved and printed in
+// ZeichnungsfensterExport.cpp, the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
 
 #include "ui/Zeichnungsfenster.h"
 
@@ -8,6 +8,7 @@
 #include "befehle/Bedientexte.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
+#include "blatt/Farbe.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 #include "ui/Meldezeile.h"
@@ -100,7 +101,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     NichtGezeichnet = neuesLabel("NichtGezeichnet");
     Meldung = neuesLabel("Meldung");
     QPalette rot = Meldung->palette();
-    rot.setColor(QPalette::WindowText, QColor(0xa5, 0x0f, 0x15));
+    rot.setColor(QPalette::WindowText, AlsQColor(zeichnung::farben::Warnung));
     Meldung->setPalette(rot);
     Schrittstand = neuesLabel("Schrittstand");
     Schrittstand->setWordWrap(false);

@@ -32,7 +32,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 class QPushButton;
 class QTableWidget;
 class QUndoStack;
@@ -188,12 +188,13 @@ public:
     /// The drawing with its marks as shown under the Kopfzeilen, at twice the size of the scene,
     /// on white.
     QImage AlsBild() const;
-    /// Writes the drawing with its marks as shown: PNG and SVG under the Kopfzeilen, TikZ and
-    /// Graphviz with the places as they stand. Throws DateiFehler when the file cannot be written;
-    /// an existing file is replaced only once the new one is complete.
+    /// Writes the drawing with its marks as shown: PNG (cropped to what is drawn) and SVG under the
+    /// Kopfzeilen, TikZ and Graphviz with the places as they stand. Writes as "Speichern..." does
+    /// (dateizugriff::SchreibeDateiSicher): only a regular file or a link to one, links, owner and
+    /// mode kept, the old file whole on any failure. Throws DateiFehler.
     void SpeichereBild(const QString &dateiname, Bildformat format) const;
     /// Prints the Kopfzeilen and, as large as fits the rest of the page, the drawing with its marks.
-    void Drucke(QPrinter &drucker) const;
+    void Drucke(QPagedPaintDevice &drucker) const;
 
     QMenuBar *Menueleiste;
     QGraphicsScene *Szene;
@@ -243,7 +244,7 @@ private:
     /// The height of the Kopfzeilen over a drawing `breite` wide.
     double Kopfhoehe(double breite) const;
     /// The Kopfzeilen at the top of `ziel` and the scene fitted into the rest.
-    void MaleMitKopf(QPainter &maler, const QRectF &ziel) const;
+    void MaleMitKopf(QPainter &maler, const QRectF &ziel, const QRectF &quelle) const;
     void AblaufKopierenClick();
 
     /// Runs one step started by Qt; an error that ends it is shown in "Meldung".
@@ -281,7 +282,7 @@ private:
 
     // The edits of the drawing (ZeichnungsfensterBearbeitung.cpp).
     void BaueBearbeitung();
-    /// Makes `neu` the lists as one undoable step named `name`; `nachher` runs after it is written.
+    /// Makes `neu` the lists as one undoable step named `name`.
     void Bearbeite(const QString &name, const befehle::Editierpuffer &neu);
     /// Writes the lists and draws them at once.
     void SchreibeListen(const befehle::Editierpuffer &puffer);

@@ -4,21 +4,25 @@
 #include "ui/Zeichnungsfenster.h"
 
 #include "befehle/Ablauf.h"
+#include "befehle/Bildkopf.h"
 #include "befehle/Zeichnen.h"
+#include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
+#include "ui/Druckausgabe.h"
 #include "zeichnung/Export.h"
 
 #include <QBuffer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -49,10 +53,13 @@ TZeichnungsfenster::Bildformat FormatVon(const QString &filter)
 
 /// The PNG has twice the pixels of the drawing on the screen, so that it stays sharp in print.
 constexpr int PngFaktor = 2;
+/// The margin of the PNG around what is drawn, in scene pixels.
+constexpr double PngRand = 8;
 constexpr double KopfRand = 6;
 
-// The save dialog of the drawing: a name typed without an extension gets the one of the file
-// type chosen, before the dialog asks whether to replace an existing file of that name.
+// The save dialog of the drawing: a name typed without the extension of the file type chosen
+// gets it ("wichtig.txt" becomes "wichtig.txt.png"), before the dialog asks whether to replace an
+// existing file of that name, so that the file asked about is the file written.
 class TBilddialog : public QFileDialog
 {
 public:
@@ -60,7 +67,14 @@ public:
 
     void accept() override
     {
-        setDefaultSuffix(EndungVon(selectedNameFilter()));
+        auto *feld = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString endung = u'.' + EndungVon(selectedNameFilter());
+        if (feld) {
+            const QString name = feld->text().trimmed();
+            if (!name.isEmpty() && !name.endsWith(endung, Qt::CaseInsensitive)
+                && !QFileInfo(directory(), name).isDir())
+                feld->setText(name + endung);
+        }
         QFileDialog::accept();
     }
 };
@@ -93,21 +107,9 @@ void TZeichnungsfenster::BaueDialog()
 
 QStringList TZeichnungsfenster::Kopfzeilen() const
 {
-    QString titel;
-    if (m_mitLauf && m_lauf.befehl != nullptr) {
-        titel = QString::fromUtf8(
-            m_lauf.befehl->titel.data(), static_cast<qsizetype>(m_lauf.befehl->titel.size()));
-        if (m_lauf.befehl->mitStart && m_graph->KnotenAnzahl > 0)
-            titel += QStringLiteral(" ab ")
-                + QString::fromStdString(befehle::Knotenname(*m_graph, m_lauf.start));
-    } else {
-        titel = QStringLiteral("Graph mit %1 Knoten und %2 Kanten")
-                    .arg(m_graph->KnotenAnzahl)
-                    .arg(m_graph->KantenAnzahl);
-    }
-    QStringList zeilen { titel };
-    if (m_mitLauf && !m_lauf.schritte.empty())
-        zeilen << Ablauf->Schrittzeile();
+    QStringList zeilen;
+    for (const std::string &zeile : befehle::Bildkopf(*m_graph, m_lauf, m_mitLauf, m_schritt))
+        zeilen << QString::fromStdString(zeile);
     return zeilen;
 }
 
@@ -121,7 +123,7 @@ double TZeichnungsfenster::Kopfhoehe(double breite) const
     return hoehe + KopfRand;
 }
 
-void TZeichnungsfenster::MaleMitKopf(QPainter &maler, const QRectF &ziel) const
+void TZeichnungsfenster::MaleMitKopf(QPainter &maler, const QRectF &ziel, const QRectF &quelle) const
 {
     const double kopf = Kopfhoehe(ziel.width());
     QFont fett = Schrift();
@@ -138,19 +140,22 @@ void TZeichnungsfenster::MaleMitKopf(QPainter &maler, const QRectF &ziel) const
         y += noetig.height();
     }
     const QRectF bild(ziel.left(), ziel.top() + kopf, ziel.width(), std::max(1.0, ziel.height() - kopf));
-    Szene->render(&maler, bild, Szene->sceneRect(), Qt::KeepAspectRatio);
+    Szene->render(&maler, bild, quelle, Qt::KeepAspectRatio);
 }
 
 QImage TZeichnungsfenster::AlsBild() const
 {
-    const QRectF quelle = Szene->sceneRect();
+    // What is drawn with a narrow margin, not the room the placement centred it in.
+    QRectF quelle = Szene->itemsBoundingRect().adjusted(-PngRand, -PngRand, PngRand, PngRand);
+    if (quelle.width() <= 2 * PngRand || quelle.height() <= 2 * PngRand)
+        quelle = Szene->sceneRect();
     const QSizeF groesse(quelle.width(), quelle.height() + Kopfhoehe(quelle.width()));
     QImage bild(Pixelgroesse(QRectF(QPointF(), groesse * PngFaktor)), QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     maler.scale(PngFaktor, PngFaktor);
-    MaleMitKopf(maler, QRectF(QPointF(0, 0), groesse));
+    MaleMitKopf(maler, QRectF(QPointF(0, 0), groesse), quelle);
     return bild;
 }
 
@@ -171,7 +176,7 @@ void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat form
         svg.setViewBox(QRect(QPoint(0, 0), groesse));
         svg.setTitle(Kopfzeilen().value(0));
         QPainter maler(&svg);
-        MaleMitKopf(maler, QRectF(QPointF(0, 0), groesse));
+        MaleMitKopf(maler, QRectF(QPointF(0, 0), groesse), quelle);
         maler.end();
         // The generator states the size in millimetres at its own resolution, which viewers turn
         // back into pixels at theirs: the size is stated in pixels instead. The header is ASCII.
@@ -187,15 +192,14 @@ void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat form
         // The places as they stand, dragged nodes included, and the marks of the step shown.
         daten = QByteArray::fromStdString(befehle::Zeichnungstext(
             format == Bildformat::Tikz ? befehle::Zeichenformat::Tikz : befehle::Zeichenformat::Dot, m_bild,
-            zeichnung::Marken(m_bild, m_anzeige)));
+            zeichnung::Marken(m_bild, m_anzeige), Kopfzeilen().value(0).toStdString()));
     }
-    // Written in full before it takes the place of an existing file.
-    QSaveFile datei(dateiname);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(daten) != daten.size() || !datei.commit())
-        throw DateiFehler(datei.errorString().toStdString());
+    // As "Speichern..." writes: only a regular file, links, owner and mode kept, the old file
+    // whole until the new one is.
+    dateizugriff::SchreibeDateiSicher(Dateibytes(dateiname), daten.toStdString());
 }
 
-void TZeichnungsfenster::Drucke(QPrinter &drucker) const
+void TZeichnungsfenster::Drucke(QPagedPaintDevice &drucker) const
 {
     QPainter maler;
     if (!maler.begin(&drucker))
@@ -203,22 +207,18 @@ void TZeichnungsfenster::Drucke(QPrinter &drucker) const
     maler.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     // The page in the drawing's units, so that the title has the size it has on the screen and
     // the drawing fills the rest of the page.
-    const QRectF seite = drucker.pageLayout().paintRectPixels(drucker.resolution());
-    const double massstab = drucker.resolution() / 96.0;
+    const QRectF seite = drucker.pageLayout().paintRectPixels(drucker.logicalDpiX());
+    const double massstab = drucker.logicalDpiX() / 96.0;
     maler.scale(massstab, massstab);
-    MaleMitKopf(maler, QRectF(0, 0, seite.width() / massstab, seite.height() / massstab));
+    MaleMitKopf(maler, QRectF(0, 0, seite.width() / massstab, seite.height() / massstab), Szene->sceneRect());
 }
 
 void TZeichnungsfenster::BildSpeichernClick()
 {
     if (BildDialog->exec() != QDialog::Accepted)
         return;
-    const QString filter = BildDialog->selectedNameFilter();
-    const QString endung = u'.' + EndungVon(filter);
-    QString name = BildDialog->selectedFiles().value(0);
-    if (!name.endsWith(endung, Qt::CaseInsensitive))
-        name += endung;
-    SpeichereBild(name, FormatVon(filter));
+    // The dialog has added the extension before it asked about replacing the file.
+    SpeichereBild(BildDialog->selectedFiles().value(0), FormatVon(BildDialog->selectedNameFilter()));
 }
 
 void TZeichnungsfenster::DruckenClick()
@@ -228,5 +228,5 @@ void TZeichnungsfenster::DruckenClick()
     dialog.setObjectName(QStringLiteral("DruckDialog"));
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
-        Drucke(drucker);
+        DruckeSicher(drucker, [this](QPagedPaintDevice &geraet) { Drucke(geraet); });
 }

@@ -5,6 +5,7 @@
 
 #include "ui/Zeichnungsfenster.h"
 
+#include "blatt/Farbe.h"
 #include "ui/Szenenvorrat.h"
 #include "zeichnung/Beischrift.h"
 
@@ -27,27 +28,27 @@
 
 namespace {
 
-const QColor Linie(0x44, 0x44, 0x44);
-const QColor LinieNebenMarken(0x99, 0x99, 0x99);
+const QColor Linie = AlsQColor(zeichnung::farben::Linie);
+const QColor LinieNebenMarken = AlsQColor(zeichnung::farben::LinieNebenMarken);
 // Unmarked arcs are one pixel wide: the raster engine draws such lines clipped to the view, while
 // wider ones cost time in proportion to their whole length, which matters for a hundred loops.
 constexpr double BreiteLinie = 1;
 constexpr double BreiteMarke = 3.5;
-const QColor Marke(0xe6, 0x55, 0x0d);
-const QColor AktuelleMarke(0xa5, 0x0f, 0x15);
+const QColor Marke = AlsQColor(zeichnung::farben::Marke);
+const QColor AktuelleMarke = AlsQColor(zeichnung::farben::AktuelleMarke);
 // The entries of a checked answer, and its first wrong entry.
-const QColor AntwortMarke(0x76, 0x2a, 0x83);
-const QColor FalscheMarke(0xe0, 0x10, 0x10);
+const QColor AntwortMarke = AlsQColor(zeichnung::farben::AntwortMarke);
+const QColor FalscheMarke = AlsQColor(zeichnung::farben::FalscheMarke);
 // The edge that the trace step shown refuses, and its dead end: the red of a wrong entry, dashed.
 const QColor Abgelehnt = FalscheMarke;
 constexpr double BreiteAbgelehnt = 2.5;
-const QColor Knotenfuellung(0xff, 0xf7, 0xdc);
-const QColor Textfarbe(0x11, 0x11, 0x11);
-const QColor Beschriftungsgrund(255, 255, 255, 235);
-const QColor Auswahlfarbe(0x21, 0x66, 0xac);
-const QColor Ueberdeckt(0xaa, 0xaa, 0xaa);
-const QColor Rahmenfarbe(0x88, 0x88, 0x88);
-const QColor Hinweisfarbe(0x21, 0x66, 0xac);
+const QColor Knotenfuellung = AlsQColor(zeichnung::farben::Knotenfuellung);
+const QColor Textfarbe = AlsQColor(zeichnung::farben::Textfarbe);
+const QColor Beschriftungsgrund = AlsQColor(zeichnung::farben::Beschriftungsgrund);
+const QColor Auswahlfarbe = AlsQColor(zeichnung::farben::Auswahlfarbe);
+const QColor Ueberdeckt = AlsQColor(zeichnung::farben::Ueberdeckt);
+const QColor Rahmenfarbe = AlsQColor(zeichnung::farben::Rahmenfarbe);
+const QColor Hinweisfarbe = AlsQColor(zeichnung::farben::Hinweisfarbe);
 // The ring around the node that the trace step shown is at, just outside its mark.
 constexpr double BreiteRing = 3;
 constexpr double AbstandRing = 3.5;

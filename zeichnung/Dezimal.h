@@ -16,8 +16,18 @@ inline std::string Dezimal(double wert)
     if (std::fabs(wert) < 0.005)
         wert = 0;
     char puffer[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, 2).ptr;
     return std::string(puffer, ende);
+#else
+    // A standard library without floating-point to_chars (Emscripten's libc++): printf rounds the
+    // exact binary value the same way; only the decimal mark may follow a locale.
+    std::string text(puffer, static_cast<std::size_t>(std::snprintf(puffer, sizeof puffer, "%.2f", wert)));
+    for (char &c : text)
+        if (c == ',')
+            c = '.';
+    return text;
+#endif
 }
 
 /// A node name that is a control character, shown as its code ("0x1F"), since it has no glyph.

@@ -57,7 +57,10 @@ std::string AlsDot(const Bild &bild, const std::vector<Bogenmarke> &marken)
         t += "  " + Knotenname(bogen.i) + " -- " + Knotenname(bogen.j)
             + " [label=" + InAnfuehrung(bogen.gewichtText);
         if (marke.markiert) {
-            t += ", xlabel=" + InAnfuehrung(marke.text) + ", style=bold, penwidth=2.5";
+            // In brackets and in the colour of the marks, so that "(9)" over "5" cannot be read as
+            // a second weight. The text holds digits and commas only.
+            t += ", xlabel=<<font color=\"#a50f15\"><b>(" + marke.text
+                + ")</b></font>>, style=bold, penwidth=2.5";
             if (marke.pfeilZuJ || marke.pfeilZuI)
                 t += std::string(", dir=")
                     + (marke.pfeilZuJ && marke.pfeilZuI ? "both"

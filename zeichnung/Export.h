@@ -24,15 +24,18 @@ std::vector<Bogenmarke> Marken(const Bild &bild, const Markenanzeige &anzeige);
 /// node at its place in cm (y upwards), one `\draw` per arc with its curve (straight, bent or a
 /// loop) between the node marks, its weight as a label at the label box, and, when `marken[b]`
 /// marks arc b, thick with its step numbers and arrowheads; a covered line that no mark runs along
-/// dashed and grey, its weight grey. `marken` has one entry per arc or is empty for none. Edge lines
-/// that are not drawn are named in a comment.
-std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken = {});
+/// dashed and grey, its weight grey. `marken` has one entry per arc or is empty for none. The step
+/// numbers come after all lines, as black badges with a white ring. Edge lines that are not drawn
+/// are named in a comment; a `titel`, where given, comes first as a commented `\node` above the
+/// drawing.
+std::string AlsTikz(
+    const Bild &bild, const std::vector<Bogenmarke> &marken = {}, const std::string &titel = {});
 
 /// A Graphviz graph (UTF-8) that keeps the places: every node with `pos="x,y!"` in points (y
 /// upwards, the origin at the drawing's lower left corner) and the layout engine neato, which
 /// honours them. Every arc is an edge with its weight as `label`; a marked one also has its step
-/// numbers as `xlabel`, the style bold and its direction as arrowheads; a covered line that no mark
-/// runs along is dashed and grey, its weight grey.
+/// numbers as `xlabel` in brackets and red ("(3)"), the style bold and its direction as arrowheads; a covered
+/// line that no mark runs along is dashed and grey, its weight grey.
 std::string AlsDot(const Bild &bild, const std::vector<Bogenmarke> &marken = {});
 
 } // namespace zeichnung

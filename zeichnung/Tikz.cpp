@@ -64,9 +64,41 @@ Punkt Mitte(const Rechteck &r)
     return { r.links + r.breite / 2, r.oben + r.hoehe / 2 };
 }
 
+/// A text as LaTeX reads it: the characters it reads as commands escaped, control characters as
+/// their codes.
+std::string TexText(const std::string &utf8)
+{
+    std::string t;
+    for (char c : text::OhneSteuerzeichen(utf8)) {
+        switch (c) {
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
+            t += std::string("\\") + c;
+            break;
+        case '\\':
+            t += "\\textbackslash{}";
+            break;
+        case '^':
+            t += "\\textasciicircum{}";
+            break;
+        case '~':
+            t += "\\textasciitilde{}";
+            break;
+        default:
+            t += c;
+        }
+    }
+    return t;
+}
+
 } // namespace
 
-std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken)
+std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, const std::string &titel)
 {
     assert(marken.empty() || marken.size() == bild.boegen.size());
     const double durchmesser = bild.knoten.empty() ? 0 : 2 * bild.knoten.front().radius / PixelJeZentimeter;
@@ -80,8 +112,14 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken)
           "    kante/.style={line width=0.6pt},\n"
           "    ergebnis/.style={line width=2pt},\n"
           "    gewicht/.style={fill=white, inner sep=1pt, font=\\small},\n"
-          "    schritt/.style={fill=black, text=white, inner sep=1pt, font=\\small\\bfseries},\n"
+          "    schritt/.style={fill=black, text=white, draw=white, line width=1.2pt, inner sep=1pt, "
+          "font=\\small\\bfseries},\n"
           "    >=stealth]\n";
+    // The title above the drawing, for whoever wants it: remove the "%".
+    if (!titel.empty())
+        t += "  % \\node[font=\\bfseries, anchor=south] at "
+            + Koordinate({ bild.umriss.links + bild.umriss.breite / 2, bild.umriss.oben }) + " {"
+            + TexText(titel) + "};\n";
     for (const KnotenBild &k : bild.knoten)
         t += "  \\node[knoten] " + Knotenname(k.nummer) + " at " + Koordinate(k.mitte) + " {" + TexName(k)
             + "};\n";
@@ -99,10 +137,14 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken)
         t += Knotenname(bogen.j);
         t += " node[gewicht" + std::string(ueberdeckt ? ", text=gray" : "") + ", at={"
             + Koordinate(bogen.anker) + "}] {" + bogen.gewichtText + "}";
-        if (marke.markiert)
-            t += " node[schritt, at={" + Koordinate(Mitte(bogen.schrittFeld)) + "}] {" + marke.text + "}";
         t += ";\n";
     }
+    // The step numbers after every line, so that none runs across one; the white ring keeps a
+    // thick line that passes close by apart from the badge.
+    for (std::size_t b = 0; b < bild.boegen.size() && !marken.empty(); ++b)
+        if (marken[b].markiert)
+            t += "  \\node[schritt] at " + Koordinate(Mitte(bild.boegen[b].schrittFeld)) + " {"
+                + marken[b].text + "};\n";
     t += "\\end{tikzpicture}\n";
     return t;
 }

@@ -474,6 +474,36 @@ INSTANTIATE_TEST_SUITE_P(Prim, Pruefung,
         Fall { B::Prim, "einzeln", "AA", "Falsch: Eintrag 1 (AA): Die Schlinge bei A schließt einen Kreis.",
             1 }));
 
+// Control characters and bytes outside UTF-8 in an answer are quoted as their codes, a long entry
+// only by its first 40 characters.
+INSTANTIATE_TEST_SUITE_P(Zitate, Pruefung,
+    testing::Values(Fall { B::Tiefensuche, "standard",
+                        "AB, B\x01"
+                        "C",
+                        "Falsch: Eintrag 2 (B0x01C): Ein Eintrag braucht zwei Knotennamen.", 2 },
+        Fall { B::Tiefensuche, "standard", "AB, B\x7F\x1B[2JC",
+            "Falsch: Eintrag 2 (B0x7F0x1B[2JC): Ein Eintrag braucht zwei Knotennamen.", 2 },
+        Fall { B::Tiefensuche, "standard",
+            "AB, B\xFF\xFE"
+            "C",
+            "Falsch: Eintrag 2 (B0xFF0xFEC): Ein Eintrag braucht zwei Knotennamen.", 2 },
+        Fall { B::Tiefensuche, "standard",
+            "AB, B\xC2\x85"
+            "C\xE2\x82",
+            "Falsch: Eintrag 2 (B0x85C0xE20x82): Ein Eintrag braucht zwei Knotennamen.", 2 },
+        Fall { B::Tiefensuche, "standard", "AB, B\u20ACC\u00C4",
+            "Falsch: Eintrag 2 (B\u20ACC\u00C4): Ein Eintrag braucht zwei Knotennamen.", 2 },
+        Fall { B::Tiefensuche, "standard", "\x01\x02",
+            "Falsch: Eintrag 1 (0x010x02): 0x01 ist kein Knoten des Graphen.", 1 },
+        Fall { B::Tiefensuche, "standard", "AB, 123456789012345678901234567890123456789\u00C4\u00D6",
+            "Falsch: Eintrag 2 (123456789012345678901234567890123456789\u00C4\u2026): Ein Eintrag braucht "
+            "zwei Knotennamen.",
+            2 },
+        Fall { B::Tiefensuche, "standard", "AB, 1234567890123456789012345678901234567890",
+            "Falsch: Eintrag 2 (1234567890123456789012345678901234567890): Ein Eintrag braucht zwei "
+            "Knotennamen.",
+            2 }));
+
 TEST(Antwortpruefung, FehlerWieBeimBefehl)
 {
     const auto graph = GraphAusMemos(graphen().at("standard"));

@@ -4,10 +4,13 @@
 #include "Meldung.h"
 
 #include "befehle/Arbeitsblatt.h"
+#include "befehle/Aufgabe.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -64,12 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Befehle, Arbeitsblatt,
             Befehlsart::FindeEulerkreis, "1", "Gib einen Eulerkreis des Graphen an.", "Gesamtgewicht: 55" },
         Fall { Befehlsart::Adjazenzmatrix, "1", "Stelle die Adjazenzmatrix des Graphen auf.", "" },
         Fall { Befehlsart::FindeEulerweg, "1", "Gib einen Eulerweg des Graphen an.", "Gesamtgewicht: 55" },
+        // The result of a spanning tree states its weight itself ("Gewicht: 19").
         Fall { Befehlsart::Kruskal, "1",
-            "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.",
-            "Gesamtgewicht: 19" },
+            "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.", "" },
         Fall { Befehlsart::Prim, "1",
-            "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab A.",
-            "Gesamtgewicht: 19" }));
+            "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab A.", "" }));
 
 // Dijkstra's final table: a header and one row per node with distance, predecessor and "ja".
 TEST(ArbeitsblattDijkstra, TabelleNachDemLetztenDurchgang)
@@ -97,15 +99,17 @@ TEST(ArbeitsblattEuler, GesamtgewichtAllerKanten)
         "Gesamtgewicht: 7");
 }
 
-// A spanning forest of a graph in pieces has its total weight too; an open Euler path weighs all
-// its lines.
+// A spanning forest of a graph in pieces states its weight once, in the result; an open Euler
+// path weighs all its lines.
 TEST(ArbeitsblattWeitere, GesamtgewichtInTeilenUndOffen)
 {
     const auto teile = befehle::GraphAusMemos({ { "A", "B", "C", "D" }, { "AB,2", "CD,5" } });
-    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Kruskal), *teile).gesamtgewicht,
-        "Gesamtgewicht: 7");
-    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Prim), *teile).gesamtgewicht,
-        "Gesamtgewicht: 2");
+    for (const auto &[art, gewicht] :
+        { std::pair { Befehlsart::Kruskal, "Gewicht: 7" }, std::pair { Befehlsart::Prim, "Gewicht: 2" } }) {
+        const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(befehle::BefehlVon(art), *teile);
+        EXPECT_EQ(blatt.gesamtgewicht, "");
+        EXPECT_NE(blatt.ergebnis.find(gewicht), std::string::npos) << blatt.ergebnis;
+    }
     const auto pfad = befehle::GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BC,2" } });
     EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerweg), *pfad).gesamtgewicht,
         "Gesamtgewicht: 3");
@@ -118,6 +122,134 @@ TEST(ArbeitsblattDijkstra, FalscherStart)
     EXPECT_EQ(
         meldungVon([&] { befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Dijkstra), *graph, "7"); }),
         "Der Startknoten muss eine Zahl von 1 bis 6 sein");
+}
+
+// The blank of page 1: Dijkstra's table with a row per node, the matrix with a row and a column
+// per node, a search's container with a row per step; every cell to fill in is empty. Commands
+// without one have none.
+TEST(ArbeitsblattVordruck, LeereZellen)
+{
+    const auto graph = Standardgraph();
+    struct Vordruckfall
+    {
+        Befehlsart art;
+        std::vector<std::string> kopf;
+        std::size_t zeilen;
+    };
+    const befehle::Befehlslauf stapel
+        = befehle::FuehreAus(befehle::BefehlVon(Befehlsart::TiefensucheMitStack), *graph, "1");
+    const Vordruckfall faelle[] = {
+        { Befehlsart::Dijkstra, { "Knoten", "Distanz", "Vorgänger", "Fertig" }, 7 },
+        { Befehlsart::Adjazenzmatrix, { "", "A", "B", "C", "D", "E", "F" }, 7 },
+        { Befehlsart::TiefensucheMitStack, { "Schritt", "Stapel (oben zuerst)", "Besucht" },
+            stapel.schritte.size() + 1 },
+        { Befehlsart::BreitensucheMitQueue, { "Schritt", "Schlange (vorne zuerst)", "Besucht" }, 0 },
+        { Befehlsart::Tiefensuche, { "Schritt", "Pfad", "Besucht" }, 0 },
+        { Befehlsart::TSP, {}, 0 },
+        { Befehlsart::Kruskal, {}, 0 },
+    };
+    for (const Vordruckfall &fall : faelle) {
+        const befehle::Befehl &befehl = befehle::BefehlVon(fall.art);
+        SCOPED_TRACE(befehl.titel);
+        const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(befehl, *graph);
+        if (fall.kopf.empty()) {
+            EXPECT_TRUE(blatt.vordruck.empty());
+            continue;
+        }
+        ASSERT_FALSE(blatt.vordruck.empty());
+        EXPECT_EQ(blatt.vordruck.front(), fall.kopf);
+        if (fall.zeilen > 0) {
+            EXPECT_EQ(blatt.vordruck.size(), fall.zeilen);
+        }
+        for (std::size_t z = 1; z < blatt.vordruck.size(); ++z) {
+            EXPECT_EQ(blatt.vordruck[z].size(), fall.kopf.size());
+            EXPECT_FALSE(blatt.vordruck[z][0].empty());
+            for (std::size_t s = 1; s < blatt.vordruck[z].size(); ++s)
+                EXPECT_EQ(blatt.vordruck[z][s], "") << z << "," << s;
+        }
+    }
+}
+
+// The answer key says why a line drawn as covered counts for nothing, once per line; where the
+// result runs along it (the Euler walk takes every line), it is no covered line.
+TEST(ArbeitsblattLoesung, UeberdeckteZeilen)
+{
+    const auto graph = Standardgraph();
+    const std::vector<std::string> bc5 { "BC,5 zählt nicht: BC,6 steht später in der Liste." };
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Kruskal), *graph).ueberdeckt, bc5);
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Dijkstra), *graph).ueberdeckt, bc5);
+    EXPECT_TRUE(
+        befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerkreis), *graph).ueberdeckt.empty());
+    const auto dreifach
+        = befehle::GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BA,2", "BC,3", "AB,4", "CB,9" } });
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Adjazenzmatrix), *dreifach).ueberdeckt,
+        (std::vector<std::string> { "AB,1 zählt nicht: AB,4 steht später in der Liste.",
+            "BA,2 zählt nicht: AB,4 steht später in der Liste.",
+            "BC,3 zählt nicht: CB,9 steht später in der Liste." }));
+}
+
+// Dijkstra's distances stand beside the nodes on the answer key, "∞" for a node not reached.
+TEST(ArbeitsblattLoesung, DistanzenBeiDenKnoten)
+{
+    const auto graph = befehle::GraphAusMemos({ { "A", "B", "C", "D" }, { "AB,2", "BC,3", "AC,9" } });
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Dijkstra), *graph, "2").knotentexte,
+        (std::vector<std::string> { "2", "0", "3", "∞" }));
+    EXPECT_TRUE(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::TSP), *graph).knotentexte.empty());
+}
+
+// A class set: one sheet per seed from S on, each the sheet of the exercise graph of its seed with
+// its seed line; a count out of range, seeds beyond the last one, a wish no graph fulfils and two
+// seeds with the same graph are errors.
+TEST(Klassensatz, BlaetterDerSeeds)
+{
+    TAufgabenwunsch wunsch;
+    wunsch.Knoten = 5;
+    SetzeStandardKanten(wunsch);
+    const befehle::Befehl &prim = befehle::BefehlVon(Befehlsart::Prim);
+    const std::vector<befehle::Arbeitsblatt> satz = befehle::Klassensatz(prim, wunsch, 41, 3);
+    ASSERT_EQ(satz.size(), 3u);
+    for (std::size_t i = 0; i < satz.size(); ++i) {
+        const auto graph = befehle::GraphAusMemos(befehle::Aufgabenpuffer(wunsch, 41 + i));
+        EXPECT_EQ(satz[i].kanten, befehle::ArbeitsblattVon(prim, *graph).kanten);
+        EXPECT_EQ(satz[i].ergebnis, befehle::ArbeitsblattVon(prim, *graph).ergebnis);
+        EXPECT_EQ(satz[i].seedzeile, "Seed " + std::to_string(41 + i));
+    }
+    EXPECT_NE(satz[0].kanten, satz[1].kanten);
+    EXPECT_EQ(befehle::Klassensatz(prim, wunsch, 41, 1).size(), 1u);
+
+    TAufgabenwunsch eng;
+    eng.Knoten = 2;
+    eng.KantenVon = eng.KantenBis = 1;
+    eng.GewichtVon = eng.GewichtBis = 1;
+    TAufgabenwunsch unmoeglich = wunsch;
+    unmoeglich.Art = TEigenschaft::Eulersch;
+    unmoeglich.KantenVon = unmoeglich.KantenBis = 4;
+    const std::pair<std::function<void()>, std::string> fehler[] = {
+        { [&] { befehle::Klassensatz(prim, wunsch, 1, 0); }, "Ein Klassensatz hat 1 bis 40 Blätter" },
+        { [&] { befehle::Klassensatz(prim, wunsch, 1, 41); }, "Ein Klassensatz hat 1 bis 40 Blätter" },
+        { [&] { befehle::Klassensatz(prim, wunsch, 18446744073709551614u, 3); },
+            "Die Seeds ab 18446744073709551614 reichen nicht für 3 Blätter" },
+        { [&] { befehle::Klassensatz(prim, eng, 7, 2); },
+            "Seed 8 ergibt denselben Graphen wie Seed 7: Die Wünsche lassen nicht 2 verschiedene Graphen "
+            "zu" },
+    };
+    for (const auto &[aufruf, meldung] : fehler)
+        EXPECT_EQ(meldungVon(aufruf), meldung);
+    EXPECT_NE(meldungVon([&] { befehle::Klassensatz(prim, unmoeglich, 1, 2); }), "(kein Fehler)");
+    EXPECT_EQ(meldungVon(
+                  [&] { befehle::Klassensatz(befehle::BefehlVon(Befehlsart::Dijkstra), wunsch, 1, 2, "9"); }),
+        "Der Startknoten muss eine Zahl von 1 bis 5 sein");
+}
+
+// The count of a class set as typed: 1 to 40 only.
+TEST(Klassensatz, Varianten)
+{
+    EXPECT_EQ(befehle::LiesVarianten("1"), 1);
+    EXPECT_EQ(befehle::LiesVarianten("40"), 40);
+    for (const char *text : { "0", "41", "", "-3", "3x", "99999999999999999999" })
+        EXPECT_EQ(meldungVon([&] { befehle::LiesVarianten(text); }),
+            "Die Zahl der Blätter „" + std::string(text) + "“ ist keine Zahl von 1 bis 40")
+            << text;
 }
 
 } // namespace

@@ -125,9 +125,11 @@ TEST(Knotenhinweise, AbzeichenInSchrittfolge)
             bild, lauf.weg, BefehlVon(Befehlsart::Dijkstra).lesung->lesart, lauf.angaben);
         // The expected order: nodes with a predecessor, as the passes settle them.
         std::vector<std::pair<int, int>> erwartet;
-        for (const TAblaufSchritt &s : lauf.schritte)
-            if (s.Art == TSchrittArt::DijkstraDurchgang && s.Vorgaenger[s.Knoten] > 0)
+        for (const TAblaufSchritt &schritt : lauf.schritte) {
+            const auto &s = std::get<TDijkstraschritt>(schritt);
+            if (s.Art == TDijkstraart::DijkstraDurchgang && s.Vorgaenger[s.Knoten] > 0)
                 erwartet.emplace_back(s.Knoten, s.Vorgaenger[s.Knoten]);
+        }
         const int ende = static_cast<int>(lauf.schritte.size());
         std::vector<zeichnung::Eintragsmarke> sichtbar;
         for (int eintrag : befehle::GefundeneEintraege(lauf, ende))

@@ -45,10 +45,10 @@ TEST(Schritthinweise, KruskalMarktNurDieUebersprungenenKanten)
     int uebersprungen = 0;
     for (int s = 1; s <= l.Schritte(); ++s) {
         SCOPED_TRACE("Schritt " + std::to_string(s));
-        const TAblaufSchritt &schritt = l.Schritt(s);
+        const auto &schritt = std::get<TSpannbaumschritt>(l.Schritt(s));
         const Schritthinweis h = befehle::Schritthinweise(l.graph, l.lauf, s);
         EXPECT_EQ(h.sackgasse, 0);
-        if (schritt.Art == TSchrittArt::KruskalKante && !schritt.Ja) {
+        if (schritt.Art == TSpannbaumart::KruskalKante && !schritt.Ja) {
             ++uebersprungen;
             EXPECT_EQ(h.abgelehntVon, schritt.Von);
             EXPECT_EQ(h.abgelehntNach, schritt.Nach);
@@ -113,16 +113,16 @@ TEST(Schritthinweise, SackgasseUndAusgelasseneVerlaengerung)
         bool ausgelassen = false;
         for (int s = 1; s <= l.Schritte(); ++s) {
             SCOPED_TRACE("Schritt " + std::to_string(s));
-            const TAblaufSchritt &schritt = l.Schritt(s);
+            const auto &schritt = std::get<TKreissucheschritt>(l.Schritt(s));
             const Schritthinweis h = befehle::Schritthinweise(l.graph, l.lauf, s);
-            if (schritt.Art == TSchrittArt::KreisSucheZurueck && schritt.Ja) {
+            if (schritt.Art == TKreissucheart::KreisSucheZurueck && schritt.Ja) {
                 sackgassen = true;
                 EXPECT_EQ(h.sackgasse, schritt.Von);
                 EXPECT_EQ(h.sackgasseText, "Sackgasse");
             } else {
                 EXPECT_EQ(h.sackgasse, 0);
             }
-            if (schritt.Art == TSchrittArt::KreisSucheAusgelassen) {
+            if (schritt.Art == TKreissucheart::KreisSucheAusgelassen) {
                 ausgelassen = true;
                 EXPECT_EQ(h.abgelehntVon, schritt.Von);
                 EXPECT_EQ(h.abgelehntNach, schritt.Nach);

@@ -3,6 +3,10 @@
 
 #include "graph/GraphBau.h"
 
+#include "befehle/Arbeitsblatt.h"
+#include "befehle/Aufgabe.h"
+#include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
 #include "blatt/Bildmaler.h"
 #include "zeichnung/Export.h"
 
@@ -56,7 +60,7 @@ struct Befund
 };
 
 /// Paints `bild` into an image and samples arc `b` along its middle, away from the nodes, the label
-/// boxes and the other arcs, which may cross it.
+/// boxes and the other arcs, which may cross it; labels and step numbers are painted over lines.
 Befund Male(const Bild &bild, const std::vector<Bogenmarke> &marken, std::size_t b)
 {
     const Rechteck &u = bild.umriss;
@@ -84,7 +88,8 @@ Befund Male(const Bild &bild, const std::vector<Bogenmarke> &marken, std::size_t
         for (std::size_t a = 0; a < bild.boegen.size() && frei; ++a)
             for (int m = 0; a != b && m <= 200 && frei; ++m) {
                 const Punkt q = AufKurve(bild.boegen[a].kurve, m / 200.0);
-                frei = std::hypot(p.x - q.x, p.y - q.y) > 4 && !Nahe(bild.boegen[a].gewichtFeld, p, 3);
+                frei = std::hypot(p.x - q.x, p.y - q.y) > 4 && !Nahe(bild.boegen[a].gewichtFeld, p, 3)
+                    && !Nahe(bild.boegen[a].schrittFeld, p, 3);
             }
         if (!frei)
             continue;
@@ -215,4 +220,63 @@ int main(int argc, char **argv)
     QGuiApplication anwendung(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// No line is drawn across a step number: every badge keeps a white ring, also where a thick line
+// of a later arc passes by. Dijkstra's trees on generated graphs of ten nodes, the sheet's case.
+TEST(Bildmaler, KeineLinieUeberEinerMarke)
+{
+    TAufgabenwunsch wunsch;
+    wunsch.Knoten = 10;
+    wunsch.Art = TEigenschaft::Zusammenhaengend;
+    SetzeStandardKanten(wunsch);
+    int naheLinien = 0; // rings that a line would have crossed
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto graph = befehle::GraphAusMemos(befehle::Aufgabenpuffer(wunsch, seed));
+        const befehle::Arbeitsblatt blatt
+            = befehle::ArbeitsblattVon(befehle::BefehlVon(befehle::Befehlsart::Dijkstra), *graph);
+        const Rechteck &u = blatt.bild.umriss;
+        QImage bildchen(static_cast<int>(std::ceil(u.breite * Massstab)),
+            static_cast<int>(std::ceil(u.hoehe * Massstab)), QImage::Format_RGB32);
+        bildchen.fill(Qt::white);
+        {
+            QPainter maler(&bildchen);
+            blatt::MaleBild(
+                maler, blatt.bild, blatt.marken, QRectF(0, 0, u.breite * Massstab, u.hoehe * Massstab));
+        }
+        const auto grau = [&](double x, double y) {
+            return qGray(bildchen.pixel(
+                std::clamp(static_cast<int>((x - u.links) * Massstab), 0, bildchen.width() - 1),
+                std::clamp(static_cast<int>((y - u.oben) * Massstab), 0, bildchen.height() - 1)));
+        };
+        for (std::size_t b = 0; b < blatt.bild.boegen.size(); ++b) {
+            if (!blatt.marken[b].markiert)
+                continue;
+            const Rechteck &f = blatt.bild.boegen[b].schrittFeld;
+            // The middle of the ring, half a unit outside the box, along all four sides.
+            constexpr double aussen = 0.75;
+            for (double t = 0.1; t < 0.95; t += 0.05) {
+                for (const auto &[x, y] : { std::pair { f.links + t * f.breite, f.oben - aussen },
+                         std::pair { f.links + t * f.breite, f.oben + f.hoehe + aussen },
+                         std::pair { f.links - aussen, f.oben + t * f.hoehe },
+                         std::pair { f.links + f.breite + aussen, f.oben + t * f.hoehe } }) {
+                    EXPECT_GT(grau(x, y), 0xd0)
+                        << "badge " << blatt.marken[b].text << " at " << x << "," << y;
+                    // Whether a line passes there at all, as painted without the ring: any arc
+                    // of the drawing within its half width.
+                    for (const BogenBild &anderer : blatt.bild.boegen)
+                        for (int n = 0; n <= 100; ++n) {
+                            const Punkt p = AufKurve(anderer.kurve, n / 100.0);
+                            if (std::hypot(p.x - x, p.y - y) < 1.2) {
+                                ++naheLinien;
+                                n = 101;
+                            }
+                        }
+                }
+            }
+        }
+    }
+    // The graphs are such that lines do pass close to badges: the test shows something.
+    EXPECT_GT(naheLinien, 0);
 }

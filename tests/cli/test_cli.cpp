@@ -10,8 +10,11 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <tuple>
 #include <unistd.h>
@@ -317,6 +320,14 @@ TEST_F(Kommandozeile, PruefeRichtigUndFalsch)
     const Lauf graph = lauf({ "pruefe", "hamilton", "-", "AD DC" }, lies(datei));
     EXPECT_EQ(graph.status, 3);
     EXPECT_EQ(graph.aus, "Falsch: Eintrag 2 (DC): Es gibt keine Kante zwischen D und C.\n");
+
+    // An answer of control bytes reaches the terminal as a short quote of their codes.
+    const Lauf nullen = lauf({ "pruefe", "tiefensuche", datei, "-" }, "AB " + std::string(1000000, '\0'));
+    EXPECT_EQ(nullen.status, 3);
+    std::string codes;
+    for (int i = 0; i < 40; ++i)
+        codes += "0x00";
+    EXPECT_EQ(nullen.aus, "Falsch: Eintrag 2 (" + codes + "\u2026): Ein Eintrag braucht zwei Knotennamen.\n");
 }
 
 // pruefe: a graph, file or start that cannot be read gives the command's own error and exit 1;
@@ -664,6 +675,213 @@ TEST_F(Kommandozeile, NurDasArbeitsblattLaedtQt)
     EXPECT_NE(geladen({ "arbeitsblatt", "dijkstra", datei, pfad("blatt.pdf") }).find("file=libQt6Gui"),
         std::string::npos);
     EXPECT_TRUE(fs::exists(pfad("blatt.pdf")));
+}
+
+// A graphen-cli without the worksheet program beside it says so, and writes nothing.
+TEST_F(Kommandozeile, ArbeitsblattOhneSeinProgramm)
+{
+    fs::create_directory(ordner / "bin");
+    fs::copy_file(GRAPHEN_CLI, ordner / "bin" / "graphen-cli");
+    const std::string befehl = inAnfuehrung(pfad("bin/graphen-cli")) + " arbeitsblatt existenz "
+        + inAnfuehrung(pfad("standard.txt")) + " " + inAnfuehrung(pfad("blatt.pdf")) + " 2>"
+        + inAnfuehrung(pfad("fehler"));
+    const int status = std::system(befehl.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_TRUE(lies(pfad("fehler"))
+                    .starts_with("Das Programm für Arbeitsblätter lässt sich nicht starten: "
+                        + (fs::canonical(ordner) / "libexec" / "graphen" / "graphen-arbeitsblatt").string()))
+        << lies(pfad("fehler"));
+    EXPECT_FALSE(fs::exists(pfad("blatt.pdf")));
+}
+
+/// What a target of an output is, as lstat and stat see it, and what it holds.
+struct Zielstand
+{
+    bool vorhanden = false;
+    bool link = false;
+    mode_t art = 0; ///< S_IFREG, S_IFIFO, ... of what it names
+    ino_t knoten = 0;
+    nlink_t links = 0;
+    uid_t besitzer = 0;
+    mode_t rechte = 0;
+    std::string anfang; ///< the first bytes of a regular file
+};
+
+Zielstand StandVon(const std::string &pfad)
+{
+    Zielstand z;
+    struct stat info
+    {
+    };
+    if (::lstat(pfad.c_str(), &info) != 0)
+        return z;
+    z.vorhanden = true;
+    z.link = S_ISLNK(info.st_mode);
+    if (::stat(pfad.c_str(), &info) != 0)
+        return z;
+    z.art = info.st_mode & S_IFMT;
+    z.knoten = info.st_ino;
+    z.links = info.st_nlink;
+    z.besitzer = info.st_uid;
+    z.rechte = info.st_mode & 07777;
+    if (S_ISREG(info.st_mode)) {
+        std::ifstream datei(pfad, std::ios::binary);
+        char puffer[5] = {};
+        datei.read(puffer, 5);
+        z.anfang.assign(puffer, static_cast<std::size_t>(datei.gcount()));
+    }
+    return z;
+}
+
+// Every kind of target the worksheet may be asked to write. Only a regular file, or a link to one,
+// is written, in full, keeping its links, hard links, owner and mode; anything else is refused
+// with nothing changed. The name is used byte for byte.
+TEST_F(Kommandozeile, ArbeitsblattZiele)
+{
+    const bool root = ::geteuid() == 0;
+    const std::string graph = pfad("standard.txt");
+    fs::permissions(ordner, fs::perms::all);
+    fs::permissions(graph, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    struct Fall
+    {
+        std::string name;
+        std::string ziel; ///< the name given on the command line
+        std::function<bool()> lege; ///< makes the target; false: the case cannot be made here
+        int status;
+        std::string meldung;
+        std::function<void(const Zielstand &vorher, const Zielstand &nachher)> pruefe;
+        std::string vorsatz = ""; ///< runs the tool through this (a change of user)
+    };
+    const auto alt = [](const std::string &p, mode_t rechte = 0644) {
+        std::ofstream(p, std::ios::binary) << "alt";
+        return ::chmod(p.c_str(), rechte) == 0;
+    };
+    const auto unveraendert = [](const Zielstand &vorher, const Zielstand &nachher) {
+        EXPECT_EQ(nachher.vorhanden, vorher.vorhanden);
+        EXPECT_EQ(nachher.link, vorher.link);
+        EXPECT_EQ(nachher.art, vorher.art);
+        EXPECT_EQ(nachher.knoten, vorher.knoten);
+        EXPECT_EQ(nachher.rechte, vorher.rechte);
+        EXPECT_EQ(nachher.anfang, vorher.anfang);
+    };
+    const auto pdfAnOrt = [](const Zielstand &vorher, const Zielstand &nachher) {
+        EXPECT_EQ(nachher.anfang, "%PDF-");
+        EXPECT_EQ(nachher.link, vorher.link);
+        EXPECT_EQ(nachher.links, vorher.links);
+        EXPECT_EQ(nachher.besitzer, vorher.besitzer);
+        EXPECT_EQ(nachher.rechte, vorher.rechte);
+    };
+    const std::string gesperrt = pfad("gesperrt");
+    const std::string voll = pfad("voll");
+    std::vector<Fall> faelle = {
+        { "FIFO", pfad("fifo"), [&] { return ::mkfifo(pfad("fifo").c_str(), 0644) == 0; }, 1,
+            "File access denied.\n", unveraendert },
+        { "Gerät", pfad("geraet"),
+            [&] {
+                // As root a device of its own; else a link to one, which stands for it.
+                if (root)
+                    return ::mknod(pfad("geraet").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+                return ::symlink("/dev/null", pfad("geraet").c_str()) == 0;
+            },
+            1, "File access denied.\n", unveraendert },
+        { "Ordner", pfad("ordner"), [&] { return fs::create_directory(pfad("ordner")); }, 1,
+            "File access denied.\n", unveraendert },
+        { "Linkschleife", pfad("schleife-a"),
+            [&] {
+                return ::symlink("schleife-b", pfad("schleife-a").c_str()) == 0
+                    && ::symlink("schleife-a", pfad("schleife-b").c_str()) == 0;
+            },
+            1, "I/O error 40.\n", unveraendert },
+        { "hängender Link", pfad("haengt"),
+            [&] {
+                return ::symlink("neu/../ziel.pdf", pfad("haengt").c_str()) == 0
+                    && fs::create_directory(pfad("neu"));
+            },
+            0, "",
+            [&](const Zielstand &, const Zielstand &nachher) {
+                EXPECT_TRUE(nachher.link);
+                EXPECT_EQ(nachher.anfang, "%PDF-");
+            } },
+        { "Link auf eine Datei", pfad("verweis"),
+            [&] { return alt(pfad("echt.pdf")) && ::symlink("echt.pdf", pfad("verweis").c_str()) == 0; }, 0,
+            "", pdfAnOrt },
+        { "harter Link", pfad("hart.pdf"),
+            [&] {
+                return alt(pfad("hart.pdf"), 0640)
+                    && ::link(pfad("hart.pdf").c_str(), pfad("zweit.pdf").c_str()) == 0;
+            },
+            0, "",
+            [&](const Zielstand &vorher, const Zielstand &nachher) {
+                pdfAnOrt(vorher, nachher);
+                EXPECT_EQ(nachher.knoten, vorher.knoten);
+                EXPECT_EQ(StandVon(pfad("zweit.pdf")).anfang, "%PDF-");
+            } },
+        // Root may write a write-protected file, and does, keeping its mode.
+        { "schreibgeschützt", pfad("fest.pdf"), [&] { return alt(pfad("fest.pdf"), 0444); }, root ? 0 : 1,
+            root ? "" : "File access denied.\n",
+            root ? std::function(pdfAnOrt) : std::function(unveraendert) },
+        { "Datei in einem Ordner ohne Schreibrecht", gesperrt + "/a.pdf",
+            [&] {
+                return fs::create_directory(gesperrt) && alt(gesperrt + "/a.pdf", 0666)
+                    && ::chmod(gesperrt.c_str(), 0555) == 0;
+            },
+            0, "",
+            [&](const Zielstand &vorher, const Zielstand &nachher) {
+                pdfAnOrt(vorher, nachher);
+                EXPECT_EQ(nachher.knoten, vorher.knoten);
+                EXPECT_EQ(std::distance(fs::directory_iterator(gesperrt), fs::directory_iterator()), 1);
+            },
+            root ? "setpriv --reuid=4343 --regid=4343 --clear-groups " : "" },
+        { "neue Datei in einem Ordner ohne Schreibrecht", gesperrt + "/neu.pdf", [] { return true; },
+            root ? 0 : 1, root ? "" : "File access denied.\n",
+            [&](const Zielstand &, const Zielstand &nachher) { EXPECT_EQ(nachher.vorhanden, root); } },
+        { "Name außerhalb von UTF-8", pfad("\xff.pdf"), [] { return true; }, 0, "",
+            [&](const Zielstand &, const Zielstand &nachher) {
+                EXPECT_EQ(nachher.anfang, "%PDF-");
+                EXPECT_FALSE(fs::exists(pfad("\xEF\xBF\xBD.pdf")));
+            } },
+    };
+    if (root) {
+        // Another user's file, written by root, and root's file written by another user: the
+        // owner stays.
+        faelle.push_back({ "Datei eines anderen", pfad("fremd.pdf"),
+            [&] {
+                return alt(pfad("fremd.pdf"), 0664) && ::chown(pfad("fremd.pdf").c_str(), 4242, 4242) == 0;
+            },
+            0, "", pdfAnOrt });
+        faelle.push_back({ "Datei von root für einen anderen", pfad("wurzel.pdf"),
+            [&] { return alt(pfad("wurzel.pdf"), 0666); }, 0, "", pdfAnOrt,
+            "setpriv --reuid=4343 --regid=4343 --clear-groups " });
+        faelle.push_back({ "volles Dateisystem", voll + "/a.pdf",
+            [&] {
+                return fs::create_directory(voll)
+                    && std::system(
+                           ("mount -t tmpfs -o size=12k graphen-voll " + inAnfuehrung(voll) + " 2>/dev/null")
+                               .c_str())
+                    == 0
+                    && alt(voll + "/a.pdf");
+            },
+            1, "Disk full.\n", unveraendert });
+    }
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        if (!fall.lege()) {
+            std::cout << "nicht prüfbar hier: " << fall.name << '\n';
+            continue;
+        }
+        const Zielstand vorher = StandVon(fall.ziel);
+        std::string befehl = fall.vorsatz + "timeout 20 " + inAnfuehrung(GRAPHEN_CLI);
+        for (const std::string &a : { std::string("arbeitsblatt"), std::string("tsp"), graph, fall.ziel })
+            befehl += " " + inAnfuehrung(a);
+        befehl += " </dev/null >" + inAnfuehrung(pfad("aus")) + " 2>" + inAnfuehrung(pfad("fehler"));
+        const int status = std::system(befehl.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, fall.status);
+        EXPECT_EQ(lies(pfad("fehler")), fall.meldung);
+        fall.pruefe(vorher, StandVon(fall.ziel));
+    }
+    if (root)
+        std::system(("umount " + inAnfuehrung(voll) + " 2>/dev/null").c_str());
+    ::chmod(gesperrt.c_str(), 0755);
 }
 
 } // namespace

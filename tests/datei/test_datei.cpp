@@ -705,4 +705,102 @@ TEST_F(Dateien, SpeichernBehaeltFremdenBesitz)
     }
 }
 
+/// Runs `speichern` as user 4343 when the test runs as root, which the permissions of a folder do
+/// not stop, else as the user; returns its message (meldungVon).
+std::string AlsBenutzer(const std::function<void()> &speichern)
+{
+    if (::geteuid() != 0)
+        return meldungVon(speichern);
+    int rohr[2];
+    if (::pipe(rohr) != 0)
+        return "(keine Röhre)";
+    const pid_t kind = ::fork();
+    if (kind == 0) {
+        ::close(rohr[0]);
+        constexpr uid_t benutzer = 4343;
+        std::string meldung = "(keine Rechte abgegeben)";
+        if (::setgroups(0, nullptr) == 0 && ::setresgid(benutzer, benutzer, benutzer) == 0
+            && ::setresuid(benutzer, benutzer, benutzer) == 0)
+            meldung = meldungVon(speichern);
+        const ssize_t geschrieben = ::write(rohr[1], meldung.data(), meldung.size());
+        ::_exit(geschrieben == static_cast<ssize_t>(meldung.size()) ? 0 : 1);
+    }
+    ::close(rohr[1]);
+    std::string meldung;
+    char puffer[256];
+    for (ssize_t n; (n = ::read(rohr[0], puffer, sizeof puffer)) > 0;)
+        meldung.append(puffer, static_cast<std::size_t>(n));
+    ::close(rohr[0]);
+    int status = 0;
+    ::waitpid(kind, &status, 0);
+    return meldung;
+}
+
+// A writable file in a folder that takes no new file is written in place, the copy of its old
+// content in the user's temporary folder: removed when the save succeeds, kept and named by the
+// message when the file itself fails at any byte. A new file in that folder is refused.
+TEST_F(Dateien, SpeichernInOrdnerOhneSchreibrecht)
+{
+    const fs::path gesperrt = ordner / "gesperrt";
+    const fs::path temporaer = ordner / "tmp";
+    fs::create_directory(gesperrt);
+    fs::create_directory(temporaer);
+    fs::permissions(ordner, fs::perms::all);
+    fs::permissions(temporaer, fs::perms::all);
+    const std::string datei = (gesperrt / "a.txt").string();
+    const std::string alt = "alter Inhalt";
+    schreib(datei, alt);
+    fs::permissions(
+        datei, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec & ~fs::perms::others_exec);
+    fs::permissions(gesperrt,
+        fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::group_exec
+            | fs::perms::others_read | fs::perms::others_exec);
+    const char *vorher = std::getenv("TMPDIR");
+    const std::string tmpVorher = vorher ? vorher : "";
+    ::setenv("TMPDIR", temporaer.c_str(), 1);
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(datei.c_str(), &info), 0);
+    const ino_t knoten = info.st_ino;
+    const TGraph g = standardGraph();
+    const auto inhalt = [](const fs::path &p) {
+        std::vector<std::string> namen;
+        for (const auto &e : fs::directory_iterator(p))
+            namen.push_back(e.path().filename().string());
+        return namen;
+    };
+
+    EXPECT_EQ(AlsBenutzer([&] { g.SpeichereInDatei(datei); }), "(kein Fehler)");
+    EXPECT_EQ(lies(datei), standardDatei);
+    ASSERT_EQ(::stat(datei.c_str(), &info), 0);
+    EXPECT_EQ(info.st_ino, knoten);
+    EXPECT_EQ(inhalt(gesperrt), std::vector<std::string> { "a.txt" });
+    EXPECT_TRUE(inhalt(temporaer).empty());
+
+    // Fails once the file itself is being written: the copy in the temporary folder holds the old
+    // content, and the message says where.
+    schreib(datei, alt);
+    dateizugriff::Schreibe = scheiterndesSchreiben;
+    erlaubteBytes = alt.size() + 5;
+    const std::string meldung = AlsBenutzer([&] { g.SpeichereInDatei(datei); });
+    dateizugriff::Schreibe = ::write;
+    const std::vector<std::string> kopien = inhalt(temporaer);
+    ASSERT_EQ(kopien.size(), 1u);
+    EXPECT_TRUE(kopien[0].starts_with("graphen-alt-a.txt-")) << kopien[0];
+    EXPECT_EQ(
+        meldung, "Disk full: Der alte Inhalt der Datei steht in „" + (temporaer / kopien[0]).string() + "“");
+    EXPECT_EQ(lies((temporaer / kopien[0]).string()), alt);
+
+    EXPECT_EQ(
+        AlsBenutzer([&] { g.SpeichereInDatei((gesperrt / "neu.txt").string()); }), "File access denied");
+    EXPECT_EQ(inhalt(gesperrt), std::vector<std::string> { "a.txt" });
+
+    if (vorher)
+        ::setenv("TMPDIR", tmpVorher.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    fs::permissions(gesperrt, fs::perms::owner_all);
+}
+
 } // namespace

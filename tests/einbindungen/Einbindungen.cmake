@@ -1,8 +1,10 @@
 # Checks the #include lines of every source folder against the order of the layers:
-#   adt <- graph <- datei <- aufgabe, zeichnung <- befehle <- blatt <- ui, cli
+#   adt <- graph <- datei <- aufgabe, zeichnung <- befehle <- blatt, web <- ui, cli
 # A folder may include its own headers and those of the folders below it; folders on one step
-# (aufgabe and zeichnung, ui and cli) stand side by side and include neither each other. The toolkit-free folders include no Qt header; blatt (the
-# worksheet, painted with Qt) is reached from cli through headers without Qt.
+# (aufgabe and zeichnung, blatt and web, ui and cli) stand side by side and include neither each
+# other. web (the binding of the web page) reaches the core up to befehle and no Qt. The
+# toolkit-free folders include no Qt header; blatt (the worksheet, painted with Qt) is reached
+# from cli through headers without Qt.
 #
 #   cmake -DWURZEL=<source tree> -P Einbindungen.cmake
 # Exits with an error that lists every include against the order.
@@ -22,8 +24,9 @@ set(stufe_befehle 4)
 set(stufe_blatt 5)
 set(stufe_ui 6)
 set(stufe_cli 6)
-set(ordner adt graph datei aufgabe zeichnung befehle blatt ui cli)
-set(ohne_qt adt graph datei aufgabe zeichnung befehle cli)
+set(stufe_web 5)
+set(ordner adt graph datei aufgabe zeichnung befehle blatt ui cli web)
+set(ohne_qt adt graph datei aufgabe zeichnung befehle cli web)
 
 set(verstoesse "")
 foreach(von IN LISTS ordner)

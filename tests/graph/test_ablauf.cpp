@@ -114,21 +114,34 @@ template <typename Lauf> Schritte Aufgezeichnet(Lauf lauf)
     return aufzeichnung.Schritte;
 }
 
-std::vector<TSchrittArt> Arten(const Schritte &schritte)
+/// The steps as steps of family `S`; a step of another family is a failure.
+template <class S> std::vector<S> Als(const Schritte &schritte)
 {
-    std::vector<TSchrittArt> arten;
+    std::vector<S> familie;
+    for (const TAblaufSchritt &schritt : schritte) {
+        const S *s = std::get_if<S>(&schritt);
+        EXPECT_NE(s, nullptr) << "a step of another family";
+        if (s)
+            familie.push_back(*s);
+    }
+    return familie;
+}
+
+template <class S> std::vector<decltype(S::Art)> Arten(const std::vector<S> &schritte)
+{
+    std::vector<decltype(S::Art)> arten;
     for (const auto &s : schritte)
         arten.push_back(s.Art);
     return arten;
 }
 
 /// The tree edges that a traversal's steps report, as "AB BC".
-std::string GefundeneKanten(const TGraph &g, const Schritte &schritte)
+std::string GefundeneKanten(const TGraph &g, const std::vector<TTraversierungsschritt> &schritte)
 {
     std::string text;
     for (const auto &s : schritte) {
-        if (s.Art != TSchrittArt::TiefensucheKante && s.Art != TSchrittArt::StapelKante
-            && s.Art != TSchrittArt::SchlangeKante)
+        if (s.Art != TTraversierungsart::TiefensucheKante && s.Art != TTraversierungsart::StapelKante
+            && s.Art != TTraversierungsart::SchlangeKante)
             continue;
         if (!text.empty())
             text += ' ';
@@ -140,9 +153,10 @@ std::string GefundeneKanten(const TGraph &g, const Schritte &schritte)
 
 /// The structure of a traversal's steps: the node sequence changes by one node per step as the
 /// container (or recursion) does, and each tree edge leads to a node just marked visited.
-void PruefeTraversierung(const TGraph &g, const TKantenfolge &weg, const Schritte &schritte,
-    TSchrittArt start, TSchrittArt kante, TSchrittArt entnommen, bool schlange)
+void PruefeTraversierung(const TGraph &g, const TKantenfolge &weg, const Schritte &alle,
+    TTraversierungsart start, TTraversierungsart kante, TTraversierungsart entnommen, bool schlange)
 {
+    const auto schritte = Als<TTraversierungsschritt>(alle);
     EXPECT_EQ(GefundeneKanten(g, schritte), Eintraege(weg));
     const auto arten = Arten(schritte);
     EXPECT_EQ(std::count(arten.begin(), arten.end(), start), g.KnotenAnzahl - weg.Anzahl)
@@ -152,7 +166,7 @@ void PruefeTraversierung(const TGraph &g, const TKantenfolge &weg, const Schritt
         ASSERT_GE(s.Knoten, 1);
         if (s.Art == start) {
             // The recursion leaves its root without a step of its own.
-            EXPECT_LE(vorher.size(), kante == TSchrittArt::TiefensucheKante ? 1u : 0u);
+            EXPECT_LE(vorher.size(), kante == TTraversierungsart::TiefensucheKante ? 1u : 0u);
             EXPECT_EQ(s.Folge, std::vector<std::int32_t> { s.Knoten });
         } else if (s.Art == kante) {
             EXPECT_TRUE(s.Besucht[s.Nach]);
@@ -160,20 +174,20 @@ void PruefeTraversierung(const TGraph &g, const TKantenfolge &weg, const Schritt
             auto erwartet = vorher;
             if (schlange)
                 erwartet.push_back(s.Nach);
-            else if (kante == TSchrittArt::TiefensucheKante)
+            else if (kante == TTraversierungsart::TiefensucheKante)
                 erwartet.push_back(s.Nach); // the path grows at its inner end
             else
                 erwartet.insert(erwartet.begin(), s.Nach); // the stack grows at its top
             EXPECT_EQ(s.Folge, erwartet);
             // The node expanded is the one at the open end: the path's end, the top, the front.
-            const std::int32_t offen = schlange          ? vorher.front()
-                : kante == TSchrittArt::TiefensucheKante ? vorher.back()
-                                                         : vorher.front();
+            const std::int32_t offen = schlange                 ? vorher.front()
+                : kante == TTraversierungsart::TiefensucheKante ? vorher.back()
+                                                                : vorher.front();
             EXPECT_EQ(s.Von, offen);
         } else {
             ASSERT_EQ(s.Art, entnommen);
             auto erwartet = vorher;
-            if (kante == TSchrittArt::TiefensucheKante) {
+            if (kante == TTraversierungsart::TiefensucheKante) {
                 ASSERT_GE(erwartet.size(), 2u);
                 EXPECT_EQ(s.Von, erwartet.back());
                 erwartet.pop_back();
@@ -187,21 +201,22 @@ void PruefeTraversierung(const TGraph &g, const TKantenfolge &weg, const Schritt
         }
         vorher = s.Folge;
     }
-    if (kante != TSchrittArt::TiefensucheKante && !schritte.empty()) {
+    if (kante != TTraversierungsart::TiefensucheKante && !schritte.empty()) {
         EXPECT_TRUE(schritte.back().Folge.empty()) << "the container ends empty";
     }
 }
 
 /// The steps of the existence test: one per node in node order, then one per other edge end,
 /// degrees adding up to twice the edge count; the answer agrees with the result and names why.
-void PruefeExistenz(const TGraph &g, bool existiert, const Schritte &schritte)
+void PruefeExistenz(const TGraph &g, bool existiert, const Schritte &alle)
 {
+    const auto schritte = Als<TEulerkreisschritt>(alle);
     ASSERT_GE(schritte.size(), 2u);
     std::int64_t summe = 0;
     std::set<char> gezaehlt;
     std::vector<char> ungerade;
     std::size_t i = 0;
-    for (; schritte[i].Art == TSchrittArt::EulerGrad; ++i) {
+    for (; schritte[i].Art == TEulerkreisart::EulerGrad; ++i) {
         const auto &s = schritte[i];
         if (i < static_cast<std::size_t>(g.KnotenAnzahl)) {
             EXPECT_EQ(s.Knoten, static_cast<int>(i) + 1);
@@ -218,8 +233,8 @@ void PruefeExistenz(const TGraph &g, bool existiert, const Schritte &schritte)
     ASSERT_EQ(i + 2, schritte.size());
     const auto &zusammenhang = schritte[i];
     const auto &antwort = schritte[i + 1];
-    ASSERT_EQ(zusammenhang.Art, TSchrittArt::EulerZusammenhang);
-    ASSERT_EQ(antwort.Art, TSchrittArt::EulerAntwort);
+    ASSERT_EQ(zusammenhang.Art, TEulerkreisart::EulerZusammenhang);
+    ASSERT_EQ(antwort.Art, TEulerkreisart::EulerAntwort);
     EXPECT_EQ(zusammenhang.Zusammen, zusammenhang.Kantenzeilen.empty());
     EXPECT_EQ(antwort.Ja, existiert);
     EXPECT_EQ(antwort.Namen, ungerade);
@@ -230,16 +245,17 @@ void PruefeExistenz(const TGraph &g, bool existiert, const Schritte &schritte)
 
 /// The steps of the walk: each edge line taken once, the unused lines shrinking accordingly, each
 /// rotation moving the first entry to the end, and the last walk the result.
-void PruefeEulerkreis(const TGraph &g, const TKantenfolge &weg, const Schritte &schritte)
+void PruefeEulerkreis(const TGraph &g, const TKantenfolge &weg, const Schritte &alle)
 {
+    const auto schritte = Als<TEulerkreisschritt>(alle);
     ASSERT_FALSE(schritte.empty());
     if (weg.Anzahl == 0) {
         ASSERT_EQ(schritte.size(), 1u);
-        EXPECT_EQ(schritte[0].Art, TSchrittArt::EulerKeinKreis);
+        EXPECT_EQ(schritte[0].Art, TEulerkreisart::EulerKeinKreis);
         EXPECT_EQ(schritte[0].Ja, g.KantenAnzahl == 0);
         return;
     }
-    ASSERT_EQ(schritte[0].Art, TSchrittArt::EulerStart);
+    ASSERT_EQ(schritte[0].Art, TEulerkreisart::EulerStart);
     std::vector<std::int32_t> offen(static_cast<std::size_t>(g.KantenAnzahl));
     std::iota(offen.begin(), offen.end(), 1);
     EXPECT_EQ(schritte[0].Kantenzeilen, offen);
@@ -248,7 +264,7 @@ void PruefeEulerkreis(const TGraph &g, const TKantenfolge &weg, const Schritte &
     for (std::size_t i = 1; i < schritte.size(); ++i) {
         const auto &s = schritte[i];
         auto erwartet = vorher;
-        if (s.Art == TSchrittArt::EulerKante) {
+        if (s.Art == TEulerkreisart::EulerKante) {
             const TKante &kante = g.Kanten[s.Zeile];
             EXPECT_EQ(s.VonName, aktuell);
             EXPECT_TRUE(kante.Verbindet(s.VonName, s.NachName));
@@ -258,7 +274,7 @@ void PruefeEulerkreis(const TGraph &g, const TKantenfolge &weg, const Schritte &
             erwartet.push_back(TWegKante { s.Zeile, s.VonName, s.NachName });
             EXPECT_EQ(s.Name, s.NachName);
         } else {
-            ASSERT_EQ(s.Art, TSchrittArt::EulerDrehung);
+            ASSERT_EQ(s.Art, TEulerkreisart::EulerDrehung);
             EXPECT_EQ(s.StelleName, aktuell);
             std::rotate(erwartet.begin(), erwartet.begin() + 1, erwartet.end());
             EXPECT_EQ(s.Name, erwartet.back().Nach);
@@ -285,13 +301,14 @@ bool Nachbarn(const TAdjazenzmatrix &m, std::int32_t a, std::int32_t b)
 /// to the subtour, each subtour stuck where no unused line is left (the first from the start, the
 /// later ones closed), the first subtour the path, each later one begun at the first node of the
 /// path with an unused line and merged there; the path at the end the result.
-void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &schritte)
+void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &alle)
 {
+    const auto schritte = Als<TEulerwegschritt>(alle);
     ASSERT_FALSE(schritte.empty());
     if (weg.Anzahl == 0) {
         ASSERT_EQ(schritte.size(), 1u);
         const auto &s = schritte[0];
-        EXPECT_EQ(s.Art, TSchrittArt::EulerwegKeiner);
+        EXPECT_EQ(s.Art, TEulerwegart::EulerwegKeiner);
         EXPECT_EQ(s.Ja, g.KantenAnzahl == 0);
         EXPECT_EQ(s.Zusammen, s.Kantenzeilen.empty());
         if (!s.Ja) {
@@ -303,7 +320,7 @@ void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &sc
     const auto beruehrt = [&g](std::int32_t zeile, char name) {
         return g.Kanten[zeile].Von == name || g.Kanten[zeile].Nach == name;
     };
-    ASSERT_EQ(schritte[0].Art, TSchrittArt::EulerwegStart);
+    ASSERT_EQ(schritte[0].Art, TEulerwegart::EulerwegStart);
     const char start = schritte[0].Name;
     EXPECT_EQ(start, weg.Kanten[1].Von);
     EXPECT_TRUE(schritte[0].Namen.empty() || schritte[0].Namen.size() == 2);
@@ -319,10 +336,10 @@ void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &sc
         const auto &s = schritte[i];
         SCOPED_TRACE(testing::Message() << "Schritt " << i + 1);
         switch (s.Art) {
-        case TSchrittArt::EulerwegStart:
+        case TEulerwegart::EulerwegStart:
             EXPECT_EQ(i, 0u);
             break;
-        case TSchrittArt::EulerwegKante: {
+        case TEulerwegart::EulerwegKante: {
             EXPECT_EQ(s.VonName, aktuell);
             const TKante &kante = g.Kanten[s.Zeile];
             EXPECT_TRUE((kante.Von == s.VonName && kante.Nach == s.NachName)
@@ -335,7 +352,7 @@ void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &sc
             aktuell = s.Name;
             break;
         }
-        case TSchrittArt::EulerwegTeiltour:
+        case TEulerwegart::EulerwegTeiltour:
             EXPECT_EQ(s.Anzahl, ++teiltouren);
             ASSERT_FALSE(teil.empty());
             EXPECT_EQ(s.Name, aktuell);
@@ -348,7 +365,7 @@ void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &sc
                 EXPECT_EQ(teil.front().Von, teil.back().Nach) << "a closed subtour";
             }
             break;
-        case TSchrittArt::EulerwegWeiter: {
+        case TEulerwegart::EulerwegWeiter: {
             ASSERT_GE(teiltouren, 1);
             teil.clear();
             stelle = s.Anzahl;
@@ -368,7 +385,7 @@ void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &sc
             aktuell = s.Name;
             break;
         }
-        case TSchrittArt::EulerwegEinfuegen:
+        case TEulerwegart::EulerwegEinfuegen:
             EXPECT_EQ(s.Anzahl, stelle);
             EXPECT_EQ(s.Name, teil.front().Von);
             pfad.insert(pfad.begin() + static_cast<std::ptrdiff_t>(stelle), teil.begin(), teil.end());
@@ -381,8 +398,9 @@ void PruefeEulerweg(const TGraph &g, const TKantenfolge &weg, const Schritte &sc
         EXPECT_EQ(s.Kantenzeilen, offen);
     }
     EXPECT_TRUE(offen.empty());
-    const TSchrittArt letzte = schritte.back().Art;
-    EXPECT_TRUE(letzte == (teiltouren == 1 ? TSchrittArt::EulerwegTeiltour : TSchrittArt::EulerwegEinfuegen));
+    const TEulerwegart letzte = schritte.back().Art;
+    EXPECT_TRUE(
+        letzte == (teiltouren == 1 ? TEulerwegart::EulerwegTeiltour : TEulerwegart::EulerwegEinfuegen));
     ASSERT_EQ(pfad.size(), static_cast<std::size_t>(weg.Anzahl));
     for (int k = 1; k <= weg.Anzahl; ++k) {
         EXPECT_EQ(pfad[static_cast<std::size_t>(k - 1)].Von, weg.Kanten[k].Von);
@@ -408,20 +426,21 @@ std::vector<TMatrixKante> Kantenliste(const TGraph &g)
 /// Kruskal's steps: the sorted list, then its edges in order, each taken exactly when its ends lay
 /// in different components before, with the components after it (each named by its smallest node
 /// number); the edges taken are the result; the end counts the pieces and the edges left.
-void PruefeKruskal(const TGraph &g, const TSpannbaum &baum, const Schritte &schritte)
+void PruefeKruskal(const TGraph &g, const TSpannbaum &baum, const Schritte &alle)
 {
+    const auto schritte = Als<TSpannbaumschritt>(alle);
     const int n = g.KnotenAnzahl;
     if (n == 0) {
         EXPECT_TRUE(schritte.empty());
         return;
     }
     ASSERT_GE(schritte.size(), 2u);
-    ASSERT_EQ(schritte.front().Art, TSchrittArt::KruskalSortiert);
+    ASSERT_EQ(schritte.front().Art, TSpannbaumart::KruskalSortiert);
     const std::vector<TMatrixKante> liste = Kantenliste(g);
     EXPECT_EQ(schritte.front().Kandidaten, liste);
     std::vector<std::int32_t> komponente(static_cast<std::size_t>(n) + 1);
     std::iota(komponente.begin(), komponente.end(), 0);
-    const auto vergleiche = [&](const TAblaufSchritt &s) {
+    const auto vergleiche = [&](const TSpannbaumschritt &s) {
         for (int k = 1; k <= n; ++k)
             EXPECT_EQ(s.Komponente[k], komponente[static_cast<std::size_t>(k)]) << "node " << k;
     };
@@ -432,7 +451,7 @@ void PruefeKruskal(const TGraph &g, const TSpannbaum &baum, const Schritte &schr
     for (std::size_t i = 1; i + 1 < schritte.size(); ++i) {
         const auto &s = schritte[i];
         SCOPED_TRACE(testing::Message() << "Schritt " << i + 1);
-        ASSERT_EQ(s.Art, TSchrittArt::KruskalKante);
+        ASSERT_EQ(s.Art, TSpannbaumart::KruskalKante);
         ASSERT_EQ(s.Anzahl, static_cast<std::int64_t>(i));
         const TMatrixKante &kante = liste[i - 1];
         EXPECT_EQ(s.Von, kante.Von);
@@ -455,7 +474,7 @@ void PruefeKruskal(const TGraph &g, const TSpannbaum &baum, const Schritte &schr
         EXPECT_EQ(s.Kosten, gewicht);
     }
     const auto &ende = schritte.back();
-    ASSERT_EQ(ende.Art, TSchrittArt::KruskalEnde);
+    ASSERT_EQ(ende.Art, TSpannbaumart::KruskalEnde);
     EXPECT_EQ(ende.Anzahl, baum.Teile);
     EXPECT_EQ(ende.Ja, baum.Teile == 1);
     EXPECT_EQ(ende.Kosten, baum.Gewicht);
@@ -469,8 +488,9 @@ void PruefeKruskal(const TGraph &g, const TSpannbaum &baum, const Schritte &schr
 /// Prim's steps: the tree from node 1, each step taking the first candidate of the step before and
 /// adding its outer end, the candidates always every edge from the tree out in the order of
 /// choice; the edges taken are the result; the end when no candidate is left.
-void PruefePrim(const TGraph &g, const TSpannbaum &baum, const Schritte &schritte)
+void PruefePrim(const TGraph &g, const TSpannbaum &baum, const Schritte &alle)
 {
+    const auto schritte = Als<TSpannbaumschritt>(alle);
     const int n = g.KnotenAnzahl;
     if (n == 0) {
         EXPECT_TRUE(schritte.empty());
@@ -479,7 +499,7 @@ void PruefePrim(const TGraph &g, const TSpannbaum &baum, const Schritte &schritt
     TAdjazenzmatrix m;
     g.Adjazenzmatrix(m);
     ASSERT_GE(schritte.size(), 2u);
-    ASSERT_EQ(schritte.front().Art, TSchrittArt::PrimStart);
+    ASSERT_EQ(schritte.front().Art, TSpannbaumart::PrimStart);
     std::vector<std::int32_t> folge { 1 };
     TKantenfolge genommen;
     genommen.Anzahl = 0;
@@ -489,7 +509,7 @@ void PruefePrim(const TGraph &g, const TSpannbaum &baum, const Schritte &schritt
         const auto &s = schritte[i];
         SCOPED_TRACE(testing::Message() << "Schritt " << i + 1);
         if (i > 0 && i + 1 < schritte.size()) {
-            ASSERT_EQ(s.Art, TSchrittArt::PrimKante);
+            ASSERT_EQ(s.Art, TSpannbaumart::PrimKante);
             ASSERT_FALSE(vorher.empty());
             EXPECT_EQ(s.Von, vorher.front().Von);
             EXPECT_EQ(s.Nach, vorher.front().Nach);
@@ -513,7 +533,7 @@ void PruefePrim(const TGraph &g, const TSpannbaum &baum, const Schritte &schritt
         vorher = s.Kandidaten;
     }
     const auto &ende = schritte.back();
-    ASSERT_EQ(ende.Art, TSchrittArt::PrimEnde);
+    ASSERT_EQ(ende.Art, TSpannbaumart::PrimEnde);
     EXPECT_TRUE(ende.Kandidaten.empty());
     EXPECT_EQ(ende.Ja, static_cast<int>(folge.size()) == n);
     EXPECT_EQ(ende.Anzahl, baum.Teile);
@@ -548,11 +568,12 @@ std::int64_t FolgenGewicht(const TAdjazenzmatrix &m, const std::vector<std::int3
 /// node (at most one for Hamilton, lighter and lighter ones for the round trip); the last of them
 /// the result, then the closing step with the counts. After the first KreisSucheVolleSchritte
 /// steps only circuits follow.
-void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &schritte, TSchrittArt kreis)
+void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &alle, TKreissucheart kreis)
 {
+    const auto schritte = Als<TKreissucheschritt>(alle);
     ASSERT_FALSE(schritte.empty());
     const auto &ende = schritte.back();
-    ASSERT_EQ(ende.Art, TSchrittArt::KreisSucheEnde);
+    ASSERT_EQ(ende.Art, TKreissucheart::KreisSucheEnde);
     EXPECT_EQ(ende.Ja, weg.Anzahl > 0);
     EXPECT_EQ(ende.Anzahl > 0, g.KnotenAnzahl > 0) << "paths examined";
     const int n = g.KnotenAnzahl;
@@ -567,7 +588,7 @@ void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &
     };
     std::vector<std::int32_t> pfad;
     std::vector<bool> weiter; // per node of the path: the search went on from it
-    std::int64_t beste = TAblaufSchritt::KeinWert;
+    std::int64_t beste = KeinWert;
     std::int64_t vor = 0, zurueck = 0, sackgassen = 0, ausgelassen = 0, kreise = 0;
     std::size_t letzterKreis = 0;
     const std::size_t voll = static_cast<std::size_t>(KreisSucheVolleSchritte);
@@ -591,7 +612,7 @@ void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &
                 EXPECT_EQ(s.Folge, geschlossen) << "the circuit closes the path";
                 weiter.back() = true;
             }
-            if (kreis == TSchrittArt::RundreiseBesser) {
+            if (kreis == TKreissucheart::RundreiseBesser) {
                 EXPECT_EQ(s.BesteKosten, beste);
                 EXPECT_LT(s.Kosten, beste);
                 beste = s.Kosten;
@@ -602,12 +623,12 @@ void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &
         }
         ASSERT_LT(i, voll) << "after the steps in full only circuits";
         switch (s.Art) {
-        case TSchrittArt::KreisSucheStart:
+        case TKreissucheart::KreisSucheStart:
             EXPECT_EQ(i, 0u);
             pfad = { 1 };
             weiter = { false };
             break;
-        case TSchrittArt::KreisSucheVor:
+        case TKreissucheart::KreisSucheVor:
             ASSERT_FALSE(pfad.empty());
             EXPECT_EQ(s.Von, pfad.back());
             EXPECT_FALSE(aufPfad(pfad, s.Nach));
@@ -618,8 +639,8 @@ void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &
             weiter.push_back(false);
             ++vor;
             break;
-        case TSchrittArt::KreisSucheAusgelassen:
-            EXPECT_EQ(kreis, TSchrittArt::RundreiseBesser) << "only the round trip skips";
+        case TKreissucheart::KreisSucheAusgelassen:
+            EXPECT_EQ(kreis, TKreissucheart::RundreiseBesser) << "only the round trip skips";
             ASSERT_FALSE(pfad.empty());
             EXPECT_EQ(s.Von, pfad.back());
             EXPECT_FALSE(aufPfad(pfad, s.Nach));
@@ -630,7 +651,7 @@ void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &
             weiter.back() = true;
             ++ausgelassen;
             break;
-        case TSchrittArt::KreisSucheZurueck:
+        case TKreissucheart::KreisSucheZurueck:
             ASSERT_GE(pfad.size(), 2u);
             EXPECT_EQ(s.Von, pfad.back());
             pfad.pop_back();
@@ -651,7 +672,7 @@ void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &
     // per node entered (none back from the path of Hamilton's circuit, where the search ends),
     // the branches skipped and the circuits.
     const std::size_t gezeigt = schritte.size() - 1;
-    const std::int64_t ohneRueckweg = kreis == TSchrittArt::HamiltonKreis && weg.Anzahl > 0 ? n - 1 : 0;
+    const std::int64_t ohneRueckweg = kreis == TKreissucheart::HamiltonKreis && weg.Anzahl > 0 ? n - 1 : 0;
     EXPECT_EQ(static_cast<std::int64_t>(gezeigt) + ende.NichtGezeigt,
         1 + 2 * (ende.Anzahl - 1) - ohneRueckweg + ende.Uebersprungen + kreise);
     if (ende.NichtGezeigt == 0) {
@@ -663,7 +684,7 @@ void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &
     } else {
         EXPECT_GE(gezeigt, voll);
     }
-    if (kreis == TSchrittArt::HamiltonKreis) {
+    if (kreis == TKreissucheart::HamiltonKreis) {
         EXPECT_LE(kreise, 1);
         if (kreise == 1) {
             EXPECT_EQ(letzterKreis + 2, schritte.size()) << "the search ends at its circuit";
@@ -679,8 +700,9 @@ void PruefeKreissuche(const TGraph &g, const TKantenfolge &weg, const Schritte &
 
 /// One step per settled node, each settling a node not settled before, then at most one step for
 /// the pass that finds none; the last table gives the result's entries.
-void PruefeDijkstra(const TGraph &g, std::int32_t start, const TKantenfolge &weg, const Schritte &schritte)
+void PruefeDijkstra(const TGraph &g, std::int32_t start, const TKantenfolge &weg, const Schritte &alle)
 {
+    const auto schritte = Als<TDijkstraschritt>(alle);
     const int n = g.KnotenAnzahl;
     ASSERT_FALSE(schritte.empty());
     ASSERT_LE(schritte.size(), static_cast<std::size_t>(n));
@@ -691,14 +713,14 @@ void PruefeDijkstra(const TGraph &g, std::int32_t start, const TKantenfolge &weg
         int fertig = 0;
         for (int j = 1; j <= n; ++j)
             fertig += s.Fertig[j];
-        if (s.Art == TSchrittArt::DijkstraDurchgang) {
+        if (s.Art == TDijkstraart::DijkstraDurchgang) {
             EXPECT_EQ(fertig, static_cast<int>(i) + 1);
             EXPECT_TRUE(s.Fertig[s.Knoten]);
             if (i > 0) {
                 EXPECT_FALSE(schritte[i - 1].Fertig[s.Knoten]);
             }
         } else {
-            ASSERT_EQ(s.Art, TSchrittArt::DijkstraEnde);
+            ASSERT_EQ(s.Art, TDijkstraart::DijkstraEnde);
             EXPECT_EQ(i + 1, schritte.size()) << "the pass without a node comes last";
             EXPECT_EQ(fertig, static_cast<int>(i));
             for (int j = 1; j <= n; ++j) {
@@ -766,26 +788,26 @@ TEST(Ablauf, GleichesErgebnisMitUndOhneBeobachter)
             if (name == "FindeEulerkreis") {
                 PruefeEulerkreis(g, mit, schritte);
                 eulerwege += mit.Anzahl > 0;
-                const auto arten = Arten(schritte);
-                drehungen += std::count(arten.begin(), arten.end(), TSchrittArt::EulerDrehung) > 0;
+                const auto arten = Arten(Als<TEulerkreisschritt>(schritte));
+                drehungen += std::count(arten.begin(), arten.end(), TEulerkreisart::EulerDrehung) > 0;
             } else if (name == "FindeEulerweg") {
                 PruefeEulerweg(g, mit, schritte);
-                const auto arten = Arten(schritte);
-                eulerEinfuegen += std::count(arten.begin(), arten.end(), TSchrittArt::EulerwegEinfuegen) > 0;
+                const auto arten = Arten(Als<TEulerwegschritt>(schritte));
+                eulerEinfuegen += std::count(arten.begin(), arten.end(), TEulerwegart::EulerwegEinfuegen) > 0;
             } else if (name == "Tiefensuche") {
-                PruefeTraversierung(g, mit, schritte, TSchrittArt::TiefensucheStart,
-                    TSchrittArt::TiefensucheKante, TSchrittArt::TiefensucheZurueck, false);
+                PruefeTraversierung(g, mit, schritte, TTraversierungsart::TiefensucheStart,
+                    TTraversierungsart::TiefensucheKante, TTraversierungsart::TiefensucheZurueck, false);
             } else if (name == "TiefensucheMitStack") {
-                PruefeTraversierung(g, mit, schritte, TSchrittArt::StapelStart, TSchrittArt::StapelKante,
-                    TSchrittArt::StapelEntnommen, false);
+                PruefeTraversierung(g, mit, schritte, TTraversierungsart::StapelStart,
+                    TTraversierungsart::StapelKante, TTraversierungsart::StapelEntnommen, false);
             } else if (name == "BreitensucheMitQueue") {
-                PruefeTraversierung(g, mit, schritte, TSchrittArt::SchlangeStart, TSchrittArt::SchlangeKante,
-                    TSchrittArt::SchlangeEntnommen, true);
+                PruefeTraversierung(g, mit, schritte, TTraversierungsart::SchlangeStart,
+                    TTraversierungsart::SchlangeKante, TTraversierungsart::SchlangeEntnommen, true);
             } else if (name == "Hamiltonkreis") {
-                PruefeKreissuche(g, mit, schritte, TSchrittArt::HamiltonKreis);
+                PruefeKreissuche(g, mit, schritte, TKreissucheart::HamiltonKreis);
                 kreise += mit.Anzahl > 0;
             } else {
-                PruefeKreissuche(g, mit, schritte, TSchrittArt::RundreiseBesser);
+                PruefeKreissuche(g, mit, schritte, TKreissucheart::RundreiseBesser);
             }
         }
 
@@ -813,8 +835,10 @@ TEST(Ablauf, GleichesErgebnisMitUndOhneBeobachter)
             ASSERT_EQ(mit.Teil, ohne.Teil);
             if (std::string(op.name) == "KruskalSpannbaum") {
                 PruefeKruskal(g, mit, schritte);
-                kruskalUebersprungen += std::any_of(schritte.begin(), schritte.end(),
-                    [](const TAblaufSchritt &s) { return s.Art == TSchrittArt::KruskalKante && !s.Ja; });
+                kruskalUebersprungen += std::any_of(
+                    schritte.begin(), schritte.end(), [](const TAblaufSchritt &s) {
+                        return IstArt(s, TSpannbaumart::KruskalKante) && !std::get<TSpannbaumschritt>(s).Ja;
+                    });
             } else {
                 PruefePrim(g, mit, schritte);
             }
@@ -832,7 +856,7 @@ TEST(Ablauf, GleichesErgebnisMitUndOhneBeobachter)
             const Schritte schritte = Aufgezeichnet([&](TAblaufBeobachter *b) { g.Dijkstra(start, mit, b); });
             ASSERT_TRUE(GleicheFolge(mit, ohne));
             PruefeDijkstra(g, start, mit, schritte);
-            unerreichbar += !schritte.empty() && schritte.back().Art == TSchrittArt::DijkstraEnde;
+            unerreichbar += !schritte.empty() && IstArt(schritte.back(), TDijkstraart::DijkstraEnde);
         }
     }
     // Every kind of step was met.
@@ -850,14 +874,18 @@ TEST(Ablauf, LeererGraph)
 {
     const TGraph g;
     TKantenfolge weg;
-    EXPECT_EQ(Arten(Aufgezeichnet([&](TAblaufBeobachter *b) { g.ExistiertEulerkreis(b); })),
-        (std::vector { TSchrittArt::EulerZusammenhang, TSchrittArt::EulerAntwort }));
-    EXPECT_EQ(Arten(Aufgezeichnet([&](TAblaufBeobachter *b) { g.FindeEulerkreis(weg, b); })),
-        std::vector { TSchrittArt::EulerKeinKreis });
-    EXPECT_EQ(Arten(Aufgezeichnet([&](TAblaufBeobachter *b) { g.Rundreise(weg, b); })),
-        std::vector { TSchrittArt::KreisSucheEnde });
-    EXPECT_EQ(Arten(Aufgezeichnet([&](TAblaufBeobachter *b) { g.FindeEulerweg(weg, b); })),
-        std::vector { TSchrittArt::EulerwegKeiner });
+    EXPECT_EQ(Arten(Als<TEulerkreisschritt>(
+                  Aufgezeichnet([&](TAblaufBeobachter *b) { g.ExistiertEulerkreis(b); }))),
+        (std::vector { TEulerkreisart::EulerZusammenhang, TEulerkreisart::EulerAntwort }));
+    EXPECT_EQ(Arten(Als<TEulerkreisschritt>(
+                  Aufgezeichnet([&](TAblaufBeobachter *b) { g.FindeEulerkreis(weg, b); }))),
+        std::vector { TEulerkreisart::EulerKeinKreis });
+    EXPECT_EQ(
+        Arten(Als<TKreissucheschritt>(Aufgezeichnet([&](TAblaufBeobachter *b) { g.Rundreise(weg, b); }))),
+        std::vector { TKreissucheart::KreisSucheEnde });
+    EXPECT_EQ(
+        Arten(Als<TEulerwegschritt>(Aufgezeichnet([&](TAblaufBeobachter *b) { g.FindeEulerweg(weg, b); }))),
+        std::vector { TEulerwegart::EulerwegKeiner });
     EXPECT_TRUE(Aufgezeichnet([&](TAblaufBeobachter *b) { g.Tiefensuche(weg, b); }).empty());
     EXPECT_TRUE(Aufgezeichnet([&](TAblaufBeobachter *b) { g.Dijkstra(1, weg, b); }).empty());
     TSpannbaum baum;
@@ -896,7 +924,7 @@ TEST(Ablauf, LangeSucheGekuerzt)
         });
         ASSERT_TRUE(GleicheFolge(mit, ohne));
         ASSERT_GT(mit.Anzahl, 0);
-        const TAblaufSchritt &ende = schritte.back();
+        const auto &ende = std::get<TKreissucheschritt>(schritte.back());
         EXPECT_GT(ende.NichtGezeigt, 0);
         if (hamilton) {
             // Beyond the steps in full the hopeless branches are skipped, so that the search goes
@@ -904,11 +932,12 @@ TEST(Ablauf, LangeSucheGekuerzt)
             EXPECT_GT(ende.Uebersprungen, 0);
             EXPECT_LE(ende.Anzahl, KreisSucheVolleSchritte + MaxKnoten);
         }
-        const TSchrittArt kreis = hamilton ? TSchrittArt::HamiltonKreis : TSchrittArt::RundreiseBesser;
+        const TKreissucheart kreis
+            = hamilton ? TKreissucheart::HamiltonKreis : TKreissucheart::RundreiseBesser;
         // Circuits were found after the steps in full, and only they follow.
         ASSERT_GT(schritte.size(), static_cast<std::size_t>(KreisSucheVolleSchritte) + 1);
         for (std::size_t i = static_cast<std::size_t>(KreisSucheVolleSchritte); i + 1 < schritte.size(); ++i)
-            EXPECT_EQ(schritte[i].Art, kreis);
+            EXPECT_TRUE(IstArt(schritte[i], kreis));
         PruefeKreissuche(g, mit, schritte, kreis);
     }
 }

@@ -15,10 +15,13 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
+#include <unistd.h>
 
 class TestUebung : public QObject
 {
@@ -48,6 +51,7 @@ private slots:
     void neueAufgabeSetztDieKantenzahlen();
     void unmoeglicheAufgabeAendertNichts();
     void arbeitsblattAlsPdf();
+    void klassensatz();
     void arbeitsblattFehlerVorDemDateidialog();
 };
 
@@ -148,11 +152,56 @@ void TestUebung::unmoeglicheAufgabeAendertNichts()
     QCOMPARE(Zeilen(Liste("M_Kanten")), vorher);
 }
 
-// "Arbeitsblatt drucken..." asks for the command and its start, then for the file, and writes a
-// PDF of two pages: the task, and the answer key.
+/// The print dialog: prints to the PDF file `name`, typed into its file field.
+Antwort DruckeInDatei(const QString &name)
+{
+    return [name](QWidget *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("BlattDruckDialog"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Arbeitsblatt drucken"));
+        auto *feld = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(feld);
+        feld->setText(name);
+        // Later: the dialog may ask whether to replace the file, and that question must be seen.
+        QTimer::singleShot(0, dialog, [dialog] { KlickeOk()(dialog); });
+    };
+}
+
+/// Answers a question with its button "Ja" (or "Yes").
+Antwort KlickeJa()
+{
+    return [](QWidget *fenster) {
+        auto *frage = qobject_cast<QMessageBox *>(fenster);
+        QVERIFY(frage);
+        frage->button(QMessageBox::Yes)->click();
+    };
+}
+
+/// The text of a page of a PDF file, blanks and line ends as one blank.
+QString Seitentext(const QString &pdf, int seite)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(seite), QStringLiteral("-l"),
+            QString::number(seite), pdf, QStringLiteral("-") });
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+// "Arbeitsblatt drucken..." asks for the command and its start, then opens the print dialog, which
+// writes a PDF of two pages: the task with the pupil's line and the blank table, and the answer
+// key. The file is written as "Speichern..." writes: a hard link stays one.
 void TestUebung::arbeitsblattAlsPdf()
 {
-    const QString name = ordner.filePath(QStringLiteral("blatt"));
+    const QString name = ordner.filePath(QStringLiteral("blatt.pdf"));
+    const QString zweiter = ordner.filePath(QStringLiteral("zweiter-name.pdf"));
+    QFile::remove(name);
+    QFile::remove(zweiter);
+    {
+        QFile alt(name);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    QVERIFY(::link(QFile::encodeName(name).constData(), QFile::encodeName(zweiter).constData()) == 0);
     const Antwort waehle = [](QWidget *dialog) {
         QCOMPARE(dialog->objectName(), QStringLiteral("ArbeitsblattDialog"));
         dialog->findChild<QComboBox *>(QStringLiteral("Befehl"))->setCurrentText(QStringLiteral("Dijkstra"));
@@ -160,20 +209,56 @@ void TestUebung::arbeitsblattAlsPdf()
         KlickeOk()(dialog);
     };
     const QList<GesehenesFenster> gesehen
-        = Beantworte([&] { Punkt("MI_Arbeitsblatt"); }, { waehle, WaehleDatei(name) });
-    QCOMPARE(gesehen.size(), 2);
-    QCOMPARE(gesehen[1].name, QStringLiteral("BlattDialog"));
-    QVERIFY2(QFile::exists(name + QStringLiteral(".pdf")), qPrintable(name));
+        = Beantworte([&] { Punkt("MI_Arbeitsblatt"); }, { waehle, DruckeInDatei(name), KlickeJa() });
+    QCOMPARE(gesehen.size(), 3);
+    QCOMPARE(gesehen[1].klasse, QStringLiteral("QPrintDialog"));
+    QVERIFY2(gesehen[2].text.contains(QStringLiteral("blatt.pdf")), qPrintable(gesehen[2].text));
 
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), { name + QStringLiteral(".pdf"), QStringLiteral("-") });
-    QVERIFY(text.waitForFinished());
-    const QString inhalt = QString::fromUtf8(text.readAllStandardOutput());
+    QFile zweite(zweiter);
+    QVERIFY(zweite.open(QIODevice::ReadOnly));
+    QVERIFY(zweite.readAll().startsWith("%PDF-"));
+    const QString erste = Seitentext(name, 1);
+    QVERIFY2(erste.contains(QStringLiteral("Name: ")) && erste.contains(QStringLiteral("Klasse: "))
+            && erste.contains(QStringLiteral("Datum: ")),
+        qPrintable(erste));
     QVERIFY2(
-        inhalt.contains(QStringLiteral("Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab B.")),
-        qPrintable(inhalt));
-    QVERIFY(inhalt.contains(QStringLiteral("Lösung")));
-    QCOMPARE(inhalt.count(u'\f'), 2); // two pages
+        erste.contains(QStringLiteral("Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab B.")),
+        qPrintable(erste));
+    QVERIFY2(
+        erste.contains(QStringLiteral("Knoten Distanz Vorgänger Fertig A B C D E F")), qPrintable(erste));
+    const QString loesung = Seitentext(name, 2);
+    QVERIFY(loesung.startsWith(QStringLiteral("Lösung ")));
+    QVERIFY2(loesung.contains(QStringLiteral("BC,5 zählt nicht: BC,6 steht später in der Liste.")),
+        qPrintable(loesung));
+    QVERIFY(Seitentext(name, 3).isEmpty());
+}
+
+// A class set from the dialog: the wish for the exercise graphs, then one task page per seed and
+// after them the answer keys, each with its seed.
+void TestUebung::klassensatz()
+{
+    const QString name = ordner.filePath(QStringLiteral("klasse.pdf"));
+    const Antwort drei = [](QWidget *dialog) {
+        dialog->findChild<QComboBox *>(QStringLiteral("Befehl"))->setCurrentText(QStringLiteral("TSP"));
+        dialog->findChild<QSpinBox *>(QStringLiteral("Varianten"))->setValue(3);
+        KlickeOk()(dialog);
+    };
+    const Antwort wunsch = [](QWidget *dialog) {
+        QCOMPARE(dialog->objectName(), QStringLiteral("NeueAufgabe"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("Seed"))->setText(QStringLiteral("70"));
+        KlickeOk()(dialog);
+    };
+    const QList<GesehenesFenster> gesehen
+        = Beantworte([&] { Punkt("MI_Arbeitsblatt"); }, { drei, wunsch, DruckeInDatei(name) });
+    QCOMPARE(gesehen.size(), 3);
+    QCOMPARE(gesehen[1].titel, QStringLiteral("Klassensatz"));
+    for (int seite = 1; seite <= 6; ++seite) {
+        const QString text = Seitentext(name, seite);
+        QVERIFY2(text.contains(QStringLiteral("Seed %1").arg(70 + (seite - 1) % 3)), qPrintable(text));
+        static const QRegularExpression Loesung(QStringLiteral("\\bLösung\\b"));
+        QCOMPARE(text.contains(Loesung), seite > 3);
+    }
+    QVERIFY(Seitentext(name, 7).isEmpty());
 }
 
 // An error in the lists is shown before any file is asked for, and nothing is written.

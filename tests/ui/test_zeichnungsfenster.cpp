@@ -761,24 +761,31 @@ void TestZeichnungsfenster::bildSpeichern()
     if (filter.startsWith(QLatin1String("PNG"))) {
         QCOMPARE(QImageReader(name).format(), QByteArray("png"));
         const QImage png(name);
-        QCOMPARE(png.width(), 2 * groesse.width());
-        QVERIFY(png.height() > 2 * groesse.height());
-        const double kopf = png.height() / 2.0 - bild.umriss.hoehe;
-        const auto pixel = [&](zeichnung::Punkt p) {
-            return png.pixelColor(
-                int(2 * (p.x - bild.umriss.links)), int(2 * (p.y - bild.umriss.oben + kopf)));
-        };
-        const zeichnung::KnotenBild &a = bild.knoten[0];
-        QCOMPARE(pixel({ a.mitte.x, a.mitte.y + a.radius - 4 }), Knotenfuellung);
-        QCOMPARE(pixel({ bild.umriss.links + 1, bild.umriss.oben + 1 }), QColor(Qt::white));
+        // Cropped to what is drawn: narrower than the scene, with a margin of a few pixels on
+        // every side of the drawing below the title lines.
+        QVERIFY2(png.width() < 2 * groesse.width(), qPrintable(QString::number(png.width())));
+        int links = png.width(), rechts = -1, unten = -1;
         int marke = 0;
-        int schrift = 0; // the title lines above the drawing
+        int knoten = 0;
         for (int y = 0; y < png.height(); ++y)
             for (int x = 0; x < png.width(); ++x) {
-                marke += png.pixelColor(x, y) == AktuelleMarke;
-                schrift += y < 2 * kopf && png.pixelColor(x, y).lightness() < 100;
+                const QColor farbe = png.pixelColor(x, y);
+                marke += farbe == AktuelleMarke;
+                knoten += farbe == Knotenfuellung;
+                if (farbe.lightness() < 0xf0) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                    unten = std::max(unten, y);
+                }
             }
+        for (const int rand : { links, png.width() - 1 - rechts, png.height() - 1 - unten })
+            QVERIFY2(rand >= 2 && rand <= 2 * 12, qPrintable(QString::number(rand)));
         QVERIFY(marke > 50);
+        QVERIFY(knoten > 50);
+        int schrift = 0; // the title lines above the drawing
+        for (int y = 0; y < 2 * 14; ++y)
+            for (int x = 0; x < png.width(); ++x)
+                schrift += png.pixelColor(x, y).lightness() < 100;
         QVERIFY(schrift > 50);
     } else if (filter.startsWith(QLatin1String("SVG"))) {
         QSvgRenderer svg(name);

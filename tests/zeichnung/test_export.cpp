@@ -149,7 +149,10 @@ TEST(Tikz, KnotenBoegenUndMarken)
     EXPECT_EQ(Anzahl(tikz, "\\draw[ergebnis, ->]") + Anzahl(tikz, "\\draw[ergebnis, <-]"), 5);
     EXPECT_EQ(Anzahl(tikz, "\\draw[kante]"), 4);
     EXPECT_EQ(Anzahl(tikz, "\\draw[kante, dashed, gray]"), 1);
-    EXPECT_EQ(Anzahl(tikz, "node[schritt"), 5);
+    // The step numbers as badges of their own after the last line, so that no line is drawn
+    // across one.
+    EXPECT_EQ(Anzahl(tikz, "\\node[schritt] at ("), 5);
+    EXPECT_GT(tikz.find("\\node[schritt]"), tikz.rfind("\\draw["));
     // The parallel lines BC bend: one of them is drawn as a curve through its control points.
     EXPECT_EQ(Anzahl(tikz, ".. controls"), 1);
     // Each weight at its anchor; the covered BC,5 in grey.
@@ -160,6 +163,20 @@ TEST(Tikz, KnotenBoegenUndMarken)
             std::string::npos);
     // Without marks every arc is plain, the covered BC,5 dashed.
     EXPECT_EQ(Anzahl(AlsTikz(bild), "\\draw[kante]"), 9);
+}
+
+// A title, where given, comes first as a commented node above the drawing, its text as LaTeX
+// reads it; the badges have a white ring.
+TEST(Tikz, TitelAlsKommentar)
+{
+    const Bild bild = BaueBild(Standardgraph(), 480, 480);
+    const std::string tikz = AlsTikz(bild, {}, "TSP ab A: 100 % & {mehr}");
+    const std::size_t titel = tikz.find("\n  % \\node[font=\\bfseries, anchor=south] at (");
+    ASSERT_NE(titel, std::string::npos) << tikz;
+    EXPECT_LT(titel, tikz.find("\\node[knoten]"));
+    EXPECT_NE(tikz.find("{TSP ab A: 100 \\% \\& \\{mehr\\}};\n"), std::string::npos) << tikz;
+    EXPECT_EQ(AlsTikz(bild).find("% \\node"), std::string::npos);
+    EXPECT_NE(tikz.find("schritt/.style={fill=black, text=white, draw=white"), std::string::npos);
 }
 
 // A loop is drawn from its node back to it through the loop's control points.
@@ -341,7 +358,11 @@ TEST(Dot, KnotenKantenUndMarken)
     EXPECT_EQ(Anzahl(dot, "style=bold"), 5);
     EXPECT_EQ(Anzahl(dot, "xlabel="), 5);
     EXPECT_EQ(Anzahl(dot, "dir=forward") + Anzahl(dot, "dir=back"), 5);
-    EXPECT_NE(dot.find("k1 -- k2 [label=\"1\", xlabel=\"1\", style=bold"), std::string::npos);
+    // The step number in brackets and in red, so that it cannot be read as a second weight.
+    EXPECT_NE(
+        dot.find("k1 -- k2 [label=\"1\", xlabel=<<font color=\"#a50f15\"><b>(1)</b></font>>, style=bold"),
+        std::string::npos)
+        << dot;
     EXPECT_NE(dot.find("k5 -- k6 [label=\"10\"];"), std::string::npos);
 }
 

@@ -1,0 +1,25 @@
+#include "befehle/Bildkopf.h"
+
+#include "befehle/Ablauf.h"
+#include "befehle/Knotenhinweise.h"
+
+namespace befehle {
+
+std::vector<std::string> Bildkopf(const TGraph &graph, const Befehlslauf &lauf, bool mitLauf, int schritt)
+{
+    std::string titel;
+    if (mitLauf && lauf.befehl != nullptr) {
+        titel = lauf.befehl->titel;
+        if (lauf.befehl->mitStart && graph.KnotenAnzahl > 0)
+            titel += " ab " + Knotenname(graph, lauf.start);
+    } else {
+        titel = "Graph mit " + std::to_string(graph.KnotenAnzahl) + " Knoten und "
+            + std::to_string(graph.KantenAnzahl) + " Kanten";
+    }
+    std::vector<std::string> zeilen { titel };
+    if (mitLauf && !lauf.schritte.empty())
+        zeilen.push_back(Schrittzeile(graph, lauf, schritt));
+    return zeilen;
+}
+
+} // namespace befehle

@@ -1,0 +1,740 @@
+#include "web/Sitzung.h"
+
+#include "befehle/Ablauf.h"
+#include "befehle/Ablauftafel.h"
+#include "befehle/Antworteingabe.h"
+#include "befehle/Antwortpruefung.h"
+#include "befehle/Arbeitsblatt.h"
+#include "befehle/Aufgabe.h"
+#include "befehle/Bedientexte.h"
+#include "befehle/Befehlstabelle.h"
+#include "befehle/Bildkopf.h"
+#include "befehle/Fundstellen.h"
+#include "befehle/Menueleiste.h"
+#include "befehle/Texte.h"
+#include "befehle/Zeichenbearbeitung.h"
+#include "befehle/Zeichnen.h"
+#include "datei/Zeichensatz.h"
+#include "graph/Fehler.h"
+#include "graph/Umwandlung.h"
+#include "web/Json.h"
+#include "zeichnung/Beischrift.h"
+#include "zeichnung/Export.h"
+#include "zeichnung/Treffer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace web {
+
+namespace {
+
+// The smallest room the drawing is laid out for, as in the window.
+constexpr double MindestBreite = 200;
+constexpr double MindestHoehe = 150;
+// The width of one character of the bold label font (13 px) and the padding of a text box, for
+// the boxes beside nodes and arcs.
+constexpr double FettZeichen = 8;
+constexpr double Polster = 6;
+
+double Textbreite(const std::string &utf8)
+{
+    return FettZeichen * static_cast<double>(Utf8Zeichen(utf8).size());
+}
+
+befehle::Editierpuffer Puffer(const std::string &knoten, const std::string &kanten)
+{
+    return { befehle::ZeilenAusText(knoten), befehle::ZeilenAusText(kanten) };
+}
+
+const befehle::Befehl &Zeile(const std::string &name)
+{
+    const befehle::Befehl *befehl = befehle::BefehlMitName(name);
+    if (!befehl)
+        throw EingabeFehler("Unbekannter Befehl: " + name);
+    return *befehl;
+}
+
+// Runs `schritt`; an error of the core becomes the answer {"fehler": text}.
+std::string Sicher(const std::function<std::string()> &schritt)
+{
+    try {
+        return schritt();
+    } catch (const Fehler &fehler) {
+        Json json;
+        json.Objekt().Paar("fehler", befehle::Fehlertext(fehler)).Ende();
+        return json.Ergebnis();
+    }
+}
+
+void Rechteck(Json &json, std::string_view name, const zeichnung::Rechteck &r)
+{
+    json.Schluessel(name).Objekt();
+    json.Paar("x", r.links).Paar("y", r.oben).Paar("b", r.breite).Paar("h", r.hoehe);
+    json.Ende();
+}
+
+std::string Pfad(const zeichnung::Kurve &k)
+{
+    char puffer[200];
+    std::snprintf(puffer, sizeof puffer, "M%.2f %.2fC%.2f %.2f %.2f %.2f %.2f %.2f", k[0].x, k[0].y, k[1].x,
+        k[1].y, k[2].x, k[2].y, k[3].x, k[3].y);
+    return puffer;
+}
+
+std::string Dreieck(const zeichnung::Dreieck &d)
+{
+    char puffer[120];
+    std::snprintf(puffer, sizeof puffer, "%.2f,%.2f %.2f,%.2f %.2f,%.2f", d[0].x, d[0].y, d[1].x, d[1].y,
+        d[2].x, d[2].y);
+    return puffer;
+}
+
+void SchreibeListen(Json &json, const befehle::Editierpuffer &puffer)
+{
+    json.Paar("knoten", befehle::TextAusZeilen(puffer.Knoten));
+    json.Paar("kanten", befehle::TextAusZeilen(puffer.Kanten));
+}
+
+/// What one drawing shows besides the graph: its marks and what the trace step tells.
+struct Stand
+{
+    const TGraph &graph;
+    const zeichnung::Bild &bild;
+    const zeichnung::Markenanzeige &anzeige;
+    bool antwort = false;
+    int falscherEintrag = 0;
+    int aktuell = 0;
+    const std::vector<befehle::Knotenhinweis> &hinweise;
+    const befehle::Schritthinweis &schrittHinweis;
+};
+
+// The drawing as the view paints it: per arc its curve, its kind of line and its labels; per node
+// its mark, its ring and the text beside it.
+void SchreibeBild(Json &json, const Stand &s)
+{
+    const zeichnung::Bild &bild = s.bild;
+    json.Schluessel("bild").Objekt();
+    Rechteck(json, "umriss", bild.umriss);
+    json.Paar("nichtGezeichnet", bild.nichtGezeichnetZeile);
+
+    const bool mitMarken = s.anzeige.Anzahl() > 0;
+    const zeichnung::Eintragsmarke *falsch = nullptr;
+    for (const zeichnung::Eintragsmarke &m : s.anzeige.Marken())
+        if (s.antwort && m.nummer == s.falscherEintrag)
+            falsch = &m;
+    int abgelehnt = -1;
+    if (const auto kante = befehle::AbgelehnteKante(s.graph, s.schrittHinweis))
+        abgelehnt = zeichnung::Markiere(bild, kante->weg, {}, kante->angaben).front().bogen;
+
+    json.Schluessel("boegen").Feld();
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.boegen[b];
+        const zeichnung::Bogenmarke marke = s.anzeige.MarkeVon(static_cast<int>(b));
+        const bool falschHier = falsch && falsch->bogen == static_cast<int>(b);
+        const char *farbe = falschHier    ? "falsch"
+            : s.antwort && marke.markiert ? "antwort"
+            : marke.aktuell               ? "aktuell"
+            : marke.markiert              ? "markiert"
+            : mitMarken                   ? "neben"
+                                          : "linie";
+        const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.markiert;
+        const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke) && !abgelehntHier;
+        json.Objekt();
+        const TKante &linie = s.graph.Kanten[bogen.kante];
+        json.Paar("kante", bogen.kante).Paar("name", Latin1NachUtf8(std::string { linie.Von, linie.Nach }));
+        json.Paar("farbe", farbe).Paar("markiert", marke.markiert);
+        json.Paar("ueberdeckt", ueberdeckt).Paar("abgelehnt", abgelehntHier);
+        json.Paar("pfad", Pfad(bogen.kurve));
+        json.Paar("tipp", abgelehntHier ? s.schrittHinweis.abgelehntText : bogen.ueberdecktText);
+        json.Schluessel("pfeile").Feld();
+        if (marke.pfeilZuJ)
+            json.Text(Dreieck(bogen.pfeilZuJ));
+        if (marke.pfeilZuI)
+            json.Text(Dreieck(bogen.pfeilZuI));
+        json.Ende();
+        json.Paar("gewicht", bogen.gewichtText);
+        Rechteck(json, "gewichtFeld", bogen.gewichtFeld);
+        if (marke.markiert) {
+            // The step numbers in a round badge left of the weight box, as wide as they need.
+            const zeichnung::Rechteck &feld = bogen.schrittFeld;
+            const double breite = std::clamp(
+                Textbreite(marke.text) + feld.hoehe / 2, feld.hoehe, std::max(feld.hoehe, feld.breite - 1));
+            json.Paar("abzeichen", marke.text);
+            Rechteck(json, "abzeichenFeld", { feld.rechts() - 1 - breite, feld.oben, breite, feld.hoehe });
+        }
+        json.Ende();
+    }
+    json.Ende();
+
+    // The texts beside the nodes: what the step tells there, or its dead end.
+    const int sackgasse = s.schrittHinweis.sackgasse;
+    auto textBei = [&](std::size_t stelle) -> std::string {
+        if (stelle < s.hinweise.size() && !s.hinweise[stelle].text.empty())
+            return s.hinweise[stelle].text;
+        if (static_cast<int>(stelle) + 1 == sackgasse)
+            return s.schrittHinweis.sackgasseText;
+        return {};
+    };
+    std::vector<double> breiten(bild.knoten.size(), 0);
+    for (std::size_t k = 0; k < breiten.size(); ++k)
+        if (const std::string text = textBei(k); !text.empty())
+            breiten[k] = Textbreite(text) + Polster;
+    const std::vector<zeichnung::Rechteck> beischriften = zeichnung::Beischriften(bild, breiten);
+    if (abgelehnt >= 0) {
+        const std::string &kurz = s.schrittHinweis.abgelehntKurz;
+        json.Schluessel("abgelehnt").Objekt();
+        json.Paar("text", kurz).Paar("tipp", s.schrittHinweis.abgelehntText);
+        Rechteck(json, "feld",
+            zeichnung::Bogenbeischrift(bild, abgelehnt, Textbreite(kurz) + Polster, beischriften));
+        json.Ende();
+    }
+
+    json.Schluessel("knoten").Feld();
+    for (const zeichnung::KnotenBild &k : bild.knoten) {
+        const auto stelle = static_cast<std::size_t>(k.nummer - 1);
+        const bool hinweis = stelle < s.hinweise.size() && s.hinweise[stelle].markiert;
+        const bool markiert = s.anzeige.KnotenMarkiert(k.nummer) || hinweis;
+        const bool falschHier = falsch && (falsch->von == k.nummer || falsch->nach == k.nummer);
+        json.Objekt();
+        json.Paar("nummer", k.nummer).Paar("name", k.nameText).Paar("x", k.mitte.x).Paar("y", k.mitte.y);
+        json.Paar("r", k.radius);
+        json.Paar("rand", falschHier ? "falsch" : !markiert ? "linie" : s.antwort ? "antwort" : "markiert");
+        json.Paar("markiert", markiert)
+            .Paar("aktuell", k.nummer == s.aktuell)
+            .Paar("sackgasse", k.nummer == sackgasse);
+        if (stelle < beischriften.size() && beischriften[stelle].breite > 0) {
+            const bool hinweisText = stelle < s.hinweise.size() && !s.hinweise[stelle].text.empty();
+            json.Paar("beischrift", textBei(stelle))
+                .Paar("beischriftArt", hinweisText ? "hinweis" : "sackgasse");
+            Rechteck(json, "beischriftFeld", beischriften[stelle]);
+        }
+        json.Ende();
+    }
+    json.Ende();
+    json.Ende();
+}
+
+} // namespace
+
+Sitzung::Sitzung()
+{
+    BaueBild();
+}
+
+std::string Sitzung::Knopftipp(const std::string &objektname) const
+{
+    Json json;
+    json.Objekt().Paar("tipp", befehle::Knopftipp(objektname)).Ende();
+    return json.Ergebnis();
+}
+
+std::string Sitzung::Oberflaeche() const
+{
+    Json json;
+    json.Objekt();
+    json.Schluessel("menues").Feld();
+    for (const befehle::Menueleistenmenue &m : befehle::Menueleiste()) {
+        json.Objekt().Paar("name", m.objektname).Paar("titel", m.titel);
+        json.Schluessel("punkte").Feld();
+        for (const befehle::Menuepunkt &p : m.punkte) {
+            json.Objekt().Paar("name", p.objektname).Paar("titel", p.titel);
+            if (p.befehl)
+                json.Paar("befehl", p.befehl->cliName);
+            json.Ende();
+        }
+        json.Ende().Ende();
+    }
+    json.Ende();
+    json.Schluessel("befehle").Feld();
+    for (const befehle::Befehl &b : befehle::Befehle()) {
+        json.Objekt().Paar("name", b.cliName).Paar("titel", b.titel).Paar("objektname", b.objektname);
+        json.Paar("gitter", b.ergebnis == befehle::Ergebnisart::Gitter).Paar("mitStart", b.mitStart);
+        json.Paar("gitterZuerstLeeren", b.gitterZuerstLeeren);
+        json.Paar("pruefbar", befehle::IstPruefbar(b.art));
+        json.Paar("jedeReihenfolge", befehle::KenntJedeReihenfolge(b.art));
+        json.Ende();
+    }
+    json.Ende();
+    json.Schluessel("eigenschaften").Feld();
+    for (const befehle::Eigenschaftsname &e : befehle::Eigenschaften())
+        json.Objekt().Paar("name", e.cliName).Paar("titel", e.titel).Ende();
+    json.Ende();
+    const TAufgabenwunsch vorgabe;
+    json.Schluessel("aufgabe").Objekt();
+    json.Paar("knoten", vorgabe.Knoten)
+        .Paar("kantenVon", vorgabe.KantenVon)
+        .Paar("kantenBis", vorgabe.KantenBis);
+    json.Paar("gewichtVon", static_cast<int>(vorgabe.GewichtVon))
+        .Paar("gewichtBis", static_cast<int>(vorgabe.GewichtBis));
+    json.Paar("maxKnoten", static_cast<int>(MaxKnoten)).Paar("maxKanten", static_cast<int>(MaxKanten));
+    json.Paar("minGewicht", static_cast<int>(MinGewicht)).Paar("maxGewicht", static_cast<int>(MaxGewicht));
+    json.Paar("seed", std::to_string(befehle::NeuerSeed()));
+    json.Ende();
+    json.Schluessel("anfang").Objekt();
+    SchreibeListen(json, befehle::Anfangslisten());
+    json.Ende();
+    json.Ende();
+    return json.Ergebnis();
+}
+
+void Sitzung::LoescheLauf()
+{
+    m_lauf = befehle::Befehlslauf();
+    m_mitLauf = false;
+    m_antwort = false;
+    m_falscherEintrag = 0;
+    m_eintraege.clear();
+    m_anzeige.Loesche();
+    m_hinweise.clear();
+    m_schrittHinweis = {};
+    m_schritt = 0;
+    m_aktuell = 0;
+}
+
+void Sitzung::BaueBild()
+{
+    m_bild = zeichnung::BaueBild(
+        m_graph, std::max(m_breite, MindestBreite), std::max(m_hoehe, MindestHoehe), m_plaetze);
+    // Every node keeps the place it got, so that an edit that keeps its name does not move it.
+    for (const zeichnung::KnotenBild &k : m_bild.knoten)
+        m_plaetze[zeichnung::SchluesselVon(m_graph, k.nummer)] = k.mitte;
+    m_anzeige.Passe(m_bild);
+}
+
+void Sitzung::ZeigeSchritt(int schritt)
+{
+    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    m_schritt = std::clamp(schritt, 0, anzahl);
+    std::vector<zeichnung::Eintragsmarke> sichtbar;
+    const TAblaufSchritt *gezeigt
+        = m_schritt > 0 ? &m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
+    if (const auto pfad = gezeigt ? befehle::SuchpfadVon(m_graph, *gezeigt) : std::nullopt) {
+        // A circuit search shows the path it stands on.
+        sichtbar = zeichnung::Markiere(m_bild, pfad->weg, {}, pfad->angaben);
+    } else {
+        for (int eintrag : befehle::GefundeneEintraege(m_lauf, m_schritt))
+            sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
+    }
+    m_anzeige.Setze(m_bild, std::move(sichtbar));
+    m_aktuell = gezeigt ? befehle::AktuellerKnoten(*gezeigt) : 0;
+    m_hinweise = befehle::Knotenhinweise(m_lauf, m_graph.KnotenAnzahl, m_schritt);
+    m_schrittHinweis = befehle::Schritthinweise(m_graph, m_lauf, m_schritt);
+}
+
+void Sitzung::SchreibeSzene(Json &json) const
+{
+    SchreibeBild(json,
+        { m_graph, m_bild, m_anzeige, m_antwort, m_falscherEintrag, m_aktuell, m_hinweise,
+            m_schrittHinweis });
+    json.Paar("meldung", m_meldung);
+    json.Paar("kopf", befehle::Bildkopf(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt));
+    // The panel "Ablauf" as the core describes it, and where the stepping stands.
+    const befehle::Ablauftafel tafel = befehle::Tafel(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt);
+    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    const bool mitAblauf
+        = m_mitLauf && !m_antwort && m_lauf.befehl && m_lauf.befehl->ergebnis == befehle::Ergebnisart::Text;
+    json.Schluessel("ablauf").Objekt();
+    json.Paar("ueberschrift", tafel.ueberschrift).Paar("zeile", tafel.schrittzeile);
+    json.Paar("ablaufzeile", tafel.ablaufzeile).Paar("kopierbar", tafel.kopierbar);
+    json.Paar("stand", mitAblauf ? befehle::Schrittstand(m_schritt, anzahl) : std::string());
+    json.Paar("schritt", m_schritt).Paar("schritte", mitAblauf ? anzahl : 0);
+    json.Schluessel("reihen").Feld();
+    for (const auto &[art, reihe] : { std::pair { "behaelter", &tafel.behaelter },
+             std::pair { "mitte", &tafel.mitte }, std::pair { "unten", &tafel.unten } }) {
+        if (!*reihe)
+            continue;
+        json.Objekt().Paar("art", art).Paar("titel", (*reihe)->titel).Paar("leer", (*reihe)->leer);
+        json.Schluessel("kaesten").Feld();
+        for (const befehle::Tafelkasten &k : (*reihe)->kaesten)
+            json.Objekt().Paar("text", k.text).Paar("aktuell", k.aktuell).Paar("hinweis", k.hinweis).Ende();
+        json.Ende().Ende();
+    }
+    json.Ende();
+    if (tafel.werte)
+        json.Paar("werte", *tafel.werte);
+    if (tafel.tabelle) {
+        json.Schluessel("tabelle").Objekt();
+        json.Paar("knoten", tafel.tabelle->knoten).Paar("markiert", tafel.tabelle->markiert);
+        json.Schluessel("zeilen").Wert(
+            std::vector<std::string>(befehle::DijkstraSpalten.begin(), befehle::DijkstraSpalten.end()));
+        json.Schluessel("spalten").Feld();
+        for (const auto &spalte : tafel.tabelle->spalten)
+            json.Wert(std::vector<std::string>(spalte.begin(), spalte.end()));
+        json.Ende();
+        json.Ende();
+    }
+    json.Ende();
+}
+
+std::string Sitzung::Szene() const
+{
+    Json json;
+    json.Objekt();
+    SchreibeSzene(json);
+    json.Ende();
+    return json.Ergebnis();
+}
+
+std::string Sitzung::Lauf(
+    const std::string &befehl, const std::string &knoten, const std::string &kanten, const std::string &start)
+{
+    return Sicher([&] {
+        const befehle::Befehl &zeile = Zeile(befehl);
+        const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
+        befehle::Befehlslauf lauf = befehle::FuehreAus(zeile, *graph, start);
+        // The command built its graph from the lists as they stand: it is the graph to draw.
+        m_graph = *graph;
+        m_meldung.clear();
+        LoescheLauf();
+        BaueBild();
+        m_lauf = std::move(lauf);
+        m_mitLauf = true;
+        const befehle::Spurlesung *lesung = zeile.lesung;
+        if (lesung)
+            m_eintraege = zeichnung::Markiere(m_bild, m_lauf.weg, lesung->lesart, m_lauf.angaben);
+        ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
+
+        Json json;
+        json.Objekt();
+        if (zeile.ergebnis == befehle::Ergebnisart::Gitter) {
+            json.Schluessel("gitter").Feld();
+            for (int z = 0; z < m_lauf.gitter.Zeilen(); ++z) {
+                json.Feld();
+                for (int sp = 0; sp < befehle::Gitter::Spalten; ++sp)
+                    json.Text(m_lauf.gitter.Zelle(sp, z));
+                json.Ende();
+            }
+            json.Ende();
+        } else {
+            json.Paar("text", m_lauf.text);
+        }
+        json.Paar("zeilen", befehle::AblaufText(m_graph, m_lauf.schritte));
+        SchreibeSzene(json);
+        json.Ende();
+        return json.Ergebnis();
+    });
+}
+
+std::string Sitzung::Zeichne(
+    const std::string &knoten, const std::string &kanten, double breite, double hoehe)
+{
+    if ((breite != m_breite || hoehe != m_hoehe) && m_unberuehrt)
+        m_plaetze.clear();
+    m_breite = breite;
+    m_hoehe = hoehe;
+    try {
+        const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
+        const bool anders = graph->AlsText() != m_graph.AlsText();
+        m_graph = *graph;
+        m_meldung.clear();
+        if (anders)
+            LoescheLauf();
+    } catch (const Fehler &fehler) {
+        m_meldung = befehle::Fehlertext(fehler);
+    }
+    BaueBild();
+    return Szene();
+}
+
+std::string Sitzung::Schritt(int schritt)
+{
+    if (m_mitLauf && !m_antwort)
+        ZeigeSchritt(schritt);
+    return Szene();
+}
+
+std::string Sitzung::Verschiebe(int knoten, double x, double y)
+{
+    if (knoten >= 1 && knoten <= m_graph.KnotenAnzahl) {
+        m_plaetze[zeichnung::SchluesselVon(m_graph, knoten)] = { x, y };
+        m_unberuehrt = false;
+        BaueBild();
+    }
+    return Szene();
+}
+
+std::string Sitzung::NeuAnordnen()
+{
+    m_plaetze.clear();
+    m_unberuehrt = true;
+    BaueBild();
+    return Szene();
+}
+
+std::string Sitzung::Treffer(double x, double y) const
+{
+    int knoten = 0;
+    for (const zeichnung::KnotenBild &k : m_bild.knoten)
+        if (std::hypot(k.mitte.x - x, k.mitte.y - y) <= k.radius)
+            knoten = k.nummer;
+    int kante = 0;
+    if (knoten == 0) {
+        // The weight boxes first, then the line nearest within a few pixels.
+        for (const zeichnung::BogenBild &b : m_bild.boegen) {
+            const zeichnung::Rechteck &r = b.gewichtFeld;
+            if (x >= r.links && x <= r.rechts() && y >= r.oben && y <= r.unten())
+                kante = b.kante;
+        }
+        if (kante == 0) {
+            const int bogen = zeichnung::BogenBei(m_bild, { x, y }, 6);
+            if (bogen >= 0)
+                kante = m_bild.boegen[static_cast<std::size_t>(bogen)].kante;
+        }
+    }
+    Json json;
+    json.Objekt().Paar("knoten", knoten).Paar("kante", kante).Ende();
+    return json.Ergebnis();
+}
+
+std::string Sitzung::Bearbeite(const std::string &art, const std::string &knoten, const std::string &kanten,
+    int a, int b, const std::string &text, double x, double y)
+{
+    return Sicher([&] {
+        const befehle::Editierpuffer vorher = Puffer(knoten, kanten);
+        befehle::Editierpuffer neu;
+        if (art == "knoten-hier") {
+            neu = befehle::KnotenEinfuegen(vorher);
+            // The new node stands where it was asked for.
+            const auto graph = befehle::GraphAusMemos(neu);
+            m_plaetze[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { x, y };
+            m_unberuehrt = false;
+        } else if (art == "umbenennen") {
+            neu = befehle::KnotenUmbenennen(vorher, a, text);
+            // The node keeps its place under its new name.
+            const auto alt = befehle::GraphAusMemos(vorher);
+            const auto graph = befehle::GraphAusMemos(neu);
+            const auto platz = m_plaetze.find(zeichnung::SchluesselVon(*alt, a));
+            if (platz != m_plaetze.end())
+                m_plaetze[zeichnung::SchluesselVon(*graph, a)] = platz->second;
+        } else if (art == "knoten-loeschen") {
+            neu = befehle::KnotenLoeschen(vorher, a);
+        } else if (art == "kante") {
+            neu = befehle::KanteEinfuegen(vorher, a, b, text);
+        } else if (art == "kante-pruefen") {
+            // The limit is told before the weight is asked for.
+            befehle::KanteEinfuegen(vorher, a, b, "1");
+            neu = vorher;
+        } else if (art == "gewicht") {
+            neu = befehle::GewichtSetzen(vorher, a, text);
+        } else if (art == "kante-loeschen") {
+            neu = befehle::KanteLoeschen(vorher, a);
+        } else {
+            throw EingabeFehler("Unbekannte Bearbeitung: " + art);
+        }
+        Json json;
+        json.Objekt();
+        SchreibeListen(json, neu);
+        json.Ende();
+        return json.Ergebnis();
+    });
+}
+
+std::string Sitzung::Pruefe(const std::string &befehl, const std::string &knoten, const std::string &kanten,
+    const std::string &antwort, bool jedeReihenfolge, const std::string &start)
+{
+    return Sicher([&] {
+        const befehle::Befehl &zeile = Zeile(befehl);
+        const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
+        const befehle::Urteil urteil
+            = befehle::PruefeAntwort(zeile.art, *graph, antwort, jedeReihenfolge, start);
+        m_graph = *graph;
+        m_meldung.clear();
+        LoescheLauf();
+        BaueBild();
+
+        // The entries of two names are marked as the command's own sequence would be, helped by
+        // what the check found about them; a distance marks its node. Each keeps its number.
+        std::vector<zeichnung::Eintragsmarke> marken;
+        TKantenfolge weg;
+        std::vector<zeichnung::Angabe> angaben;
+        std::vector<int> nummern;
+        for (std::size_t i = 0; i < urteil.Eintraege.size(); ++i) {
+            const befehle::GepruefterEintrag &e = urteil.Eintraege[i];
+            const int nummer = static_cast<int>(i) + 1;
+            if (e.Eintrag.Art == befehle::Antworteintrag::Form::Distanz) {
+                int k = e.VonKnoten;
+                for (int n = 1; k == 0 && n <= m_graph.KnotenAnzahl; ++n)
+                    if (m_graph.Knoten[n] == e.Eintrag.Von)
+                        k = n;
+                marken.push_back({ nummer, -1, k, k, true });
+            } else if (e.Eintrag.Art == befehle::Antworteintrag::Form::Kante && weg.Anzahl < MaxKanten) {
+                TKante &kante = weg.Kanten[++weg.Anzahl];
+                kante.Von = e.Eintrag.Von;
+                kante.Nach = e.Eintrag.Nach;
+                angaben.push_back({ e.Kante, e.VonKnoten, e.NachKnoten });
+                nummern.push_back(nummer);
+            }
+        }
+        if (const befehle::Spurlesung *lesung = zeile.lesung) {
+            std::vector<zeichnung::Eintragsmarke> kantenmarken
+                = zeichnung::Markiere(m_bild, weg, lesung->lesart, angaben);
+            for (std::size_t k = 0; k < kantenmarken.size(); ++k)
+                kantenmarken[k].nummer = nummern[k];
+            marken.insert(marken.end(), kantenmarken.begin(), kantenmarken.end());
+        }
+        std::sort(
+            marken.begin(), marken.end(), [](const auto &x, const auto &y) { return x.nummer < y.nummer; });
+        m_anzeige.Setze(m_bild, std::move(marken));
+        m_antwort = true;
+        m_falscherEintrag = urteil.ErsterFehler;
+
+        Json json;
+        json.Objekt();
+        json.Paar("richtig", urteil.Richtig)
+            .Paar("urteil", urteil.Text)
+            .Paar("ersterFehler", urteil.ErsterFehler);
+        SchreibeSzene(json);
+        json.Ende();
+        return json.Ergebnis();
+    });
+}
+
+std::string Sitzung::MitKante(const std::string &befehl, const std::string &knoten, const std::string &kanten,
+    const std::string &antwort, int kante, const std::string &start)
+{
+    return Sicher([&] {
+        const befehle::Befehl &zeile = Zeile(befehl);
+        const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
+        std::string text = antwort;
+        if (kante >= 1 && kante <= graph->KantenAnzahl)
+            text = befehle::MitKante(
+                zeile.art, *graph, antwort, graph->Kanten[kante].Von, graph->Kanten[kante].Nach, start);
+        Json json;
+        json.Objekt().Paar("antwort", text).Ende();
+        return json.Ergebnis();
+    });
+}
+
+std::string Sitzung::Standardkanten(int knoten, bool schleifen, bool parallel) const
+{
+    TAufgabenwunsch w;
+    w.Knoten = knoten;
+    w.Schleifen = schleifen;
+    w.Parallel = parallel;
+    SetzeStandardKanten(w);
+    Json json;
+    json.Objekt().Paar("kantenVon", w.KantenVon).Paar("kantenBis", w.KantenBis).Ende();
+    return json.Ergebnis();
+}
+
+std::string Sitzung::Aufgabe(int knoten, int kantenVon, int kantenBis, int gewichtVon, int gewichtBis,
+    int art, bool schleifen, bool parallel, bool eindeutig, const std::string &seed)
+{
+    return Sicher([&] {
+        TAufgabenwunsch w;
+        w.Knoten = knoten;
+        w.KantenVon = kantenVon;
+        w.KantenBis = kantenBis;
+        w.GewichtVon = gewichtVon;
+        w.GewichtBis = gewichtBis;
+        const auto &eigenschaften = befehle::Eigenschaften();
+        w.Art = eigenschaften[static_cast<std::size_t>(
+                                  std::clamp(art, 0, static_cast<int>(eigenschaften.size()) - 1))]
+                    .art;
+        w.Schleifen = schleifen;
+        w.Parallel = parallel;
+        w.Eindeutig = eindeutig;
+        const std::uint64_t s = befehle::LiesSeed(seed);
+        const std::string text = befehle::Aufgabentext(w, s);
+        Json json;
+        json.Objekt();
+        json.Paar("datei", Latin1NachUtf8(text));
+        SchreibeListen(json, befehle::Aufgabenpuffer(w, s));
+        json.Ende();
+        // As "Öffnen..." does: a new graph gets a fresh placement.
+        m_plaetze.clear();
+        m_unberuehrt = true;
+        return json.Ergebnis();
+    });
+}
+
+std::string Sitzung::Arbeitsblatt(
+    const std::string &befehl, const std::string &knoten, const std::string &kanten, const std::string &start)
+{
+    return Sicher([&] {
+        const befehle::Befehl &zeile = Zeile(befehl);
+        const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
+        const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(zeile, *graph, start);
+        const zeichnung::Bild bild = zeichnung::BaueBild(*graph, befehle::Dateibreite, befehle::Dateihoehe);
+        Json json;
+        json.Objekt();
+        json.Paar("aufgabe", blatt.aufgabe).Paar("kanten", blatt.kanten);
+        json.Paar("loesung", befehle::Loesungstitel).Paar("ergebnis", blatt.ergebnis);
+        json.Paar("gesamtgewicht", blatt.gesamtgewicht).Paar("zustaende", blatt.zustaende);
+        json.Schluessel("tabelle").Feld();
+        for (const auto &reihe : blatt.tabelle)
+            json.Wert(reihe);
+        json.Ende();
+        if (blatt.gitter) {
+            json.Schluessel("gitter").Feld();
+            for (int z = 0; z < blatt.gitter->Zeilen(); ++z) {
+                json.Feld();
+                for (int sp = 0; sp < befehle::Gitter::Spalten; ++sp)
+                    json.Text(blatt.gitter->Zelle(sp, z));
+                json.Ende();
+            }
+            json.Ende();
+        }
+        const std::vector<befehle::Knotenhinweis> keine;
+        const befehle::Schritthinweis nichts;
+        const zeichnung::Markenanzeige ohne;
+        json.Schluessel("seite1").Objekt();
+        SchreibeBild(json, { *graph, bild, ohne, false, 0, 0, keine, nichts });
+        json.Ende();
+        zeichnung::Markenanzeige marken;
+        if (zeile.lesung)
+            marken.Setze(
+                bild, zeichnung::Markiere(bild, blatt.lauf.weg, zeile.lesung->lesart, blatt.lauf.angaben));
+        const auto hinweise = befehle::Knotenhinweise(
+            blatt.lauf, graph->KnotenAnzahl, static_cast<int>(blatt.lauf.schritte.size()));
+        json.Schluessel("seite2").Objekt();
+        SchreibeBild(json, { *graph, bild, marken, false, 0, 0, hinweise, nichts });
+        json.Ende();
+        json.Ende();
+        return json.Ergebnis();
+    });
+}
+
+std::string Sitzung::Export(const std::string &format) const
+{
+    return Sicher([&] {
+        const auto f = befehle::ZeichenformatMitName(format);
+        if (!f)
+            throw EingabeFehler("Unbekanntes Format: " + format);
+        Json json;
+        json.Objekt()
+            .Paar("text", befehle::Zeichnungstext(*f, m_bild, zeichnung::Marken(m_bild, m_anzeige)))
+            .Ende();
+        return json.Ergebnis();
+    });
+}
+
+std::string Sitzung::Oeffne(const std::string &bytes)
+{
+    return Sicher([&] {
+        TGraph graph;
+        graph.LadeAusText(bytes);
+        m_plaetze.clear();
+        m_unberuehrt = true;
+        Json json;
+        json.Objekt();
+        SchreibeListen(json, befehle::GraphInMemos(graph));
+        json.Ende();
+        return json.Ergebnis();
+    });
+}
+
+std::string Sitzung::Speichere(const std::string &knoten, const std::string &kanten, std::string &bytes) const
+{
+    bytes.clear();
+    return Sicher([&] {
+        bytes = befehle::GraphAusMemos(Puffer(knoten, kanten))->AlsText();
+        Json json;
+        json.Objekt().Paar("laenge", static_cast<std::int64_t>(bytes.size())).Ende();
+        return json.Ergebnis();
+    });
+}
+
+} // namespace web
