@@ -2,6 +2,7 @@
 #include "datei/Zeichensatz.h"
 
 #include "graph/Umwandlung.h"
+#include "zeichnung/Frischplatz.h"
 #include "zeichnung/Geometrie.h"
 #include "zeichnung/Knotenplatz.h"
 #include "zeichnung/Linienraster.h"
@@ -134,6 +135,9 @@ private:
     Entwurf Entwirf(const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze) const;
     double Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const;
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
+    /// +1 or -1: the side of the line between the nodes of group g, whose middle is `mitte`, to which
+    /// a curve bent by `versatz` keeps farther from the other nodes and lines.
+    double Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwurf &entwurf) const;
     void LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const;
     void Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const;
     Dreieck Pfeil(const Kurve &kurve, bool amEnde) const;
@@ -261,15 +265,41 @@ void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) con
     const double schritt = Schrittweite(normale, breite, wachstum, gesaettigt);
     entwurf.gesaettigt[g] = gesaettigt || gruppe.boegen.size() == 1;
     // The first line straight, the next ones bent to either side in turn: 0, +1, -1, +2, -2, ...
-    // steps. A line added to the list leaves every earlier line on its side, in its rank.
+    // steps, the first bent one to the side with more room. A line added to the list leaves every
+    // earlier line in its rank.
+    const double seite = gruppe.boegen.size() < 2 ? 1 : Freiere(g, mitte, schritt * normale, entwurf);
     for (std::size_t a = 0; a < gruppe.boegen.size(); ++a) {
         const auto b = static_cast<std::size_t>(gruppe.boegen[a]);
         const auto stufe = static_cast<double>((a + 1) / 2);
-        const double versatz = (a % 2 == 1 ? stufe : -stufe) * schritt;
+        const double versatz = (a % 2 == 1 ? stufe : -stufe) * schritt * seite;
         // The middle of a quadratic curve lies halfway between the line's middle and the control point.
         entwurf.kurven[b] = Quadratisch(p, mitte + (2 * versatz) * normale, q);
         entwurf.formen[b] = versatz == 0 ? Form::Gerade : Form::Bogen;
     }
+}
+
+double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwurf &entwurf) const
+{
+    const Gruppe &gruppe = m_gruppen[g];
+    // How close the middle of the curve bent by `v` comes to a node or a line of another pair.
+    auto frei = [&](Punkt v) {
+        const Punkt m = mitte + v;
+        double naechste = std::numeric_limits<double>::infinity();
+        for (std::size_t k = 0; k < entwurf.knoten.size(); ++k)
+            if (static_cast<int>(k) + 1 != gruppe.i && static_cast<int>(k) + 1 != gruppe.j)
+                naechste = std::min(naechste, Laenge(entwurf.knoten[k] - m) - m_masse.knotenRadius);
+        for (const Gruppe &andere : m_gruppen) {
+            if (andere.i == andere.j || (andere.i == gruppe.i && andere.j == gruppe.j))
+                continue;
+            const Punkt a = entwurf.knoten[static_cast<std::size_t>(andere.i - 1)];
+            const Punkt d = entwurf.knoten[static_cast<std::size_t>(andere.j - 1)] - a;
+            const double l2 = Skalar(d, d);
+            const double t = l2 > 0 ? std::clamp(Skalar(m - a, d) / l2, 0.0, 1.0) : 0.0;
+            naechste = std::min(naechste, Laenge(m - (a + t * d)));
+        }
+        return naechste;
+    };
+    return frei(-1.0 * versatz) > frei(versatz) + 1e-9 ? -1 : 1;
 }
 
 void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const
@@ -480,13 +510,16 @@ Bild Anordnung::Baue()
 
     SammleBoegen(bild);
     std::vector<Knotenpaar> paare;
+    std::vector<int> linien;
     for (const Gruppe &g : m_gruppen)
-        if (g.i != g.j)
+        if (g.i != g.j) {
             paare.emplace_back(g.i, g.j);
+            linien.push_back(static_cast<int>(g.boegen.size()));
+        }
     bool alleFest = true;
     for (int i = 1; i <= n; ++i)
         alleFest = alleFest && m_fest.contains(SchluesselVon(m_graph, i));
-    m_einheit = alleFest ? Kreisplaetze(n) : Einheitsplaetze(n, paare);
+    m_einheit = alleFest ? Kreisplaetze(n) : FrischePlaetze(n, paare, linien);
     m_linienMeiden = static_cast<int>(bild.boegen.size()) <= std::max(3, 3 * n - 6);
     if (!bild.nichtGezeichnet.empty()) {
         bild.nichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.nichtGezeichnet, "; ");

@@ -20,14 +20,16 @@ Linienraster LinienVon(const Bild &bild)
     return Linienraster(kurven);
 }
 
-/// How much a text box at `feld` meets: a line, a weight label, a node mark, an earlier box.
+/// How much a text box at `feld` meets: a line, a weight label or the box of a step number, a node
+/// mark, an earlier box.
 int Treffer(const Bild &bild, const Linienraster &linien, const Rechteck &feld,
     const std::vector<Rechteck> &fruehere, std::size_t anzahlFruehere)
 {
     const Masse &masse = bild.masse;
     int treffer = linien.Frei(feld, -1) ? 0 : 2;
     for (const BogenBild &b : bild.boegen)
-        treffer += (Ueberlappen(feld, b.gewichtFeld, masse.abstand) ? 2 : 0);
+        treffer += (Ueberlappen(feld, b.gewichtFeld, masse.abstand) ? 2 : 0)
+            + (b.schrittFeld.breite > 0 && Ueberlappen(feld, b.schrittFeld, masse.abstand) ? 2 : 0);
     for (const KnotenBild &anderer : bild.knoten)
         treffer += TrifftKreis(feld, anderer.mitte, anderer.radius + masse.abstand) ? 3 : 0;
     for (std::size_t f = 0; f < anzahlFruehere; ++f)

@@ -13,7 +13,8 @@ namespace zeichnung {
 /// Per node k of `bild` (at index k - 1) the box of a text `breiten[k - 1]` pixels wide and one
 /// label line high, touching the node's mark from outside; a box of width 0 where the width is 0
 /// or missing. Of twelve places around the node the first that meets nothing is taken, else the
-/// one that meets the fewest lines, labels, node marks and earlier boxes.
+/// one that meets the fewest lines, labels (weights and the boxes of step numbers), node marks and
+/// earlier boxes.
 std::vector<Rechteck> Beischriften(const Bild &bild, const std::vector<double> &breiten);
 
 /// The box of a text `breite` pixels wide and one label line high beside the weight of arc

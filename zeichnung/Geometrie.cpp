@@ -5,26 +5,6 @@
 
 namespace zeichnung {
 
-Punkt operator+(Punkt a, Punkt b)
-{
-    return { a.x + b.x, a.y + b.y };
-}
-Punkt operator-(Punkt a, Punkt b)
-{
-    return { a.x - b.x, a.y - b.y };
-}
-Punkt operator*(double s, Punkt a)
-{
-    return { s * a.x, s * a.y };
-}
-double Skalar(Punkt a, Punkt b)
-{
-    return a.x * b.x + a.y * b.y;
-}
-double Laenge(Punkt a)
-{
-    return std::sqrt(a.x * a.x + a.y * a.y);
-}
 /// `a` scaled to length 1, or `ersatz` when `a` has no direction.
 Punkt Einheit(Punkt a, Punkt ersatz)
 {

@@ -3,6 +3,7 @@
 // Plane geometry for the drawing: points as vectors, axis-parallel boxes and cubic Bézier curves.
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace zeichnung {
@@ -31,11 +32,27 @@ struct Rechteck
 /// A cubic Bézier curve: start, two control points, end.
 using Kurve = std::array<Punkt, 4>;
 
-Punkt operator+(Punkt a, Punkt b);
-Punkt operator-(Punkt a, Punkt b);
-Punkt operator*(double s, Punkt a);
-double Skalar(Punkt a, Punkt b);
-double Laenge(Punkt a);
+// Inline: the placement runs these millions of times.
+inline Punkt operator+(Punkt a, Punkt b)
+{
+    return { a.x + b.x, a.y + b.y };
+}
+inline Punkt operator-(Punkt a, Punkt b)
+{
+    return { a.x - b.x, a.y - b.y };
+}
+inline Punkt operator*(double s, Punkt a)
+{
+    return { s * a.x, s * a.y };
+}
+inline double Skalar(Punkt a, Punkt b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+inline double Laenge(Punkt a)
+{
+    return std::sqrt(a.x * a.x + a.y * a.y);
+}
 /// `a` scaled to length 1, or `ersatz` when `a` has no direction.
 Punkt Einheit(Punkt a, Punkt ersatz);
 /// `a` turned by a right angle.

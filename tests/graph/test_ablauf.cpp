@@ -6,6 +6,8 @@
 #include "graph/GraphBau.h"
 #include "graph/U_Graph.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,55 +56,31 @@ public:
 
     TGraph Naechster()
     {
-        TGraph g;
-        const int n = Zahl(0, MaxKnoten);
-        const std::string namen = Zahl(0, 5) == 0 ? "AABCDEFGHI" : "ABCDEFGHIJ";
-        for (int i = 0; i < n; ++i)
-            g.Knoten[++g.KnotenAnzahl] = namen[static_cast<std::size_t>(i)];
-        std::string enden = namen.substr(0, static_cast<std::size_t>(std::max(n, 1)));
-        if (Zahl(0, 4) == 0)
-            enden += 'X'; // an end outside the node list
+        const std::string namen = m_zufall.Je(6) ? "AABCDEFGHI" : "ABCDEFGHIJ";
+        TGraph g = m_zufall.Knotenliste(namen, m_zufall.Zahl(0, MaxKnoten), Zufallsgraph::Namen::DerReihe);
+        std::string enden = namen.substr(0, static_cast<std::size_t>(std::max(g.KnotenAnzahl, 1)));
+        if (m_zufall.Je(5))
+            enden += Zufallsgraph::Fremd; // an end outside the node list
 
         const int art = m_runde++ % 3;
-        const int m = Zahl(0, art == 0 ? MaxKanten : 20);
-        if (art == 2 && m > 0) {
-            std::vector<char> zug;
-            for (int i = 0; i < m; ++i)
-                zug.push_back(Ende(enden));
-            for (std::size_t i = 0; i < zug.size(); ++i)
-                g.Kanten[++g.KantenAnzahl] = TKante { zug[i], zug[(i + 1) % zug.size()], Gewicht() };
-        } else {
-            for (int i = 0; i < m; ++i)
-                g.Kanten[++g.KantenAnzahl] = TKante { Ende(enden), Ende(enden), Gewicht() };
-        }
+        const int m = m_zufall.Zahl(0, art == 0 ? MaxKanten : 20);
+        const std::vector<Zufallsgraph::Linie> linien
+            = art == 2 && m > 0 ? m_zufall.Zug(enden, m, true) : [&] {
+                  std::vector<Zufallsgraph::Linie> einzeln;
+                  for (int i = 0; i < m; ++i)
+                      einzeln.emplace_back(m_zufall.Name(enden), m_zufall.Name(enden));
+                  return einzeln;
+              }();
+        for (const auto &[von, nach] : linien)
+            Zufallsgraph::Dazu(g, von, nach,
+                m_zufall.Gewicht(1, 20, { 0, -m_zufall.Zahl(1, 9), Unendlich, Unendlich - 1 }, 13));
         return g;
     }
 
-    int Zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(m_zufall); }
+    int Zahl(int von, int bis) { return m_zufall.Zahl(von, bis); }
 
 private:
-    char Ende(const std::string &enden)
-    {
-        return enden[static_cast<std::size_t>(Zahl(0, static_cast<int>(enden.size()) - 1))];
-    }
-
-    std::int32_t Gewicht()
-    {
-        switch (Zahl(0, 12)) {
-        case 0:
-            return 0;
-        case 1:
-            return -Zahl(1, 9);
-        case 2:
-            return Unendlich;
-        case 3:
-            return Unendlich - 1;
-        default:
-            return Zahl(1, 20);
-        }
-    }
-
-    std::mt19937 m_zufall;
+    Zufallsgraph m_zufall;
     int m_runde = 0;
 };
 

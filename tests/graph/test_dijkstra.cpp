@@ -1,6 +1,8 @@
 #include "GraphBau.h"
 #include "graph/Fehler.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -128,23 +130,19 @@ TEST(Dijkstra, StartAusserhalbDerKnotenliste)
 // gets an entry.
 TEST(Dijkstra, KuerzesteWegeAufZufallsgraphen)
 {
-    std::mt19937 zufall(1234);
+    Zufallsgraph zufall(1234);
     const std::string namen = "ABCDEFGHIJ";
     for (int runde = 0; runde < 1500; ++runde) {
-        auto wahl
-            = [&zufall](int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall); };
-        const int n = 1 + wahl(MaxKnoten);
-        TGraph g;
-        for (int i = 0; i < n; ++i)
-            g.Knoten[++g.KnotenAnzahl] = namen[static_cast<std::size_t>(i)];
-        const int m = wahl(3 * n);
+        const int n = zufall.Zahl(1, MaxKnoten);
+        TGraph g = zufall.Knotenliste(namen, n, Zufallsgraph::Namen::DerReihe);
+        const int m = zufall.Zahl(0, 3 * n - 1);
         for (int k = 0; k < m; ++k) {
-            const int gross[] = { Unendlich, 2147483647, Unendlich - 1 };
-            const std::int32_t gewicht = wahl(15) == 0 ? gross[wahl(3)] : wahl(runde % 2 == 0 ? 4 : 100);
-            g.Kanten[++g.KantenAnzahl] = TKante { namen[static_cast<std::size_t>(wahl(n))],
-                namen[static_cast<std::size_t>(wahl(n))], gewicht };
+            const std::int32_t gewicht
+                = zufall.Gewicht(0, runde % 2 == 0 ? 3 : 99, { Unendlich, 2147483647, Unendlich - 1 }, 15);
+            const char von = zufall.Ende(g, 0);
+            Zufallsgraph::Dazu(g, von, zufall.Ende(g, 0), gewicht);
         }
-        const int start = 1 + wahl(n);
+        const int start = zufall.Zahl(1, n);
         SCOPED_TRACE(testing::Message() << "Runde " << runde << ", Start " << start);
 
         const std::vector<std::int64_t> distanz = KuerzesteDistanzen(g, start);

@@ -1,5 +1,7 @@
 #include "GraphBau.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -133,40 +135,24 @@ testing::AssertionResult IstEulerkreis(const TGraph &g, const TKantenfolge &weg)
 
 /// The edges of a random closed walk over `namen` (loops and parallel edges arise by chance), in
 /// shuffled order and direction, with a node list of one of three kinds.
-TGraph ZufallsEulergraph(std::mt19937 &zufall, const std::string &namen)
+TGraph ZufallsEulergraph(Zufallsgraph &zufall, const std::string &namen)
 {
-    auto wahl = [&zufall](int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall); };
-    const int laenge = 1 + wahl(MaxKanten);
-    std::vector<char> zug;
-    for (int i = 0; i < laenge; ++i)
-        zug.push_back(namen[static_cast<std::size_t>(wahl(static_cast<int>(namen.size())))]);
-    std::vector<std::pair<char, char>> kanten;
-    for (std::size_t i = 0; i < zug.size(); ++i) {
-        std::pair<char, char> kante { zug[i], zug[(i + 1) % zug.size()] };
-        if (wahl(2) == 1)
-            std::swap(kante.first, kante.second);
-        kanten.push_back(kante);
-    }
-    std::shuffle(kanten.begin(), kanten.end(), zufall);
-
-    std::string knoten;
-    switch (wahl(3)) {
+    std::vector<Zufallsgraph::Linie> kanten = zufall.Zug(namen, zufall.Zahl(1, MaxKanten), true);
+    zufall.Mische(kanten);
+    TGraph g;
+    switch (zufall.Zahl(0, 2)) {
     case 0: // the names used, in random order
-        knoten = namen;
-        std::shuffle(knoten.begin(), knoten.end(), zufall);
+        g = zufall.Knotenliste(namen, static_cast<int>(namen.size()), Zufallsgraph::Namen::Gemischt);
         break;
     case 1: // a first node without edges
-        knoten = "Z" + namen;
+        g = zufall.Knotenliste(
+            "Z" + namen, static_cast<int>(namen.size()) + 1, Zufallsgraph::Namen::DerReihe);
         break;
     default: // no node list at all
         break;
     }
-
-    TGraph g;
-    for (char c : knoten)
-        g.Knoten[++g.KnotenAnzahl] = c;
     for (const auto &[von, nach] : kanten)
-        g.Kanten[++g.KantenAnzahl] = TKante { von, nach, 1 };
+        Zufallsgraph::Dazu(g, von, nach, 1);
     return g;
 }
 
@@ -190,7 +176,7 @@ TEST(Eulerkreis, Tabelle)
 // the walk is an Euler circuit taken from the expected start.
 TEST(Eulerkreis, ZufaelligeGeschlosseneZuege)
 {
-    std::mt19937 zufall(20240611);
+    Zufallsgraph zufall(20240611);
     const std::string alphabete[] = { "A", "AB", "ABC", "ABCDE", "ABCDEFGH", " AB", "ABCDEFGHI" };
     for (int runde = 0; runde < 600; ++runde) {
         const std::string &namen = alphabete[static_cast<std::size_t>(runde) % std::size(alphabete)];
@@ -207,15 +193,16 @@ TEST(Eulerkreis, ZufaelligeGeschlosseneZuege)
 // Euler circuit or empty; it always returns.
 TEST(Eulerkreis, ZufaelligeKantenmengen)
 {
-    std::mt19937 zufall(77);
+    Zufallsgraph zufall(77);
     const std::string namen = "ABCDEF";
     int eulersch = 0;
     for (int runde = 0; runde < 3000; ++runde) {
-        const int m = std::uniform_int_distribution<int>(0, runde % 3 == 0 ? 30 : 8)(zufall);
-        std::uniform_int_distribution<std::size_t> name(0, namen.size() - 1);
+        const int m = zufall.Zahl(0, runde % 3 == 0 ? 30 : 8);
         TGraph g = BaueGraph("ABCD", {});
-        for (int k = 1; k <= m; ++k)
-            g.Kanten[++g.KantenAnzahl] = TKante { namen[name(zufall)], namen[name(zufall)], 1 };
+        for (int k = 1; k <= m; ++k) {
+            const char von = zufall.Name(namen);
+            Zufallsgraph::Dazu(g, von, zufall.Name(namen), 1);
+        }
         SCOPED_TRACE(testing::Message() << "Runde " << runde);
         const bool erwartet = IstEulersch(g);
         eulersch += erwartet && m > 0;

@@ -4,6 +4,8 @@
 
 #include "GraphBau.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -167,21 +169,12 @@ testing::AssertionResult IstEulerweg(const TGraph &g, const TKantenfolge &weg)
 /// A random open or closed walk over `namen` as edge lines in shuffled order and direction, now
 /// and then with a line apart or an extra line; the node list in random order, with a first node
 /// without edges, or empty.
-TGraph ZufallsGraph(std::mt19937 &zufall, const std::string &namen)
+TGraph ZufallsGraph(Zufallsgraph &zufall, const std::string &namen)
 {
-    auto wahl = [&zufall](int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall); };
-    auto name = [&] { return namen[static_cast<std::size_t>(wahl(static_cast<int>(namen.size())))]; };
-    std::vector<std::pair<char, char>> kanten;
-    const int laenge = 1 + wahl(MaxKanten - 1);
-    char aktuell = name();
-    for (int i = 0; i < laenge; ++i) {
-        const char weiter = name();
-        kanten.emplace_back(aktuell, weiter);
-        aktuell = weiter;
-    }
-    switch (wahl(6)) {
+    std::vector<Zufallsgraph::Linie> kanten = zufall.Zug(namen, zufall.Zahl(1, MaxKanten - 1), zufall.Je(2));
+    switch (zufall.Zahl(0, 5)) {
     case 0:
-        kanten.emplace_back(name(), name());
+        kanten.emplace_back(zufall.Name(namen), zufall.Name(namen));
         break;
     case 1:
         kanten.emplace_back('x', 'y'); // apart from the rest
@@ -189,28 +182,21 @@ TGraph ZufallsGraph(std::mt19937 &zufall, const std::string &namen)
     default:
         break;
     }
-    for (auto &kante : kanten)
-        if (wahl(2) == 1)
-            std::swap(kante.first, kante.second);
-    std::shuffle(kanten.begin(), kanten.end(), zufall);
-
-    std::string knoten;
-    switch (wahl(3)) {
+    zufall.Mische(kanten);
+    TGraph g;
+    switch (zufall.Zahl(0, 2)) {
     case 0:
-        knoten = namen;
-        std::shuffle(knoten.begin(), knoten.end(), zufall);
+        g = zufall.Knotenliste(namen, static_cast<int>(namen.size()), Zufallsgraph::Namen::Gemischt);
         break;
     case 1:
-        knoten = "Z" + namen;
+        g = zufall.Knotenliste(
+            "Z" + namen, static_cast<int>(namen.size()) + 1, Zufallsgraph::Namen::DerReihe);
         break;
     default:
         break;
     }
-    TGraph g;
-    for (char c : knoten.substr(0, MaxKnoten))
-        g.Knoten[++g.KnotenAnzahl] = c;
     for (const auto &[von, nach] : kanten)
-        g.Kanten[++g.KantenAnzahl] = TKante { von, nach, wahl(20) };
+        Zufallsgraph::Dazu(g, von, nach, zufall.Zahl(0, 19));
     return g;
 }
 
@@ -236,7 +222,7 @@ TEST(Eulerweg, Tabelle)
 // an extra line) the result is an Euler path exactly when the independent check says there is one.
 TEST(Eulerweg, ZufaelligeZuege)
 {
-    std::mt19937 zufall(15);
+    Zufallsgraph zufall(15);
     const std::string alphabete[] = { "A", "AB", "ABC", "ABCDE", "ABCDEFGH", " AB", "ABCDEFGHI" };
     int offen = 0, geschlossen = 0, keiner = 0;
     for (int runde = 0; runde < 1500; ++runde) {

@@ -1,5 +1,7 @@
 #include "GraphBau.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -113,33 +115,28 @@ const KreisFall KreisFaelle[] = {
 
 /// A random graph: n nodes (unique or repeated names), edges between them and now and then to a
 /// name outside the list, weights mostly small (so that ties abound) and sometimes no edge.
-TGraph ZufallsGraph(std::mt19937 &zufall, int n)
+TGraph ZufallsGraph(Zufallsgraph &zufall, int n)
 {
-    auto wahl = [&zufall](int grenze) { return std::uniform_int_distribution<int>(0, grenze - 1)(zufall); };
-    const std::string namen = wahl(4) == 0 ? "AABBC" : "ABCDEFGHIJ";
-    TGraph g;
-    for (int i = 0; i < n; ++i)
-        g.Knoten[++g.KnotenAnzahl] = namen.size() == 5 ? namen[static_cast<std::size_t>(wahl(5))]
-                                                       : namen[static_cast<std::size_t>(i)];
-
-    const std::int32_t sonderGewichte[] = { 0, -1, -2147483647 - 1, Unendlich, 2147483647, Unendlich - 1 };
-    const int dichte = 1 + wahl(100); // percent of the node pairs
+    TGraph g = zufall.Je(4) ? zufall.Knotenliste("AABBC", n, Zufallsgraph::Namen::Gezogen)
+                            : zufall.Knotenliste("ABCDEFGHIJ", n, Zufallsgraph::Namen::DerReihe);
+    const int dichte = zufall.Zahl(1, 100); // percent of the node pairs
     for (int a = 1; a <= n; ++a) {
-        for (int b = a; b <= n && g.KantenAnzahl < MaxKanten; ++b) {
-            if (wahl(100) >= dichte || (a == b && wahl(4) != 0))
+        for (int b = a; b <= n; ++b) {
+            if (zufall.Zahl(0, 99) >= dichte || (a == b && !zufall.Je(4)))
                 continue;
-            TKante &k = g.Kanten[++g.KantenAnzahl];
-            k.Von = g.Knoten[a];
-            k.Nach = wahl(30) == 0 ? 'X' : g.Knoten[b];
-            if (wahl(2) == 0)
-                std::swap(k.Von, k.Nach);
-            k.Gewicht = wahl(12) == 0 ? sonderGewichte[wahl(6)] : 1 + wahl(3);
+            char von = g.Knoten[a];
+            char nach = zufall.Je(30) ? Zufallsgraph::Fremd : g.Knoten[b];
+            if (zufall.Je(2))
+                std::swap(von, nach);
+            Zufallsgraph::Dazu(g, von, nach,
+                zufall.Gewicht(1, 3, { 0, -1, -2147483647 - 1, Unendlich, 2147483647, Unendlich - 1 }, 12));
         }
     }
     // A few parallel lines, of which the last one decides the weight.
-    for (int extra = wahl(4); extra > 0 && g.KantenAnzahl > 0 && g.KantenAnzahl < MaxKanten; --extra) {
-        TKante kopie = g.Kanten[1 + wahl(g.KantenAnzahl)];
-        kopie.Gewicht = 1 + wahl(3);
+    for (int extra = zufall.Zahl(0, 3); extra > 0 && g.KantenAnzahl > 0 && g.KantenAnzahl < MaxKanten;
+         --extra) {
+        TKante kopie = g.Kanten[zufall.Zahl(1, g.KantenAnzahl)];
+        kopie.Gewicht = zufall.Zahl(1, 3);
         g.Kanten[++g.KantenAnzahl] = kopie;
     }
     return g;
@@ -206,7 +203,7 @@ TEST(Rundreise, Tabelle)
 // enumeration, ties, odd weights, repeated names and parallel edges included.
 TEST(Rundreise, WieVollaufzaehlungAufZufallsgraphen)
 {
-    std::mt19937 zufall(4711);
+    Zufallsgraph zufall(4711);
     int mitKreis = 0;
     for (int runde = 0; runde < 700; ++runde) {
         const int n = runde < 20 ? 9 : runde % 9;

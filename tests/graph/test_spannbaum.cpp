@@ -4,6 +4,8 @@
 
 #include "GraphBau.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,33 +177,15 @@ std::set<std::pair<int, int>> Paare(const std::vector<Kante> &kanten)
 
 /// Random graphs of 0 to 10 nodes with distinct names and up to 100 lines: small weights for
 /// many ties, weights that are no edge, loops, parallel lines, ends outside the node list.
-TGraph ZufallsGraph(std::mt19937 &zufall, int runde)
+TGraph ZufallsGraph(Zufallsgraph &zufall, int runde)
 {
-    auto wahl = [&zufall](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
-    TGraph g;
-    const int n = wahl(0, MaxKnoten);
-    for (int i = 0; i < n; ++i)
-        g.Knoten[++g.KnotenAnzahl] = static_cast<char>('A' + i);
-    const int m = wahl(0, runde % 4 == 0 ? MaxKanten : 3 * std::max(n, 1));
+    TGraph g = zufall.Knotenliste("ABCDEFGHIJ", zufall.Zahl(0, MaxKnoten), Zufallsgraph::Namen::DerReihe);
+    const int m = zufall.Zahl(0, runde % 4 == 0 ? MaxKanten : 3 * std::max(g.KnotenAnzahl, 1));
     const int hoechstes = runde % 3 == 0 ? 3 : 1000;
     for (int k = 0; k < m; ++k) {
-        auto ende
-            = [&] { return wahl(0, 12) == 0 ? 'X' : static_cast<char>('A' + wahl(0, std::max(n, 1) - 1)); };
-        std::int32_t w = wahl(1, hoechstes);
-        switch (wahl(0, 15)) {
-        case 0:
-            w = 0;
-            break;
-        case 1:
-            w = -1;
-            break;
-        case 2:
-            w = Unendlich;
-            break;
-        default:
-            break;
-        }
-        g.Kanten[++g.KantenAnzahl] = TKante { ende(), ende(), w };
+        const char von = zufall.Ende(g, 13);
+        const char nach = zufall.Ende(g, 13);
+        Zufallsgraph::Dazu(g, von, nach, zufall.Gewicht(1, hoechstes, { 0, -1, Unendlich }, 5));
     }
     return g;
 }
@@ -250,7 +234,7 @@ TEST(Spannbaum, TeileNachErstemKnoten)
 // of an independent algorithm; Kruskal spans every piece, Prim node 1's, with the same edges there.
 TEST(Spannbaum, ZufaelligeGraphen)
 {
-    std::mt19937 zufall(1915);
+    Zufallsgraph zufall(1915);
     int zusammen = 0, zerfallen = 0;
     for (int runde = 0; runde < 1500; ++runde) {
         const TGraph g = ZufallsGraph(zufall, runde);

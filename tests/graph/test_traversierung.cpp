@@ -1,6 +1,8 @@
 #include "graph/GraphBau.h"
 #include "graph/U_Graph.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -131,32 +133,20 @@ void PruefeWald(const TGraph &g, const TKantenfolge &weg, bool breitensuche)
 /// A random graph: up to 10 nodes (names drawn from `namen`, so a short alphabet gives duplicate
 /// names), up to 30 edges with loops, parallel edges, unknown end names and weights on and across
 /// the bounds of the neighbour test.
-TGraph ZufallsGraph(std::mt19937 &zufall, const std::string &namen, bool eindeutig)
+TGraph ZufallsGraph(Zufallsgraph &zufall, const std::string &namen, bool eindeutig)
 {
-    static const std::array<std::int32_t, 10> grenzfaelle = { std::numeric_limits<std::int32_t>::min(), -7,
-        -1, 0, 1, 2, 5, Unendlich - 1, Unendlich, std::numeric_limits<std::int32_t>::max() };
-    auto zahl = [&](int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(zufall); };
     const int vorrat = static_cast<int>(namen.size());
-
-    TGraph g;
-    std::string gemischt = namen;
-    std::shuffle(gemischt.begin(), gemischt.end(), zufall);
-    g.KnotenAnzahl = zahl(0, eindeutig ? std::min(MaxKnoten, vorrat) : MaxKnoten);
-    for (int i = 1; i <= g.KnotenAnzahl; ++i) {
-        const int wahl = eindeutig ? i - 1 : zahl(0, vorrat - 1);
-        g.Knoten[i] = (eindeutig ? gemischt : namen)[static_cast<std::size_t>(wahl)];
-    }
-    auto ende = [&]() -> char {
-        if (g.KnotenAnzahl == 0 || zahl(0, 9) == 0)
-            return 'X'; // a name that no node carries
-        return g.Knoten[zahl(1, g.KnotenAnzahl)];
-    };
-    g.KantenAnzahl = zahl(0, 30);
-    for (int k = 1; k <= g.KantenAnzahl; ++k) {
-        TKante &kante = g.Kanten[k];
-        kante.Von = ende();
-        kante.Nach = zahl(0, 5) == 0 ? kante.Von : ende();
-        kante.Gewicht = zahl(0, 2) == 0 ? grenzfaelle[static_cast<std::size_t>(zahl(0, 9))] : zahl(1, 20);
+    TGraph g = zufall.Knotenliste(namen, zufall.Zahl(0, eindeutig ? std::min(MaxKnoten, vorrat) : MaxKnoten),
+        eindeutig ? Zufallsgraph::Namen::Gemischt : Zufallsgraph::Namen::Gezogen);
+    const int m = zufall.Zahl(0, 30);
+    for (int k = 0; k < m; ++k) {
+        const char von = zufall.Ende(g, 10);
+        const char nach = zufall.Je(6) ? von : zufall.Ende(g, 10);
+        Zufallsgraph::Dazu(g, von, nach,
+            zufall.Gewicht(1, 20,
+                { std::numeric_limits<std::int32_t>::min(), -7, -1, 0, 1, 2, 5, Unendlich - 1, Unendlich,
+                    std::numeric_limits<std::int32_t>::max() },
+                3));
     }
     return g;
 }
@@ -223,7 +213,7 @@ TEST(Traversierung, BekannteGraphen)
 // forest found tree by tree (at most KnotenAnzahl - 1 entries, no loops, each Nach newly reached).
 TEST(Traversierung, ZufallsGraphen)
 {
-    std::mt19937 zufall(20240611);
+    Zufallsgraph zufall(20240611);
     for (int runde = 0; runde < 3000; ++runde) {
         const bool eindeutig = runde % 2 == 0;
         const TGraph g = ZufallsGraph(zufall, eindeutig ? "ABCDEFGHIJ" : "ABC", eindeutig);

@@ -4,6 +4,7 @@
 
 #include "Fensterhilfen.h"
 
+#include "graph/Fehler.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
 
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
@@ -28,6 +30,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +113,18 @@ void SchlimmsterGraph(QStringList &knoten, QStringList &kanten)
     }
 }
 
+/// The drawing of these lists, placed afresh, in the size and with the sizes of `wie`.
+zeichnung::Bild FrischGezeichnet(
+    const char *namen, std::initializer_list<TKante> kanten, const zeichnung::Bild &wie)
+{
+    TGraph g;
+    for (const char *c = namen; *c != 0; ++c)
+        g.Knoten[++g.KnotenAnzahl] = *c;
+    for (const TKante &k : kanten)
+        g.Kanten[++g.KantenAnzahl] = k;
+    return zeichnung::BaueBild(g, wie.breite, wie.hoehe, {}, wie.masse);
+}
+
 } // namespace
 
 class TestZeichnungsfenster : public QObject
@@ -173,6 +189,8 @@ private slots:
     void bildSpeichern();
     void svgNenntJedenKnoten();
     void speicherFehlerOhneBox();
+    void endungVorDerFrage();
+    void bildZiele();
     void druckenInPdf();
     void druckDialog();
     void schlimmsterGraphLesbar_data();
@@ -661,12 +679,14 @@ void TestZeichnungsfenster::knotenZiehen()
     QTest::mouseMove(flaeche, AufAnsicht({ 100, 100 }));
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ 100, 100 }));
     QVERIFY(beiZiel());
-    // Renamed, the first node stands on the circle at the top again.
+    // Renamed, the first node stands where a fresh placement of these lists puts it again.
     SetzeListen({ "Z", "B", "C" }, { "ZB,1", "BC,2" });
     QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'Z');
     const zeichnung::Bild &bild = zeichnung->bild();
-    QCOMPARE(bild.knoten[0].mitte.x, bild.mittelpunkt.x);
-    QVERIFY(bild.knoten[0].mitte.y < bild.mittelpunkt.y);
+    const zeichnung::Bild frisch = FrischGezeichnet("ZBC", { { 'Z', 'B', 1 }, { 'B', 'C', 2 } }, bild);
+    QCOMPARE(bild.knoten[0].mitte.x, frisch.knoten[0].mitte.x);
+    QCOMPARE(bild.knoten[0].mitte.y, frisch.knoten[0].mitte.y);
+    QVERIFY(!beiZiel());
 
     // The name back: A stands where it was dropped, also in a window opened again.
     SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
@@ -702,12 +722,15 @@ void TestZeichnungsfenster::plaetzeBleiben()
     auto jetzt = plaetze();
     jetzt.pop_back();
     QCOMPARE(jetzt, vorher);
-    // Other names: a fresh placement, on the circle for a path.
+    // Other names: a fresh placement.
     SetzeListen({ "P", "Q", "R", "S" }, { "PQ,1" });
     QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'P');
     const zeichnung::Bild &frisch = zeichnung->bild();
-    QCOMPARE(frisch.knoten[0].mitte.x, frisch.mittelpunkt.x);
-    QVERIFY(frisch.knoten[0].mitte.y < frisch.mittelpunkt.y);
+    const zeichnung::Bild neu = FrischGezeichnet("PQRS", { { 'P', 'Q', 1 } }, frisch);
+    for (std::size_t k = 0; k < 4; ++k) {
+        QCOMPARE(frisch.knoten[k].mitte.x, neu.knoten[k].mitte.x);
+        QCOMPARE(frisch.knoten[k].mitte.y, neu.knoten[k].mitte.y);
+    }
 }
 
 void TestZeichnungsfenster::bildSpeichern_data()
@@ -849,6 +872,114 @@ void TestZeichnungsfenster::speicherFehlerOhneBox()
     QCOMPARE(gesehen.size(), 1);
     QVERIFY(!Teil<QLabel>("Meldung")->text().isEmpty());
     QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("fehlt/bild.png"))));
+}
+
+// The name asked about is the name written: with the PNG type chosen, "wichtig.txt" becomes
+// "wichtig.txt.png" before the dialog asks whether to replace a file; refused, nothing is written,
+// and a file "wichtig.txt" is never touched.
+void TestZeichnungsfenster::endungVorDerFrage()
+{
+    Oeffne();
+    const QString text = ordner.filePath(QStringLiteral("wichtig.txt"));
+    const QString png = text + QStringLiteral(".png");
+    const auto lege = [](const QString &name, const QByteArray &inhalt) {
+        QFile datei(name);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(inhalt);
+    };
+    const auto inhalt = [](const QString &name) {
+        QFile datei(name);
+        return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(fehlt)");
+    };
+    lege(text, "wichtig");
+    lege(png, "alt");
+    // Typed, then accepted once the answer has returned: the question is a window of its own.
+    const Antwort tippe = [text](QWidget *dialog) {
+        qobject_cast<QFileDialog *>(dialog)->selectNameFilter(QStringLiteral("PNG-Bild (*.png)"));
+        auto *feld = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(feld);
+        feld->setText(text);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    };
+    const Antwort nein = [](QWidget *frage) {
+        auto *box = qobject_cast<QMessageBox *>(frage);
+        QVERIFY(box);
+        box->button(QMessageBox::No)->click();
+        // The save dialog stays open for another name: this test gives up there.
+        QMetaObject::invokeMethod(box->parentWidget(), "reject", Qt::QueuedConnection);
+    };
+    QList<GesehenesFenster> gesehen = Beantworte([&] { Klicke("BildSpeichern"); }, { tippe, nein });
+    QVERIFY(gesehen.size() >= 2);
+    QCOMPARE(gesehen[1].klasse, QStringLiteral("QMessageBox"));
+    QVERIFY2(gesehen[1].text.contains(QStringLiteral("wichtig.txt.png")), qPrintable(gesehen[1].text));
+    QCOMPARE(inhalt(png), QByteArray("alt"));
+    QCOMPARE(inhalt(text), QByteArray("wichtig"));
+
+    QFile::remove(png);
+    gesehen = Beantworte([&] { Klicke("BildSpeichern"); }, { tippe });
+    QCOMPARE(gesehen.size(), 1);
+    QVERIFY(inhalt(png).startsWith("\x89PNG"));
+    QCOMPARE(inhalt(text), QByteArray("wichtig"));
+}
+
+// "Bild speichern..." writes as "Speichern..." does: anything but a regular file or a link to one
+// is refused in the window's line with nothing changed; links and hard links stay.
+void TestZeichnungsfenster::bildZiele()
+{
+    TZeichnungsfenster *zeichnung = Oeffne();
+    const std::string ort = QFile::encodeName(ordner.path()).toStdString();
+    const auto name = [&](const char *datei) { return ort + "/" + datei; };
+    const auto art = [](const std::string &pfad, bool folgen) {
+        struct stat info
+        {
+        };
+        const int ergebnis = folgen ? ::stat(pfad.c_str(), &info) : ::lstat(pfad.c_str(), &info);
+        return ergebnis == 0 ? info.st_mode & S_IFMT : 0;
+    };
+    QVERIFY(::mkfifo(name("fifo.png").c_str(), 0644) == 0);
+    QVERIFY(::symlink("schleife-b.png", name("schleife-a.png").c_str()) == 0);
+    QVERIFY(::symlink("schleife-a.png", name("schleife-b.png").c_str()) == 0);
+    QVERIFY(::symlink("neu.png", name("haengt.png").c_str()) == 0);
+    {
+        QFile hart(QString::fromStdString(name("hart.png")));
+        QVERIFY(hart.open(QIODevice::WriteOnly));
+        hart.write("alt");
+    }
+    QVERIFY(::link(name("hart.png").c_str(), name("zweit.png").c_str()) == 0);
+    struct Fall
+    {
+        const char *datei;
+        const char *meldung;
+        mode_t lArt; ///< what lstat sees afterwards
+        mode_t art; ///< what the name leads to afterwards, 0 for nothing
+    };
+    const Fall faelle[] = {
+        { "fifo.png", "File access denied", S_IFIFO, S_IFIFO },
+        { "schleife-a.png", "I/O error 40", S_IFLNK, 0 },
+        { "haengt.png", "(kein Fehler)", S_IFLNK, S_IFREG },
+        { "hart.png", "(kein Fehler)", S_IFREG, S_IFREG },
+        { ".", "File access denied", S_IFDIR, S_IFDIR },
+    };
+    for (const Fall &fall : faelle) {
+        const std::string pfad = name(fall.datei);
+        std::string meldung = "(kein Fehler)";
+        try {
+            zeichnung->SpeichereBild(
+                QFile::decodeName(QByteArray::fromStdString(pfad)), TZeichnungsfenster::Bildformat::Png);
+        } catch (const Fehler &f) {
+            meldung = f.what();
+        }
+        QCOMPARE(QString::fromStdString(meldung), QString::fromUtf8(fall.meldung));
+        QCOMPARE(art(pfad, false), fall.lArt);
+        QCOMPARE(art(pfad, true), fall.art);
+    }
+    struct stat eins
+    {
+    }, zwei {};
+    QVERIFY(::stat(name("hart.png").c_str(), &eins) == 0 && ::stat(name("zweit.png").c_str(), &zwei) == 0);
+    QCOMPARE(eins.st_ino, zwei.st_ino);
+    QCOMPARE(QImageReader(QString::fromStdString(name("zweit.png"))).format(), QByteArray("png"));
+    QCOMPARE(QImageReader(QString::fromStdString(name("neu.png"))).format(), QByteArray("png"));
 }
 
 // Printing renders the title lines and the drawing onto the page; here into a PDF file.

@@ -7,6 +7,7 @@ import argparse
 import concurrent.futures
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -65,6 +66,7 @@ def setUpModule():
 def tearDownModule():
     B.ende()
     SERVER.ende()
+    shutil.rmtree(ORDNER, ignore_errors=True)
 
 
 # The page's own rows of the command table, with the ids of their menu items.

@@ -218,8 +218,9 @@ TEST(Anordnung, ParalleleKanten)
         const Bild bild = BaueBild(Viele(knoten, zeile, anzahl), 600, 600);
         ASSERT_EQ(static_cast<int>(bild.boegen.size()), anzahl);
         const double schritt = anzahl > 1 ? Ausbiegung(bild.boegen[1]) : 0;
+        // The first bent line goes to either side, the roomier one; the next ones alternate.
         if (anzahl > 1) {
-            EXPECT_GE(schritt, bild.masse.bogenAbstandMin - 1e-9);
+            EXPECT_GE(std::abs(schritt), bild.masse.bogenAbstandMin - 1e-9);
         }
         for (std::size_t a = 0; a < bild.boegen.size(); ++a) {
             const auto &b = bild.boegen[a];
@@ -232,6 +233,22 @@ TEST(Anordnung, ParalleleKanten)
             EXPECT_EQ(b.form, a == 0 ? Form::Gerade : Form::Bogen);
         }
         PruefeLesbarkeit(bild);
+    }
+}
+
+// The first bent line of a pair bends away from a node close beside the pair's line, whichever
+// side that node is on.
+TEST(Anordnung, ParalleleBiegenZurFreienSeite)
+{
+    const TGraph g = BaueGraph("BDC", { "BD,1", "BD,2" });
+    for (const double seite : { 1.0, -1.0 }) {
+        SCOPED_TRACE(seite);
+        const Bild bild = BaueBild(g, 600, 600,
+            { { { 'B', 1 }, { 100, 300 } }, { { 'D', 1 }, { 500, 300 } },
+                { { 'C', 1 }, { 300, 300 + seite * 40 } } });
+        ASSERT_EQ(bild.boegen.size(), 2u);
+        const Punkt mitte = AufKurve(bild.boegen[1].kurve, 0.5);
+        EXPECT_LT((mitte.y - 300) * seite, -bild.masse.bogenAbstandMin + 1e-9);
     }
 }
 

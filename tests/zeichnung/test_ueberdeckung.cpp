@@ -62,25 +62,36 @@ TEST(Ueberdeckung, StandardgraphZeigtDeckendeZeile)
     EXPECT_EQ(ueberdeckt, 1);
 }
 
-// A text beside every node of the default graph touches its node's mark from outside, meets no
-// other node, no weight and no other such text.
+// A text beside every node touches its node's mark from outside, meets no other node, no weight,
+// no step number's box and no other such text: the default graph, and a graph of ten nodes where
+// a distance once covered a step number.
 TEST(Beischrift, NebenDemKnotenFrei)
 {
-    const Bild bild = BaueBild(Standardgraph(), 600, 600);
-    const std::vector<Rechteck> felder = Beischriften(bild, std::vector<double>(bild.knoten.size(), 24));
-    ASSERT_EQ(felder.size(), bild.knoten.size());
-    for (std::size_t k = 0; k < felder.size(); ++k) {
-        const Rechteck &f = felder[k];
-        EXPECT_EQ(f.breite, 24);
-        EXPECT_TRUE(TrifftKreis(f, bild.knoten[k].mitte, bild.knoten[k].radius + 2 * bild.masse.abstand + 1))
-            << k;
-        for (std::size_t a = 0; a < bild.knoten.size(); ++a)
-            EXPECT_FALSE(TrifftKreis(f, bild.knoten[a].mitte, bild.knoten[a].radius)) << k << " " << a;
-        for (const BogenBild &b : bild.boegen)
-            EXPECT_FALSE(Ueberlappen(f, b.gewichtFeld, 0)) << k;
-        for (std::size_t a = 0; a < k; ++a)
-            EXPECT_FALSE(Ueberlappen(f, felder[a], 0)) << k << " " << a;
+    const TGraph zehn = BaueGraph("ABCDEFGHIJ",
+        { "AJ,7", "BD,8", "BE,2", "BH,7", "BI,9", "BJ,2", "CF,9", "EG,2", "EI,4", "FI,7", "GI,2" });
+    const TGraph standard = Standardgraph();
+    for (const TGraph *graph : { &standard, &zehn }) {
+        const Bild bild = BaueBild(*graph, 600, 600);
+        const std::vector<Rechteck> felder = Beischriften(bild, std::vector<double>(bild.knoten.size(), 24));
+        ASSERT_EQ(felder.size(), bild.knoten.size());
+        for (std::size_t k = 0; k < felder.size(); ++k) {
+            const Rechteck &f = felder[k];
+            EXPECT_EQ(f.breite, 24);
+            EXPECT_TRUE(
+                TrifftKreis(f, bild.knoten[k].mitte, bild.knoten[k].radius + 2 * bild.masse.abstand + 1))
+                << k;
+            for (std::size_t a = 0; a < bild.knoten.size(); ++a)
+                EXPECT_FALSE(TrifftKreis(f, bild.knoten[a].mitte, bild.knoten[a].radius)) << k << " " << a;
+            for (const BogenBild &b : bild.boegen) {
+                EXPECT_FALSE(Ueberlappen(f, b.gewichtFeld, 0)) << k;
+                EXPECT_FALSE(b.schrittFeld.breite > 0 && Ueberlappen(f, b.schrittFeld, 0))
+                    << k << " " << b.kante;
+            }
+            for (std::size_t a = 0; a < k; ++a)
+                EXPECT_FALSE(Ueberlappen(f, felder[a], 0)) << k << " " << a;
+        }
     }
+    const Bild bild = BaueBild(Standardgraph(), 600, 600);
     // No width, no box.
     EXPECT_EQ(Beischriften(bild, {}).front().breite, 0);
 }

@@ -1,0 +1,336 @@
+#include "zeichnung/Frischplatz.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace zeichnung;
+
+namespace {
+
+/// Random numbers that are the same with every standard library.
+class Zufall
+{
+public:
+    explicit Zufall(std::uint32_t saat)
+        : m_gen(saat)
+    { }
+    int Zahl(int a, int b) { return a + static_cast<int>(m_gen() % static_cast<std::uint32_t>(b - a + 1)); }
+    template <class T> void Mische(std::vector<T> &v)
+    {
+        for (std::size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<std::size_t>(Zahl(0, static_cast<int>(i) - 1))]);
+    }
+
+private:
+    std::mt19937 m_gen;
+};
+
+using Paare = std::vector<Knotenpaar>;
+
+Paare Geordnet(std::set<Knotenpaar> menge)
+{
+    return { menge.begin(), menge.end() };
+}
+
+Knotenpaar Paar(int a, int b)
+{
+    return { std::min(a, b), std::max(a, b) };
+}
+
+/// A random planar graph: a stacked triangulation (every new node in a random face, joined to its
+/// corners) on shuffled node numbers, with a random share of its pairs left out.
+Paare Planar(int n, Zufall &z)
+{
+    std::vector<int> nummer;
+    for (int v = 1; v <= n; ++v)
+        nummer.push_back(v);
+    z.Mische(nummer);
+    std::set<Knotenpaar> paare;
+    auto verbinde = [&](int a, int b) {
+        paare.insert(Paar(nummer[static_cast<std::size_t>(a)], nummer[static_cast<std::size_t>(b)]));
+    };
+    verbinde(0, 1);
+    verbinde(1, 2);
+    verbinde(0, 2);
+    std::vector<std::array<int, 3>> flaechen = { { 0, 1, 2 }, { 0, 1, 2 } };
+    for (int v = 3; v < n; ++v) {
+        const auto f = static_cast<std::size_t>(z.Zahl(0, static_cast<int>(flaechen.size()) - 1));
+        const auto [a, b, c] = flaechen[f];
+        verbinde(v, a);
+        verbinde(v, b);
+        verbinde(v, c);
+        flaechen[f] = { a, b, v };
+        flaechen.push_back({ b, c, v });
+        flaechen.push_back({ a, c, v });
+    }
+    const int behalten = z.Zahl(50, 100);
+    std::set<Knotenpaar> teil;
+    for (const Knotenpaar &p : paare)
+        if (z.Zahl(1, 100) <= behalten)
+            teil.insert(p);
+    return Geordnet(teil);
+}
+
+/// A random graph whose pairs are each there with a random probability.
+Paare Allgemein(int n, Zufall &z)
+{
+    const int dichte = z.Zahl(10, 90);
+    std::set<Knotenpaar> paare;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            if (z.Zahl(1, 100) <= dichte)
+                paare.insert({ a, b });
+    if (paare.empty())
+        paare.insert({ 1, 2 });
+    return Geordnet(paare);
+}
+
+/// A random tree from a random Prüfer sequence.
+Paare Baum(int n, Zufall &z)
+{
+    std::vector<int> folge;
+    for (int i = 0; i < n - 2; ++i)
+        folge.push_back(z.Zahl(1, n));
+    std::vector<int> grad(static_cast<std::size_t>(n + 1), 1);
+    for (int v : folge)
+        ++grad[static_cast<std::size_t>(v)];
+    std::set<Knotenpaar> paare;
+    for (int v : folge)
+        for (int blatt = 1; blatt <= n; ++blatt)
+            if (grad[static_cast<std::size_t>(blatt)] == 1) {
+                paare.insert(Paar(blatt, v));
+                --grad[static_cast<std::size_t>(blatt)];
+                --grad[static_cast<std::size_t>(v)];
+                break;
+            }
+    std::vector<int> rest;
+    for (int v = 1; v <= n; ++v)
+        if (grad[static_cast<std::size_t>(v)] == 1)
+            rest.push_back(v);
+    paare.insert(Paar(rest[0], rest[1]));
+    return Geordnet(paare);
+}
+
+/// A cycle through all nodes in a random order.
+Paare Kreis(int n, Zufall &z, std::vector<int> &ordnung)
+{
+    ordnung.clear();
+    for (int v = 1; v <= n; ++v)
+        ordnung.push_back(v);
+    z.Mische(ordnung);
+    std::set<Knotenpaar> paare;
+    for (int i = 0; i < n; ++i)
+        paare.insert(
+            Paar(ordnung[static_cast<std::size_t>(i)], ordnung[static_cast<std::size_t>((i + 1) % n)]));
+    return Geordnet(paare);
+}
+
+Paare Vollstaendig(int n)
+{
+    Paare paare;
+    for (int a = 1; a <= n; ++a)
+        for (int b = a + 1; b <= n; ++b)
+            paare.push_back({ a, b });
+    return paare;
+}
+
+double Abstand(Punkt a, Punkt b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double ZuStrecke(Punkt p, Punkt a, Punkt b)
+{
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return Abstand(p, { a.x + t * dx, a.y + t * dy });
+}
+
+Punkt Ort(const std::vector<Punkt> &p, int nummer)
+{
+    return p[static_cast<std::size_t>(nummer - 1)];
+}
+
+/// Figures of the places recomputed here: std / mean of the line lengths, the box's longer side
+/// over its shorter one, the closest node pair and the closest line to a node it does not end at,
+/// both over the box's diagonal.
+struct Befund
+{
+    double streuung = 0;
+    double seiten = 1;
+    double naechstesPaar = 0;
+    double naechsteFremde = 0;
+};
+
+Befund Miss(const std::vector<Punkt> &p, const Paare &paare)
+{
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (Punkt q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    const double w = maxX - minX, h = maxY - minY, diagonale = std::hypot(w, h);
+    Befund b;
+    b.seiten = std::max(w, h) / std::max(std::min(w, h), 1e-12);
+    b.naechstesPaar = 1e300;
+    for (std::size_t u = 0; u < p.size(); ++u)
+        for (std::size_t v = u + 1; v < p.size(); ++v)
+            b.naechstesPaar = std::min(b.naechstesPaar, Abstand(p[u], p[v]) / diagonale);
+    b.naechsteFremde = 1e300;
+    double summe = 0, quadrate = 0;
+    for (const auto &[i, j] : paare) {
+        const double l = Abstand(Ort(p, i), Ort(p, j));
+        summe += l;
+        quadrate += l * l;
+        for (int c = 1; c <= static_cast<int>(p.size()); ++c)
+            if (c != i && c != j)
+                b.naechsteFremde
+                    = std::min(b.naechsteFremde, ZuStrecke(Ort(p, c), Ort(p, i), Ort(p, j)) / diagonale);
+    }
+    const double k = static_cast<double>(paare.size());
+    const double mittel = summe / k;
+    b.streuung = std::sqrt(std::max(0.0, quadrate / k - mittel * mittel)) / mittel;
+    return b;
+}
+
+double Kreuz(Punkt o, Punkt a, Punkt b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+/// Crossings counted here: two lines without a common node whose ends lie on both sides of the
+/// other.
+int Kreuzungszahl(const std::vector<Punkt> &p, const Paare &paare)
+{
+    int anzahl = 0;
+    for (std::size_t e = 0; e < paare.size(); ++e)
+        for (std::size_t f = e + 1; f < paare.size(); ++f) {
+            const auto [a, b] = paare[e];
+            const auto [c, d] = paare[f];
+            if (a == c || a == d || b == c || b == d)
+                continue;
+            if (Kreuz(Ort(p, a), Ort(p, b), Ort(p, c)) * Kreuz(Ort(p, a), Ort(p, b), Ort(p, d)) < 0
+                && Kreuz(Ort(p, c), Ort(p, d), Ort(p, a)) * Kreuz(Ort(p, c), Ort(p, d), Ort(p, b)) < 0)
+                ++anzahl;
+        }
+    return anzahl;
+}
+
+} // namespace
+
+// Planar graphs, trees and cycles are drawn without a crossing, every one of them; no other graph
+// with more crossings than the circle in node order. Every drawing's box lies between 1:2 and 2:1.
+TEST(Frischplatz, KreuzungenUndSeiten)
+{
+    struct Satz
+    {
+        const char *name;
+        std::uint32_t saat;
+        bool planar;
+        Paare (*erzeuge)(int, Zufall &);
+    };
+    const Satz saetze[] = {
+        { "planar", 101, true, Planar },
+        { "allgemein", 202, false, Allgemein },
+        { "Baum", 303, true, Baum },
+        { "Kreis", 404, true,
+            [](int n, Zufall &z) {
+                std::vector<int> ordnung;
+                return Kreis(n, z, ordnung);
+            } },
+    };
+    for (const Satz &satz : saetze) {
+        Zufall z(satz.saat);
+        for (int fall = 0; fall < 120; ++fall) {
+            const int n = z.Zahl(4, 10);
+            const Paare paare = satz.erzeuge(n, z);
+            const std::vector<Punkt> p = FrischePlaetze(n, paare);
+            SCOPED_TRACE(std::string(satz.name) + " " + std::to_string(fall));
+            ASSERT_EQ(p.size(), static_cast<std::size_t>(n));
+            if (satz.planar)
+                EXPECT_EQ(Kreuzungen(p, paare), 0);
+            else
+                EXPECT_LE(Kreuzungszahl(p, paare), Kreuzungszahl(Kreisplaetze(n), paare));
+            EXPECT_LE(Miss(p, paare).seiten, 2 + 1e-9);
+        }
+    }
+}
+
+// A cycle, whatever order its nodes are typed in, is a regular polygon in the cycle's own order: its
+// lines all of one length, its nodes on one circle. A complete graph is the polygon in node order.
+TEST(Frischplatz, KreiseUndVollstaendigeGraphenAlsVielecke)
+{
+    Zufall z(505);
+    for (int fall = 0; fall < 40; ++fall) {
+        const int n = 3 + fall % 8;
+        std::vector<int> ordnung;
+        const Paare paare = fall % 2 == 0 ? Kreis(n, z, ordnung) : Vollstaendig(n == 4 ? 5 : n);
+        const int knoten = fall % 2 == 0 ? n : (n == 4 ? 5 : n);
+        SCOPED_TRACE(fall);
+        const std::vector<Punkt> p = FrischePlaetze(knoten, paare);
+        for (Punkt q : p)
+            EXPECT_NEAR(std::hypot(q.x, q.y), 1, 1e-9);
+        if (fall % 2 == 0) {
+            const double seite = Abstand(Ort(p, ordnung[0]), Ort(p, ordnung[1]));
+            for (int i = 0; i < n; ++i)
+                EXPECT_NEAR(Abstand(Ort(p, ordnung[static_cast<std::size_t>(i)]),
+                                Ort(p, ordnung[static_cast<std::size_t>((i + 1) % n)])),
+                    seite, 1e-9);
+        } else {
+            EXPECT_EQ(p, Kreisplaetze(knoten));
+        }
+    }
+}
+
+// K4 is complete and planar: not the square with its crossing diagonals.
+TEST(Frischplatz, K4OhneKreuzung)
+{
+    EXPECT_EQ(Kreuzungen(FrischePlaetze(4, Vollstaendig(4)), Vollstaendig(4)), 0);
+}
+
+// A tree is drawn as a tree: no crossing, its lines of nearly one length, no node close to a line
+// it does not end at.
+TEST(Frischplatz, BaeumeGleichmaessig)
+{
+    Zufall z(606);
+    double streuung = 0;
+    constexpr int Faelle = 150;
+    for (int fall = 0; fall < Faelle; ++fall) {
+        const int n = z.Zahl(4, 10);
+        const Paare paare = Baum(n, z);
+        const std::vector<Punkt> p = FrischePlaetze(n, paare);
+        const Befund b = Miss(p, paare);
+        SCOPED_TRACE(fall);
+        EXPECT_EQ(Kreuzungen(p, paare), 0);
+        EXPECT_GE(b.naechsteFremde, 0.03);
+        EXPECT_GE(b.naechstesPaar, 0.1);
+        streuung += b.streuung;
+    }
+    EXPECT_LE(streuung / Faelle, 0.1);
+}
+
+// The places depend on the graph alone: the same pairs in another order, the same places; and the
+// same graph asked for again after another one, the same places.
+TEST(Frischplatz, NurDerGraphEntscheidet)
+{
+    Zufall z(707);
+    for (int fall = 0; fall < 30; ++fall) {
+        const int n = z.Zahl(4, 10);
+        Paare paare = fall % 2 == 0 ? Planar(n, z) : Allgemein(n, z);
+        const std::vector<Punkt> vorher = FrischePlaetze(n, paare);
+        z.Mische(paare);
+        FrischePlaetze(3, { { 1, 2 } });
+        EXPECT_EQ(FrischePlaetze(n, paare), vorher) << fall;
+    }
+}

@@ -1,0 +1,938 @@
+#include "zeichnung/Frischplatz.h"
+
+#include <boost/graph/adjacency_list.hpp>
+#include <boost/graph/boyer_myrvold_planar_test.hpp>
+#include <boost/graph/chrobak_payne_drawing.hpp>
+#include <boost/graph/make_biconnected_planar.hpp>
+#include <boost/graph/make_connected.hpp>
+#include <boost/graph/make_maximal_planar.hpp>
+#include <boost/graph/planar_canonical_ordering.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <utility>
+
+namespace zeichnung {
+
+namespace {
+
+using Plaetze = std::vector<Punkt>;
+/// A line between two nodes, numbered from 0.
+using Linie = std::pair<int, int>;
+using Matrix = std::vector<std::vector<double>>;
+
+std::size_t Z(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+double Kreuz(Punkt a, Punkt b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Whether p, on the line through a and b, lies between them.
+bool ZwischenAufGerade(Punkt p, Punkt a, Punkt b)
+{
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y
+        && p.y <= std::max(a.y, b.y);
+}
+
+/// Whether the segments a-b and c-d, which share no end, cross or touch.
+bool Treffen(Punkt a, Punkt b, Punkt c, Punkt d)
+{
+    const double d1 = Kreuz(b - a, c - a);
+    const double d2 = Kreuz(b - a, d - a);
+    const double d3 = Kreuz(d - c, a - c);
+    const double d4 = Kreuz(d - c, b - c);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return (d1 == 0 && ZwischenAufGerade(c, a, b)) || (d2 == 0 && ZwischenAufGerade(d, a, b))
+        || (d3 == 0 && ZwischenAufGerade(a, c, d)) || (d4 == 0 && ZwischenAufGerade(b, c, d));
+}
+
+/// The distance of p from the segment a-b.
+double Strecke(Punkt p, Punkt a, Punkt b)
+{
+    const Punkt d = b - a;
+    const double l2 = Skalar(d, d);
+    const double t = l2 > 0 ? std::clamp(Skalar(p - a, d) / l2, 0.0, 1.0) : 0.0;
+    return Laenge(p - (a + t * d));
+}
+
+/// The graph as the placement sees it: lines, neighbours and the distances in lines.
+struct Netz
+{
+    int n = 0;
+    std::vector<Linie> linien;
+    std::vector<std::vector<int>> nachbarn;
+    std::vector<std::vector<int>> linienAn; ///< per node the numbers of its lines
+    Matrix abstand; ///< in lines; pairs in different pieces get one more than the longest
+    int durchmesser = 0;
+    bool zusammenhaengend = true;
+};
+
+/// How long a pair's line should be: parallel lines take room beside each other, and their labels
+/// along them.
+double Ziellaenge(int linien)
+{
+    return std::min(1.0 + 0.25 * (linien - 1), 1.75);
+}
+
+Netz BaueNetz(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
+{
+    Netz netz;
+    netz.n = n;
+    netz.nachbarn.resize(Z(n));
+    netz.linienAn.resize(Z(n));
+    for (const auto &[i, j] : paare) {
+        const int a = i - 1, b = j - 1;
+        netz.linienAn[Z(a)].push_back(static_cast<int>(netz.linien.size()));
+        netz.linienAn[Z(b)].push_back(static_cast<int>(netz.linien.size()));
+        netz.linien.emplace_back(a, b);
+        netz.nachbarn[Z(a)].push_back(b);
+        netz.nachbarn[Z(b)].push_back(a);
+    }
+    for (auto &v : netz.nachbarn)
+        std::sort(v.begin(), v.end());
+    constexpr int Fern = std::numeric_limits<int>::max();
+    std::vector<std::vector<int>> d(Z(n), std::vector<int>(Z(n), Fern));
+    for (int s = 0; s < n; ++s) {
+        std::vector<int> schlange { s };
+        d[Z(s)][Z(s)] = 0;
+        for (std::size_t k = 0; k < schlange.size(); ++k) {
+            const int v = schlange[k];
+            for (int w : netz.nachbarn[Z(v)])
+                if (d[Z(s)][Z(w)] == Fern) {
+                    d[Z(s)][Z(w)] = d[Z(s)][Z(v)] + 1;
+                    schlange.push_back(w);
+                }
+        }
+    }
+    for (const auto &zeile : d)
+        for (int x : zeile) {
+            if (x != Fern)
+                netz.durchmesser = std::max(netz.durchmesser, x);
+            netz.zusammenhaengend = netz.zusammenhaengend && x != Fern;
+        }
+    // The target distances: shortest paths over the pairs' lengths.
+    constexpr double Unerreicht = std::numeric_limits<double>::infinity();
+    netz.abstand.assign(Z(n), std::vector<double>(Z(n), Unerreicht));
+    for (int a = 0; a < n; ++a)
+        netz.abstand[Z(a)][Z(a)] = 0;
+    for (std::size_t k = 0; k < paare.size(); ++k) {
+        const auto [a, b] = netz.linien[k];
+        const double l = Ziellaenge(k < linien.size() ? linien[k] : 1);
+        netz.abstand[Z(a)][Z(b)] = std::min(netz.abstand[Z(a)][Z(b)], l);
+        netz.abstand[Z(b)][Z(a)] = netz.abstand[Z(a)][Z(b)];
+    }
+    for (int c = 0; c < n; ++c)
+        for (int a = 0; a < n; ++a)
+            for (int b = 0; b < n; ++b)
+                netz.abstand[Z(a)][Z(b)]
+                    = std::min(netz.abstand[Z(a)][Z(b)], netz.abstand[Z(a)][Z(c)] + netz.abstand[Z(c)][Z(b)]);
+    double weiteste = 0;
+    for (const auto &zeile : netz.abstand)
+        for (double x : zeile)
+            if (x != Unerreicht)
+                weiteste = std::max(weiteste, x);
+    for (auto &zeile : netz.abstand)
+        for (double &x : zeile)
+            if (x == Unerreicht)
+                x = weiteste + 1;
+    return netz;
+}
+
+/// The places of n nodes on a circle in the order given, the first at the top, clockwise.
+Plaetze Kreis(const std::vector<int> &ordnung)
+{
+    const std::size_t n = ordnung.size();
+    Plaetze p(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double winkel
+            = -std::numbers::pi / 2 + 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+        p[Z(ordnung[k])] = { std::cos(winkel), std::sin(winkel) };
+    }
+    return p;
+}
+
+// --- Crossings -----------------------------------------------------------------------------------
+
+int AlleKreuzungen(const Netz &netz, const Plaetze &p)
+{
+    int anzahl = 0;
+    for (std::size_t e = 0; e < netz.linien.size(); ++e) {
+        const auto [a, b] = netz.linien[e];
+        for (std::size_t f = e + 1; f < netz.linien.size(); ++f) {
+            const auto [c, d] = netz.linien[f];
+            if (a == c || a == d || b == c || b == d)
+                continue;
+            if (Treffen(p[Z(a)], p[Z(b)], p[Z(c)], p[Z(d)]))
+                ++anzahl;
+        }
+    }
+    return anzahl;
+}
+
+/// The crossings of the lines at node v with the lines that do not share an end with them.
+int KreuzungenAn(const Netz &netz, const Plaetze &p, int v)
+{
+    int anzahl = 0;
+    for (int e : netz.linienAn[Z(v)]) {
+        const auto [a, b] = netz.linien[Z(e)];
+        for (const auto &[c, d] : netz.linien)
+            if (c != a && c != b && d != a && d != b && Treffen(p[Z(a)], p[Z(b)], p[Z(c)], p[Z(d)]))
+                ++anzahl;
+    }
+    return anzahl;
+}
+
+/// The crossings of chords on a circle, from the order alone: two chords without a common node
+/// cross when exactly one end of the one lies between the ends of the other.
+int KreisKreuzungen(const Netz &netz, const std::vector<int> &stelle)
+{
+    int anzahl = 0;
+    for (std::size_t e = 0; e < netz.linien.size(); ++e) {
+        int a = stelle[Z(netz.linien[e].first)], b = stelle[Z(netz.linien[e].second)];
+        if (a > b)
+            std::swap(a, b);
+        for (std::size_t f = e + 1; f < netz.linien.size(); ++f) {
+            const int c = stelle[Z(netz.linien[f].first)], d = stelle[Z(netz.linien[f].second)];
+            if (c == a || c == b || d == a || d == b)
+                continue;
+            if ((a < c && c < b) != (a < d && d < b))
+                ++anzahl;
+        }
+    }
+    return anzahl;
+}
+
+/// A circle order with few crossings: single nodes are moved to the best other slot as long as
+/// that takes crossings away, from the start order given.
+std::vector<int> Kreisordnung(const Netz &netz, std::vector<int> ordnung)
+{
+    const int n = netz.n;
+    std::vector<int> stelle(Z(n));
+    auto stellen = [&](const std::vector<int> &o) {
+        for (int k = 0; k < n; ++k)
+            stelle[Z(o[Z(k)])] = k;
+    };
+    stellen(ordnung);
+    int bester = KreisKreuzungen(netz, stelle);
+    for (int runde = 0; runde < 6 && bester > 0; ++runde) {
+        bool besser = false;
+        for (int von = 0; von < n && bester > 0; ++von)
+            for (int nach = 0; nach < n; ++nach) {
+                if (nach == von)
+                    continue;
+                std::vector<int> neu = ordnung;
+                const int v = neu[Z(von)];
+                neu.erase(neu.begin() + von);
+                neu.insert(neu.begin() + nach, v);
+                stellen(neu);
+                const int k = KreisKreuzungen(netz, stelle);
+                if (k < bester) {
+                    bester = k;
+                    ordnung = std::move(neu);
+                    besser = true;
+                    break;
+                }
+            }
+        if (!besser)
+            break;
+    }
+    return ordnung;
+}
+
+/// The nodes in the order of a depth-first walk from node 0 (then from the first node not yet
+/// reached), neighbours by number: on a circle in this order a tree has no crossing.
+std::vector<int> Tiefenordnung(const Netz &netz)
+{
+    std::vector<int> ordnung;
+    std::vector<bool> gesehen(Z(netz.n), false);
+    for (int s = 0; s < netz.n; ++s) {
+        if (gesehen[Z(s)])
+            continue;
+        std::vector<int> stapel { s };
+        while (!stapel.empty()) {
+            const int v = stapel.back();
+            stapel.pop_back();
+            if (gesehen[Z(v)])
+                continue;
+            gesehen[Z(v)] = true;
+            ordnung.push_back(v);
+            for (auto w = netz.nachbarn[Z(v)].rbegin(); w != netz.nachbarn[Z(v)].rend(); ++w)
+                if (!gesehen[Z(*w)])
+                    stapel.push_back(*w);
+        }
+    }
+    return ordnung;
+}
+
+// --- Stress --------------------------------------------------------------------------------------
+
+/// Weights 1 / d^2 of the target distances d.
+Matrix Gewichte(const Matrix &d)
+{
+    Matrix w = d;
+    for (auto &zeile : w)
+        for (double &x : zeile)
+            x = x > 0 ? 1 / (x * x) : 0;
+    return w;
+}
+
+/// The stress of the places scaled by the factor that makes it least: so that places of any size
+/// compare.
+double Stress(const Plaetze &p, const Matrix &d, const Matrix &w)
+{
+    double zaehler = 0, nenner = 0;
+    for (std::size_t a = 0; a < p.size(); ++a)
+        for (std::size_t b = a + 1; b < p.size(); ++b) {
+            const double l = Laenge(p[a] - p[b]);
+            zaehler += w[a][b] * d[a][b] * l;
+            nenner += w[a][b] * l * l;
+        }
+    const double s = nenner > 0 ? zaehler / nenner : 1;
+    double stress = 0;
+    for (std::size_t a = 0; a < p.size(); ++a)
+        for (std::size_t b = a + 1; b < p.size(); ++b) {
+            const double r = s * Laenge(p[a] - p[b]) - d[a][b];
+            stress += w[a][b] * r * r;
+        }
+    return stress;
+}
+
+/// The place of node v that makes the stress least with every other node kept where it is (one
+/// step of localized stress majorization).
+Punkt BesterPlatz(const Plaetze &p, const Matrix &d, const Matrix &w, std::size_t v)
+{
+    Punkt summe;
+    double gewicht = 0;
+    for (std::size_t u = 0; u < p.size(); ++u) {
+        if (u == v)
+            continue;
+        const Punkt r = p[v] - p[u];
+        const double l = Laenge(r);
+        // Two nodes on one spot part along a fixed direction that depends on their numbers.
+        const Punkt richtung
+            = l > 1e-9 ? (1 / l) * r : Drehe({ 1, 0 }, 2.399963 * static_cast<double>(v * p.size() + u));
+        summe = summe + w[v][u] * (p[u] + d[v][u] * richtung);
+        gewicht += w[v][u];
+    }
+    return gewicht > 0 ? (1 / gewicht) * summe : p[v];
+}
+
+/// Places scaled to the size at which their stress is least.
+Plaetze Skaliert(Plaetze p, const Matrix &d, const Matrix &w)
+{
+    double zaehler = 0, nenner = 0;
+    for (std::size_t a = 0; a < p.size(); ++a)
+        for (std::size_t b = a + 1; b < p.size(); ++b) {
+            const double l = Laenge(p[a] - p[b]);
+            zaehler += w[a][b] * d[a][b] * l;
+            nenner += w[a][b] * l * l;
+        }
+    if (nenner > 0 && zaehler > 0)
+        for (Punkt &q : p)
+            q = (zaehler / nenner) * q;
+    return p;
+}
+
+/// Stress majorization, one node at a time, for at most `runden` rounds.
+Plaetze Majorisiert(Plaetze p, const Matrix &d, const Matrix &w, int runden)
+{
+    p = Skaliert(std::move(p), d, w);
+    for (int runde = 0; runde < runden; ++runde) {
+        double weiteste = 0;
+        for (std::size_t v = 0; v < p.size(); ++v) {
+            const Punkt q = BesterPlatz(p, d, w, v);
+            weiteste = std::max(weiteste, Laenge(q - p[v]));
+            p[v] = q;
+        }
+        if (weiteste < 1e-4)
+            break;
+    }
+    return p;
+}
+
+/// The least distance of a line from a node it does not end at, among the lines at v and the
+/// nodes near lines away from v.
+double NaechsteFremdeAn(const Netz &netz, const Plaetze &p, int v)
+{
+    double naechste = std::numeric_limits<double>::infinity();
+    for (int e : netz.linienAn[Z(v)]) {
+        const auto [a, b] = netz.linien[Z(e)];
+        for (int c = 0; c < netz.n; ++c)
+            if (c != a && c != b)
+                naechste = std::min(naechste, Strecke(p[Z(c)], p[Z(a)], p[Z(b)]));
+    }
+    for (const auto &[a, b] : netz.linien)
+        if (a != v && b != v)
+            naechste = std::min(naechste, Strecke(p[Z(v)], p[Z(a)], p[Z(b)]));
+    return naechste;
+}
+
+/// Stress majorization that never adds a crossing: a node moves to its better place, or halfway,
+/// or a quarter of the way, ..., only when that brings no more crossings at the node and keeps its
+/// lines and itself off the other nodes and lines (or no nearer than before).
+Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d, const Matrix &w, int runden)
+{
+    constexpr double Freiraum = 0.3; // in lines of target length 1
+    p = Skaliert(std::move(p), d, w);
+    for (int runde = 0; runde < runden; ++runde) {
+        double weiteste = 0;
+        for (int v = 0; v < netz.n; ++v) {
+            const Punkt alt = p[Z(v)];
+            // The stress's better place, and off every line that runs too close by.
+            Punkt ziel = BesterPlatz(p, d, w, Z(v));
+            for (const auto &[a, b] : netz.linien) {
+                if (a == v || b == v)
+                    continue;
+                const double abstand = Strecke(alt, p[Z(a)], p[Z(b)]);
+                if (abstand < Freiraum) {
+                    const Punkt quer = Einheit(Senkrecht(p[Z(b)] - p[Z(a)]), { 1, 0 });
+                    const double seite = Skalar(alt - p[Z(a)], quer) >= 0 ? 1 : -1;
+                    ziel = ziel + (seite * (Freiraum - abstand)) * quer;
+                }
+            }
+            const int kreuzungen = KreuzungenAn(netz, p, v);
+            const double frei = NaechsteFremdeAn(netz, p, v);
+            for (double anteil = 1; anteil > 0.1; anteil /= 2) {
+                p[Z(v)] = alt + anteil * (ziel - alt);
+                const double neuFrei = NaechsteFremdeAn(netz, p, v);
+                if (KreuzungenAn(netz, p, v) <= kreuzungen && (neuFrei >= Freiraum || neuFrei >= frei)) {
+                    weiteste = std::max(weiteste, Laenge(p[Z(v)] - alt));
+                    break;
+                }
+                p[Z(v)] = alt;
+            }
+        }
+        if (weiteste < 1e-4)
+            break;
+    }
+    return p;
+}
+
+struct Box
+{
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    double Breite() const { return maxX - minX; }
+    double Hoehe() const { return maxY - minY; }
+};
+
+Box BoxVon(const Plaetze &p)
+{
+    Box b { std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() };
+    for (Punkt q : p) {
+        b.minX = std::min(b.minX, q.x);
+        b.maxX = std::max(b.maxX, q.x);
+        b.minY = std::min(b.minY, q.y);
+        b.maxY = std::max(b.maxY, q.y);
+    }
+    return b;
+}
+
+/// The part of the stress that node v takes part in, were it at q.
+double StressAn(const Plaetze &p, const Matrix &d, const Matrix &w, std::size_t v, Punkt q)
+{
+    double stress = 0;
+    for (std::size_t u = 0; u < p.size(); ++u)
+        if (u != v) {
+            const double r = Laenge(q - p[u]) - d[v][u];
+            stress += w[v][u] * r * r;
+        }
+    return stress;
+}
+
+/// Takes crossings away by moving one node at a time: to the middle of its neighbours, to its
+/// mirror image across a line that one of its lines crosses, or to one of a ring of places around
+/// the middle of its neighbours, whichever has the fewest crossings at the node, then the least
+/// stress; a move is made only when it takes a crossing away.
+Plaetze Entwirrt(const Netz &netz, Plaetze p, const Matrix &d, const Matrix &w)
+{
+    p = Skaliert(std::move(p), d, w);
+    for (int runde = 0; runde < 8; ++runde) {
+        bool besser = false;
+        for (int v = 0; v < netz.n; ++v) {
+            const int vorher = KreuzungenAn(netz, p, v);
+            if (vorher == 0 || netz.nachbarn[Z(v)].empty())
+                continue;
+            const Punkt alt = p[Z(v)];
+            Punkt mitte;
+            for (int u : netz.nachbarn[Z(v)])
+                mitte = mitte + p[Z(u)];
+            mitte = (1.0 / static_cast<double>(netz.nachbarn[Z(v)].size())) * mitte;
+            std::vector<Punkt> orte { mitte };
+            for (int e : netz.linienAn[Z(v)]) {
+                const auto [a, b] = netz.linien[Z(e)];
+                for (const auto &[c, dd] : netz.linien) {
+                    if (c == a || c == b || dd == a || dd == b
+                        || !Treffen(p[Z(a)], p[Z(b)], p[Z(c)], p[Z(dd)]))
+                        continue;
+                    const Punkt r = Einheit(p[Z(dd)] - p[Z(c)], { 1, 0 });
+                    const Punkt rel = alt - p[Z(c)];
+                    orte.push_back(p[Z(c)] + (2 * Skalar(rel, r)) * r - rel);
+                }
+            }
+            for (double radius : { 0.5, 1.0 })
+                for (int k = 0; k < 12; ++k) {
+                    const Punkt richtung = Drehe({ 1, 0 }, std::numbers::pi * k / 6);
+                    orte.push_back(mitte + radius * richtung);
+                    orte.push_back(alt + (radius * 0.6) * richtung);
+                }
+            for (int u : netz.nachbarn[Z(v)])
+                for (int k = 0; k < 8; ++k)
+                    orte.push_back(p[Z(u)] + Drehe({ 1, 0 }, std::numbers::pi * k / 4));
+            // A grid over the whole drawing lets a node jump into another face.
+            const Box box = BoxVon(p);
+            constexpr int Gitter = 6;
+            for (int gx = 0; gx <= Gitter; ++gx)
+                for (int gy = 0; gy <= Gitter; ++gy)
+                    orte.push_back({ box.minX + (box.Breite() * (1.2 * gx - 0.1 * Gitter)) / Gitter,
+                        box.minY + (box.Hoehe() * (1.2 * gy - 0.1 * Gitter)) / Gitter });
+            int besteZahl = vorher;
+            double besterStress = std::numeric_limits<double>::infinity();
+            Punkt bester = alt;
+            for (Punkt q : orte) {
+                p[Z(v)] = q;
+                const int zahl = KreuzungenAn(netz, p, v);
+                if (zahl > besteZahl)
+                    continue;
+                const double stress = StressAn(p, d, w, Z(v), q);
+                if (zahl < besteZahl || stress < besterStress) {
+                    besteZahl = zahl;
+                    besterStress = stress;
+                    bester = q;
+                }
+            }
+            p[Z(v)] = besteZahl < vorher ? bester : alt;
+            besser = besser || besteZahl < vorher;
+        }
+        if (!besser)
+            break;
+    }
+    return p;
+}
+
+// --- Planar drawing ------------------------------------------------------------------------------
+
+// Nodes in a vector, so that their index is their number; edges numbered by a property of their own.
+using Planargraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, boost::no_property,
+    boost::property<boost::edge_index_t, int>>;
+using Einbettung = std::vector<std::vector<boost::graph_traits<Planargraph>::edge_descriptor>>;
+
+bool Bette(Planargraph &g, Einbettung &einbettung)
+{
+    int nummer = 0;
+    for (auto [e, ende] = boost::edges(g); e != ende; ++e)
+        boost::put(boost::edge_index, g, *e, nummer++);
+    einbettung.assign(boost::num_vertices(g), {});
+    return boost::boyer_myrvold_planarity_test(
+        boost::boyer_myrvold_params::graph = g, boost::boyer_myrvold_params::embedding = einbettung.data());
+}
+
+/// A straight-line drawing without crossings on a grid when the graph is planar (filled up to a
+/// triangulation for the drawing, whose extra lines are dropped again).
+std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung)
+{
+    // The drawing's outer face follows from the node numbers: moved numbers give other faces.
+    auto nummer = [&](int v) { return Z((v + verschiebung) % netz.n); };
+    if (netz.n < 3)
+        return std::nullopt;
+    Planargraph g(Z(netz.n));
+    for (const auto &[a, b] : netz.linien)
+        boost::add_edge(nummer(a), nummer(b), g);
+    Einbettung einbettung;
+    if (!Bette(g, einbettung))
+        return std::nullopt;
+    boost::make_connected(g);
+    Bette(g, einbettung);
+    boost::make_biconnected_planar(g, einbettung.data());
+    Bette(g, einbettung);
+    boost::make_maximal_planar(g, einbettung.data());
+    Bette(g, einbettung);
+    const auto index = boost::get(boost::vertex_index, g);
+    const auto karte = boost::make_iterator_property_map(einbettung.begin(), index);
+    std::vector<std::size_t> ordnung;
+    boost::planar_canonical_ordering(g, karte, std::back_inserter(ordnung));
+    struct Gitterpunkt
+    {
+        std::size_t x = 0;
+        std::size_t y = 0;
+    };
+    std::vector<Gitterpunkt> lage(Z(netz.n));
+    boost::chrobak_payne_straight_line_drawing(
+        g, karte, ordnung.begin(), ordnung.end(), boost::make_iterator_property_map(lage.begin(), index));
+    Plaetze p(Z(netz.n));
+    for (int v = 0; v < netz.n; ++v)
+        p[Z(v)] = { static_cast<double>(lage[nummer(v)].x), -static_cast<double>(lage[nummer(v)].y) };
+    return p;
+}
+
+// --- Trees ---------------------------------------------------------------------------------------
+
+/// A radial drawing of a tree, every line of length 1: the root (a middle node of a longest path)
+/// in the centre, every subtree in a wedge as wide as its share of the leaves.
+Plaetze Radial(const Netz &netz)
+{
+    int wurzel = 0;
+    double kleinste = std::numeric_limits<double>::infinity();
+    for (int v = 0; v < netz.n; ++v) {
+        double weiteste = 0;
+        for (int u = 0; u < netz.n; ++u)
+            weiteste = std::max(weiteste, netz.abstand[Z(v)][Z(u)]);
+        if (weiteste < kleinste) {
+            kleinste = weiteste;
+            wurzel = v;
+        }
+    }
+    std::vector<int> vater(Z(netz.n), -1), ordnung { wurzel };
+    std::vector<bool> gesehen(Z(netz.n), false);
+    gesehen[Z(wurzel)] = true;
+    for (std::size_t k = 0; k < ordnung.size(); ++k)
+        for (int w : netz.nachbarn[Z(ordnung[k])])
+            if (!gesehen[Z(w)]) {
+                gesehen[Z(w)] = true;
+                vater[Z(w)] = ordnung[k];
+                ordnung.push_back(w);
+            }
+    std::vector<double> blaetter(Z(netz.n), 0);
+    for (auto v = ordnung.rbegin(); v != ordnung.rend(); ++v) {
+        if (blaetter[Z(*v)] == 0)
+            blaetter[Z(*v)] = 1;
+        if (vater[Z(*v)] >= 0)
+            blaetter[Z(vater[Z(*v)])] += blaetter[Z(*v)];
+    }
+    // Leaves counted once: a node with children counts only their leaves.
+    for (auto v = ordnung.rbegin(); v != ordnung.rend(); ++v) {
+        double summe = 0;
+        for (int w : netz.nachbarn[Z(*v)])
+            if (vater[Z(w)] == *v)
+                summe += blaetter[Z(w)];
+        if (summe > 0)
+            blaetter[Z(*v)] = summe;
+    }
+    Plaetze p(Z(netz.n));
+    std::vector<std::pair<double, double>> keil(Z(netz.n), { 0, 2 * std::numbers::pi });
+    for (int v : ordnung) {
+        double von = keil[Z(v)].first;
+        const double breite = keil[Z(v)].second - keil[Z(v)].first;
+        for (int w : netz.nachbarn[Z(v)]) {
+            if (vater[Z(w)] != v)
+                continue;
+            const double anteil = breite * blaetter[Z(w)] / blaetter[Z(v)];
+            keil[Z(w)] = { von, von + anteil };
+            const double mitte = von + anteil / 2;
+            p[Z(w)] = p[Z(v)] + Punkt { std::cos(mitte), std::sin(mitte) };
+            von += anteil;
+        }
+    }
+    return p;
+}
+
+// --- Choosing ------------------------------------------------------------------------------------
+
+/// How much longer the long side of the places' box is than the short one.
+double Seitenverhaeltnis(const Plaetze &p)
+{
+    const Box b = BoxVon(p);
+    const double kurz = std::min(b.Breite(), b.Hoehe()), lang = std::max(b.Breite(), b.Hoehe());
+    return kurz > 1e-9 ? lang / kurz : std::numeric_limits<double>::infinity();
+}
+
+/// The places turned, in steps of 5 degrees, so that their box is as square as may be, and wider
+/// than tall when it cannot be square.
+Plaetze Aufgerichtet(const Plaetze &p)
+{
+    Plaetze beste = p;
+    double bestesVerhaeltnis = Seitenverhaeltnis(p);
+    for (int k = 1; k < 36; ++k) {
+        const double winkel = std::numbers::pi * k / 36;
+        Plaetze q = p;
+        for (Punkt &x : q)
+            x = Drehe(x, winkel);
+        const double v = Seitenverhaeltnis(q);
+        if (v < bestesVerhaeltnis - 1e-6) {
+            bestesVerhaeltnis = v;
+            beste = std::move(q);
+        }
+    }
+    const Box b = BoxVon(beste);
+    if (b.Hoehe() > b.Breite() * 1.001)
+        for (Punkt &x : beste)
+            x = Drehe(x, std::numbers::pi / 2);
+    return beste;
+}
+
+/// The least distance of a line from a node it does not end at, and of two nodes, as shares of the
+/// diagonal of the places' box.
+struct Abstaende
+{
+    double fremd = 1;
+    double knoten = 1;
+};
+
+Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
+{
+    const Box b = BoxVon(p);
+    const double diagonale = std::hypot(b.Breite(), b.Hoehe());
+    Abstaende a;
+    if (diagonale <= 0)
+        return { 0, 0 };
+    for (const auto &[i, j] : netz.linien)
+        for (int c = 0; c < netz.n; ++c)
+            if (c != i && c != j)
+                a.fremd = std::min(a.fremd, Strecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale);
+    for (std::size_t u = 0; u < p.size(); ++u)
+        for (std::size_t v = u + 1; v < p.size(); ++v)
+            a.knoten = std::min(a.knoten, Laenge(p[u] - p[v]) / diagonale);
+    return a;
+}
+
+/// What decides between candidates, in this order: crossings; a box between 1:2 and 2:1; lines
+/// clear of the nodes they do not end at, up to a distance at which that no longer shows; nodes
+/// clear of each other, likewise; the stress.
+struct Wertung
+{
+    int kreuzungen = 0;
+    bool zuSchmal = false;
+    double fremd = 0;
+    double knoten = 0;
+    double stress = 0;
+
+    bool BesserAls(const Wertung &w) const
+    {
+        if (kreuzungen != w.kreuzungen)
+            return kreuzungen < w.kreuzungen;
+        if (zuSchmal != w.zuSchmal)
+            return !zuSchmal;
+        if (std::abs(fremd - w.fremd) > 1e-9)
+            return fremd > w.fremd;
+        if (std::abs(knoten - w.knoten) > 1e-9)
+            return knoten > w.knoten;
+        return stress < w.stress - 1e-9;
+    }
+};
+
+/// Lines farther than this share of the diagonal from every node they do not end at, and nodes
+/// this far apart, count as clear.
+constexpr double FremdGenug = 0.1;
+constexpr double KnotenGenug = 0.16;
+
+Wertung Werte(const Netz &netz, const Plaetze &p, const Matrix &w)
+{
+    Wertung wert;
+    wert.kreuzungen = AlleKreuzungen(netz, p);
+    wert.zuSchmal = Seitenverhaeltnis(Aufgerichtet(p)) > 2;
+    const Abstaende a = AbstaendeVon(netz, p);
+    wert.fremd = std::min(a.fremd, FremdGenug);
+    wert.knoten = std::min(a.knoten, KnotenGenug);
+    wert.stress = Stress(p, netz.abstand, w);
+    return wert;
+}
+
+/// A start for stress majorization from a fixed seed: the same numbers on every machine.
+Plaetze Zufallsstart(int n, std::uint64_t saat)
+{
+    Plaetze p(Z(n));
+    std::uint64_t x = saat * 6364136223846793005ULL + 1442695040888963407ULL;
+    auto zahl = [&x]() {
+        x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(x >> 11) / 9007199254740992.0;
+    };
+    for (Punkt &q : p)
+        q = { 2 * zahl() - 1, 2 * zahl() - 1 };
+    return p;
+}
+
+/// The places moved and scaled so that the middle of their box is the origin and the box fills
+/// the square from -1 to 1 along its longer side: the drawing uses the room the layout gives it.
+Plaetze ImQuadrat(Plaetze p)
+{
+    if (p.empty())
+        return p;
+    const Box b = BoxVon(p);
+    const Punkt mitte { (b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2 };
+    const double halb = std::max(b.Breite(), b.Hoehe()) / 2;
+    for (Punkt &q : p)
+        q = halb > 0 ? (1 / halb) * (q - mitte) : q - mitte;
+    return p;
+}
+
+/// A box longer than 2:1 pressed to 2:1 along its long side: an affine map, which keeps every
+/// crossing and every freedom from crossings.
+Plaetze Gestaucht(Plaetze p)
+{
+    const Box b = BoxVon(p);
+    if (b.Hoehe() > 1e-9 && b.Breite() > 2 * b.Hoehe()) {
+        const double faktor = 2 * b.Hoehe() / b.Breite();
+        for (Punkt &q : p)
+            q.x *= faktor;
+    }
+    return p;
+}
+
+bool IstKreis(const Netz &netz)
+{
+    if (netz.n < 3 || static_cast<int>(netz.linien.size()) != netz.n)
+        return false;
+    for (const auto &v : netz.nachbarn)
+        if (v.size() != 2)
+            return false;
+    return netz.zusammenhaengend;
+}
+
+/// The cycle's nodes in its own order, from node 0 towards its lower-numbered neighbour.
+std::vector<int> Kreisfolge(const Netz &netz)
+{
+    std::vector<int> folge { 0 };
+    int vorher = -1, v = 0;
+    while (static_cast<int>(folge.size()) < netz.n) {
+        const int weiter = netz.nachbarn[Z(v)][0] != vorher ? netz.nachbarn[Z(v)][0] : netz.nachbarn[Z(v)][1];
+        vorher = v;
+        v = weiter;
+        folge.push_back(v);
+    }
+    return folge;
+}
+
+bool IstBaum(const Netz &netz)
+{
+    return static_cast<int>(netz.linien.size()) == netz.n - 1 && netz.zusammenhaengend;
+}
+
+/// Where a planar graph is drawn without crossings.
+bool IstPlanar(const Netz &netz)
+{
+    if (netz.n < 5)
+        return true;
+    Planargraph g(Z(netz.n));
+    for (const auto &[a, b] : netz.linien)
+        boost::add_edge(Z(a), Z(b), g);
+    return boost::boyer_myrvold_planarity_test(g);
+}
+
+Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
+{
+    const Netz netz = BaueNetz(n, paare, linien);
+    std::vector<int> knotenordnung(Z(n));
+    for (int v = 0; v < n; ++v)
+        knotenordnung[Z(v)] = v;
+    const int allePaare = n * (n - 1) / 2;
+    // K4 is the one complete graph whose polygon has a crossing though it is planar.
+    if (paare.empty() || n < 3 || (static_cast<int>(paare.size()) == allePaare && n != 4))
+        return Kreis(knotenordnung);
+    if (IstKreis(netz))
+        return Kreis(Kreisfolge(netz));
+    const bool planar = IstPlanar(netz);
+
+    const Matrix w = Gewichte(netz.abstand);
+    std::vector<Plaetze> kandidaten;
+    // The circle in node order bounds the crossings.
+    kandidaten.push_back(Kreis(knotenordnung));
+    const std::vector<int> tiefe = Tiefenordnung(netz);
+    if (planar) {
+        // An outerplanar graph has a circle order without crossings.
+        kandidaten.push_back(Kreis(Kreisordnung(netz, tiefe)));
+    }
+
+    constexpr int Runden = 100;
+    std::vector<Plaetze> starts = { Kreis(knotenordnung), Kreis(tiefe) };
+    for (std::uint64_t saat = 1; saat <= 3; ++saat)
+        starts.push_back(Zufallsstart(n, saat));
+    for (const Plaetze &start : starts)
+        kandidaten.push_back(Majorisiert(start, netz.abstand, w, Runden));
+    // Long thin graphs (paths, caterpillars) curl up when far nodes ask for no more than a few
+    // lines' distance.
+    if (netz.durchmesser >= 4) {
+        Matrix gekappt = netz.abstand;
+        const double kappe = std::max(2.0, std::ceil(netz.durchmesser / 2.0));
+        for (auto &zeile : gekappt)
+            for (double &x : zeile)
+                x = std::min(x, kappe);
+        const Matrix wk = Gewichte(gekappt);
+        for (std::size_t s = 0; s < 3; ++s)
+            kandidaten.push_back(Majorisiert(starts[s], gekappt, wk, Runden));
+    }
+    if (IstBaum(netz))
+        kandidaten.push_back(Majorisiert(Radial(netz), netz.abstand, w, Runden));
+
+    std::vector<Wertung> wertungen;
+    for (const Plaetze &p : kandidaten)
+        wertungen.push_back(Werte(netz, p, w));
+    auto besterIndex = [&]() {
+        std::size_t b = 0;
+        for (std::size_t k = 1; k < kandidaten.size(); ++k)
+            if (wertungen[k].BesserAls(wertungen[b]))
+                b = k;
+        return b;
+    };
+    auto nimm = [&](Plaetze p) {
+        kandidaten.push_back(std::move(p));
+        wertungen.push_back(Werte(netz, kandidaten.back(), w));
+    };
+    std::size_t bester = besterIndex();
+    if (planar && wertungen[bester].kreuzungen > 0) {
+        // The best stress drawings untangled, then evened without adding a crossing.
+        std::vector<std::size_t> reihe;
+        for (std::size_t k = 0; k < kandidaten.size(); ++k)
+            reihe.push_back(k);
+        std::stable_sort(reihe.begin(), reihe.end(),
+            [&](std::size_t a, std::size_t b) { return wertungen[a].stress < wertungen[b].stress; });
+        for (std::size_t k = 0; k < std::min<std::size_t>(2, reihe.size()); ++k) {
+            Plaetze entwirrt = Entwirrt(netz, kandidaten[reihe[k]], netz.abstand, w);
+            if (AlleKreuzungen(netz, entwirrt) == 0)
+                nimm(MajorisiertOhneNeueKreuzung(netz, std::move(entwirrt), netz.abstand, w, 60));
+        }
+        bester = besterIndex();
+        // Else straight-line drawings without crossings, with different outer faces, evened
+        // likewise.
+        if (wertungen[bester].kreuzungen > 0)
+            for (int k = 0; k < 4; ++k)
+                if (auto gitter = PlanareZeichnung(netz, k * n / 4))
+                    nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.abstand, w, 60));
+        bester = besterIndex();
+    }
+    // Lines close by foreign nodes move off them where that adds no crossing.
+    if (wertungen[bester].fremd < FremdGenug && static_cast<int>(paare.size()) <= 3 * n - 6)
+        nimm(MajorisiertOhneNeueKreuzung(netz, kandidaten[bester], netz.abstand, w, 20));
+    bester = besterIndex();
+    return ImQuadrat(Gestaucht(Aufgerichtet(kandidaten[bester])));
+}
+
+} // namespace
+
+std::vector<Punkt> FrischePlaetze(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
+{
+    // A drawing is redrawn far more often than its graph changes (a node dragged, a label moved):
+    // the places of the last graph are kept.
+    using Schluessel = std::pair<int, std::vector<std::pair<Knotenpaar, int>>>;
+    thread_local Schluessel letzterGraph { -1, {} };
+    thread_local std::vector<Punkt> letztePlaetze;
+    // The drawing depends on the graph alone, not on the order of its lines.
+    Schluessel graph { n, {} };
+    for (std::size_t k = 0; k < paare.size(); ++k)
+        graph.second.emplace_back(paare[k], k < linien.size() ? linien[k] : 1);
+    std::sort(graph.second.begin(), graph.second.end());
+    if (graph == letzterGraph)
+        return letztePlaetze;
+    std::vector<Knotenpaar> geordnet;
+    std::vector<int> anzahl;
+    for (const auto &[paar, l] : graph.second) {
+        geordnet.push_back(paar);
+        anzahl.push_back(l);
+    }
+    letztePlaetze = Berechne(n, geordnet, anzahl);
+    letzterGraph = std::move(graph);
+    return letztePlaetze;
+}
+
+} // namespace zeichnung

@@ -1,0 +1,28 @@
+#pragma once
+
+// Where the nodes of a fresh drawing stand, as unit places scaled and moved by the layout: on the
+// unit circle for a polygon, else with the middle of their box at the origin and the box filling the
+// square from -1 to 1 along its longer side.
+//
+// A cycle is a regular polygon in its own order and a complete graph one in node order. Every
+// other graph gets candidates: stress majorization (straight-line distances as near as may be to
+// the numbers of lines between the nodes) from several fixed starts, circle orders searched for
+// few crossings, and, for a planar graph, a straight-line drawing without crossings evened by a
+// stress pass that never adds a crossing. The candidate taken has the fewest crossings, then keeps
+// its lines farthest from the nodes they do not end at, then has the least stress. Nothing but the
+// graph decides: no clock, no threads, no order of a hash table.
+
+#include "zeichnung/Geometrie.h"
+#include "zeichnung/Knotenplatz.h"
+
+#include <vector>
+
+namespace zeichnung {
+
+/// Unit places for n nodes joined as `paare` says (each pair once as (i, j) with i < j, no loops),
+/// pair k by `linien[k]` lines (1 when `linien` is shorter): pairs of several lines stand farther
+/// apart. Never more crossings than Kreisplaetze(n); none when the graph is planar.
+std::vector<Punkt> FrischePlaetze(
+    int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien = {});
+
+} // namespace zeichnung
