@@ -271,4 +271,9 @@ Befehlslauf FuehreAus(
     return lauf;
 }
 
+std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, const std::string &starttext)
+{
+    return AblaufText(graph, FuehreAus(BefehlVon(befehl), graph, starttext).schritte);
+}
+
 } // namespace befehle

@@ -473,6 +473,22 @@ class Bearbeitung(unittest.TestCase):
         self.assertGreater(abs(nachher[0] - vorher[0]) + abs(nachher[1] - vorher[1]), 30)
         self.assertEqual(B.listen(), ["A\nX", ""])
 
+    def test_antwort_durch_klicks(self):
+        # While "Antwort prüfen" is open, a click on a line writes its entry into the answer, in the
+        # walking direction, as graphen-cli pruefe would read it.
+        B.lade(SERVER.adresse)
+        B.el("MI_Uebung").click()
+        B.el("MI_AntwortPruefen").click()
+        B.js("const s = document.getElementById('Befehl'); s.value = 'tiefensuche'; s.dispatchEvent(new Event('change'));")
+        maus = Finger(interaction.POINTER_MOUSE)
+        for kante in (1, 5):  # AB, then BC
+            maus.tippe(*mitte(f'.gewichtsfeld[data-kante="{kante}"] rect'))
+            time.sleep(0.45)  # no double click
+        self.assertEqual(B.el("Antwort").get_attribute("value"), "AB, BC, ")
+        B.el("Pruefen").click()
+        self.assertTrue(B.el("Urteil").text.startswith("Falsch"))
+        B.el("AntwortSchliessen").click()
+
     def test_maus_und_einpassen(self):
         # The mouse does the same by double click; zoom changes the part shown and "Einpassen" restores it.
         B.lade(SERVER.adresse)
