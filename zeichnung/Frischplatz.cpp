@@ -697,6 +697,132 @@ Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
     return a;
 }
 
+/// Lines this far (a share of the diagonal) from the nodes they do not end at, and nodes this far
+/// from each other, read as apart in the drawing: at its usual size a line then clears a node's mark.
+constexpr double FremdZiel = 0.045;
+constexpr double PaarZiel = 0.15;
+
+/// How far the places fall short of those distances: the worst share reached (1 when none falls
+/// short), and the shortfalls added up.
+struct Mangel
+{
+    double schlechteste = 1;
+    double summe = 0;
+
+    bool BesserAls(const Mangel &m) const
+    {
+        if (std::abs(schlechteste - m.schlechteste) > 1e-9)
+            return schlechteste > m.schlechteste;
+        return summe < m.summe - 1e-9;
+    }
+};
+
+/// A node too close to a line it does not end at (`a`, `b` its ends), or two nodes too close (`a`
+/// the other node, `b` unused).
+struct Enge
+{
+    int knoten = -1;
+    int a = -1;
+    int b = -1;
+    bool linie = false;
+    double anteil = 1; ///< the distance as a share of the one wanted
+};
+
+Mangel MangelVon(const Netz &netz, const Plaetze &p, Enge *schlimmste = nullptr)
+{
+    const Box box = BoxVon(p);
+    const double diagonale = std::max(std::hypot(box.Breite(), box.Hoehe()), 1e-12);
+    Mangel m;
+    auto zaehle = [&](double anteil, const Enge &enge) {
+        if (anteil >= 1)
+            return;
+        m.summe += 1 - anteil;
+        if (anteil < m.schlechteste) {
+            m.schlechteste = anteil;
+            if (schlimmste != nullptr)
+                *schlimmste = enge;
+        }
+    };
+    for (const auto &[i, j] : netz.linien)
+        for (int c = 0; c < netz.n; ++c)
+            if (c != i && c != j) {
+                const double anteil = Strecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale / FremdZiel;
+                zaehle(anteil, { c, i, j, true, anteil });
+            }
+    for (int u = 0; u < netz.n; ++u)
+        for (int v = u + 1; v < netz.n; ++v) {
+            const double anteil = Laenge(p[Z(u)] - p[Z(v)]) / diagonale / PaarZiel;
+            zaehle(anteil, { u, v, -1, false, anteil });
+        }
+    return m;
+}
+
+/// Moves nodes off lines that pass them too closely and apart where they stand too close, one
+/// small move at a time, as long as that brings the places nearer to those distances without
+/// adding a crossing and keeps their box between 1:2 and 2:1.
+Plaetze Aufgeraeumt(const Netz &netz, Plaetze p)
+{
+    const int kreuzungen = AlleKreuzungen(netz, p);
+    Enge enge;
+    Mangel jetzt = MangelVon(netz, p, &enge);
+    for (int runde = 0; runde < 40 && jetzt.schlechteste < 1; ++runde) {
+        const Box box = BoxVon(p);
+        const double diagonale = std::hypot(box.Breite(), box.Hoehe());
+        std::vector<Plaetze> zuege;
+        if (enge.linie) {
+            const Punkt a = p[Z(enge.a)], b = p[Z(enge.b)], c = p[Z(enge.knoten)];
+            const Punkt quer = Einheit(Senkrecht(b - a), { 1, 0 });
+            const double seite = Skalar(c - a, quer) >= 0 ? 1 : -1;
+            const double fehlt = (1 - enge.anteil) * FremdZiel * diagonale;
+            for (double faktor : { 1.2, 2.4 }) {
+                const Punkt schub = (seite * faktor * fehlt) * quer;
+                Plaetze knoten = p;
+                knoten[Z(enge.knoten)] = c + schub;
+                zuege.push_back(std::move(knoten));
+                Plaetze linie = p;
+                linie[Z(enge.a)] = a - schub;
+                linie[Z(enge.b)] = b - schub;
+                zuege.push_back(std::move(linie));
+            }
+        } else {
+            const Punkt u = p[Z(enge.knoten)], v = p[Z(enge.a)];
+            const Punkt weg = Einheit(u - v, Drehe({ 1, 0 }, 0.7 * (enge.knoten + 1)));
+            const double fehlt = (1 - enge.anteil) * PaarZiel * diagonale;
+            for (double faktor : { 0.6, 1.2 }) {
+                Plaetze beide = p;
+                beide[Z(enge.knoten)] = u + (faktor * fehlt / 2) * weg;
+                beide[Z(enge.a)] = v - (faktor * fehlt / 2) * weg;
+                zuege.push_back(std::move(beide));
+                Plaetze einer = p;
+                einer[Z(enge.knoten)] = u + (faktor * fehlt) * weg;
+                zuege.push_back(std::move(einer));
+                Plaetze anderer = p;
+                anderer[Z(enge.a)] = v - (faktor * fehlt) * weg;
+                zuege.push_back(std::move(anderer));
+            }
+        }
+        std::optional<std::size_t> bester;
+        Mangel besterMangel = jetzt;
+        Enge besteEnge;
+        for (std::size_t k = 0; k < zuege.size(); ++k) {
+            Enge e;
+            const Mangel m = MangelVon(netz, zuege[k], &e);
+            if (!m.BesserAls(besterMangel) || Seitenverhaeltnis(zuege[k]) > 2
+                || AlleKreuzungen(netz, zuege[k]) > kreuzungen)
+                continue;
+            bester = k;
+            besterMangel = m;
+            besteEnge = e;
+        }
+        if (!bester)
+            break;
+        p = std::move(zuege[*bester]);
+        jetzt = besterMangel;
+        enge = besteEnge;
+    }
+    return p;
+}
+
 /// What decides between candidates, in this order: crossings; a box between 1:2 and 2:1; lines
 /// clear of the nodes they do not end at, up to a distance at which that no longer shows; nodes
 /// clear of each other, likewise; the stress.
@@ -905,7 +1031,7 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     if (wertungen[bester].fremd < FremdGenug && static_cast<int>(paare.size()) <= 3 * n - 6)
         nimm(MajorisiertOhneNeueKreuzung(netz, kandidaten[bester], netz.abstand, w, 20));
     bester = besterIndex();
-    return ImQuadrat(Gestaucht(Aufgerichtet(kandidaten[bester])));
+    return ImQuadrat(Aufgeraeumt(netz, Gestaucht(Aufgerichtet(kandidaten[bester]))));
 }
 
 } // namespace
