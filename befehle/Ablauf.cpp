@@ -1,6 +1,5 @@
 #include "befehle/Ablauf.h"
 
-#include "befehle/Befehlstabelle.h"
 #include "befehle/Schrittwerte.h"
 #include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
@@ -148,12 +147,6 @@ std::string tabelleText(const TGraph &graph, const TDijkstraschritt &schritt)
 }
 
 } // namespace
-
-std::string Knotenname(const TGraph &graph, int nummer)
-{
-    assert(nummer >= 1 && nummer <= MaxKnoten);
-    return Latin1NachUtf8(graph.Knoten[nummer]);
-}
 
 namespace {
 
@@ -429,11 +422,6 @@ std::string Text(const TGraph &graph, const TDijkstraschritt &schritt)
 std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt)
 {
     return std::visit([&graph](const auto &s) { return Text(graph, s); }, schritt);
-}
-
-std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, const std::string &starttext)
-{
-    return AblaufText(graph, FuehreAus(BefehlVon(befehl), graph, starttext).schritte);
 }
 
 std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte)

@@ -89,6 +89,7 @@
 //   Adjazenzmatrix, Adjazenzliste: no steps (the view is the result).
 
 #include "befehle/Befehl.h"
+#include "befehle/Schrittwerte.h"
 #include "graph/Ablauf.h"
 #include "graph/U_Graph.h"
 
@@ -100,19 +101,11 @@ namespace befehle {
 /// The text of one step of an operation on this graph, without the "Schritt N: " prefix.
 std::string SchrittText(const TGraph &graph, const TAblaufSchritt &schritt);
 
-/// The trace of one run of the command as text lines "Schritt N: ...", one per step; empty for
-/// the views. `starttext` is read as FuehreAus reads it, with the same errors before any step.
-std::vector<std::string> AblaufText(
-    Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1");
-
 /// The lines "Schritt N: ..." of steps that an operation on this graph reported, for a caller
 /// that recorded them itself.
 std::vector<std::string> AblaufText(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte);
 
 /// The line of trace step `schritt` (1..schritte.size()) as AblaufText writes it: "Schritt 3: ...".
 std::string Ablaufzeile(const TGraph &graph, const std::vector<TAblaufSchritt> &schritte, int schritt);
-
-/// The UTF-8 name of node number `nummer` (1..KnotenAnzahl).
-std::string Knotenname(const TGraph &graph, int nummer);
 
 } // namespace befehle

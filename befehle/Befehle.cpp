@@ -1,6 +1,5 @@
 #include "befehle/Befehle.h"
 
-#include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
 #include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"

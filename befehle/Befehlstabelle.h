@@ -4,10 +4,12 @@
 // of it. A new command is a new row and its operation.
 
 #include "befehle/Befehl.h"
+#include "graph/U_Graph.h"
 
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace befehle {
 
@@ -33,5 +35,10 @@ enum class Aufzeichnung { MitAblauf, OhneAblauf };
 /// (a node number outside the node list) are thrown before any step.
 Befehlslauf FuehreAus(const Befehl &befehl, const TGraph &graph, const std::string &starttext = "1",
     Aufzeichnung aufzeichnung = Aufzeichnung::MitAblauf);
+
+/// The trace of one run of the command as text lines "Schritt N: ...", one per step; empty for
+/// the views. `starttext` is read as FuehreAus reads it, with the same errors before any step.
+std::vector<std::string> AblaufText(
+    Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1");
 
 } // namespace befehle

@@ -3,6 +3,7 @@
 #include "datei/Zeichensatz.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
+#include "graph/Utf8.h"
 
 #include <algorithm>
 

@@ -1,9 +1,17 @@
 #include "befehle/Schrittwerte.h"
 
-#include "befehle/Ablauf.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
+#include <cassert>
+
 namespace befehle {
+
+std::string Knotenname(const TGraph &graph, int nummer)
+{
+    assert(nummer >= 1 && nummer <= MaxKnoten);
+    return Latin1NachUtf8(graph.Knoten[nummer]);
+}
 
 std::string Behaeltertitel(TTraversierungsart art)
 {

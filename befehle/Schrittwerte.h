@@ -16,6 +16,9 @@
 
 namespace befehle {
 
+/// The UTF-8 name of node number `nummer` (1..KnotenAnzahl).
+std::string Knotenname(const TGraph &graph, int nummer);
+
 /// An empty container and an empty set of nodes or edge lines.
 inline constexpr std::string_view Leer = "leer";
 inline constexpr std::string_view Keine = "keine";

@@ -2,6 +2,7 @@
 
 #include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
+#include "graph/Utf8.h"
 #include "zeichnung/Dezimal.h"
 
 namespace befehle {

@@ -52,6 +52,7 @@ std::string Aufruf()
            "        graphen-cli aufgabe [OPTIONEN]\n"
            "        graphen-cli zeichne FORMAT DATEI [BEFEHL [START]]\n"
            "        graphen-cli arbeitsblatt BEFEHL DATEI AUSGABE.pdf [START]\n"
+           "        graphen-cli arbeitsblatt --varianten N [AUFGABE-OPTIONEN] BEFEHL AUSGABE.pdf [START]\n"
            "        graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT [START]\n"
            "  BEFEHL    "
         + Namensliste([](const befehle::Befehl &) { return true; }, 12, 12, 80)

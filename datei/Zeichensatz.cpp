@@ -1,6 +1,7 @@
 #include "datei/Zeichensatz.h"
 
 #include "graph/Umwandlung.h"
+#include "graph/Utf8.h"
 
 std::vector<std::string> Utf8Zeichen(std::string_view utf8)
 {

@@ -10,6 +10,7 @@
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
+#include "befehle/Texte.h"
 #include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
 #include "graph/Fehler.h"
@@ -35,8 +36,8 @@ void PruefeUrteil(const befehle::Urteil &urteil)
         && urteil.ErsterFehler <= static_cast<std::int32_t>(urteil.Eintraege.size()));
     if (urteil.ErsterFehler > 0) {
         const auto &falsch = urteil.Eintraege[static_cast<std::size_t>(urteil.ErsterFehler - 1)];
-        PRUEFE(urteil.Text.starts_with(
-            "Falsch: Eintrag " + std::to_string(urteil.ErsterFehler) + " (" + falsch.Eintrag.Text + "): "));
+        PRUEFE(urteil.Text.starts_with("Falsch: Eintrag " + std::to_string(urteil.ErsterFehler) + " ("
+            + befehle::Zitat(falsch.Eintrag.Text) + "): "));
     }
     for (std::size_t i = 0; i < urteil.Eintraege.size(); ++i) {
         const auto nummer = static_cast<std::int32_t>(i) + 1;

@@ -1,6 +1,6 @@
 #include "graph/Fehler.h"
 
-#include "graph/Umwandlung.h"
+#include "graph/Utf8.h"
 
 Fehler::Fehler(const std::string &meldung)
     : std::runtime_error(meldung)

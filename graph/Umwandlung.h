@@ -1,7 +1,7 @@
 #pragma once
 
-// Integers and lists as text, and the measure of UTF-8 text that messages need. The conversion
-// between Latin-1 and UTF-8 is in datei/Zeichensatz.h.
+// Integers and lists as text. The measure of UTF-8 text is in graph/Utf8.h, the conversion between
+// Latin-1 and UTF-8 in datei/Zeichensatz.h.
 
 #include <cstdint>
 #include <optional>
@@ -24,12 +24,3 @@ std::string Verbinde(const std::vector<std::string> &teile, std::string_view tre
 
 /// The decimal text of a value, with "-" before a negative one.
 std::string IntToStr(std::int64_t wert);
-
-/// Length in bytes (1 to 4) of the valid UTF-8 sequence at the start of `text`, or 0 when none
-/// starts there: an empty text, a continuation byte, a sequence cut short, an overlong form, a
-/// surrogate or a value beyond U+10FFFF.
-std::size_t Utf8Laenge(std::string_view text);
-
-/// The first `zeichen` characters of a UTF-8 text, where a valid sequence is one character and so
-/// is every byte that starts none.
-std::string_view Utf8Anfang(std::string_view text, std::size_t zeichen);

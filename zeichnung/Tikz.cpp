@@ -1,6 +1,7 @@
 #include "zeichnung/Dezimal.h"
 #include "zeichnung/Export.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace zeichnung {
@@ -96,6 +97,30 @@ std::string TexText(const std::string &utf8)
     return t;
 }
 
+/// The middle of the top edge of what is drawn: the node marks, the curves (within their control
+/// points) and the weight boxes; the scene's when nothing is drawn.
+Punkt UeberDemBild(const Bild &bild)
+{
+    double links = 0, rechts = 0, oben = 0;
+    bool leer = true;
+    const auto nimm = [&](double x1, double x2, double y) {
+        links = leer ? x1 : std::min(links, x1);
+        rechts = leer ? x2 : std::max(rechts, x2);
+        oben = leer ? y : std::min(oben, y);
+        leer = false;
+    };
+    for (const KnotenBild &k : bild.knoten)
+        nimm(k.mitte.x - k.radius, k.mitte.x + k.radius, k.mitte.y - k.radius);
+    for (const BogenBild &b : bild.boegen) {
+        for (const Punkt &p : b.kurve)
+            nimm(p.x, p.x, p.y);
+        nimm(b.gewichtFeld.links, b.gewichtFeld.links + b.gewichtFeld.breite, b.gewichtFeld.oben);
+    }
+    if (leer)
+        return { bild.umriss.links + bild.umriss.breite / 2, bild.umriss.oben };
+    return { (links + rechts) / 2, oben - 4 };
+}
+
 } // namespace
 
 std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, const std::string &titel)
@@ -115,10 +140,9 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, con
           "    schritt/.style={fill=black, text=white, draw=white, line width=1.2pt, inner sep=1pt, "
           "font=\\small\\bfseries},\n"
           "    >=stealth]\n";
-    // The title above the drawing, for whoever wants it: remove the "%".
+    // The title just above what is drawn, for whoever wants it: remove the "%".
     if (!titel.empty())
-        t += "  % \\node[font=\\bfseries, anchor=south] at "
-            + Koordinate({ bild.umriss.links + bild.umriss.breite / 2, bild.umriss.oben }) + " {"
+        t += "  % \\node[font=\\bfseries, anchor=south] at " + Koordinate(UeberDemBild(bild)) + " {"
             + TexText(titel) + "};\n";
     for (const KnotenBild &k : bild.knoten)
         t += "  \\node[knoten] " + Knotenname(k.nummer) + " at " + Koordinate(k.mitte) + " {" + TexName(k)

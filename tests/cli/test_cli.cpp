@@ -13,6 +13,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -615,10 +616,15 @@ TEST_F(Kommandozeile, ArbeitsblattAlsPdf)
     EXPECT_NE(erste.find("Kanten: AB,1 AC,2 AD,3 AE,4 BC,5 BC,6 BE,7 CE,8 DF,9 EF,10"), std::string::npos)
         << erste;
     EXPECT_EQ(erste.find("BA-CA-DA-EA-FD-"), std::string::npos);
+    // The pupil's line first, and Dijkstra's table to fill in: its head and a row per node.
+    EXPECT_TRUE(erste.starts_with("Name: ") && erste.find(" Klasse: ") < erste.find(" Datum: ")) << erste;
+    EXPECT_NE(erste.find("Knoten Distanz Vorgänger Fertig A B C D E F Lösungsweg:"), std::string::npos)
+        << erste;
     const std::string zweite = seite(pfad("blatt.pdf"), 2);
     EXPECT_NE(zweite.find("Lösung"), std::string::npos);
     EXPECT_NE(zweite.find("Ergebnis: BA-CA-DA-EA-FD-"), std::string::npos) << zweite;
     EXPECT_NE(zweite.find("Vorgänger"), std::string::npos);
+    EXPECT_NE(zweite.find("BC,5 zählt nicht: BC,6 steht später in der Liste."), std::string::npos) << zweite;
 
     ASSERT_EQ(
         lauf({ "arbeitsblatt", "tiefensuche-stack", pfad("standard.txt"), pfad("stapel.pdf") }).status, 0);
@@ -628,6 +634,11 @@ TEST_F(Kommandozeile, ArbeitsblattAlsPdf)
 
     ASSERT_EQ(lauf({ "arbeitsblatt", "tsp", pfad("standard.txt"), pfad("tsp.pdf") }).status, 0);
     EXPECT_NE(seite(pfad("tsp.pdf"), 2).find("Gesamtgewicht: "), std::string::npos);
+    // A spanning tree's result states its weight; the sheet says it once.
+    ASSERT_EQ(lauf({ "arbeitsblatt", "kruskal", pfad("standard.txt"), pfad("kruskal.pdf") }).status, 0);
+    const std::string kruskal = seite(pfad("kruskal.pdf"), 2);
+    EXPECT_NE(kruskal.find("Gewicht: 19"), std::string::npos) << kruskal;
+    EXPECT_EQ(kruskal.find("Gesamtgewicht"), std::string::npos) << kruskal;
 
     // An error writes no file.
     const Lauf fehler = lauf({ "arbeitsblatt", "dijkstra", pfad("standard.txt"), pfad("nie.pdf"), "x" });
@@ -882,6 +893,116 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
     if (root)
         std::system(("umount " + inAnfuehrung(voll) + " 2>/dev/null").c_str());
     ::chmod(gesperrt.c_str(), 0755);
+}
+
+// A class set: N task pages, then N answer keys in the same order, each page with its seed; the
+// edge list of task page i is that of graphen-cli aufgabe --seed S+i with the same options. A set
+// the generator cannot fill, a count outside 1..40 and bad usage write nothing.
+TEST_F(Kommandozeile, ArbeitsblattKlassensatz)
+{
+    const std::vector<std::string> optionen { "--knoten", "5", "--gewichte", "2-7", "--art",
+        "zusammenhaengend" };
+    std::vector<std::string> aufruf { "arbeitsblatt", "--varianten", "4" };
+    aufruf.insert(aufruf.end(), optionen.begin(), optionen.end());
+    for (const std::string &a :
+        { std::string("--seed"), std::string("300"), std::string("prim"), pfad("satz.pdf") })
+        aufruf.push_back(a);
+    const Lauf l = lauf(aufruf);
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.fehler, "");
+    ASSERT_EQ(
+        std::system(
+            ("pdfinfo " + inAnfuehrung(pfad("satz.pdf")) + " >" + inAnfuehrung(pfad("info.txt"))).c_str()),
+        0);
+    EXPECT_NE(lies(pfad("info.txt")).find("Pages:           8\n"), std::string::npos)
+        << lies(pfad("info.txt"));
+    const auto seite = [this](int nummer) {
+        const std::string befehl = "pdftotext -layout -f " + std::to_string(nummer) + " -l "
+            + std::to_string(nummer) + " " + inAnfuehrung(pfad("satz.pdf")) + " "
+            + inAnfuehrung(pfad("seite.txt"));
+        EXPECT_EQ(std::system(befehl.c_str()), 0);
+        std::string text;
+        for (char c : lies(pfad("seite.txt")))
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                text += c;
+            else if (!text.empty() && text.back() != ' ')
+                text += ' ';
+        return text;
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        std::vector<std::string> aufgabe { "aufgabe" };
+        aufgabe.insert(aufgabe.end(), optionen.begin(), optionen.end());
+        aufgabe.push_back("--seed");
+        aufgabe.push_back(std::to_string(300 + i));
+        const Lauf graph = lauf(aufgabe);
+        ASSERT_EQ(graph.status, 0);
+        // The edge lines after the separator, as the sheet lists them.
+        std::istringstream zeilen(graph.aus);
+        std::string zeile, kanten = "Kanten:";
+        bool nachTrenner = false;
+        bool anzahl = false;
+        while (std::getline(zeilen, zeile)) {
+            if (!zeile.empty() && zeile.back() == '\r')
+                zeile.pop_back();
+            if (zeile.starts_with("---")) {
+                nachTrenner = true;
+                anzahl = true;
+            } else if (nachTrenner && anzahl) {
+                anzahl = false;
+            } else if (nachTrenner) {
+                kanten += " " + zeile;
+            }
+        }
+        const std::string aufgabenseite = seite(1 + i);
+        EXPECT_NE(aufgabenseite.find(kanten + " "), std::string::npos) << kanten << "\n" << aufgabenseite;
+        EXPECT_NE(aufgabenseite.find("Seed " + std::to_string(300 + i)), std::string::npos);
+        const std::string loesung = seite(5 + i);
+        EXPECT_TRUE(loesung.starts_with("Lösung ")) << loesung;
+        EXPECT_NE(loesung.find("Seed " + std::to_string(300 + i)), std::string::npos);
+        const Lauf prim = lauf({ "prim", "-" }, graph.aus);
+        EXPECT_NE(loesung.find("Ergebnis: " + prim.aus.substr(0, prim.aus.find(','))), std::string::npos)
+            << loesung;
+    }
+
+    // Without --seed one is chosen and named.
+    const Lauf ohne = lauf({ "arbeitsblatt", "--varianten", "2", "tsp", pfad("zufall.pdf") });
+    EXPECT_EQ(ohne.status, 0);
+    EXPECT_TRUE(ohne.fehler.starts_with("Seed: ")) << ohne.fehler;
+
+    const std::tuple<std::vector<std::string>, int, std::string> fehler[] = {
+        { { "--varianten", "41", "tsp", pfad("nie.pdf") }, 1,
+            "Die Zahl der Blätter „41“ ist keine Zahl von 1 bis 40.\n" },
+        { { "--varianten", "0", "tsp", pfad("nie.pdf") }, 1,
+            "Die Zahl der Blätter „0“ ist keine Zahl von 1 bis 40.\n" },
+        { { "--varianten", "30", "--knoten", "2", "--kanten", "1", "--gewichte", "1", "--seed", "5", "tsp",
+              pfad("nie.pdf") },
+            1,
+            "Seed 6 ergibt denselben Graphen wie Seed 5: Die Wünsche lassen nicht 30 verschiedene Graphen "
+            "zu.\n" },
+        { { "--varianten", "3", "--knoten", "4", "--kanten", "1", "--art", "eulersch", "tsp",
+              pfad("nie.pdf") },
+            1, "" },
+        { { "--varianten", "3", "--knoten", "x", "tsp", pfad("nie.pdf") }, 1,
+            "Die Knotenzahl muss eine Zahl von 2 bis 10 sein.\n" },
+        { { "--varianten", "3", "--unbekannt", "tsp", pfad("nie.pdf") }, 2, "Aufruf: " },
+        { { "--varianten", "3", "tsp" }, 2, "Aufruf: " },
+        { { "--varianten", "3", "tsp", pfad("standard.txt"), pfad("nie.pdf") }, 2, "Aufruf: " },
+        { { "--varianten" }, 2, "Aufruf: " },
+    };
+    for (const auto &[argumente, status, meldung] : fehler) {
+        std::vector<std::string> mit { "arbeitsblatt" };
+        mit.insert(mit.end(), argumente.begin(), argumente.end());
+        SCOPED_TRACE(argumente.size() > 1 ? argumente[1] + " " + argumente[2] : "");
+        const Lauf f = lauf(mit);
+        EXPECT_EQ(f.status, status);
+        if (meldung.starts_with("Aufruf: ")) {
+            EXPECT_TRUE(f.fehler.starts_with("Aufruf: graphen-cli arbeitsblatt")) << f.fehler;
+        } else if (!meldung.empty()) {
+            EXPECT_EQ(f.fehler, meldung);
+        }
+        EXPECT_FALSE(fs::exists(pfad("nie.pdf")));
+    }
 }
 
 } // namespace

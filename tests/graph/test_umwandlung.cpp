@@ -1,5 +1,6 @@
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
+#include "graph/Utf8.h"
 
 #include <gtest/gtest.h>
 

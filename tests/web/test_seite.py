@@ -7,6 +7,7 @@ import argparse
 import concurrent.futures
 import os
 import random
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -65,6 +66,7 @@ def setUpModule():
 def tearDownModule():
     B.ende()
     SERVER.ende()
+    shutil.rmtree(ORDNER, ignore_errors=True)
 
 
 # The page's own rows of the command table, with the ids of their menu items.
@@ -470,6 +472,22 @@ class Bearbeitung(unittest.TestCase):
         nachher = mitte('[data-knoten="1"] .marke')
         self.assertGreater(abs(nachher[0] - vorher[0]) + abs(nachher[1] - vorher[1]), 30)
         self.assertEqual(B.listen(), ["A\nX", ""])
+
+    def test_antwort_durch_klicks(self):
+        # While "Antwort prüfen" is open, a click on a line writes its entry into the answer, in the
+        # walking direction, as graphen-cli pruefe would read it.
+        B.lade(SERVER.adresse)
+        B.el("MI_Uebung").click()
+        B.el("MI_AntwortPruefen").click()
+        B.js("const s = document.getElementById('Befehl'); s.value = 'tiefensuche'; s.dispatchEvent(new Event('change'));")
+        maus = Finger(interaction.POINTER_MOUSE)
+        for kante in (1, 5):  # AB, then BC
+            maus.tippe(*mitte(f'.gewichtsfeld[data-kante="{kante}"] rect'))
+            time.sleep(0.45)  # no double click
+        self.assertEqual(B.el("Antwort").get_attribute("value"), "AB, BC, ")
+        B.el("Pruefen").click()
+        self.assertTrue(B.el("Urteil").text.startswith("Falsch"))
+        B.el("AntwortSchliessen").click()
 
     def test_maus_und_einpassen(self):
         # The mouse does the same by double click; zoom changes the part shown and "Einpassen" restores it.

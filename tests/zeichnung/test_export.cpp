@@ -174,6 +174,14 @@ TEST(Tikz, TitelAlsKommentar)
     const std::size_t titel = tikz.find("\n  % \\node[font=\\bfseries, anchor=south] at (");
     ASSERT_NE(titel, std::string::npos) << tikz;
     EXPECT_LT(titel, tikz.find("\\node[knoten]"));
+    // Just above the topmost node, not at the top of the room the placement centred it in.
+    const std::size_t komma = tikz.find(',', titel + 40);
+    const double hoehe = std::stod(tikz.substr(komma + 1));
+    double oben = -1e9;
+    for (const KnotenBild &k : bild.knoten)
+        oben = std::max(oben, (-k.mitte.y + k.radius) / 40);
+    EXPECT_GE(hoehe, oben - 0.01);
+    EXPECT_LE(hoehe, oben + 1.0);
     EXPECT_NE(tikz.find("{TSP ab A: 100 \\% \\& \\{mehr\\}};\n"), std::string::npos) << tikz;
     EXPECT_EQ(AlsTikz(bild).find("% \\node"), std::string::npos);
     EXPECT_NE(tikz.find("schritt/.style={fill=black, text=white, draw=white"), std::string::npos);
