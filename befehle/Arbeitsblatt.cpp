@@ -30,33 +30,21 @@ std::string Aufgabe(const Befehl &befehl, const std::string &start)
     return aufgabe;
 }
 
-/// What the pupil notes at each step of a search: the container the trace shows.
-std::string_view Behaelter(Befehlsart art)
-{
-    switch (art) {
-    case Befehlsart::Tiefensuche:
-        return "Pfad";
-    case Befehlsart::TiefensucheMitStack:
-        return "Stapel (oben zuerst)";
-    case Befehlsart::BreitensucheMitQueue:
-        return "Schlange (vorne zuerst)";
-    default:
-        return {};
-    }
-}
-
 std::vector<std::vector<std::string>> Vordruck(
     const Befehl &befehl, const TGraph &graph, const Befehlslauf &lauf)
 {
     std::vector<std::vector<std::string>> zeilen;
-    if (befehl.art == Befehlsart::Dijkstra) {
+    switch (befehl.vordruck) {
+    case Blattvordruck::Tabelle: {
         std::vector<std::string> kopf { "Knoten" };
         for (std::string_view spalte : DijkstraSpalten)
             kopf.emplace_back(spalte);
         zeilen.push_back(kopf);
         for (int k = 1; k <= graph.KnotenAnzahl; ++k)
             zeilen.push_back({ Knotenname(graph, k), "", "", "" });
-    } else if (befehl.art == Befehlsart::Adjazenzmatrix) {
+        break;
+    }
+    case Blattvordruck::Matrix: {
         std::vector<std::string> kopf { "" };
         for (int k = 1; k <= graph.KnotenAnzahl; ++k)
             kopf.push_back(Knotenname(graph, k));
@@ -66,10 +54,15 @@ std::vector<std::vector<std::string>> Vordruck(
             zeile[0] = Knotenname(graph, k);
             zeilen.push_back(zeile);
         }
-    } else if (const std::string_view behaelter = Behaelter(befehl.art); !behaelter.empty()) {
-        zeilen.push_back({ "Schritt", std::string(behaelter), "Besucht" });
+        break;
+    }
+    case Blattvordruck::Zustaende:
+        zeilen.push_back({ "Schritt", std::string(befehl.notiert), "Besucht" });
         for (std::size_t s = 1; s <= lauf.schritte.size(); ++s)
             zeilen.push_back({ std::to_string(s), "", "" });
+        break;
+    case Blattvordruck::Keiner:
+        break;
     }
     return zeilen;
 }

@@ -45,6 +45,14 @@ enum class Familie {
     Spannbaum, ///< minimum spanning trees: tree edges, a stated weight after them
 };
 
+/// What the worksheet leaves blank for the pupil to fill in.
+enum class Blattvordruck {
+    Keiner,
+    Tabelle, ///< Dijkstra's table: per node its distance, predecessor and whether it is final
+    Matrix, ///< the adjacency matrix: a row and a column per node
+    Zustaende, ///< a line per trace step for the container and the nodes visited
+};
+
 namespace pruefung {
 struct Befund;
 struct Pruefaufruf;
@@ -122,6 +130,9 @@ struct Befehl
     /// then), and why an answer that says so is wrong when there is one.
     std::string_view keinErgebnis;
     std::string_view esGibtEins;
+    /// The worksheet's blank form, and for Zustaende the caption of the container noted.
+    Blattvordruck vordruck;
+    std::string_view notiert;
 };
 
 /// One top-level menu that holds commands of the table.

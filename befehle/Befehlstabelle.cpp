@@ -175,6 +175,7 @@ pruefung::Befund primRegel(const pruefung::Pruefaufruf &a)
 using pruefung::Suchart;
 using A = Befehlsart;
 using F = Familie;
+using V = Blattvordruck;
 constexpr std::string_view Baumkanten = "Die Suche findet Baumkanten.";
 constexpr std::string_view Spannbaumkanten = "Der minimale Spannbaum hat Kanten.";
 using E = Ergebnisart;
@@ -182,33 +183,33 @@ using E = Ergebnisart;
 // clang-format off
 constexpr std::array befehle{
     //     art                      cli-Name             Menü                Titel                            objectName                   Ergebnis   leeren mitStart operation             lesung
-    //     Aufgabe auf dem Arbeitsblatt, Familie, Prüfregel, Text für kein Ergebnis, warum es doch eins gibt
+    //     Aufgabe auf dem Arbeitsblatt, Familie, Prüfregel, Text für kein Ergebnis, warum es doch eins gibt, Vordruck, notiert
     Befehl{A::ExistenzEulerkreis,   "existenz",          "MI_Eulerkreis",    "Prüfe Existenz",                "MI_ExistenzEulerkreis",     E::Text,   false, false,   existenzEulerkreis,   nullptr,
-        "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort.", F::Eulertest, nullptr, {}, {}},
+        "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort.", F::Eulertest, nullptr, {}, {}, V::Keiner, {}},
     Befehl{A::FindeEulerkreis,      "eulerkreis",        "MI_Eulerkreis",    "Finde Eulerkreis",              "MI_FindeEulerkreis",        E::Text,   false, false,   findeEulerkreis,      &EulerLesung,
-        "Gib einen Eulerkreis des Graphen an.", F::Eulerkreis, eulerkreisRegel, KeinEulerkreis, "Es gibt einen Eulerkreis."},
+        "Gib einen Eulerkreis des Graphen an.", F::Eulerkreis, eulerkreisRegel, KeinEulerkreis, "Es gibt einen Eulerkreis.", V::Keiner, {}},
     Befehl{A::Adjazenzmatrix,       "matrix",            "MI_Darstellung",   "Adjazenzmatrix",                "MI_Adjazenzmatrix",         E::Gitter, false, false,   adjazenzmatrix,       nullptr,
-        "Stelle die Adjazenzmatrix des Graphen auf.", F::Ansicht, nullptr, {}, {}},
+        "Stelle die Adjazenzmatrix des Graphen auf.", F::Ansicht, nullptr, {}, {}, V::Matrix, {}},
     Befehl{A::Adjazenzliste,        "liste",             "MI_Darstellung",   "Adjazenzliste",                 "MI_Adjanzenzliste",         E::Gitter, true,  false,   adjazenzliste,        nullptr,
-        "Stelle die Adjazenzlisten des Graphen auf.", F::Ansicht, nullptr, {}, {}},
+        "Stelle die Adjazenzlisten des Graphen auf.", F::Ansicht, nullptr, {}, {}, V::Keiner, {}},
     Befehl{A::Tiefensuche,          "tiefensuche",       "MI_Traversierung", "Tiefensuche",                   "MI_Tiefensuche",            E::Text,   false, false,   tiefensuche,          &TiefensucheLesung,
-        "Gib eine Tiefensuche ab {start} an.", F::Traversierung, suchRegel<Suchart::Rekursiv>, {}, Baumkanten},
+        "Gib eine Tiefensuche ab {start} an.", F::Traversierung, suchRegel<Suchart::Rekursiv>, {}, Baumkanten, V::Zustaende, "Pfad"},
     Befehl{A::TiefensucheMitStack,  "tiefensuche-stack", "MI_Traversierung", "Tiefensuche mit Stack",         "MI_Tiefensuche_mit_Stack",  E::Text,   false, false,   tiefensucheMitStack,  &StapelLesung,
-        "Gib eine Tiefensuche mit Stack ab {start} an und notiere den Stack nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Stapel>, {}, Baumkanten},
+        "Gib eine Tiefensuche mit Stack ab {start} an und notiere den Stack nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Stapel>, {}, Baumkanten, V::Zustaende, "Stapel (oben zuerst)"},
     Befehl{A::BreitensucheMitQueue, "breitensuche",      "MI_Traversierung", "Breitensuche mit Queue",        "MI_Breitensuche_mit_Queue", E::Text,   false, false,   breitensucheMitQueue, &SchlangeLesung,
-        "Gib eine Breitensuche mit Queue ab {start} an und notiere die Queue nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Schlange>, {}, Baumkanten},
+        "Gib eine Breitensuche mit Queue ab {start} an und notiere die Queue nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Schlange>, {}, Baumkanten, V::Zustaende, "Schlange (vorne zuerst)"},
     Befehl{A::Hamilton,             "hamilton",          "MI_Rundreise",     "Hamilton",                      "MI_Hamilton",               E::Text,   false, false,   hamilton,             &HamiltonLesung,
-        "Suche einen Hamiltonkreis des Graphen ab {start}.", F::Kreissuche, hamiltonRegel, KeinHamiltonkreis, "Es gibt einen Hamiltonkreis."},
+        "Suche einen Hamiltonkreis des Graphen ab {start}.", F::Kreissuche, hamiltonRegel, KeinHamiltonkreis, "Es gibt einen Hamiltonkreis.", V::Keiner, {}},
     Befehl{A::TSP,                  "tsp",               "MI_Rundreise",     "TSP",                           "MI_TSP",                    E::Text,   false, false,   tsp,                  &RundreiseLesung,
-        "Bestimme die leichteste Rundreise durch alle Knoten ab {start}.", F::Kreissuche, rundreiseRegel, KeineRundreise, "Es gibt eine Rundreise."},
+        "Bestimme die leichteste Rundreise durch alle Knoten ab {start}.", F::Kreissuche, rundreiseRegel, KeineRundreise, "Es gibt eine Rundreise.", V::Keiner, {}},
     Befehl{A::Dijkstra,             "dijkstra",          "MI_KurzeWege",     "Dijkstra",                      "MI_Dijkstra",               E::Text,   false, true,    dijkstra,             &DijkstraLesung,
-        "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab {start}.", F::Dijkstra, dijkstraRegel, {}, "Vom Start aus sind andere Knoten erreichbar."},
+        "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab {start}.", F::Dijkstra, dijkstraRegel, {}, "Vom Start aus sind andere Knoten erreichbar.", V::Tabelle, {}},
     Befehl{A::FindeEulerweg,        "eulerweg",          "MI_Weitere",       "Finde Eulerweg",                "MI_Eulerweg",               E::Text,   false, false,   findeEulerweg,        &EulerwegLesung,
-        "Gib einen Eulerweg des Graphen an.", F::Eulerweg, eulerwegRegel, KeinEulerweg, "Es gibt einen Eulerweg."},
+        "Gib einen Eulerweg des Graphen an.", F::Eulerweg, eulerwegRegel, KeinEulerweg, "Es gibt einen Eulerweg.", V::Keiner, {}},
     Befehl{A::Kruskal,              "kruskal",           "MI_Weitere",       "Minimaler Spannbaum (Kruskal)", "MI_Kruskal",                E::Text,   false, false,   kruskal,              &KruskalLesung,
-        "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.", F::Spannbaum, kruskalRegel, {}, Spannbaumkanten},
+        "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.", F::Spannbaum, kruskalRegel, {}, Spannbaumkanten, V::Keiner, {}},
     Befehl{A::Prim,                 "prim",              "MI_Weitere",       "Minimaler Spannbaum (Prim)",    "MI_Prim",                   E::Text,   false, false,   prim,                 &PrimLesung,
-        "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab {start}.", F::Spannbaum, primRegel, {}, Spannbaumkanten},
+        "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab {start}.", F::Spannbaum, primRegel, {}, Spannbaumkanten, V::Keiner, {}},
 };
 
 constexpr std::array menues{
