@@ -85,6 +85,7 @@ export class Zeichnung {
     $('ZeichnungMeldung').textContent = antwort.meldung ?? '';
     $('NichtGezeichnet').textContent = antwort.bild.nichtGezeichnet;
     const bild = antwort.bild;
+    if (this.svg === $('Ansicht')) $('LeereZeichnung').hidden = bild.knoten.length > 0;
     const svg = this.svg;
     svg.replaceChildren();
     const u = bild.umriss;
