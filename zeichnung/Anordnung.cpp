@@ -107,9 +107,14 @@ struct Entwurf
     /// The labels of single arcs that found a free place only on another arc's line.
     std::vector<int> aufLinie;
 
-    /// Fewer labels without a place first, then fewer on a line.
+    /// The arcs that pass a node they do not end at closer than its mark and the least gap.
+    int durchKnoten = 0;
+
+    /// Fewer arcs through nodes first, then fewer labels without a place, then fewer on a line.
     bool BesserAls(const Entwurf &anderer) const
     {
+        if (durchKnoten != anderer.durchKnoten)
+            return durchKnoten < anderer.durchKnoten;
         return ueberlappt < anderer.ueberlappt
             || (ueberlappt == anderer.ueberlappt && aufLinie.size() < anderer.aufLinie.size());
     }
@@ -132,13 +137,21 @@ public:
 private:
     void SammleBoegen(Bild &bild);
     double Anfangsradius() const;
-    Entwurf Entwirf(const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze) const;
+    /// One attempt; its labels give up past `grenze` overlaps unless it has fewer arcs through nodes
+    /// than `durchBisher`.
+    Entwurf Entwirf(const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze,
+        int durchBisher) const;
+    int DurchKnoten(const Bild &bild, const Entwurf &entwurf) const;
+    double Hoechstradius() const;
     double Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const;
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
     /// +1 or -1: the side of the line between the nodes of group g, whose middle is `mitte`, to which
     /// a curve bent by `versatz` keeps farther from the other nodes and lines.
     double Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwurf &entwurf) const;
     void LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const;
+    /// The direction in which the loops of a node point: away from the centre, unless the node's
+    /// lines leave more room elsewhere.
+    Punkt Schleifenrichtung(int knoten, const Entwurf &entwurf) const;
     void Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const;
     Dreieck Pfeil(const Kurve &kurve, bool amEnde) const;
     Rechteck Umriss(const Bild &bild) const;
@@ -239,6 +252,18 @@ double Anordnung::Anfangsradius() const
     return std::max(radius, kleinster);
 }
 
+double Anordnung::Hoechstradius() const
+{
+    const double r = m_masse.knotenRadius;
+    bool schleifen = false;
+    for (const Gruppe &g : m_gruppen)
+        schleifen = schleifen || g.i == g.j;
+    double radius = std::min(m_breite, m_hoehe) * 2 / 3 - m_masse.rand - r;
+    if (schleifen)
+        radius -= 2 * r + m_masse.zeilenHoehe;
+    return radius;
+}
+
 double Anordnung::Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const
 {
     // Labels this far apart along `richtung` never meet. Where that is far (labels side by side
@@ -302,11 +327,50 @@ double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwu
     return frei(-1.0 * versatz) > frei(versatz) + 1e-9 ? -1 : 1;
 }
 
+Punkt Anordnung::Schleifenrichtung(int knoten, const Entwurf &entwurf) const
+{
+    const Punkt p = entwurf.knoten[static_cast<std::size_t>(knoten - 1)];
+    const Punkt weg = Einheit(p - m_mitte, { 0, -1 });
+    std::vector<double> winkel;
+    for (const Gruppe &g : m_gruppen) {
+        if (g.i == g.j || (g.i != knoten && g.j != knoten))
+            continue;
+        const Punkt d = entwurf.knoten[static_cast<std::size_t>((g.i == knoten ? g.j : g.i) - 1)] - p;
+        if (Laenge(d) > 1e-9)
+            winkel.push_back(std::atan2(d.y, d.x));
+    }
+    if (winkel.empty())
+        return weg;
+    // The middle of the widest gap between the node's lines; away from the centre when that lies in
+    // a gap nearly as wide.
+    std::sort(winkel.begin(), winkel.end());
+    double breiteste = -1;
+    double mitte = 0;
+    double wegLuecke = -1;
+    const double wegWinkel = std::atan2(weg.y, weg.x);
+    for (std::size_t k = 0; k < winkel.size(); ++k) {
+        const double von = winkel[k];
+        const double bis = k + 1 < winkel.size() ? winkel[k + 1] : winkel[0] + 2 * std::numbers::pi;
+        if (bis - von > breiteste) {
+            breiteste = bis - von;
+            mitte = (von + bis) / 2;
+        }
+        double w = wegWinkel;
+        while (w < von)
+            w += 2 * std::numbers::pi;
+        if (w <= bis && std::min(w - von, bis - w) > 0)
+            wegLuecke = 2 * std::min(w - von, bis - w);
+    }
+    if (wegLuecke >= 0.8 * breiteste)
+        return weg;
+    return { std::cos(mitte), std::sin(mitte) };
+}
+
 void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const
 {
     const Gruppe &gruppe = m_gruppen[g];
     const Punkt p = entwurf.knoten[static_cast<std::size_t>(gruppe.i - 1)];
-    const Punkt aussen = Einheit(p - m_mitte, { 0, -1 });
+    const Punkt aussen = Schleifenrichtung(gruppe.i, entwurf);
 
     Feldmass groesstes;
     for (int b : gruppe.boegen) {
@@ -408,7 +472,7 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
 }
 
 Entwurf Anordnung::Entwirf(
-    const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze) const
+    const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze, int durchBisher) const
 {
     const int n = m_graph.KnotenAnzahl;
     Entwurf entwurf;
@@ -432,8 +496,38 @@ Entwurf Anordnung::Entwirf(
         else
             LegeGruppe(g, wachstum[g], entwurf);
     }
-    Beschrifte(bild, grenze, entwurf);
+    entwurf.durchKnoten = DurchKnoten(bild, entwurf);
+    // An attempt with fewer arcs through nodes is better whatever its labels: all of them are placed.
+    Beschrifte(bild, entwurf.durchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze, entwurf);
     return entwurf;
+}
+
+int Anordnung::DurchKnoten(const Bild &bild, const Entwurf &entwurf) const
+{
+    constexpr int Stuecke = 24;
+    const double grenze = m_masse.knotenRadius + m_masse.abstand;
+    int anzahl = 0;
+    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        const BogenBild &bogen = bild.boegen[b];
+        const Kurve &kurve = entwurf.kurven[b];
+        Punkt vorher = kurve[0];
+        bool durch = false;
+        for (int s = 1; s <= Stuecke && !durch; ++s) {
+            const Punkt jetzt = PunktAuf(kurve, static_cast<double>(s) / Stuecke);
+            const Punkt d = jetzt - vorher;
+            const double l2 = Skalar(d, d);
+            for (std::size_t k = 0; k < entwurf.knoten.size() && !durch; ++k) {
+                if (static_cast<int>(k) + 1 == bogen.i || static_cast<int>(k) + 1 == bogen.j)
+                    continue;
+                const Punkt c = entwurf.knoten[k];
+                const double t = l2 > 0 ? std::clamp(Skalar(c - vorher, d) / l2, 0.0, 1.0) : 0.0;
+                durch = Laenge(c - (vorher + t * d)) < grenze;
+            }
+            vorher = jetzt;
+        }
+        anzahl += durch ? 1 : 0;
+    }
+    return anzahl;
 }
 
 Dreieck Anordnung::Pfeil(const Kurve &kurve, bool amEnde) const
@@ -530,18 +624,21 @@ Bild Anordnung::Baue()
     // in which every label finds a free place is taken, else the one with the fewest overlaps.
     std::vector<double> wachstum(m_gruppen.size(), 1.0);
     double radius = Anfangsradius();
-    Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max());
+    const double hoechstens = std::max(radius, Hoechstradius());
+    Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max(), 0);
     double besterRadius = radius;
     Entwurf bester = letzter;
     // A single arc whose label could only sit on another line asks for a larger circle too.
     // Only a few times, though, and only for drawings no denser than a planar graph can be: past
     // that the lines keep their share of the room at any size.
     const int VersucheFuerLinien = m_linienMeiden ? 8 : 0;
+    // An arc through a node it does not end at asks for a larger circle as well.
     for (int versuch = 1; versuch < Versuche
-         && (bester.ueberlappt > 0 || (!bester.aufLinie.empty() && versuch <= VersucheFuerLinien));
+         && (bester.durchKnoten > 0 || bester.ueberlappt > 0
+             || (!bester.aufLinie.empty() && versuch <= VersucheFuerLinien));
          ++versuch) {
         std::vector<bool> gewachsen(m_gruppen.size(), false);
-        bool kreis = !letzter.aufLinie.empty() && versuch <= VersucheFuerLinien;
+        bool kreis = (!letzter.aufLinie.empty() && versuch <= VersucheFuerLinien) || letzter.durchKnoten > 0;
         for (int b : letzter.ohnePlatz) {
             const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
             if (letzter.gesaettigt[g])
@@ -550,10 +647,18 @@ Bild Anordnung::Baue()
                 wachstum[g] *= SchrittWachstum;
             gewachsen[g] = true;
         }
-        if (kreis)
-            radius *= KreisWachstum;
-        letzter = Entwirf(
-            bild, radius, wachstum, bester.aufLinie.empty() ? bester.ueberlappt - 1 : bester.ueberlappt);
+        if (kreis) {
+            // For labels on lines and arcs through nodes the circle grows no further than a drawing
+            // a third larger than the size asked for needs: beyond that it no longer fits the page
+            // or the window. Labels that overlap, though, get the room they need.
+            const bool ueberlappend = bester.ueberlappt > 0;
+            if (!ueberlappend && radius >= hoechstens
+                && std::none_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; }))
+                break;
+            radius = ueberlappend ? radius * KreisWachstum : std::min(radius * KreisWachstum, hoechstens);
+        }
+        letzter = Entwirf(bild, radius, wachstum,
+            bester.aufLinie.empty() ? bester.ueberlappt - 1 : bester.ueberlappt, bester.durchKnoten);
         if (letzter.BesserAls(bester)) {
             bester = letzter;
             besterRadius = radius;

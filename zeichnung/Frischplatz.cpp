@@ -83,7 +83,7 @@ struct Netz
 /// along them.
 double Ziellaenge(int linien)
 {
-    return std::min(1.0 + 0.25 * (linien - 1), 1.75);
+    return std::min(1.0 + 0.1 * (linien - 1), 1.3);
 }
 
 Netz BaueNetz(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
@@ -404,7 +404,7 @@ Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d
             }
             const int kreuzungen = KreuzungenAn(netz, p, v);
             const double frei = NaechsteFremdeAn(netz, p, v);
-            for (double anteil = 1; anteil > 0.1; anteil /= 2) {
+            for (double anteil = 1; anteil > 0.01; anteil /= 2) {
                 p[Z(v)] = alt + anteil * (ziel - alt);
                 const double neuFrei = NaechsteFremdeAn(netz, p, v);
                 if (KreuzungenAn(netz, p, v) <= kreuzungen && (neuFrei >= Freiraum || neuFrei >= frei)) {
@@ -539,9 +539,60 @@ bool Bette(Planargraph &g, Einbettung &einbettung)
         boost::boyer_myrvold_params::graph = g, boost::boyer_myrvold_params::embedding = einbettung.data());
 }
 
+/// The nodes of the convex hull of the places, in order around it, without nodes that lie on a
+/// side between two corners.
+std::vector<int> Huelle(const Plaetze &p)
+{
+    std::vector<int> reihe(p.size());
+    for (std::size_t k = 0; k < p.size(); ++k)
+        reihe[k] = static_cast<int>(k);
+    std::sort(reihe.begin(), reihe.end(), [&](int a, int b) {
+        return p[Z(a)].x < p[Z(b)].x || (p[Z(a)].x == p[Z(b)].x && p[Z(a)].y < p[Z(b)].y);
+    });
+    std::vector<int> huelle;
+    for (int runde = 0; runde < 2; ++runde) {
+        const std::size_t anfang = huelle.size();
+        for (int v : reihe) {
+            while (huelle.size() >= anfang + 2
+                && Kreuz(p[Z(huelle.back())] - p[Z(huelle[huelle.size() - 2])], p[Z(v)] - p[Z(huelle.back())])
+                    <= 0)
+                huelle.pop_back();
+            huelle.push_back(v);
+        }
+        huelle.pop_back();
+        std::reverse(reihe.begin(), reihe.end());
+    }
+    return huelle;
+}
+
+/// The outer nodes of a drawing without crossings on a circle in their order, every inner node at
+/// the middle of its neighbours.
+Plaetze Baryzentrisch(const Plaetze &gitter, const std::vector<std::vector<int>> &nachbarn)
+{
+    const std::vector<int> huelle = Huelle(gitter);
+    Plaetze p(gitter.size());
+    std::vector<bool> aussen(gitter.size(), false);
+    for (std::size_t k = 0; k < huelle.size(); ++k) {
+        const double winkel
+            = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(huelle.size());
+        p[Z(huelle[k])] = { std::cos(winkel), std::sin(winkel) };
+        aussen[Z(huelle[k])] = true;
+    }
+    for (int runde = 0; runde < 300; ++runde)
+        for (std::size_t v = 0; v < p.size(); ++v) {
+            if (aussen[v] || nachbarn[v].empty())
+                continue;
+            Punkt summe;
+            for (int u : nachbarn[v])
+                summe = summe + p[Z(u)];
+            p[v] = (1.0 / static_cast<double>(nachbarn[v].size())) * summe;
+        }
+    return p;
+}
+
 /// A straight-line drawing without crossings on a grid when the graph is planar (filled up to a
 /// triangulation for the drawing, whose extra lines are dropped again).
-std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung)
+std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung, bool baryzentrisch)
 {
     // The drawing's outer face follows from the node numbers: moved numbers give other faces.
     auto nummer = [&](int v) { return Z((v + verschiebung) % netz.n); };
@@ -574,7 +625,24 @@ std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung)
     Plaetze p(Z(netz.n));
     for (int v = 0; v < netz.n; ++v)
         p[Z(v)] = { static_cast<double>(lage[nummer(v)].x), -static_cast<double>(lage[nummer(v)].y) };
-    return p;
+    if (!baryzentrisch)
+        return p;
+    // The grid drawing crowds most nodes into a corner. Its outer triangle on a circle and every
+    // other node at the middle of its neighbours in the triangulation (Tutte's barycentric drawing,
+    // which has no crossing for a triangulation) spreads them otherwise.
+    std::vector<std::vector<int>> nachbarn(Z(netz.n));
+    for (auto [e, ende] = boost::edges(g); e != ende; ++e) {
+        int a = 0, b = 0;
+        for (int v = 0; v < netz.n; ++v) {
+            if (nummer(v) == boost::source(*e, g))
+                a = v;
+            if (nummer(v) == boost::target(*e, g))
+                b = v;
+        }
+        nachbarn[Z(a)].push_back(b);
+        nachbarn[Z(b)].push_back(a);
+    }
+    return Baryzentrisch(p, nachbarn);
 }
 
 // --- Trees ---------------------------------------------------------------------------------------
@@ -697,6 +765,132 @@ Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
     return a;
 }
 
+/// Lines this far (a share of the diagonal) from the nodes they do not end at, and nodes this far
+/// from each other, read as apart in the drawing: at its usual size a line then clears a node's mark.
+constexpr double FremdZiel = 0.045;
+constexpr double PaarZiel = 0.15;
+
+/// How far the places fall short of those distances: the worst share reached (1 when none falls
+/// short), and the shortfalls added up.
+struct Mangel
+{
+    double schlechteste = 1;
+    double summe = 0;
+
+    bool BesserAls(const Mangel &m) const
+    {
+        if (std::abs(schlechteste - m.schlechteste) > 1e-9)
+            return schlechteste > m.schlechteste;
+        return summe < m.summe - 1e-9;
+    }
+};
+
+/// A node too close to a line it does not end at (`a`, `b` its ends), or two nodes too close (`a`
+/// the other node, `b` unused).
+struct Enge
+{
+    int knoten = -1;
+    int a = -1;
+    int b = -1;
+    bool linie = false;
+    double anteil = 1; ///< the distance as a share of the one wanted
+};
+
+Mangel MangelVon(const Netz &netz, const Plaetze &p, Enge *schlimmste = nullptr)
+{
+    const Box box = BoxVon(p);
+    const double diagonale = std::max(std::hypot(box.Breite(), box.Hoehe()), 1e-12);
+    Mangel m;
+    auto zaehle = [&](double anteil, const Enge &enge) {
+        if (anteil >= 1)
+            return;
+        m.summe += 1 - anteil;
+        if (anteil < m.schlechteste) {
+            m.schlechteste = anteil;
+            if (schlimmste != nullptr)
+                *schlimmste = enge;
+        }
+    };
+    for (const auto &[i, j] : netz.linien)
+        for (int c = 0; c < netz.n; ++c)
+            if (c != i && c != j) {
+                const double anteil = Strecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale / FremdZiel;
+                zaehle(anteil, { c, i, j, true, anteil });
+            }
+    for (int u = 0; u < netz.n; ++u)
+        for (int v = u + 1; v < netz.n; ++v) {
+            const double anteil = Laenge(p[Z(u)] - p[Z(v)]) / diagonale / PaarZiel;
+            zaehle(anteil, { u, v, -1, false, anteil });
+        }
+    return m;
+}
+
+/// Moves nodes off lines that pass them too closely and apart where they stand too close, one
+/// small move at a time, as long as that brings the places nearer to those distances without
+/// adding a crossing and keeps their box between 1:2 and 2:1.
+Plaetze Aufgeraeumt(const Netz &netz, Plaetze p)
+{
+    const int kreuzungen = AlleKreuzungen(netz, p);
+    Enge enge;
+    Mangel jetzt = MangelVon(netz, p, &enge);
+    for (int runde = 0; runde < 40 && jetzt.schlechteste < 1; ++runde) {
+        const Box box = BoxVon(p);
+        const double diagonale = std::hypot(box.Breite(), box.Hoehe());
+        std::vector<Plaetze> zuege;
+        if (enge.linie) {
+            const Punkt a = p[Z(enge.a)], b = p[Z(enge.b)], c = p[Z(enge.knoten)];
+            const Punkt quer = Einheit(Senkrecht(b - a), { 1, 0 });
+            const double seite = Skalar(c - a, quer) >= 0 ? 1 : -1;
+            const double fehlt = (1 - enge.anteil) * FremdZiel * diagonale;
+            for (double faktor : { 1.2, 2.4 }) {
+                const Punkt schub = (seite * faktor * fehlt) * quer;
+                Plaetze knoten = p;
+                knoten[Z(enge.knoten)] = c + schub;
+                zuege.push_back(std::move(knoten));
+                Plaetze linie = p;
+                linie[Z(enge.a)] = a - schub;
+                linie[Z(enge.b)] = b - schub;
+                zuege.push_back(std::move(linie));
+            }
+        } else {
+            const Punkt u = p[Z(enge.knoten)], v = p[Z(enge.a)];
+            const Punkt weg = Einheit(u - v, Drehe({ 1, 0 }, 0.7 * (enge.knoten + 1)));
+            const double fehlt = (1 - enge.anteil) * PaarZiel * diagonale;
+            for (double faktor : { 0.6, 1.2 }) {
+                Plaetze beide = p;
+                beide[Z(enge.knoten)] = u + (faktor * fehlt / 2) * weg;
+                beide[Z(enge.a)] = v - (faktor * fehlt / 2) * weg;
+                zuege.push_back(std::move(beide));
+                Plaetze einer = p;
+                einer[Z(enge.knoten)] = u + (faktor * fehlt) * weg;
+                zuege.push_back(std::move(einer));
+                Plaetze anderer = p;
+                anderer[Z(enge.a)] = v - (faktor * fehlt) * weg;
+                zuege.push_back(std::move(anderer));
+            }
+        }
+        std::optional<std::size_t> bester;
+        Mangel besterMangel = jetzt;
+        Enge besteEnge;
+        for (std::size_t k = 0; k < zuege.size(); ++k) {
+            Enge e;
+            const Mangel m = MangelVon(netz, zuege[k], &e);
+            if (!m.BesserAls(besterMangel) || Seitenverhaeltnis(zuege[k]) > 2
+                || AlleKreuzungen(netz, zuege[k]) > kreuzungen)
+                continue;
+            bester = k;
+            besterMangel = m;
+            besteEnge = e;
+        }
+        if (!bester)
+            break;
+        p = std::move(zuege[*bester]);
+        jetzt = besterMangel;
+        enge = besteEnge;
+    }
+    return p;
+}
+
 /// What decides between candidates, in this order: crossings; a box between 1:2 and 2:1; lines
 /// clear of the nodes they do not end at, up to a distance at which that no longer shows; nodes
 /// clear of each other, likewise; the stress.
@@ -712,6 +906,12 @@ struct Wertung
     {
         if (kreuzungen != w.kreuzungen)
             return kreuzungen < w.kreuzungen;
+        return SonstBesserAls(w);
+    }
+
+    /// Everything but the crossings.
+    bool SonstBesserAls(const Wertung &w) const
+    {
         if (zuSchmal != w.zuSchmal)
             return !zuSchmal;
         if (std::abs(fremd - w.fremd) > 1e-9)
@@ -725,6 +925,8 @@ struct Wertung
 /// Lines farther than this share of the diagonal from every node they do not end at, and nodes
 /// this far apart, count as clear.
 constexpr double FremdGenug = 0.1;
+/// Of n crossings, n / Spielraum more count as the same.
+constexpr int Spielraum = 12;
 constexpr double KnotenGenug = 0.16;
 
 Wertung Werte(const Netz &netz, const Plaetze &p, const Matrix &w)
@@ -868,12 +1070,18 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     std::vector<Wertung> wertungen;
     for (const Plaetze &p : kandidaten)
         wertungen.push_back(Werte(netz, p, w));
+    // The fewest crossings decide, but among many a few more count as the same: a dense drawing
+    // with one crossing more reads better than one with a node squeezed against a line.
     auto besterIndex = [&]() {
-        std::size_t b = 0;
-        for (std::size_t k = 1; k < kandidaten.size(); ++k)
-            if (wertungen[k].BesserAls(wertungen[b]))
+        int wenigste = wertungen[0].kreuzungen;
+        for (const Wertung &wert : wertungen)
+            wenigste = std::min(wenigste, wert.kreuzungen);
+        const int erlaubt = wenigste + wenigste / Spielraum;
+        std::optional<std::size_t> b;
+        for (std::size_t k = 0; k < kandidaten.size(); ++k)
+            if (wertungen[k].kreuzungen <= erlaubt && (!b || wertungen[k].SonstBesserAls(wertungen[*b])))
                 b = k;
-        return b;
+        return *b;
     };
     auto nimm = [&](Plaetze p) {
         kandidaten.push_back(std::move(p));
@@ -897,15 +1105,15 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         // likewise.
         if (wertungen[bester].kreuzungen > 0)
             for (int k = 0; k < 4; ++k)
-                if (auto gitter = PlanareZeichnung(netz, k * n / 4))
-                    nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.abstand, w, 60));
+                if (auto gitter = PlanareZeichnung(netz, k / 2 * n / 2, k % 2 == 1))
+                    nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.abstand, w, 150));
         bester = besterIndex();
     }
     // Lines close by foreign nodes move off them where that adds no crossing.
     if (wertungen[bester].fremd < FremdGenug && static_cast<int>(paare.size()) <= 3 * n - 6)
         nimm(MajorisiertOhneNeueKreuzung(netz, kandidaten[bester], netz.abstand, w, 20));
     bester = besterIndex();
-    return ImQuadrat(Gestaucht(Aufgerichtet(kandidaten[bester])));
+    return ImQuadrat(Aufgeraeumt(netz, Gestaucht(Aufgerichtet(kandidaten[bester]))));
 }
 
 } // namespace
