@@ -1,6 +1,7 @@
 #include "befehle/Befehle.h"
 
 #include "befehle/Texte.h"
+#include "datei/Knotenorte.h"
 #include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
@@ -85,6 +86,26 @@ void Speichern(const Editierpuffer &puffer, const std::string &dateiname)
 {
     auto graph = GraphAusMemos(puffer);
     graph->SpeichereInDatei(dateiname);
+}
+
+GeoeffneteDatei OeffnenMitOrten(const std::string &dateiname)
+{
+    TGraph graph;
+    const Knotenorte orte = LadeMitOrten(graph, dateiname);
+    GeoeffneteDatei datei { GraphInMemos(graph), {} };
+    for (const Knotenort &ort : orte)
+        datei.orte.push_back({ ort.x, ort.y });
+    return datei;
+}
+
+void Speichern(
+    const Editierpuffer &puffer, const std::string &dateiname, const std::vector<zeichnung::Punkt> &orte)
+{
+    auto graph = GraphAusMemos(puffer);
+    Knotenorte knotenorte;
+    for (const zeichnung::Punkt &p : orte)
+        knotenorte.push_back({ p.x, p.y });
+    SpeichereMitOrten(*graph, knotenorte, dateiname);
 }
 
 } // namespace befehle

@@ -3,6 +3,7 @@
 #include "befehle/Editierpuffer.h"
 #include "befehle/Gitter.h"
 #include "graph/U_Graph.h"
+#include "zeichnung/Geometrie.h"
 
 #include <string>
 #include <vector>
@@ -23,5 +24,20 @@ Editierpuffer Oeffnen(const std::string &dateiname);
 /// "Speichern...": builds the graph from the lists, then writes it (nothing is written when the
 /// lists hold an error).
 void Speichern(const Editierpuffer &puffer, const std::string &dateiname);
+
+/// A graph file opened with the places at which its nodes were drawn when it was saved.
+struct GeoeffneteDatei
+{
+    Editierpuffer puffer;
+    /// One place per node line, in pixels of the drawing; empty when the file carries none.
+    std::vector<zeichnung::Punkt> orte;
+};
+/// "Öffnen..." with the places of the nodes that the file carries after its last edge line
+/// (datei/Knotenorte.h).
+GeoeffneteDatei OeffnenMitOrten(const std::string &dateiname);
+/// "Speichern..." with one place per node line after the last edge line; without places, or
+/// without one for each node, exactly what Speichern writes.
+void Speichern(
+    const Editierpuffer &puffer, const std::string &dateiname, const std::vector<zeichnung::Punkt> &orte);
 
 } // namespace befehle

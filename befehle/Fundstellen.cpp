@@ -220,19 +220,24 @@ template <TTraversierungsart Kante> constexpr Spurlesung TraversierungsLesung()
 
 // The Euler walk takes every edge line once: an entry between two names is the last unused line
 // between them. Dijkstra's entries are (node, predecessor): taken from Nach towards Von.
-const Spurlesung EulerLesung { { .vorgaenger = false, .kanteEinmal = true }, WegAngaben,
+const Spurlesung EulerLesung { { .vorgaenger = false, .kanteEinmal = true, .folge = true }, WegAngaben,
     EinzelFunde<NimmtZeile<TEulerkreisart::EulerKante>> };
 const Spurlesung TiefensucheLesung = TraversierungsLesung<TTraversierungsart::TiefensucheKante>();
 const Spurlesung StapelLesung = TraversierungsLesung<TTraversierungsart::StapelKante>();
 const Spurlesung SchlangeLesung = TraversierungsLesung<TTraversierungsart::SchlangeKante>();
-const Spurlesung HamiltonLesung { {}, KreisAngaben, KreisFunde<TKreissucheart::HamiltonKreis> };
-const Spurlesung RundreiseLesung { {}, KreisAngaben, KreisFunde<TKreissucheart::RundreiseBesser> };
+const Spurlesung HamiltonLesung { { .folge = true }, KreisAngaben,
+    KreisFunde<TKreissucheart::HamiltonKreis> };
+const Spurlesung RundreiseLesung { { .folge = true }, KreisAngaben,
+    KreisFunde<TKreissucheart::RundreiseBesser> };
 const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben,
     EinzelFunde<LegtKnotenFest> };
-const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true }, WegAngaben,
+const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true, .folge = true }, WegAngaben,
     EinzelFunde<NimmtZeile<TEulerwegart::EulerwegKante>> };
-const Spurlesung KruskalLesung { {}, KantenschrittAngaben<NimmtKante>, FolgeFunde<NimmtKante> };
-const Spurlesung PrimLesung { {}, KantenschrittAngaben<NimmtKante>, FolgeFunde<NimmtKante> };
+// A spanning tree has no direction: its edges carry no arrowheads.
+const Spurlesung KruskalLesung { { .ungerichtet = true }, KantenschrittAngaben<NimmtKante>,
+    FolgeFunde<NimmtKante> };
+const Spurlesung PrimLesung { { .ungerichtet = true }, KantenschrittAngaben<NimmtKante>,
+    FolgeFunde<NimmtKante> };
 
 std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt)
 {

@@ -42,4 +42,27 @@ std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befe
         format, bild, lauf ? MarkenDesLaufs(bild, *lauf) : std::vector<zeichnung::Bogenmarke> {}, titel);
 }
 
+std::vector<zeichnung::Punkt> OrteInKnotenfolge(
+    const TGraph &graph, const zeichnung::FestePositionen &plaetze)
+{
+    std::vector<zeichnung::Punkt> orte;
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i) {
+        const auto platz = plaetze.find(zeichnung::SchluesselVon(graph, i));
+        if (platz == plaetze.end())
+            return {};
+        orte.push_back(platz->second);
+    }
+    return orte;
+}
+
+zeichnung::FestePositionen PlaetzeVon(const TGraph &graph, const std::vector<zeichnung::Punkt> &orte)
+{
+    zeichnung::FestePositionen plaetze;
+    if (orte.size() != static_cast<std::size_t>(graph.KnotenAnzahl))
+        return plaetze;
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        plaetze[zeichnung::SchluesselVon(graph, i)] = orte[static_cast<std::size_t>(i - 1)];
+    return plaetze;
+}
+
 } // namespace befehle

@@ -37,4 +37,11 @@ std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befe
 std::string Zeichnungstext(Zeichenformat format, const zeichnung::Bild &bild,
     const std::vector<zeichnung::Bogenmarke> &marken, const std::string &titel = {});
 
+/// The place of every node of `graph` in `plaetze` (by key), in node order; empty when a node has
+/// none.
+std::vector<zeichnung::Punkt> OrteInKnotenfolge(
+    const TGraph &graph, const zeichnung::FestePositionen &plaetze);
+/// The places by key of `orte`, one per node of `graph` in node order (none when they are not).
+zeichnung::FestePositionen PlaetzeVon(const TGraph &graph, const std::vector<zeichnung::Punkt> &orte);
+
 } // namespace befehle

@@ -1,4 +1,5 @@
 #include "datei/Dateizugriff.h"
+#include "datei/Knotenorte.h"
 #include "datei/Zeichensatz.h"
 #include "datei/Zeilenleser.h"
 #include "graph/Fehler.h"
@@ -6,7 +7,10 @@
 #include "graph/Umwandlung.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -68,7 +72,7 @@ std::optional<std::string> alsUtf8(const Zeilenleser &leser, const std::string &
 /// possible, and the bytes read decide at the end. An error of the file's structure ends the
 /// reading at once; a bad weight only once that decision is made, unless a later structural error
 /// comes first, in which case the bytes read up to it decide whether the weight came first.
-void lade(TGraph &graph, dateizugriff::Quelle quelle)
+void lade(TGraph &graph, dateizugriff::Quelle quelle, std::vector<std::string> *danach = nullptr)
 {
     Zeilenleser leser(std::move(quelle));
     Lesart latin1;
@@ -115,6 +119,63 @@ void lade(TGraph &graph, dateizugriff::Quelle quelle)
     }
     pruefeGewichte();
     graph = gewaehlt().graph;
+    if (!danach)
+        return;
+    // The lines after the last edge line, as far as a block of places can reach; what cannot be
+    // read there leaves the graph as it is, with no lines after it.
+    try {
+        for (int z = 0; z <= graph.KnotenAnzahl; ++z) {
+            std::optional<std::string> zeile = leser.Zeile();
+            if (!zeile)
+                break;
+            danach->push_back(std::move(*zeile));
+        }
+    } catch (const Fehler &) {
+        danach->clear();
+    }
+}
+
+constexpr std::string_view Ortskopf = "Knotenorte";
+
+/// A number of the block: an optional "-" and decimal digits, nothing else.
+std::optional<double> ortszahl(std::string_view text)
+{
+    const std::optional<std::int32_t> wert = LiesGanzzahl(std::string(text));
+    const bool dezimal = !text.empty()
+        && std::all_of(text.begin() + (text.front() == '-' ? 1 : 0), text.end(),
+            [](char c) { return c >= '0' && c <= '9'; });
+    if (!wert || !dezimal || text == "-")
+        return std::nullopt;
+    return static_cast<double>(*wert);
+}
+
+/// The places that the lines after the last edge line carry for `graph`: the head line, then for
+/// each node its name (as Latin-1 or UTF-8), x and y, separated by blanks.
+Knotenorte orteAus(const std::vector<std::string> &zeilen, const TGraph &graph)
+{
+    const auto n = static_cast<std::size_t>(graph.KnotenAnzahl);
+    if (n == 0 || zeilen.size() < n + 1 || zeilen[0] != Ortskopf)
+        return {};
+    Knotenorte orte;
+    for (std::size_t i = 1; i <= n; ++i) {
+        std::vector<std::string_view> teile;
+        std::string_view zeile = zeilen[i];
+        while (!zeile.empty()) {
+            const std::size_t blank = zeile.find(' ');
+            if (blank != 0)
+                teile.push_back(zeile.substr(0, blank));
+            zeile.remove_prefix(blank == std::string_view::npos ? zeile.size() : blank + 1);
+        }
+        const char name = graph.Knoten[static_cast<int>(i)];
+        if (teile.size() != 3 || (teile[0] != std::string_view(&name, 1) && teile[0] != Latin1NachUtf8(name)))
+            return {};
+        const std::optional<double> x = ortszahl(teile[1]);
+        const std::optional<double> y = ortszahl(teile[2]);
+        if (!x || !y)
+            return {};
+        orte.push_back({ *x, *y });
+    }
+    return orte;
 }
 
 } // namespace
@@ -159,4 +220,35 @@ std::string TGraph::AlsText() const
 void TGraph::SpeichereInDatei(const std::string &dateiname) const
 {
     dateizugriff::SchreibeDateiSicher(dateiname, AlsText());
+}
+
+Knotenorte LadeMitOrten(TGraph &graph, const std::string &dateiname)
+{
+    dateizugriff::Lesedatei datei(dateiname);
+    std::vector<std::string> danach;
+    lade(
+        graph, [&datei](char *daten, std::size_t laenge) { return datei.Lies(daten, laenge); }, &danach);
+    datei.Schliesse();
+    return orteAus(danach, graph);
+}
+
+std::string AlsTextMitOrten(const TGraph &graph, const Knotenorte &orte)
+{
+    std::string text = graph.AlsText();
+    if (orte.empty() || orte.size() != static_cast<std::size_t>(graph.KnotenAnzahl))
+        return text;
+    text += std::string(Ortskopf) + "\r\n";
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i) {
+        const Knotenort &ort = orte[static_cast<std::size_t>(i - 1)];
+        auto zahl = [](double wert) {
+            return IntToStr(static_cast<std::int32_t>(std::clamp(std::round(wert), -1e9, 1e9)));
+        };
+        text += std::string(1, graph.Knoten[i]) + ' ' + zahl(ort.x) + ' ' + zahl(ort.y) + "\r\n";
+    }
+    return text;
+}
+
+void SpeichereMitOrten(const TGraph &graph, const Knotenorte &orte, const std::string &dateiname)
+{
+    dateizugriff::SchreibeDateiSicher(dateiname, AlsTextMitOrten(graph, orte));
 }

@@ -1,10 +1,12 @@
 #include "ui/Unit1.h"
 
+#include "befehle/Bedientexte.h"
 #include "befehle/Menueleiste.h"
 #include "ui/Fensterplatz.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,6 +40,11 @@ constexpr int Zellengroesse = 20;
 QString Titel()
 {
     return QStringLiteral("Graphen");
+}
+
+QString Text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 bool IstFesteZelle(int spalte, int zeile)
@@ -198,6 +205,9 @@ TForm1::TForm1(QWidget *parent)
     BaueGitter();
     BaueMenue();
     BaueKnoepfe();
+    m_gespeichert = puffer();
+    BeobachteErsatz(M_Knoten);
+    BeobachteErsatz(M_Kanten);
 
     move(FensterLinks, FensterOben);
     resize(FensterBreite, FensterHoehe);
@@ -341,8 +351,48 @@ befehle::Editierpuffer TForm1::puffer() const
 
 void TForm1::SchreibePuffer(const befehle::Editierpuffer &puffer)
 {
+    m_schreibtListen = true;
     SchreibeListe(M_Kanten, puffer.Kanten);
     SchreibeListe(M_Knoten, puffer.Knoten);
+    m_schreibtListen = false;
+}
+
+void TForm1::BeobachteErsatz(QPlainTextEdit *liste)
+{
+    QTextDocument *text = liste->document();
+    connect(text, &QTextDocument::contentsChange, this, [this, text](int stelle, int weg, int dazu) {
+        // The text before the edit had this many characters, its final paragraph end included.
+        const int vorher = text->characterCount() - dazu + weg;
+        if (!m_schreibtListen && stelle == 0 && vorher > 1 && weg >= vorher - 1 && dazu > 0
+            && !text->isEmpty())
+            ListenErsetzt();
+    });
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    if (puffer() == m_gespeichert) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    QMessageBox frage(QMessageBox::Question, Titel(), Text(befehle::SpeichernFrage),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    frage.setObjectName(QStringLiteral("SpeichernFrage"));
+    frage.setTextFormat(Qt::PlainText);
+    frage.button(QMessageBox::Save)->setText(Text(befehle::SpeichernJa));
+    frage.button(QMessageBox::Discard)->setText(Text(befehle::SpeichernNein));
+    frage.button(QMessageBox::Cancel)->setText(Text(befehle::SpeichernAbbrechen));
+    frage.setDefaultButton(QMessageBox::Save);
+    frage.setEscapeButton(QMessageBox::Cancel);
+    MacheBreitFuerTitel(frage);
+    const int antwort = frage.exec();
+    bool schliessen = antwort == QMessageBox::Discard;
+    if (antwort == QMessageBox::Save)
+        Ausfuehren([this, &schliessen] { schliessen = Speichere(); });
+    if (schliessen)
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
 }
 
 void TForm1::ZeigeText(const std::string &text)

@@ -3,7 +3,7 @@
 #include "befehle/Befehl.h"
 #include "befehle/Befehle.h"
 #include "befehle/Editierpuffer.h"
-#include "zeichnung/Anordnung.h"
+#include "ui/Knotenplaetze.h"
 
 #include <optional>
 
@@ -93,6 +93,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    /// Asks "Die Listen wurden geändert. Änderungen speichern?" when the lists differ from those
+    /// the window started with, opened or saved last: "Speichern" saves first (and keeps the
+    /// window open when that is cancelled or fails), "Verwerfen" closes, "Abbrechen" keeps it open.
+    void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 
 private:
@@ -138,16 +142,24 @@ private:
     void PlatziereZeichnung();
     /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
     void RahmenEinpassen();
+    /// "Speichern...": false when the dialog was cancelled.
+    bool Speichere();
+    /// The lists were replaced as a whole: the drawing places their graph afresh, or at `plaetze`.
+    void ListenErsetzt(Knotenplaetze plaetze = {});
+    /// Watches a list for an edit that replaces its whole text, such as a paste over all of it.
+    void BeobachteErsatz(QPlainTextEdit *liste);
 
     bool m_rahmenEingepasst = false;
+    /// The lists as the window started with them, or as they were last opened or saved.
+    befehle::Editierpuffer m_gespeichert;
+    bool m_schreibtListen = false; ///< SchreibePuffer is replacing the lists
     QFileDialog *m_od = nullptr;
     QFileDialog *m_sd = nullptr;
     QString m_blattDatei; ///< the PDF file the last worksheet was printed to, empty for none
     QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
     /// The places of the drawing's nodes, kept for a window opened again; cleared when a file is
     /// opened, so that its graph gets a fresh placement.
-    std::shared_ptr<zeichnung::FestePositionen> m_knotenplaetze
-        = std::make_shared<zeichnung::FestePositionen>();
+    std::shared_ptr<Knotenplaetze> m_knotenplaetze = std::make_shared<Knotenplaetze>();
     /// The last command run: the lists it read, their graph and its result and trace.
     struct LetzterLauf
     {

@@ -5,6 +5,7 @@
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Texte.h"
+#include "befehle/Zeichnen.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 #include "ui/Fensterplatz.h"
@@ -180,16 +181,43 @@ void TForm1::MI_OeffnenClick()
 {
     if (OD()->exec() != QDialog::Accepted)
         return;
-    befehle::Editierpuffer geoeffnet = befehle::Oeffnen(Dateiname(OD()));
-    m_knotenplaetze->clear();
-    SchreibePuffer(geoeffnet);
+    const befehle::GeoeffneteDatei geoeffnet = befehle::OeffnenMitOrten(Dateiname(OD()));
+    // A new graph: placed afresh, or where the file says its nodes stood.
+    Knotenplaetze plaetze;
+    if (!geoeffnet.orte.empty()) {
+        plaetze.orte = befehle::PlaetzeVon(*befehle::GraphAusMemos(geoeffnet.puffer), geoeffnet.orte);
+        plaetze.vonHand = true;
+    }
+    SchreibePuffer(geoeffnet.puffer);
+    ListenErsetzt(std::move(plaetze));
+    m_gespeichert = puffer();
 }
 
 void TForm1::MI_SpeichernClick()
 {
+    Speichere();
+}
+
+bool TForm1::Speichere()
+{
     if (SD()->exec() != QDialog::Accepted)
-        return;
-    befehle::Speichern(puffer(), Dateiname(SD()));
+        return false;
+    // The places of the nodes go with the file once the user has placed one by hand; else the file
+    // is the plain graph file.
+    const befehle::Editierpuffer listen = puffer();
+    std::vector<zeichnung::Punkt> orte;
+    if (m_knotenplaetze->vonHand)
+        orte = befehle::OrteInKnotenfolge(*befehle::GraphAusMemos(listen), m_knotenplaetze->orte);
+    befehle::Speichern(listen, Dateiname(SD()), orte);
+    m_gespeichert = listen;
+    return true;
+}
+
+void TForm1::ListenErsetzt(Knotenplaetze plaetze)
+{
+    if (m_zeichnung)
+        m_zeichnung->ListenErsetzt(plaetze);
+    *m_knotenplaetze = std::move(plaetze);
 }
 
 void TForm1::MI_ZeichnungClick()

@@ -42,6 +42,8 @@ void TForm1::MI_NeueAufgabeClick()
         return;
     // As "Öffnen..." does: the lists change only once the whole graph is made.
     SchreibePuffer(befehle::Aufgabenpuffer(dialog.Wunsch(), befehle::LiesSeed(dialog.Seedtext())));
+    // A new graph, whatever names it shares with the last: placed afresh.
+    ListenErsetzt();
 }
 
 void TForm1::MI_ArbeitsblattClick()

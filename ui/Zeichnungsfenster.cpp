@@ -12,6 +12,7 @@
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 #include "ui/Meldezeile.h"
+#include "zeichnung/Freistellung.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -70,7 +71,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     , m_schrift(SchriftVon(grundschrift))
     , m_graph(std::make_unique<TGraph>())
     , m_masse(MasseVon(m_schrift))
-    , m_plaetze(std::make_shared<zeichnung::FestePositionen>())
+    , m_plaetze(std::make_shared<Knotenplaetze>())
 {
     setObjectName(QStringLiteral("Zeichnung"));
     setWindowTitle(QStringLiteral("Graphen – Zeichnung"));
@@ -184,14 +185,14 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     connect(&m_warten, &QTimer::timeout, this, [this] { Sicher([this] { LiesListen(); }); });
     connect(Ansicht, &TZeichnungsansicht::Gedrueckt, this, [this](QPointF p) { Druecke(p); });
     connect(Ansicht, &TZeichnungsansicht::Gezogen, this, [this](QPointF p) { Ziehe(p); });
-    connect(Ansicht, &TZeichnungsansicht::Losgelassen, this, [this] { m_gezogen = 0; });
+    connect(Ansicht, &TZeichnungsansicht::Losgelassen, this, [this] { Sicher([this] { LasseLos(); }); });
     connect(Ansicht, &TZeichnungsansicht::GroesseGeaendert, this, [this] {
         if (QSizeF(Ansicht->maximumViewportSize()) == m_groesse)
             return;
         // Places that only a fresh placement made are made afresh for the new room; places that
         // an edit or a drag has kept stay.
         if (m_unberuehrt)
-            m_plaetze->clear();
+            m_plaetze->Leere();
         Zeichne();
     });
 
@@ -280,22 +281,40 @@ void TZeichnungsfenster::LiesListen()
         Male();
     }
     auto graph = befehle::GraphAusMemos(m_quelle());
+    const bool ersetzt = NimmErsetztePlaetze();
     // A graph with other names is a new graph: its nodes get a fresh placement, not the places
     // that other nodes had under a name that happens to come back.
-    if (!m_schreibt && !HatPlaetze(*graph, *m_plaetze, false))
-        m_plaetze->clear();
-    else
+    if (!ersetzt && !m_schreibt && !HatPlaetze(*graph, m_plaetze->orte, false))
+        m_plaetze->Leere();
+    else if (!ersetzt)
         m_unberuehrt = false; // the places are kept through the change of the lists
     m_graph = std::move(graph);
     Meldung->clear();
     Zeichne();
+    if (ersetzt)
+        EinpassenClick();
 }
 
-void TZeichnungsfenster::TeilePlaetze(std::shared_ptr<zeichnung::FestePositionen> plaetze)
+void TZeichnungsfenster::ListenErsetzt(Knotenplaetze plaetze)
+{
+    m_ersetzt = std::move(plaetze);
+}
+
+bool TZeichnungsfenster::NimmErsetztePlaetze()
+{
+    if (!m_ersetzt)
+        return false;
+    *m_plaetze = std::move(*m_ersetzt);
+    m_ersetzt.reset();
+    m_unberuehrt = false; // Zeichne finds out whether the places are all fresh
+    return true;
+}
+
+void TZeichnungsfenster::TeilePlaetze(std::shared_ptr<Knotenplaetze> plaetze)
 {
     if (!plaetze || plaetze == m_plaetze)
         return;
-    if (HatPlaetze(*m_graph, *plaetze, false)) {
+    if (HatPlaetze(*m_graph, plaetze->orte, false)) {
         m_plaetze = std::move(plaetze);
         m_unberuehrt = false;
         Zeichne();
@@ -313,7 +332,10 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     m_gezogen = 0;
     *m_graph = graph;
     Meldung->clear();
+    const bool ersetzt = NimmErsetztePlaetze();
     Zeichne();
+    if (ersetzt)
+        EinpassenClick();
     m_lauf = lauf;
     m_mitLauf = true;
     m_antwort = false;
@@ -367,14 +389,26 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
 void TZeichnungsfenster::Zeichne()
 {
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
-    const bool frisch = !HatPlaetze(*m_graph, *m_plaetze, true);
-    if (m_plaetze->empty())
+    const bool frisch = !HatPlaetze(*m_graph, m_plaetze->orte, true);
+    if (m_plaetze->orte.empty())
         m_unberuehrt = true;
-    m_bild = zeichnung::BaueBild(*m_graph, std::max(m_groesse.width(), MindestBreite),
-        std::max(m_groesse.height(), MindestHoehe), *m_plaetze, m_masse);
+    const double breite = std::max(m_groesse.width(), MindestBreite);
+    const double hoehe = std::max(m_groesse.height(), MindestHoehe);
+    m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->orte, m_masse);
+    // Kept places never leave a line through a node it does not end at: such a node moves to the
+    // nearest free place, once the drag that may have caused it is over.
+    for (int runde = 0; runde < 3 && !m_unberuehrt && m_gezogen == 0; ++runde) {
+        const std::vector<zeichnung::Punkt> frei = zeichnung::FreigestellteKnoten(m_bild);
+        if (frei.empty())
+            break;
+        for (const zeichnung::KnotenBild &k : m_bild.knoten)
+            m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)]
+                = frei[static_cast<std::size_t>(k.nummer - 1)];
+        m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->orte, m_masse);
+    }
     // Every node keeps the place it got, so that an edit that keeps its name does not move it.
     for (const zeichnung::KnotenBild &k : m_bild.knoten)
-        (*m_plaetze)[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
+        m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
     m_anzeige.Passe(m_bild);
     NichtGezeichnet->setText(QString::fromStdString(m_bild.nichtGezeichnetZeile));
     Male();
@@ -432,6 +466,7 @@ void TZeichnungsfenster::Druecke(QPointF punkt)
     if (m_gezogen > 0) {
         const zeichnung::Punkt mitte = m_bild.knoten[static_cast<std::size_t>(m_gezogen - 1)].mitte;
         m_griff = QPointF(mitte.x, mitte.y) - punkt;
+        m_vorDemZiehen = *m_plaetze;
     }
     // The selection shows at once: a click on an edge selects it, one on empty space clears it.
     if (m_auswahl.knoten != vorher.knoten || m_auswahl.kante != vorher.kante)
@@ -447,7 +482,7 @@ void TZeichnungsfenster::Ziehe(QPointF punkt)
     const QPointF ziel = punkt + m_griff;
     const double x = std::clamp(ziel.x(), rand, std::max(rand, m_bild.breite - rand));
     const double y = std::clamp(ziel.y(), rand, std::max(rand, m_bild.hoehe - rand));
-    (*m_plaetze)[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
+    m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
     m_unberuehrt = false;
     Zeichne();
 }

@@ -8,6 +8,7 @@
 #include "befehle/Knotenhinweise.h"
 #include "befehle/Schritthinweise.h"
 #include "graph/U_Graph.h"
+#include "ui/Knotenplaetze.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QFileDialog;
@@ -136,11 +138,18 @@ public:
     /// again draws the nodes whose names have places there where they stood. When no node of the
     /// graph drawn has a place there, the places of this window are copied into it. Clearing it
     /// (the lists were replaced, a file opened) makes the next drawing a fresh placement.
-    void TeilePlaetze(std::shared_ptr<zeichnung::FestePositionen> plaetze);
+    void TeilePlaetze(std::shared_ptr<Knotenplaetze> plaetze);
 
     /// Puts menus with the actions of `menues` (the main window's) into the window's menu bar, so
     /// that every command runs from here as well.
     void SetzeMenues(const QList<QMenu *> &menues);
+
+    /// The lists were replaced as a whole (a file opened, a new exercise, a list pasted over
+    /// another): the next graph drawn stands where `plaetze` says, a fresh placement when it holds
+    /// none, fitted into the view; whatever places the nodes had before are dropped.
+    void ListenErsetzt(Knotenplaetze plaetze = {});
+    /// The places of the nodes of the graph drawn, and whether the user placed any by hand.
+    const Knotenplaetze &plaetze() const { return *m_plaetze; }
 
     /// Where the edits of the drawing write; without it the drawing can be read, not edited.
     void SetzeZiel(Ziel ziel) { m_ziel = std::move(ziel); }
@@ -242,6 +251,9 @@ private:
     void Sicher(const std::function<void()> &schritt);
     /// Reads the lists and draws their graph, or keeps the last one when they hold an error.
     void LiesListen();
+    /// Makes the places that ListenErsetzt handed over those of the drawing; false when there are
+    /// none waiting.
+    bool NimmErsetztePlaetze();
     /// Fills the scene from the drawing and the marks.
     void Male();
     void ZeigeStand();
@@ -257,6 +269,9 @@ private:
     int KnotenBei(QPointF punkt) const;
     void Druecke(QPointF punkt);
     void Ziehe(QPointF punkt);
+    /// The end of a press on a node: a node moved is one step of the undo stack, and kept places
+    /// are freed of lines through foreign nodes.
+    void LasseLos();
     /// Reports the arc at a clicked scene point, if there is one and no node lies there.
     void KlickeBogen(QPointF punkt);
 
@@ -295,9 +310,12 @@ private:
     zeichnung::Masse m_masse;
     /// The place of every node drawn, by key; shared with the main window so that a window opened
     /// again finds them.
-    std::shared_ptr<zeichnung::FestePositionen> m_plaetze;
+    std::shared_ptr<Knotenplaetze> m_plaetze;
     /// The places come from a fresh placement alone, made for the room of the view at that time.
     bool m_unberuehrt = false;
+    /// The places handed over by ListenErsetzt, taken with the next graph drawn.
+    std::optional<Knotenplaetze> m_ersetzt;
+    Knotenplaetze m_vorDemZiehen; ///< the places when the node being dragged was pressed
     zeichnung::Bild m_bild;
     zeichnung::Markenanzeige m_anzeige;
     befehle::Befehlslauf m_lauf; ///< the result and trace of the last command on the graph drawn

@@ -62,7 +62,10 @@ void TZeichnungsfenster::ZeigeAntwort(
     *m_graph = graph;
     Meldung->clear();
     LoescheAblauf();
+    const bool ersetzt = NimmErsetztePlaetze();
     Zeichne();
+    if (ersetzt)
+        EinpassenClick();
 
     // The entries of two names are marked as the command's own sequence would be, helped by what
     // the check found out about them; a distance marks its node. Each keeps its number in the answer.

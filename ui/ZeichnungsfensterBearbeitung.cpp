@@ -42,6 +42,27 @@ private:
     std::function<void(const befehle::Editierpuffer &)> m_schreibe;
 };
 
+/// A node moved by hand: the places before and after it.
+class TPlatzSchritt : public QUndoCommand
+{
+public:
+    TPlatzSchritt(const QString &name, Knotenplaetze vorher, Knotenplaetze nachher,
+        std::function<void(const Knotenplaetze &)> setze)
+        : QUndoCommand(name)
+        , m_vorher(std::move(vorher))
+        , m_nachher(std::move(nachher))
+        , m_setze(std::move(setze))
+    { }
+
+    void redo() override { m_setze(m_nachher); }
+    void undo() override { m_setze(m_vorher); }
+
+private:
+    Knotenplaetze m_vorher;
+    Knotenplaetze m_nachher;
+    std::function<void(const Knotenplaetze &)> m_setze;
+};
+
 /// Asks for a text; nullopt for Abbrechen.
 std::optional<std::string> Frage(
     QWidget *eltern, const QString &titel, const QString &text, const QString &wert)
@@ -122,6 +143,24 @@ void TZeichnungsfenster::Bearbeite(const QString &name, const befehle::Editierpu
         name, vorher, neu, [this](const befehle::Editierpuffer &p) { SchreibeListen(p); }));
 }
 
+void TZeichnungsfenster::LasseLos()
+{
+    const bool bewegt = m_gezogen > 0 && m_plaetze->orte != m_vorDemZiehen.orte;
+    m_gezogen = 0;
+    if (!bewegt)
+        return;
+    m_plaetze->vonHand = true;
+    // Where the node came to rest, or where its lines now run, may have put a line through a node.
+    Zeichne();
+    // Pushed as it stands: a new step drops the steps that were undone.
+    Schritte->push(new TPlatzSchritt(QStringLiteral("Knoten verschieben"), m_vorDemZiehen, *m_plaetze,
+        [this](const Knotenplaetze &plaetze) {
+            *m_plaetze = plaetze;
+            m_unberuehrt = false;
+            Zeichne();
+        }));
+}
+
 int TZeichnungsfenster::KanteBei(QPointF punkt) const
 {
     // The weight boxes first, then the line nearest within a few pixels.
@@ -162,7 +201,8 @@ void TZeichnungsfenster::KnotenHier(QPointF punkt)
     const befehle::Editierpuffer neu = befehle::KnotenEinfuegen(vorher);
     // The new node stands where it was asked for.
     const auto graph = befehle::GraphAusMemos(neu);
-    (*m_plaetze)[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
+    m_plaetze->orte[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
+    m_plaetze->vonHand = true;
     Bearbeite(QStringLiteral("Knoten einfügen"), neu);
 }
 
@@ -177,10 +217,10 @@ void TZeichnungsfenster::Umbenennen(int knoten)
     // The node keeps its place under its new name.
     const auto graph = befehle::GraphAusMemos(neu);
     const auto altSchluessel = zeichnung::SchluesselVon(*m_graph, knoten);
-    if (const auto platz = m_plaetze->find(altSchluessel); platz != m_plaetze->end())
-        (*m_plaetze)[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
+    if (const auto platz = m_plaetze->orte.find(altSchluessel); platz != m_plaetze->orte.end())
+        m_plaetze->orte[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
     else
-        (*m_plaetze)[zeichnung::SchluesselVon(*graph, knoten)]
+        m_plaetze->orte[zeichnung::SchluesselVon(*graph, knoten)]
             = m_bild.knoten[static_cast<std::size_t>(knoten - 1)].mitte;
     Bearbeite(QStringLiteral("Umbenennen"), neu);
 }
@@ -254,7 +294,7 @@ void TZeichnungsfenster::EinpassenClick()
 
 void TZeichnungsfenster::AnordnungNeu()
 {
-    m_plaetze->clear();
+    m_plaetze->Leere();
     Zeichne();
     EinpassenClick();
 }

@@ -4,6 +4,8 @@
 // scaled and moved by the layout. The places avoid crossing edges: the circle in node order where it
 // has no crossing, else a planar straight-line drawing made even by a force-directed pass, else the
 // circle made even by that pass without ever adding a crossing.
+//
+// And where a node goes whose kept place a line runs through: the nearest free place.
 
 #include "zeichnung/Geometrie.h"
 
@@ -25,5 +27,28 @@ int Kreuzungen(const std::vector<Punkt> &plaetze, const std::vector<Knotenpaar> 
 /// Unit places for n nodes joined as `paare` says (each pair once, no loops). Never more
 /// crossings than Kreisplaetze(n); none when the graph is planar.
 std::vector<Punkt> Einheitsplaetze(int n, const std::vector<Knotenpaar> &paare);
+
+/// One line of a drawing as the search for free places sees it: the curve of an arc from node i to
+/// node j (node numbers 1..n; i == j for a loop), in scene coordinates.
+struct Linie
+{
+    int i = 0;
+    int j = 0;
+    Kurve kurve {};
+};
+
+/// The nodes that a line passes closer than `abstand` to their centre although it does not end at
+/// them: node numbers, ascending, each once.
+std::vector<int> KnotenAufFremdenLinien(
+    const std::vector<Punkt> &plaetze, const std::vector<Linie> &linien, double abstand);
+
+/// The places with every node that a line passes closer than `abstand` without ending there moved
+/// to the nearest free place: one that no line passes so close, from which none of the node's own
+/// lines passes another node so close, at least `knotenAbstand` from every other node's centre, and
+/// inside `raum`. A line follows its nodes: its curve keeps its shape along the straight line
+/// between its ends, its bend across that line, and a loop moves with its node. The other nodes
+/// keep their places, and so does a node for which there is no free place.
+std::vector<Punkt> FreiePlaetze(std::vector<Punkt> plaetze, const std::vector<Linie> &linien, double abstand,
+    double knotenAbstand, const Rechteck &raum);
 
 } // namespace zeichnung

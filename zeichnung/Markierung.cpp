@@ -80,6 +80,8 @@ std::vector<Eintragsmarke> Markiere(
 
         Eintragsmarke schritt;
         schritt.nummer = k;
+        schritt.nummerImAbzeichen = lesart.folge;
+        schritt.mitPfeil = !lesart.ungerichtet;
         const std::vector<int> von = KnotenMitNamen(bild, vonName, vonAngabe);
         const std::vector<int> nach = KnotenMitNamen(bild, nachName, nachAngabe);
         // The pair of nodes that best continues the sequence (see the header for the order of
@@ -157,13 +159,15 @@ Bogenmarke Markenanzeige::MarkeVon(int bogen) const
         const Eintragsmarke &m = m_marken[s];
         if (m.bogen != bogen || bogen < 0)
             continue;
-        // Badge k is the k-th mark shown: the k-th entry that the trace found.
-        const std::string nummer = std::to_string(s + 1);
+        // Badge k is the k-th mark shown, the k-th entry that the trace found; on a walk the k-th
+        // entry of the walk.
+        const std::string nummer = std::to_string(m.nummerImAbzeichen ? m.nummer : static_cast<int>(s) + 1);
         marke.text += (marke.markiert ? "," : "") + nummer;
         letzte = nummer;
         marke.markiert = true;
         marke.aktuell = s + 1 == m_marken.size();
-        (m.zuJ ? marke.pfeilZuJ : marke.pfeilZuI) = true;
+        if (m.mitPfeil)
+            (m.zuJ ? marke.pfeilZuJ : marke.pfeilZuI) = true;
     }
     // The box beside the weight holds schrittZeichen characters.
     if (marke.text.size() > static_cast<std::size_t>(m_schrittZeichen))

@@ -21,6 +21,12 @@ struct Lesart
     /// takes the last edge line between them that no earlier entry took. Otherwise an entry takes
     /// the last edge line between its nodes, the one whose weight the matrix holds.
     bool kanteEinmal = false;
+    /// The sequence is a walk (Euler circuit and path, Hamilton circuit, round trip): badge k marks
+    /// its k-th entry, whatever order the trace found the entries in. Otherwise the badges count
+    /// the entries in the order they are shown.
+    bool folge = false;
+    /// The entries have no direction (the edges of a spanning tree): no arrowheads.
+    bool ungerichtet = false;
 };
 
 /// What the algorithm itself tells about one entry, where it knows it; 0 stands for unknown.
@@ -39,6 +45,9 @@ struct Eintragsmarke
     int von = 0; ///< node number where the step began (direction of travel), 0 when no node has the name
     int nach = 0; ///< node number where the step ended, 0 when no node has the name
     bool zuJ = true; ///< the step runs along its arc from node i to node j (always true on a loop)
+    /// The badge shows `nummer`; otherwise the rank of the mark among the marks shown.
+    bool nummerImAbzeichen = false;
+    bool mitPfeil = true; ///< an arrowhead shows the direction of travel
 };
 
 /// The marks of the entries of `weg` (1..Anzahl) on `bild`. `angaben[k - 1]`, where present, tells the
@@ -58,7 +67,8 @@ struct Bogenmarke
     bool markiert = false; ///< a visible step runs along the arc
     bool aktuell = false; ///< the last visible step runs along it
     /// The numbers of the visible marks on the arc, "3" or "1,2"; only the last when too long. Mark
-    /// k of those handed to Markenanzeige::Setze has the number k, whatever its entry's position.
+    /// k of those handed to Markenanzeige::Setze has the number k, whatever its entry's position,
+    /// unless it carries nummerImAbzeichen: then its entry's position.
     std::string text;
     bool pfeilZuJ = false;
     bool pfeilZuI = false;

@@ -192,6 +192,9 @@ void TestAntwortPruefen::urteile_data()
     QTest::newRow("Distanzen") << "Dijkstra"
                                << "B=1\nC=2\nD=3\nE=4\nF=13" << false << "1"
                                << "Falsch: Eintrag 5 (F=13): Die Distanz von F ist falsch.";
+    // Control characters in the answer are shown as their codes.
+    QTest::newRow("Steuerzeichen") << "Tiefensuche" << QStringLiteral("AB, B\u0001C\u0085") << false << "1"
+                                   << "Falsch: Eintrag 2 (B0x01C0x85): Ein Eintrag braucht zwei Knotennamen.";
     QTest::newRow("Existenz") << "Prüfe Existenz"
                               << "ja" << false << "1"
                               << "Richtig.";

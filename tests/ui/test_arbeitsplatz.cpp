@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 
 class TestArbeitsplatz : public QObject
@@ -65,6 +68,9 @@ private slots:
     void eingepasstBeimZeigen();
     void dialogVorDerZeichnung();
     void jederKnopfMitTipp();
+    void abzeichenInWegfolge_data();
+    void abzeichenInWegfolge();
+    void spannbaumOhnePfeile();
 };
 
 void TestArbeitsplatz::init()
@@ -259,6 +265,98 @@ void TestArbeitsplatz::jederKnopfMitTipp()
                 ohne << knopf->objectName() + u'/' + knopf->text();
         }
     QVERIFY2(ohne.isEmpty(), qPrintable(ohne.join(u", ")));
+}
+
+void TestArbeitsplatz::abzeichenInWegfolge_data()
+{
+    QTest::addColumn<QString>("punkt");
+    QTest::addColumn<QStringList>("kanten");
+    // Whether every step shows entries of the result; the circuit searches show the path they
+    // stand on until they find the circuit.
+    QTest::addColumn<bool>("jederSchritt");
+    QStringList ohneEF = StandardKanten;
+    ohneEF.removeAll(QStringLiteral("EF,10"));
+    // The Euler path of the default graph without EF is found as EC CB BE EA AD DF CB BA AC and
+    // walked as EC CB BA AC CB BE EA AD DF.
+    QTest::newRow("Eulerweg") << "MI_Eulerweg" << ohneEF << true;
+    QTest::newRow("Eulerkreis") << "MI_FindeEulerkreis"
+                                << QStringList { "AB,1", "BC,2", "CA,3", "CD,4", "DE,5", "EC,6" } << true;
+    QTest::newRow("Hamilton") << "MI_Hamilton" << StandardKanten << false;
+    QTest::newRow("TSP") << "MI_TSP" << StandardKanten << false;
+}
+
+// At every step of the trace that shows entries of the result, and at the end, badge k stands on an
+// arc between the two nodes of the walk's k-th entry; at the end the badges are 1..n, one for each
+// entry.
+void TestArbeitsplatz::abzeichenInWegfolge()
+{
+    QFETCH(QString, punkt);
+    QFETCH(QStringList, kanten);
+    QFETCH(bool, jederSchritt);
+    SetzeZeilen(Teil<QPlainTextEdit>("M_Kanten"), kanten);
+    TZeichnungsfenster *zeichnung = OeffneZeichnung();
+    const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), qPrintable(punkt));
+    QCOMPARE(gesehen.size(), 1);
+    const QStringList eintraege = gesehen[0].text.split(u'-', Qt::SkipEmptyParts);
+    QVERIFY(eintraege.size() >= 3);
+    const zeichnung::Bild &bild = zeichnung->bild();
+    const int schritte = zeichnung->ablaufSchritt();
+    QVERIFY(schritte > 0);
+    while (zeichnung->ablaufSchritt() > 0)
+        QTest::mouseClick(zeichnung->findChild<QPushButton *>(QStringLiteral("Zurueck")), Qt::LeftButton);
+    for (int schritt = 0; schritt <= schritte; ++schritt) {
+        if (schritt > 0)
+            QTest::mouseClick(zeichnung->findChild<QPushButton *>(QStringLiteral("Weiter")), Qt::LeftButton);
+        QCOMPARE(zeichnung->ablaufSchritt(), schritt);
+        if (!jederSchritt && schritt < schritte)
+            continue;
+        QList<int> gezeigt;
+        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+            const zeichnung::BogenBild &bogen = bild.boegen[b];
+            const QString text
+                = QString::fromStdString(zeichnung->anzeige().MarkeVon(static_cast<int>(b)).text);
+            const QString enden
+                = QString(QChar::fromLatin1(bild.knoten[static_cast<std::size_t>(bogen.i - 1)].name))
+                + QChar::fromLatin1(bild.knoten[static_cast<std::size_t>(bogen.j - 1)].name);
+            for (const QString &nummer : text.split(u',', Qt::SkipEmptyParts)) {
+                const int k = nummer.toInt();
+                QVERIFY2(k >= 1 && k <= eintraege.size(), qPrintable(nummer));
+                const QString eintrag = eintraege[k - 1];
+                QVERIFY2(eintrag == enden || eintrag == QString(enden.back()) + enden.front(),
+                    qPrintable(QStringLiteral("Schritt %1: Abzeichen %2 auf %3, Eintrag %4")
+                                   .arg(schritt)
+                                   .arg(k)
+                                   .arg(enden, eintrag)));
+                gezeigt << k;
+            }
+        }
+        if (schritt == schritte) {
+            std::sort(gezeigt.begin(), gezeigt.end());
+            QList<int> alle;
+            for (int k = 1; k <= eintraege.size(); ++k)
+                alle << k;
+            QCOMPARE(gezeigt, alle);
+        }
+    }
+}
+
+// The edges of a spanning tree are marked without arrowheads; Dijkstra's tree keeps them.
+void TestArbeitsplatz::spannbaumOhnePfeile()
+{
+    TZeichnungsfenster *zeichnung = OeffneZeichnung();
+    auto pfeile = [zeichnung] {
+        int anzahl = 0;
+        for (QGraphicsItem *element : zeichnung->Szene->items())
+            anzahl += element->data(TZeichnungsfenster::Rolle).toString() == QLatin1String("Pfeil");
+        return anzahl;
+    };
+    for (const char *punkt : { "MI_Kruskal", "MI_Prim" }) {
+        Waehle(fenster.get(), punkt);
+        QCOMPARE(zeichnung->anzeige().Anzahl(), 5);
+        QCOMPARE(pfeile(), 0);
+    }
+    Waehle(fenster.get(), "MI_Dijkstra", { GibEin(QStringLiteral("1")), KlickeOk() });
+    QCOMPARE(pfeile(), 5);
 }
 
 QTEST_MAIN(TestArbeitsplatz)

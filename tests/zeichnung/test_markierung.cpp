@@ -245,6 +245,45 @@ TEST(Markierung, Markenanzeige)
     }
 }
 
+// Marks shown in another order than the sequence's (a trace that finds a walk's entries out of
+// order): a walk's badges give each entry's place in the walk, a search's count the marks shown;
+// a spanning tree's marks have no arrowheads.
+TEST(Markierung, LesartDerAbzeichen)
+{
+    const TGraph graph = BaueGraph("ABCD", { "AB,1", "BC,2", "CD,3" });
+    const Bild bild = BaueBild(graph, 600, 600);
+    const TKantenfolge weg = Folge({ "AB", "BC", "CD" });
+    struct Fall
+    {
+        const char *name;
+        Lesart lesart;
+        const char *abzeichen; // the badges of the arcs of lines 1, 2, 3
+        bool pfeile;
+    };
+    const Fall faelle[] = {
+        { "Suche", Weg, "2 3 1", true },
+        { "Weg", Lesart { .folge = true }, "1 2 3", true },
+        { "Eulerweg", Lesart { .kanteEinmal = true, .folge = true }, "1 2 3", true },
+        { "Spannbaum", Lesart { .ungerichtet = true }, "2 3 1", false },
+    };
+    for (const Fall &fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        std::vector<Eintragsmarke> marken = Markiere(bild, weg, fall.lesart);
+        ASSERT_EQ(marken.size(), 3u);
+        // Shown in the order CD, AB, BC.
+        Markenanzeige anzeige;
+        anzeige.Setze(bild, { marken[2], marken[0], marken[1] });
+        std::string abzeichen;
+        for (int b = 0; b < 3; ++b) {
+            const Bogenmarke marke = anzeige.MarkeVon(b);
+            abzeichen += (b ? " " : "") + marke.text;
+            EXPECT_EQ(marke.pfeilZuJ || marke.pfeilZuI, fall.pfeile);
+        }
+        EXPECT_EQ(abzeichen, fall.abzeichen);
+        EXPECT_TRUE(anzeige.MarkeVon(2).aktuell == false && anzeige.MarkeVon(1).aktuell);
+    }
+}
+
 // On the default graph's depth-first search, one more mark marks one more arc, only the last one
 // current; nodes are marked once a mark touches them.
 TEST(Markierung, MarkenStandardgraph)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "zeichnung/Anordnung.h"
+
+/// The places of the drawn nodes, kept by the main window while the drawing window is closed, so
+/// that a drawing opened again shows them where they stood, and saved with the lists.
+struct Knotenplaetze
+{
+    /// The place of every node drawn, by key.
+    zeichnung::FestePositionen orte;
+    /// The user has placed a node (dragged one, or made one where he clicked) since the last
+    /// fresh placement.
+    bool vonHand = false;
+
+    /// No places: the next drawing is a fresh placement.
+    void Leere()
+    {
+        orte.clear();
+        vonHand = false;
+    }
+};
