@@ -407,8 +407,8 @@ void TestZeichnungsfenster::folgtDenListen()
     const QList<GesehenesFenster> gesehen = Beantworte(
         [&] {
             QTest::keyClicks(kanten, "x");
-            QTRY_COMPARE(
-                Teil<QLabel>("Meldung")->text(), QStringLiteral("'11x' is not a valid integer value."));
+            QTRY_COMPARE(Teil<QLabel>("Meldung")->text(),
+                QStringLiteral("Kantenliste, Zeile 11: '11x' is not a valid integer value."));
         },
         {});
     QVERIFY(gesehen.isEmpty());
@@ -426,7 +426,8 @@ void TestZeichnungsfenster::fehlerBeimOeffnen()
 {
     SetzeListen(StandardKnoten, { "AB,1", "AC," });
     TZeichnungsfenster *zeichnung = Oeffne();
-    QCOMPARE(Teil<QLabel>("Meldung")->text(), QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(Teil<QLabel>("Meldung")->text(),
+        QStringLiteral("Kantenliste, Zeile 2: '' is not a valid integer value."));
     QVERIFY(zeichnung->bild().knoten.empty());
     QVERIFY(Elemente("Bogen").isEmpty());
 }
@@ -620,7 +621,7 @@ void TestZeichnungsfenster::aenderungLoeschtMarken_data()
     QTest::addColumn<QString>("meldung");
     QTest::newRow("Gewicht") << "1" << QString();
     QTest::newRow("Fehler") << "x"
-                            << "'10x' is not a valid integer value.";
+                            << "Kantenliste, Zeile 10: '10x' is not a valid integer value.";
 }
 
 // A change in the lists clears the marks, also a change to an error.
