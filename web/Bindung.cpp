@@ -93,6 +93,11 @@ EMSCRIPTEN_KEEPALIVE const char *gw_standardkanten(int knoten, int schleifen, in
     return Gib(Die().Standardkanten(knoten, schleifen != 0, parallel != 0));
 }
 
+EMSCRIPTEN_KEEPALIVE const char *gw_neuer_seed()
+{
+    return Gib(Die().NeuerSeed());
+}
+
 EMSCRIPTEN_KEEPALIVE const char *gw_aufgabe(int knoten, int kantenVon, int kantenBis, int gewichtVon,
     int gewichtBis, int art, int schleifen, int parallel, int eindeutig, const char *seed)
 {

@@ -619,6 +619,13 @@ std::string Sitzung::Standardkanten(int knoten, bool schleifen, bool parallel) c
     return json.Ergebnis();
 }
 
+std::string Sitzung::NeuerSeed() const
+{
+    Json json;
+    json.Objekt().Paar("seed", std::to_string(befehle::NeuerSeed())).Ende();
+    return json.Ergebnis();
+}
+
 std::string Sitzung::Aufgabe(int knoten, int kantenVon, int kantenBis, int gewichtVon, int gewichtBis,
     int art, bool schleifen, bool parallel, bool eindeutig, const std::string &seed)
 {

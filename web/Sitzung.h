@@ -70,6 +70,8 @@ public:
 
     /// "Neue Aufgabe": the edge range a wish gets by default.
     std::string Standardkanten(int knoten, bool schleifen, bool parallel) const;
+    /// A seed from the system's source of randomness, as the dialog offers it each time it opens.
+    std::string NeuerSeed() const;
     /// The exercise graph: its file text (as graphen-cli aufgabe prints it) and the lists.
     std::string Aufgabe(int knoten, int kantenVon, int kantenBis, int gewichtVon, int gewichtBis, int art,
         bool schleifen, bool parallel, bool eindeutig, const std::string &seed);

@@ -785,6 +785,11 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
         EXPECT_EQ(nachher.besitzer, vorher.besitzer);
         EXPECT_EQ(nachher.rechte, vorher.rechte);
     };
+    // Another user can run the tool only where the build lies open to everyone.
+    const std::string alsAnderer = "setpriv --reuid=4343 --regid=4343 --clear-groups ";
+    const bool andererMoeglich = root
+        && std::system((alsAnderer + inAnfuehrung(GRAPHEN_CLI) + " >/dev/null 2>&1; test $? -eq 2").c_str())
+            == 0;
     const std::string gesperrt = pfad("gesperrt");
     const std::string voll = pfad("voll");
     std::vector<Fall> faelle = {
@@ -836,8 +841,9 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
             root ? std::function(pdfAnOrt) : std::function(unveraendert) },
         { "Datei in einem Ordner ohne Schreibrecht", gesperrt + "/a.pdf",
             [&] {
-                return fs::create_directory(gesperrt) && alt(gesperrt + "/a.pdf", 0666)
-                    && ::chmod(gesperrt.c_str(), 0555) == 0;
+                // Root writes into any folder: the case needs another user.
+                return (!root || andererMoeglich) && fs::create_directory(gesperrt)
+                    && alt(gesperrt + "/a.pdf", 0666) && ::chmod(gesperrt.c_str(), 0555) == 0;
             },
             0, "",
             [&](const Zielstand &vorher, const Zielstand &nachher) {
@@ -845,9 +851,9 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
                 EXPECT_EQ(nachher.knoten, vorher.knoten);
                 EXPECT_EQ(std::distance(fs::directory_iterator(gesperrt), fs::directory_iterator()), 1);
             },
-            root ? "setpriv --reuid=4343 --regid=4343 --clear-groups " : "" },
-        { "neue Datei in einem Ordner ohne Schreibrecht", gesperrt + "/neu.pdf", [] { return true; },
-            root ? 0 : 1, root ? "" : "File access denied.\n",
+            root ? alsAnderer : "" },
+        { "neue Datei in einem Ordner ohne Schreibrecht", gesperrt + "/neu.pdf",
+            [&] { return fs::exists(gesperrt); }, root ? 0 : 1, root ? "" : "File access denied.\n",
             [&](const Zielstand &, const Zielstand &nachher) { EXPECT_EQ(nachher.vorhanden, root); } },
         { "Name außerhalb von UTF-8", pfad("\xff.pdf"), [] { return true; }, 0, "",
             [&](const Zielstand &, const Zielstand &nachher) {
@@ -864,8 +870,7 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
             },
             0, "", pdfAnOrt });
         faelle.push_back({ "Datei von root für einen anderen", pfad("wurzel.pdf"),
-            [&] { return alt(pfad("wurzel.pdf"), 0666); }, 0, "", pdfAnOrt,
-            "setpriv --reuid=4343 --regid=4343 --clear-groups " });
+            [&] { return andererMoeglich && alt(pfad("wurzel.pdf"), 0666); }, 0, "", pdfAnOrt, alsAnderer });
         faelle.push_back({ "volles Dateisystem", voll + "/a.pdf",
             [&] {
                 return fs::create_directory(voll)

@@ -192,6 +192,17 @@ class Gleichheit(unittest.TestCase):
         self.assertEqual(koepfe, ["MI_Datei=Datei", "MI_Eulerkreis=Eulerkreis", "MI_Darstellung=Darstellung als...",
                                   "MI_Traversierung=Traversierung", "MI_Rundreise=Rundreiseproblem",
                                   "MI_KurzeWege=Kürzeste Wege", "MI_Weitere=Weitere Algorithmen", "MI_Uebung=Übung"])
+        # The keyboard walks them: down into the items, right to the next menu, Escape closes.
+        B.el("MI_Darstellung").click()
+        aktiv = "return document.activeElement.id"
+        B.d.switch_to.active_element.send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(B.js(aktiv), "MI_Adjazenzmatrix")
+        B.d.switch_to.active_element.send_keys(Keys.ARROW_UP)
+        self.assertEqual(B.js(aktiv), "MI_Zeichnung")
+        B.d.switch_to.active_element.send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual(B.js(aktiv), "MI_Tiefensuche")
+        B.d.switch_to.active_element.send_keys(Keys.ESCAPE)
+        self.assertFalse(B.el("MI_Tiefensuche").is_displayed())
 
     def test_antworten_wie_graphen_cli_pruefe(self):
         # "Antwort prüfen" gives the verdicts of graphen-cli pruefe: right, wrong and unreadable answers.
@@ -313,6 +324,14 @@ class Gleichheit(unittest.TestCase):
                 else:
                     self.assertEqual(bytes(seite.get("bytes", [])), aus)
         self.assertLess(fehler, len(wuensche) // 2)
+        # Each opening offers a new seed.
+        seeds = set()
+        for _ in range(3):
+            B.el("MI_Uebung").click()
+            B.el("MI_NeueAufgabe").click()
+            seeds.add(B.el("Seed").get_attribute("value"))
+            B.el("AufgabeAbbrechen").click()
+        self.assertEqual(len(seeds), 3)
 
 
 def mitte(id_oder_auswahl):

@@ -29,6 +29,7 @@ export const kern = {
     rufe('gw_mit_kante', [S, S, S, S, Z, S], [befehl, knoten, kanten, antwort, kante, start]),
   standardkanten: (knoten, schleifen, parallel) =>
     rufe('gw_standardkanten', [Z, Z, Z], [knoten, schleifen ? 1 : 0, parallel ? 1 : 0]),
+  neuerSeed: () => rufe('gw_neuer_seed', [], []).seed,
   aufgabe: (w) => rufe('gw_aufgabe', [Z, Z, Z, Z, Z, Z, Z, Z, Z, S],
     [w.knoten, w.kantenVon, w.kantenBis, w.gewichtVon, w.gewichtBis, w.art,
       w.schleifen ? 1 : 0, w.parallel ? 1 : 0, w.eindeutig ? 1 : 0, w.seed]),

@@ -184,6 +184,26 @@ function baueMenues() {
   }
   document.addEventListener('click', schliesseMenues);
   document.addEventListener('keydown', (e) => { if (e.key === 'Escape') schliesseMenues(); });
+  // The arrow keys walk the items of an open menu and the menus of the bar.
+  leiste.addEventListener('keydown', (e) => {
+    const offen = leiste.querySelector('.menue.offen');
+    if (!offen) return;
+    const punkte = [...offen.querySelectorAll('.menueliste button')];
+    const koepfe = [...leiste.querySelectorAll('.menuekopf')];
+    const hier = punkte.indexOf(document.activeElement);
+    if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+      const schritt = e.key === 'ArrowDown' ? 1 : -1;
+      punkte[(hier + schritt + punkte.length) % punkte.length]?.focus();
+    } else if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') {
+      const k = koepfe.indexOf(offen.querySelector('.menuekopf'));
+      const naechster = koepfe[(k + (e.key === 'ArrowRight' ? 1 : -1) + koepfe.length) % koepfe.length];
+      naechster.click();
+      naechster.parentElement.querySelector('.menueliste button')?.focus();
+    } else {
+      return;
+    }
+    e.preventDefault();
+  });
 }
 
 function ladeListen() {

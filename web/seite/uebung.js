@@ -120,6 +120,8 @@ export class Uebung {
   }
 
   neueAufgabe() {
+    // A new seed each time, as the window's dialog offers: the same seed again gives the same graph.
+    $('Seed').value = kern.neuerSeed();
     $('NeueAufgabe').returnValue = '';
     $('NeueAufgabe').showModal();
   }
