@@ -161,8 +161,8 @@ BENCHMARK(BM_Markiere100Schritte)->Unit(benchmark::kMicrosecond);
 namespace {
 
 /// A fresh placement each round: two graphs in turn, so that no place of the last graph is reused.
-/// A triangulated planar graph of ten nodes (planar drawing and the even-making pass) and K10 (the
-/// pass from the circle).
+/// A triangulated planar graph of ten nodes (stress, untangling and the planar drawings), K10 (the
+/// polygon) and a graph of 10 nodes and 100 lines nearly complete (stress from every start).
 void BM_FrischePlatzierung(benchmark::State &state)
 {
     TGraph planar = Knoten("ABCDEFGHIJ");
@@ -174,7 +174,16 @@ void BM_FrischePlatzierung(benchmark::State &state)
     for (int a = 1; a <= 10; ++a)
         for (int b = a + 1; b <= 10; ++b)
             Kante(voll, voll.Knoten[a], voll.Knoten[b], 1);
-    const TGraph &graph = state.range(0) == 0 ? planar : voll;
+    // The worst case of the placement: 44 of the 45 pairs (K10 is a polygon at once) and 56 more
+    // lines on them, 100 in all.
+    TGraph fastVoll = Knoten("ABCDEFGHIJ");
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            if (a != 1 || b != 2)
+                Kante(fastVoll, fastVoll.Knoten[a], fastVoll.Knoten[b], 1);
+    for (int k = 0; fastVoll.KantenAnzahl < MaxKanten; ++k)
+        Kante(fastVoll, fastVoll.Knoten[1 + k % 9], fastVoll.Knoten[2 + k % 8], 1);
+    const TGraph &graph = state.range(0) == 0 ? planar : state.range(0) == 1 ? voll : fastVoll;
     const TGraph anderer = Knoten("AB");
     for (auto _ : state) {
         benchmark::DoNotOptimize(zeichnung::BaueBild(graph, 600, 600));
@@ -183,6 +192,6 @@ void BM_FrischePlatzierung(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FrischePlatzierung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrischePlatzierung)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

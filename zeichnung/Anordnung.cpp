@@ -648,10 +648,10 @@ Bild Anordnung::Baue()
             gewachsen[g] = true;
         }
         if (kreis) {
-            // For labels on lines and arcs through nodes the circle grows no further than a drawing
-            // a third larger than the size asked for needs: beyond that it no longer fits the page
-            // or the window. Labels that overlap, though, get the room they need.
-            const bool ueberlappend = bester.ueberlappt > 0;
+            // For labels on lines the circle grows no further than a drawing a third larger than the
+            // size asked for needs: beyond that it no longer fits the page or the window. Labels
+            // that overlap and arcs through nodes, which misread the graph, get the room they need.
+            const bool ueberlappend = bester.ueberlappt > 0 || bester.durchKnoten > 0;
             if (!ueberlappend && radius >= hoechstens
                 && std::none_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; }))
                 break;

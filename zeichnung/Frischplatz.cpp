@@ -833,7 +833,7 @@ Plaetze Aufgeraeumt(const Netz &netz, Plaetze p)
     const int kreuzungen = AlleKreuzungen(netz, p);
     Enge enge;
     Mangel jetzt = MangelVon(netz, p, &enge);
-    for (int runde = 0; runde < 40 && jetzt.schlechteste < 1; ++runde) {
+    for (int runde = 0; runde < 60 && jetzt.schlechteste < 1; ++runde) {
         const Box box = BoxVon(p);
         const double diagonale = std::hypot(box.Breite(), box.Hoehe());
         std::vector<Plaetze> zuege;
@@ -842,7 +842,7 @@ Plaetze Aufgeraeumt(const Netz &netz, Plaetze p)
             const Punkt quer = Einheit(Senkrecht(b - a), { 1, 0 });
             const double seite = Skalar(c - a, quer) >= 0 ? 1 : -1;
             const double fehlt = (1 - enge.anteil) * FremdZiel * diagonale;
-            for (double faktor : { 1.2, 2.4 }) {
+            for (double faktor : { 0.3, 0.6, 1.2, 2.4 }) {
                 const Punkt schub = (seite * faktor * fehlt) * quer;
                 Plaetze knoten = p;
                 knoten[Z(enge.knoten)] = c + schub;
@@ -1022,6 +1022,79 @@ bool IstPlanar(const Netz &netz)
     return boost::boyer_myrvold_planarity_test(g);
 }
 
+Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien);
+
+/// A graph in pieces: every piece drawn on its own, as large as its number of nodes asks, the
+/// pieces side by side in rows, the largest first, single nodes last.
+Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
+{
+    std::vector<int> stueck(Z(netz.n), -1);
+    std::vector<std::vector<int>> knoten;
+    for (int s = 0; s < netz.n; ++s) {
+        if (stueck[Z(s)] >= 0)
+            continue;
+        knoten.emplace_back();
+        std::vector<int> schlange { s };
+        stueck[Z(s)] = static_cast<int>(knoten.size()) - 1;
+        for (std::size_t k = 0; k < schlange.size(); ++k)
+            for (int w : netz.nachbarn[Z(schlange[k])])
+                if (stueck[Z(w)] < 0) {
+                    stueck[Z(w)] = stueck[Z(s)];
+                    schlange.push_back(w);
+                }
+        std::sort(schlange.begin(), schlange.end());
+        knoten.back() = schlange;
+    }
+    std::vector<std::size_t> reihe(knoten.size());
+    for (std::size_t k = 0; k < reihe.size(); ++k)
+        reihe[k] = k;
+    std::stable_sort(reihe.begin(), reihe.end(),
+        [&](std::size_t a, std::size_t b) { return knoten[a].size() > knoten[b].size(); });
+
+    // Each piece in its own box: half as wide as the root of its number of nodes.
+    struct Teil
+    {
+        Plaetze plaetze;
+        double halb = 0;
+    };
+    std::vector<Teil> teile(knoten.size());
+    double flaeche = 0;
+    for (std::size_t t = 0; t < knoten.size(); ++t) {
+        const std::vector<int> &k = knoten[t];
+        std::vector<int> neu(Z(netz.n), -1);
+        for (std::size_t i = 0; i < k.size(); ++i)
+            neu[Z(k[i])] = static_cast<int>(i);
+        std::vector<Knotenpaar> teilPaare;
+        std::vector<int> teilLinien;
+        for (std::size_t e = 0; e < paare.size(); ++e)
+            if (stueck[Z(paare[e].first - 1)] == static_cast<int>(t)) {
+                teilPaare.emplace_back(neu[Z(paare[e].first - 1)] + 1, neu[Z(paare[e].second - 1)] + 1);
+                teilLinien.push_back(e < linien.size() ? linien[e] : 1);
+            }
+        teile[t].halb = k.size() == 1 ? 0.3 : 0.55 * std::sqrt(static_cast<double>(k.size()));
+        teile[t].plaetze = k.size() == 1 ? Plaetze { Punkt {} }
+                                         : Berechne(static_cast<int>(k.size()), teilPaare, teilLinien);
+        flaeche += std::pow(2 * teile[t].halb + 0.6, 2);
+    }
+    const double zeilenBreite = std::sqrt(flaeche) * 1.2;
+    Plaetze p(Z(netz.n));
+    double x = 0, y = 0, zeilenHoehe = 0;
+    for (std::size_t t : reihe) {
+        const double breite = 2 * teile[t].halb + 0.6;
+        if (x > 0 && x + breite > zeilenBreite) {
+            x = 0;
+            y += zeilenHoehe;
+            zeilenHoehe = 0;
+        }
+        const Punkt mitte { x + breite / 2, y + breite / 2 };
+        for (std::size_t i = 0; i < knoten[t].size(); ++i)
+            p[Z(knoten[t][i])] = mitte + teile[t].halb * teile[t].plaetze[i];
+        x += breite;
+        zeilenHoehe = std::max(zeilenHoehe, breite);
+    }
+    return ImQuadrat(Gestaucht(Aufgerichtet(p)));
+}
+
 Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
 {
     const Netz netz = BaueNetz(n, paare, linien);
@@ -1034,6 +1107,8 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         return Kreis(knotenordnung);
     if (IstKreis(netz))
         return Kreis(Kreisfolge(netz));
+    if (!netz.zusammenhaengend)
+        return Stuecke(netz, paare, linien);
     const bool planar = IstPlanar(netz);
 
     const Matrix w = Gewichte(netz.abstand);

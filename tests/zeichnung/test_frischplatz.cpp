@@ -1,5 +1,8 @@
 #include "zeichnung/Frischplatz.h"
 
+#include "zeichnung/Anordnung.h"
+#include "zeichnung/Export.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -332,5 +335,87 @@ TEST(Frischplatz, NurDerGraphEntscheidet)
         z.Mische(paare);
         FrischePlaetze(3, { { 1, 2 } });
         EXPECT_EQ(FrischePlaetze(n, paare), vorher) << fall;
+    }
+}
+
+namespace {
+
+/// A graph of nodes A.. with one line per pair, and `mehr` lines more: parallel ones and loops,
+/// chosen by `z`.
+TGraph AlsGraph(int n, const Paare &paare, int mehr, Zufall &z)
+{
+    TGraph g;
+    for (int i = 1; i <= n; ++i)
+        g.Knoten[++g.KnotenAnzahl] = static_cast<char>('A' + i - 1);
+    auto linie = [&](int a, int b) {
+        g.Kanten[++g.KantenAnzahl] = TKante { g.Knoten[a], g.Knoten[b], z.Zahl(1, 99) };
+    };
+    for (const auto &[a, b] : paare)
+        linie(a, b);
+    for (int k = 0; k < mehr && g.KantenAnzahl < MaxKanten; ++k) {
+        if (z.Zahl(0, 3) == 0) {
+            const int a = z.Zahl(1, n);
+            linie(a, a);
+        } else {
+            const auto &[a, b]
+                = paare[static_cast<std::size_t>(z.Zahl(0, static_cast<int>(paare.size()) - 1))];
+            linie(b, a);
+        }
+    }
+    return g;
+}
+
+} // namespace
+
+// In the drawing of the file size (the one TikZ and Graphviz get) no line, straight or bent, and no
+// loop passes a node it does not end at closer than the node's mark and the least gap. The drawing
+// of a tree or a cycle fits 16 cm x 16 cm in TikZ, that of a planar graph nearly always.
+TEST(Frischplatz, KeineLinieDurchEinenKnotenUndHandlicheGroesse)
+{
+    struct Satz
+    {
+        const char *name;
+        std::uint32_t saat;
+        Paare (*erzeuge)(int, Zufall &);
+        int mehr; ///< parallel lines and loops at most
+        int handlich; ///< drawings in a hundred that fit 16 cm x 16 cm at least
+    };
+    const Satz saetze[] = {
+        { "planar", 111, Planar, 0, 85 },
+        { "allgemein", 222, Allgemein, 0, 0 },
+        { "Multigraph", 333, Planar, 20, 0 },
+        { "Baum", 444, Baum, 0, 100 },
+        { "Kreis", 555,
+            [](int n, Zufall &z) {
+                std::vector<int> ordnung;
+                return Kreis(n, z, ordnung);
+            },
+            0, 100 },
+    };
+    for (const Satz &satz : saetze) {
+        Zufall z(satz.saat);
+        constexpr int Faelle = 60;
+        int passend = 0;
+        for (int fall = 0; fall < Faelle; ++fall) {
+            const int n = z.Zahl(4, 10);
+            const Paare paare = satz.erzeuge(n, z);
+            const TGraph g = AlsGraph(n, paare, z.Zahl(0, satz.mehr), z);
+            const Bild bild = BaueBild(g, 480, 480);
+            SCOPED_TRACE(std::string(satz.name) + " " + std::to_string(fall));
+            const double grenze = bild.masse.knotenRadius + bild.masse.abstand;
+            for (const BogenBild &b : bild.boegen)
+                for (const KnotenBild &k : bild.knoten) {
+                    if (k.nummer == b.i || k.nummer == b.j)
+                        continue;
+                    double naechste = 1e300;
+                    for (int s = 0; s < 100; ++s)
+                        naechste = std::min(naechste,
+                            ZuStrecke(
+                                k.mitte, PunktAuf(b.kurve, s / 100.0), PunktAuf(b.kurve, (s + 1) / 100.0)));
+                    EXPECT_GE(naechste, grenze) << "Linie " << b.kante << ", Knoten " << k.nummer;
+                }
+            passend += std::max(bild.umriss.breite, bild.umriss.hoehe) <= 16 * PixelJeZentimeter ? 1 : 0;
+        }
+        EXPECT_GE(passend * 100, satz.handlich * Faelle) << satz.name << ": " << passend << " von " << Faelle;
     }
 }
