@@ -102,16 +102,12 @@ protected:
 private:
     void BaueListen();
     void BaueGitter();
+    /// The menu bar of befehle::Menueleiste, each item connected to its handler.
     void BaueMenue();
     void BaueKnoepfe();
     QFileDialog *NeuerDateidialog(const char *name, const QString &titel, int modus);
     QMenu *NeuesMenue(const char *name, const QString &titel);
     QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
-    /// The menu "Übung" (MI_Uebung), made when first asked for, after the menus of the commands.
-    QMenu *Uebungsmenue();
-    void BaueUebung();
-    /// "Antwort prüfen..." in the menu "Übung" (Unit1Antwort.cpp).
-    void BaueAntwortPruefen();
 
     /// Runs one menu command; an error that ends it is shown in the error box.
     void Ausfuehren(const std::function<void()> &befehl);

@@ -15,12 +15,6 @@
 #include <QTextCursor>
 #include <QWindow>
 
-void TForm1::BaueAntwortPruefen()
-{
-    NeuerPunkt(Uebungsmenue(), "MI_AntwortPruefen", QStringLiteral("Antwort prüfen..."),
-        &TForm1::MI_AntwortPruefenClick);
-}
-
 void TForm1::MI_AntwortPruefenClick()
 {
     if (!m_antwortPruefen) {

@@ -4,6 +4,7 @@
 
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Menueleiste.h"
 #include "befehle/Texte.h"
 #include "befehle/Zeichnen.h"
 #include "graph/Fehler.h"
@@ -65,35 +66,45 @@ QAction *TForm1::NeuerPunkt(QMenu *menue, const char *name, const QString &text,
 void TForm1::BaueMenue()
 {
     menuBar()->setObjectName(QStringLiteral("MainMenu1"));
-
-    QMenu *datei = NeuesMenue("MI_Datei", QStringLiteral("Datei"));
-    NeuerPunkt(datei, "MI_Oeffnen", QStringLiteral("Öffnen..."), &TForm1::MI_OeffnenClick);
-    NeuerPunkt(datei, "MI_Speichern", QStringLiteral("Speichern..."), &TForm1::MI_SpeichernClick);
-    auto *trenner = new QAction(datei);
-    trenner->setObjectName(QStringLiteral("N1"));
-    trenner->setSeparator(true);
-    datei->addAction(trenner);
-    QAction *beenden = NeuerPunkt(datei, "MI_Beenden", QStringLiteral("Beenden"), nullptr);
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
-
-    // The menus of the commands and their items, in the order of the command table; "Zeichnung"
-    // closes the menu of the views.
-    for (const befehle::Menue &m : befehle::Befehlsmenues()) {
+    // The handlers of the window's own items; the items of the commands run their rows.
+    static constexpr std::pair<std::string_view, Handler> eigene[] = {
+        { "MI_Oeffnen", &TForm1::MI_OeffnenClick },
+        { "MI_Speichern", &TForm1::MI_SpeichernClick },
+        { "MI_Zeichnung", &TForm1::MI_ZeichnungClick },
+        { "MI_NeueAufgabe", &TForm1::MI_NeueAufgabeClick },
+        { "MI_Arbeitsblatt", &TForm1::MI_ArbeitsblattClick },
+        { "MI_AntwortPruefen", &TForm1::MI_AntwortPruefenClick },
+    };
+    // The bar as the command layer describes it for every front end.
+    for (const befehle::Menueleistenmenue &m : befehle::Menueleiste()) {
         QMenu *menue = NeuesMenue(std::string(m.objektname).c_str(), Text(m.titel));
-        for (const befehle::Befehl &befehl : befehle::Befehle())
-            if (befehl.menue == m.objektname) {
+        for (const befehle::Menuepunkt &p : m.punkte) {
+            const std::string name(p.objektname);
+            if (p.titel.empty()) {
+                auto *trenner = new QAction(menue);
+                trenner->setObjectName(QString::fromStdString(name));
+                trenner->setSeparator(true);
+                menue->addAction(trenner);
+            } else if (p.befehl) {
+                const befehle::Befehl &befehl = *p.befehl;
                 const Handler handler = Befehlshandler(befehl.objektname);
-                QAction *punkt
-                    = NeuerPunkt(menue, std::string(befehl.objektname).c_str(), Text(befehl.titel), handler);
+                QAction *punkt = NeuerPunkt(menue, name.c_str(), Text(p.titel), handler);
                 if (!handler)
                     connect(punkt, &QAction::triggered, this,
                         [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
+            } else if (p.objektname == "MI_Beenden") {
+                QAction *beenden = NeuerPunkt(menue, name.c_str(), Text(p.titel), nullptr);
+                connect(beenden, &QAction::triggered, this, &QWidget::close);
+            } else {
+                Handler handler = nullptr;
+                for (const auto &[eigenerName, h] : eigene)
+                    if (eigenerName == p.objektname)
+                        handler = h;
+                assert(handler && "an item of the window without a handler");
+                NeuerPunkt(menue, name.c_str(), Text(p.titel), handler);
             }
-        if (m.objektname == "MI_Darstellung")
-            NeuerPunkt(menue, "MI_Zeichnung", QStringLiteral("Zeichnung"), &TForm1::MI_ZeichnungClick);
+        }
     }
-    BaueUebung();
-    BaueAntwortPruefen();
 }
 
 void TForm1::BaueKnoepfe()

@@ -17,23 +17,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-QMenu *TForm1::Uebungsmenue()
-{
-    // One menu for every item of the exercises, made by whichever item comes first; it follows
-    // the menus of the commands.
-    if (auto *menue = findChild<QMenu *>(QStringLiteral("MI_Uebung"), Qt::FindDirectChildrenOnly))
-        return menue;
-    return NeuesMenue("MI_Uebung", QStringLiteral("Übung"));
-}
-
-void TForm1::BaueUebung()
-{
-    QMenu *uebung = Uebungsmenue();
-    NeuerPunkt(uebung, "MI_NeueAufgabe", QStringLiteral("Neue Aufgabe..."), &TForm1::MI_NeueAufgabeClick);
-    NeuerPunkt(
-        uebung, "MI_Arbeitsblatt", QStringLiteral("Arbeitsblatt drucken..."), &TForm1::MI_ArbeitsblattClick);
-}
-
 void TForm1::MI_NeueAufgabeClick()
 {
     TNeueAufgabe dialog(this);
