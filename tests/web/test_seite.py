@@ -7,6 +7,7 @@ import argparse
 import concurrent.futures
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -116,7 +117,10 @@ class Gleichheit(unittest.TestCase):
         # the box text, the grid or the error box that graphen-cli prints.
         zufall = random.Random(23)
         zeilen = reihen()
-        self.assertGreaterEqual(len(zeilen), 13)
+        # Every row of the command table, as graphen-cli's usage names them, has its menu item.
+        _, _, aufruf = cli(ARGS.cli)
+        befehle = re.search(r"\n  BEFEHL +(.*?)\n  DATEI", aufruf.decode(), re.S).group(1)
+        self.assertEqual([r["name"] for r in zeilen], re.split(r",\s+|\s+oder\s+", befehle.strip()))
         faelle, auftraege = [], []
         for g in range(300):
             knoten, kanten = zufallsgraph(zufall)
