@@ -810,7 +810,7 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
                 return ::symlink("schleife-b", pfad("schleife-a").c_str()) == 0
                     && ::symlink("schleife-a", pfad("schleife-b").c_str()) == 0;
             },
-            1, "I/O error 40.\n", unveraendert },
+            1, "File access denied.\n", unveraendert },
         { "hängender Link", pfad("haengt"),
             [&] {
                 return ::symlink("neu/../ziel.pdf", pfad("haengt").c_str()) == 0

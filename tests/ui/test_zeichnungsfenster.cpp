@@ -956,7 +956,7 @@ void TestZeichnungsfenster::bildZiele()
     };
     const Fall faelle[] = {
         { "fifo.png", "File access denied", S_IFIFO, S_IFIFO },
-        { "schleife-a.png", "I/O error 40", S_IFLNK, 0 },
+        { "schleife-a.png", "File access denied", S_IFLNK, 0 },
         { "haengt.png", "(kein Fehler)", S_IFLNK, S_IFREG },
         { "hart.png", "(kein Fehler)", S_IFREG, S_IFREG },
         { ".", "File access denied", S_IFDIR, S_IFDIR },
