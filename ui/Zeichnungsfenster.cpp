@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -254,11 +255,16 @@ void TZeichnungsfenster::Sicher(const std::function<void()> &schritt)
 {
     // The one place where an error of the drawing window is caught: it must not reach Qt's event
     // loop, and it is shown in the window's own line rather than in a box.
+    // An edit names itself in m_bearbeitung, so that its refusal says which edit it was.
+    const QString aussen = std::exchange(m_bearbeitung, QString());
     try {
         schritt();
     } catch (const Fehler &fehler) {
-        Meldung->setText(QString::fromStdString(befehle::Fehlertext(fehler)));
+        Meldung->setText(QString::fromStdString(m_bearbeitung.isEmpty()
+                ? befehle::FehlertextMitOrt(fehler)
+                : befehle::AbgelehnteBearbeitung(m_bearbeitung.toStdString(), fehler)));
     }
+    m_bearbeitung = aussen;
 }
 
 void TZeichnungsfenster::ListenGeaendert()

@@ -1181,7 +1181,7 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         if (wertungen[bester].kreuzungen > 0)
             for (int k = 0; k < 4; ++k)
                 if (auto gitter = PlanareZeichnung(netz, k / 2 * n / 2, k % 2 == 1))
-                    nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.abstand, w, 150));
+                    nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.abstand, w, 100));
         bester = besterIndex();
     }
     // Lines close by foreign nodes move off them where that adds no crossing.

@@ -154,7 +154,8 @@ private slots:
         QCOMPARE(Knoten(), QStringList({ "A", "Ö" }));
     }
 
-    // The 11th node and the 101st edge line are refused in the message line, nothing changes.
+    // The 11th node and the 101st edge line are refused in the message line, which names the edit
+    // and says why; nothing changes.
     void grenzen()
     {
         const QStringList zehn { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J" };
@@ -165,7 +166,8 @@ private slots:
         QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Leer(z));
         QCOMPARE(z->findChild<QLabel *>("Meldung")->text(),
             QStringLiteral(
-                "Kein Knoten mehr: Die Knotenliste hat schon 10 Zeilen, erlaubt sind höchstens 10."));
+                "Knoten einfügen nicht möglich: Kein Knoten mehr: Die Knotenliste hat schon 10 Zeilen, "
+                "erlaubt sind höchstens 10."));
         const auto gesehen = Beantworte(
             [&] {
                 QTest::mousePress(Flaeche(z), Qt::RightButton, {}, Knotenpunkt(z, 3));
@@ -175,7 +177,8 @@ private slots:
         QVERIFY(gesehen.isEmpty()); // refused before the weight is asked for
         QCOMPARE(z->findChild<QLabel *>("Meldung")->text(),
             QStringLiteral(
-                "Keine Kante mehr: Die Kantenliste hat schon 100 Zeilen, erlaubt sind höchstens 100."));
+                "Kante einfügen nicht möglich: Keine Kante mehr: Die Kantenliste hat schon 100 Zeilen, "
+                "erlaubt sind höchstens 100."));
         QCOMPARE(Knoten(), zehn);
         QCOMPARE(Kanten(), QStringList(100, QStringLiteral("AB,1")));
         QVERIFY(!z->Rueckgaengig->isEnabled());

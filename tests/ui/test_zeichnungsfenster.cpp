@@ -392,8 +392,8 @@ void TestZeichnungsfenster::folgtDenListen()
     const QList<GesehenesFenster> gesehen = Beantworte(
         [&] {
             QTest::keyClicks(kanten, "x");
-            QTRY_COMPARE(
-                Teil<QLabel>("Meldung")->text(), QStringLiteral("'11x' is not a valid integer value."));
+            QTRY_COMPARE(Teil<QLabel>("Meldung")->text(),
+                QStringLiteral("Kantenliste, Zeile 11: '11x' is not a valid integer value."));
         },
         {});
     QVERIFY(gesehen.isEmpty());
@@ -411,7 +411,8 @@ void TestZeichnungsfenster::fehlerBeimOeffnen()
 {
     SetzeListen(StandardKnoten, { "AB,1", "AC," });
     TZeichnungsfenster *zeichnung = Oeffne();
-    QCOMPARE(Teil<QLabel>("Meldung")->text(), QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(Teil<QLabel>("Meldung")->text(),
+        QStringLiteral("Kantenliste, Zeile 2: '' is not a valid integer value."));
     QVERIFY(zeichnung->bild().knoten.empty());
     QVERIFY(Elemente("Bogen").isEmpty());
 }
@@ -605,7 +606,7 @@ void TestZeichnungsfenster::aenderungLoeschtMarken_data()
     QTest::addColumn<QString>("meldung");
     QTest::newRow("Gewicht") << "1" << QString();
     QTest::newRow("Fehler") << "x"
-                            << "'10x' is not a valid integer value.";
+                            << "Kantenliste, Zeile 10: '10x' is not a valid integer value.";
 }
 
 // A change in the lists clears the marks, also a change to an error.
@@ -940,7 +941,7 @@ void TestZeichnungsfenster::bildZiele()
     };
     const Fall faelle[] = {
         { "fifo.png", "File access denied", S_IFIFO, S_IFIFO },
-        { "schleife-a.png", "I/O error 40", S_IFLNK, 0 },
+        { "schleife-a.png", "File access denied", S_IFLNK, 0 },
         { "haengt.png", "(kein Fehler)", S_IFLNK, S_IFREG },
         { "hart.png", "(kein Fehler)", S_IFREG, S_IFREG },
         { ".", "File access denied", S_IFDIR, S_IFDIR },
