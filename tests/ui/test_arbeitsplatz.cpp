@@ -521,7 +521,7 @@ void TestArbeitsplatz::platzhalterJeBefehl()
             = befehle::BefehlVon(static_cast<befehle::Befehlsart>(befehl->itemData(i).toInt()));
         QCOMPARE(antwort->placeholderText(),
             QString::fromUtf8(
-                zeile.antwortBeispiel.data(), static_cast<qsizetype>(zeile.antwortBeispiel.size())));
+                zeile.AntwortBeispiel.data(), static_cast<qsizetype>(zeile.AntwortBeispiel.size())));
         QVERIFY(!antwort->placeholderText().isEmpty());
         verschieden << antwort->placeholderText();
     }
