@@ -148,6 +148,9 @@ Ziel zielVon(const std::string &dateiname)
     // As many links as the system itself follows in one path.
     for (int schritt = 0; schritt <= 40; ++schritt) {
         if (::lstat(ziel.pfad.c_str(), &ziel.info) != 0) {
+            // A loop of links names no file at all: refused like any target that is no regular file.
+            if (errno == ELOOP)
+                wirf(EACCES, ziel.pfad, false);
             if (errno != ENOENT)
                 wirf(errno, ziel.pfad, false);
             return ziel;
@@ -158,7 +161,7 @@ Ziel zielVon(const std::string &dateiname)
         }
         ziel.pfad = linkZiel(ziel.pfad);
     }
-    wirf(ELOOP, dateiname, false);
+    wirf(EACCES, dateiname, false);
 }
 
 /// Writes a new file beside the target and renames it over the target. False, with nothing

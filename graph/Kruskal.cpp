@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) const
@@ -62,15 +63,15 @@ void TGraph::KruskalSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) c
     teile.Nummeriere(Baum);
 
     if (Beobachter != nullptr) {
-        schritt.Art = TSpannbaumart::KruskalEnde;
-        schritt.Von = 0;
-        schritt.Nach = 0;
-        schritt.Gewicht = 0;
-        schritt.Anzahl = Baum.Teile;
-        schritt.Ja = Baum.Teile == 1;
-        schritt.Uebersprungen = static_cast<std::int64_t>(anzahl - e);
-        schritt.Komponente = teile.Vertreter();
-        schritt.Kosten = Baum.Gewicht;
-        Beobachter->Schritt(schritt);
+        // A record of its own: the end names no edge, only the pieces and the edges left over.
+        TSpannbaumschritt schluss;
+        schluss.Art = TSpannbaumart::KruskalEnde;
+        schluss.Kandidaten = std::move(schritt.Kandidaten);
+        schluss.Anzahl = Baum.Teile;
+        schluss.Ja = Baum.Teile == 1;
+        schluss.Uebersprungen = static_cast<std::int64_t>(anzahl - e);
+        schluss.Komponente = teile.Vertreter();
+        schluss.Kosten = Baum.Gewicht;
+        Beobachter->Schritt(schluss);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 void TGraph::PrimSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) const
@@ -77,13 +78,14 @@ void TGraph::PrimSpannbaum(TSpannbaum &Baum, TAblaufBeobachter *Beobachter) cons
     teile.Nummeriere(Baum);
 
     if (Beobachter != nullptr) {
-        schritt.Art = TSpannbaumart::PrimEnde;
-        schritt.Knoten = 0;
-        schritt.Von = 0;
-        schritt.Nach = 0;
-        schritt.Gewicht = 0;
-        schritt.Anzahl = Baum.Teile;
-        schritt.Ja = Baum.Weg.Anzahl == n - 1;
-        Beobachter->Schritt(schritt);
+        // A record of its own: the end names no edge and no node, only the tree and its weight.
+        TSpannbaumschritt schluss;
+        schluss.Art = TSpannbaumart::PrimEnde;
+        schluss.Folge = std::move(schritt.Folge);
+        schluss.Kandidaten = std::move(schritt.Kandidaten);
+        schluss.Kosten = schritt.Kosten;
+        schluss.Anzahl = Baum.Teile;
+        schluss.Ja = Baum.Weg.Anzahl == n - 1;
+        Beobachter->Schritt(schluss);
     }
 }

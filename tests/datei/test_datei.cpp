@@ -557,7 +557,7 @@ TEST_F(Dateien, SpeichernDurchHaengendeLinks)
         { "Kette", { { "a.txt", "b.txt" }, { "b.txt", "neu.txt" } }, "a.txt", "(kein Fehler)", "neu.txt" },
         { "in einen fehlenden Ordner", { { "link.txt", "fehlt/neu.txt" } }, "link.txt", "Invalid filename",
             "" },
-        { "Schleife", { { "a.txt", "b.txt" }, { "b.txt", "a.txt" } }, "a.txt", "I/O error 40", "" },
+        { "Schleife", { { "a.txt", "b.txt" }, { "b.txt", "a.txt" } }, "a.txt", "File access denied", "" },
     };
     const TGraph g = standardGraph();
     for (const LinkFall &fall : faelle) {
