@@ -184,6 +184,18 @@ Gewichtsangabe TrenneGewicht(std::string_view antwort)
     return angabe;
 }
 
+std::string_view PasstInAntwort(std::size_t bisher, std::string_view eingefuegt)
+{
+    const std::size_t frei = bisher < MaxAntwortLaenge ? MaxAntwortLaenge - bisher : 0;
+    if (eingefuegt.size() <= frei)
+        return eingefuegt;
+    // Back to the start of the character that would be cut: UTF-8 continuation bytes are 10xxxxxx.
+    std::size_t ende = frei;
+    while (ende > 0 && (static_cast<unsigned char>(eingefuegt[ende]) & 0xC0) == 0x80)
+        --ende;
+    return eingefuegt.substr(0, ende);
+}
+
 std::string AntwortAusStrom(std::istream &ein)
 {
     std::string antwort;

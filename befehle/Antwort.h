@@ -66,6 +66,10 @@ Gewichtsangabe TrenneGewicht(std::string_view antwort);
 /// Longest answer read from a stream, in bytes.
 inline constexpr std::size_t MaxAntwortLaenge = std::size_t { 1 } << 20;
 
+/// The start of `eingefuegt` (UTF-8) that an answer of `bisher` bytes can take without growing past
+/// MaxAntwortLaenge: all of it when it fits, else as many whole characters as fit.
+std::string_view PasstInAntwort(std::size_t bisher, std::string_view eingefuegt);
+
 /// The answer given on a stream (standard input): all of it, up to its end. Throws EingabeFehler
 /// "Die Antwort ist länger als 1 MiB" as soon as more than MaxAntwortLaenge bytes arrive, so an
 /// endless stream ends the reading too; an error of the stream's buffer passes through.

@@ -4,6 +4,7 @@
 #include "befehle/Antwort.h"
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Startknoten.h"
 #include "graph/Umwandlung.h"
 
 #include <array>
@@ -17,7 +18,7 @@ char ersterKnoten(const Befehl &befehl, const TGraph &graph, const std::string &
 {
     std::int32_t nummer = 1;
     if (befehl.mitStart)
-        nummer = LiesGanzzahl(starttext).value_or(1);
+        nummer = StartAusText(graph, starttext).value_or(1);
     if (nummer < 1 || nummer > graph.KnotenAnzahl)
         nummer = 1;
     return graph.KnotenAnzahl > 0 ? graph.Knoten[nummer] : ' ';

@@ -3,6 +3,7 @@
 
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Pruefbefund.h"
+#include "befehle/Startknoten.h"
 #include "befehle/Texte.h"
 #include "graph/Ablauf.h"
 #include "graph/Umwandlung.h"
@@ -106,7 +107,7 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
 
     // The program's own result; for Dijkstra its distances too, from the table of its last pass.
     // The start is read and tested here, before any verdict, as the command does.
-    const std::int32_t start = zeile.mitStart ? StrToInt(starttext) : 1;
+    const std::int32_t start = zeile.mitStart ? LiesStart(graph, starttext) : 1;
     std::vector<std::int64_t> distanz(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
     Befehlslauf lauf;
     if (zeile.familie == Familie::Dijkstra) {

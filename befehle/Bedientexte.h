@@ -19,6 +19,11 @@ inline constexpr std::string_view SpeichernJa = "Speichern";
 inline constexpr std::string_view SpeichernNein = "Verwerfen";
 inline constexpr std::string_view SpeichernAbbrechen = "Abbrechen";
 
+/// Said in place of a verdict when a text pasted into the answer field was cut to the length that
+/// answer checking reads.
+inline constexpr std::string_view AntwortGekuerzt
+    = "Die Antwort ist länger als 1 MiB: eingefügt ist nur ihr Anfang.";
+
 /// The tool tip of the button with this objectName; empty for a button without one.
 std::string_view Knopftipp(std::string_view objektname);
 

@@ -112,7 +112,7 @@ struct Befehl
     Ergebnisart ergebnis;
     /// The window clears the grid before it builds the graph, so that an error shows no earlier view.
     bool gitterZuerstLeeren;
-    /// The command asks for a start node (the text is read with StrToInt).
+    /// The command asks for a start node (the text is read with LiesStart: a number, or a name).
     bool mitStart;
     /// Runs the operation on `graph`, reporting to `beobachter` (may be null), and fills the result
     /// of `lauf`: `weg` and `text`, or `gitter`.
@@ -133,6 +133,9 @@ struct Befehl
     /// The worksheet's blank form, and for Zustaende the caption of the container noted.
     Blattvordruck vordruck;
     std::string_view notiert;
+    /// What an answer looks like, shown in the empty answer field (UTF-8); empty where answers
+    /// are not checked.
+    std::string_view antwortBeispiel;
 };
 
 /// One top-level menu that holds commands of the table.

@@ -5,6 +5,7 @@
 #include "befehle/Fundstellen.h"
 #include "befehle/Pruefbefund.h"
 #include "befehle/Schrittwerte.h"
+#include "befehle/Startknoten.h"
 #include "befehle/Texte.h"
 #include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
@@ -183,33 +184,33 @@ using E = Ergebnisart;
 // clang-format off
 constexpr std::array befehle{
     //     art                      cli-Name             Menü                Titel                            objectName                   Ergebnis   leeren mitStart operation             lesung
-    //     Aufgabe auf dem Arbeitsblatt, Familie, Prüfregel, Text für kein Ergebnis, warum es doch eins gibt, Vordruck, notiert
+    //     Aufgabe auf dem Arbeitsblatt, Familie, Prüfregel, Text für kein Ergebnis, warum es doch eins gibt, Vordruck, notiert, Beispiel einer Antwort
     Befehl{A::ExistenzEulerkreis,   "existenz",          "MI_Eulerkreis",    "Prüfe Existenz",                "MI_ExistenzEulerkreis",     E::Text,   false, false,   existenzEulerkreis,   nullptr,
-        "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort.", F::Eulertest, nullptr, {}, {}, V::Keiner, {}},
+        "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort.", F::Eulertest, nullptr, {}, {}, V::Keiner, {}, "Ja oder Nein"},
     Befehl{A::FindeEulerkreis,      "eulerkreis",        "MI_Eulerkreis",    "Finde Eulerkreis",              "MI_FindeEulerkreis",        E::Text,   false, false,   findeEulerkreis,      &EulerLesung,
-        "Gib einen Eulerkreis des Graphen an.", F::Eulerkreis, eulerkreisRegel, KeinEulerkreis, "Es gibt einen Eulerkreis.", V::Keiner, {}},
+        "Gib einen Eulerkreis des Graphen an.", F::Eulerkreis, eulerkreisRegel, KeinEulerkreis, "Es gibt einen Eulerkreis.", V::Keiner, {}, "etwa AB-BC-CA-"},
     Befehl{A::Adjazenzmatrix,       "matrix",            "MI_Darstellung",   "Adjazenzmatrix",                "MI_Adjazenzmatrix",         E::Gitter, false, false,   adjazenzmatrix,       nullptr,
-        "Stelle die Adjazenzmatrix des Graphen auf.", F::Ansicht, nullptr, {}, {}, V::Matrix, {}},
+        "Stelle die Adjazenzmatrix des Graphen auf.", F::Ansicht, nullptr, {}, {}, V::Matrix, {}, {}},
     Befehl{A::Adjazenzliste,        "liste",             "MI_Darstellung",   "Adjazenzliste",                 "MI_Adjanzenzliste",         E::Gitter, true,  false,   adjazenzliste,        nullptr,
-        "Stelle die Adjazenzlisten des Graphen auf.", F::Ansicht, nullptr, {}, {}, V::Keiner, {}},
+        "Stelle die Adjazenzlisten des Graphen auf.", F::Ansicht, nullptr, {}, {}, V::Keiner, {}, {}},
     Befehl{A::Tiefensuche,          "tiefensuche",       "MI_Traversierung", "Tiefensuche",                   "MI_Tiefensuche",            E::Text,   false, false,   tiefensuche,          &TiefensucheLesung,
-        "Gib eine Tiefensuche ab {start} an.", F::Traversierung, suchRegel<Suchart::Rekursiv>, {}, Baumkanten, V::Zustaende, "Pfad"},
+        "Gib eine Tiefensuche ab {start} an.", F::Traversierung, suchRegel<Suchart::Rekursiv>, {}, Baumkanten, V::Zustaende, "Pfad", "etwa AB, BC, CE"},
     Befehl{A::TiefensucheMitStack,  "tiefensuche-stack", "MI_Traversierung", "Tiefensuche mit Stack",         "MI_Tiefensuche_mit_Stack",  E::Text,   false, false,   tiefensucheMitStack,  &StapelLesung,
-        "Gib eine Tiefensuche mit Stack ab {start} an und notiere den Stack nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Stapel>, {}, Baumkanten, V::Zustaende, "Stapel (oben zuerst)"},
+        "Gib eine Tiefensuche mit Stack ab {start} an und notiere den Stack nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Stapel>, {}, Baumkanten, V::Zustaende, "Stapel (oben zuerst)", "etwa AB, BC, CE"},
     Befehl{A::BreitensucheMitQueue, "breitensuche",      "MI_Traversierung", "Breitensuche mit Queue",        "MI_Breitensuche_mit_Queue", E::Text,   false, false,   breitensucheMitQueue, &SchlangeLesung,
-        "Gib eine Breitensuche mit Queue ab {start} an und notiere die Queue nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Schlange>, {}, Baumkanten, V::Zustaende, "Schlange (vorne zuerst)"},
+        "Gib eine Breitensuche mit Queue ab {start} an und notiere die Queue nach jedem Schritt.", F::Traversierung, suchRegel<Suchart::Schlange>, {}, Baumkanten, V::Zustaende, "Schlange (vorne zuerst)", "etwa AB, AC, BD"},
     Befehl{A::Hamilton,             "hamilton",          "MI_Rundreise",     "Hamilton",                      "MI_Hamilton",               E::Text,   false, false,   hamilton,             &HamiltonLesung,
-        "Suche einen Hamiltonkreis des Graphen ab {start}.", F::Kreissuche, hamiltonRegel, KeinHamiltonkreis, "Es gibt einen Hamiltonkreis.", V::Keiner, {}},
+        "Suche einen Hamiltonkreis des Graphen ab {start}.", F::Kreissuche, hamiltonRegel, KeinHamiltonkreis, "Es gibt einen Hamiltonkreis.", V::Keiner, {}, "etwa AB-BC-CD-DA-"},
     Befehl{A::TSP,                  "tsp",               "MI_Rundreise",     "TSP",                           "MI_TSP",                    E::Text,   false, false,   tsp,                  &RundreiseLesung,
-        "Bestimme die leichteste Rundreise durch alle Knoten ab {start}.", F::Kreissuche, rundreiseRegel, KeineRundreise, "Es gibt eine Rundreise.", V::Keiner, {}},
+        "Bestimme die leichteste Rundreise durch alle Knoten ab {start}.", F::Kreissuche, rundreiseRegel, KeineRundreise, "Es gibt eine Rundreise.", V::Keiner, {}, "etwa AB-BC-CD-DA-"},
     Befehl{A::Dijkstra,             "dijkstra",          "MI_KurzeWege",     "Dijkstra",                      "MI_Dijkstra",               E::Text,   false, true,    dijkstra,             &DijkstraLesung,
-        "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab {start}.", F::Dijkstra, dijkstraRegel, {}, "Vom Start aus sind andere Knoten erreichbar.", V::Tabelle, {}},
+        "Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab {start}.", F::Dijkstra, dijkstraRegel, {}, "Vom Start aus sind andere Knoten erreichbar.", V::Tabelle, {}, "etwa BA-CB- oder B=1, C=3"},
     Befehl{A::FindeEulerweg,        "eulerweg",          "MI_Weitere",       "Finde Eulerweg",                "MI_Eulerweg",               E::Text,   false, false,   findeEulerweg,        &EulerwegLesung,
-        "Gib einen Eulerweg des Graphen an.", F::Eulerweg, eulerwegRegel, KeinEulerweg, "Es gibt einen Eulerweg.", V::Keiner, {}},
+        "Gib einen Eulerweg des Graphen an.", F::Eulerweg, eulerwegRegel, KeinEulerweg, "Es gibt einen Eulerweg.", V::Keiner, {}, "etwa AB-BC-CD-"},
     Befehl{A::Kruskal,              "kruskal",           "MI_Weitere",       "Minimaler Spannbaum (Kruskal)", "MI_Kruskal",                E::Text,   false, false,   kruskal,              &KruskalLesung,
-        "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.", F::Spannbaum, kruskalRegel, {}, Spannbaumkanten, V::Keiner, {}},
+        "Bestimme mit dem Algorithmus von Kruskal einen minimalen Spannbaum des Graphen.", F::Spannbaum, kruskalRegel, {}, Spannbaumkanten, V::Keiner, {}, "etwa AB, BC, CE, Gewicht: 8"},
     Befehl{A::Prim,                 "prim",              "MI_Weitere",       "Minimaler Spannbaum (Prim)",    "MI_Prim",                   E::Text,   false, false,   prim,                 &PrimLesung,
-        "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab {start}.", F::Spannbaum, primRegel, {}, Spannbaumkanten, V::Keiner, {}},
+        "Bestimme mit dem Algorithmus von Prim einen minimalen Spannbaum des Graphen ab {start}.", F::Spannbaum, primRegel, {}, Spannbaumkanten, V::Keiner, {}, "etwa AB, BC, CE, Gewicht: 8"},
 };
 
 constexpr std::array menues{
@@ -257,7 +258,7 @@ Befehlslauf FuehreAus(
     Befehlslauf lauf;
     lauf.befehl = &befehl;
     if (befehl.mitStart)
-        lauf.start = StrToInt(starttext);
+        lauf.start = LiesStart(graph, starttext);
     if (art == Aufzeichnung::OhneAblauf) {
         befehl.operation(graph, lauf.start, nullptr, lauf);
         return lauf;

@@ -97,7 +97,12 @@ std::unique_ptr<TGraph> GraphAusMemos(const Editierpuffer &puffer)
             kante.Von = alsName(von, k, false);
         if (!nach.empty())
             kante.Nach = alsName(nach, k, false);
-        kante.Gewicht = StrToInt(std::string(zeile));
+        try {
+            kante.Gewicht = StrToInt(std::string(zeile));
+        } catch (Fehler &fehler) {
+            fehler.SetzeOrt("Kantenliste, Zeile " + std::to_string(k));
+            throw;
+        }
     }
     return graph;
 }

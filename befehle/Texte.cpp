@@ -30,6 +30,16 @@ std::string Fehlertext(const Fehler &fehler)
     return MitPunkt(fehler.what());
 }
 
+std::string FehlertextMitOrt(const Fehler &fehler)
+{
+    return fehler.Ort().empty() ? Fehlertext(fehler) : fehler.Ort() + ": " + Fehlertext(fehler);
+}
+
+std::string AbgelehnteBearbeitung(std::string_view bearbeitung, const Fehler &fehler)
+{
+    return std::string(bearbeitung) + " nicht möglich: " + FehlertextMitOrt(fehler);
+}
+
 std::string Lesbar(std::string_view text)
 {
     std::string lesbar;

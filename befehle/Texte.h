@@ -18,6 +18,12 @@ std::string MitPunkt(const std::string &meldung);
 
 /// The error box text of an error that ended a command.
 std::string Fehlertext(const Fehler &fehler);
+/// The error as a line beside the drawing shows it: where it lies in the lists, when it tells,
+/// before the text of the error box ("Kantenliste, Zeile 3: 'x' is not a valid integer value.").
+std::string FehlertextMitOrt(const Fehler &fehler);
+/// The line for an edit of the drawing that `fehler` refused: the edit's name, then why
+/// ("Knoten einfügen nicht möglich: Kantenliste, Zeile 3: …").
+std::string AbgelehnteBearbeitung(std::string_view bearbeitung, const Fehler &fehler);
 
 /// A text as a verdict shows it: every control character (C0, DEL, C1) and every byte that starts
 /// no valid UTF-8 sequence written as its code ("0x01", "0xFF"), as the exports show node names,

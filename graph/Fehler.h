@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 /// The errors that end a command. what() is exactly the message that the error box shows, before
 /// the full stop that the box may add (see befehle::Fehlertext). Messages are UTF-8.
@@ -9,6 +10,15 @@ class Fehler : public std::runtime_error
 {
 public:
     explicit Fehler(const std::string &meldung);
+
+    /// Where in the input the error lies, such as "Kantenliste, Zeile 3", for the front ends that
+    /// show it beside the message; empty when no one place is known. The message does not name it,
+    /// so the error box shows exactly the message.
+    const std::string &Ort() const { return m_ort; }
+    void SetzeOrt(std::string ort) { m_ort = std::move(ort); }
+
+private:
+    std::string m_ort;
 };
 
 /// A text that is not a valid integer: "'%s' is not a valid integer value". The message quotes

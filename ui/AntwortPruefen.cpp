@@ -1,5 +1,7 @@
 #include "ui/AntwortPruefen.h"
+#include "ui/Umbruchlabel.h"
 
+#include "befehle/Antwort.h"
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
 #include "blatt/Farbe.h"
@@ -10,9 +12,14 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
+
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +30,59 @@ QString Text(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
+
+/// The answer field: what is pasted or dropped into it is cut so that the answer stays within
+/// the bytes that answer checking reads, before the text reaches the field.
+class TAntwortfeld : public QPlainTextEdit
+{
+public:
+    TAntwortfeld(QWidget *parent, std::function<void()> gekuerzt)
+        : QPlainTextEdit(parent)
+        , m_gekuerzt(std::move(gekuerzt))
+    {
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { Umbruch(toPlainText()); });
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData *quelle) override
+    {
+        if (!quelle->hasText())
+            return QPlainTextEdit::insertFromMimeData(quelle);
+        const QByteArray neu = quelle->text().toUtf8();
+        const std::size_t bisher = static_cast<std::size_t>(
+            toPlainText().toUtf8().size() - textCursor().selection().toPlainText().toUtf8().size());
+        const std::string_view teil
+            = befehle::PasstInAntwort(bisher, { neu.data(), static_cast<std::size_t>(neu.size()) });
+        const QString text = QString::fromUtf8(teil.data(), static_cast<qsizetype>(teil.size()));
+        Umbruch(toPlainText() + text);
+        insertPlainText(text);
+        if (teil.size() < static_cast<std::size_t>(neu.size()))
+            m_gekuerzt();
+    }
+
+private:
+    // Breaking lines at word boundaries takes time that grows far faster than a word's length:
+    // a pasted word of a million letters would hold the window for minutes. A text with a word
+    // that long breaks anywhere instead, which takes a fraction of a second.
+    void Umbruch(const QString &text)
+    {
+        constexpr qsizetype LangesWort = 1000;
+        qsizetype laenge = 0;
+        bool lang = false;
+        for (const QChar c : text) {
+            laenge = c.isSpace() ? 0 : laenge + 1;
+            if (laenge > LangesWort) {
+                lang = true;
+                break;
+            }
+        }
+        const QTextOption::WrapMode art = lang ? QTextOption::WrapAnywhere : QTextOption::WordWrap;
+        if (wordWrapMode() != art)
+            setWordWrapMode(art);
+    }
+
+    std::function<void()> m_gekuerzt;
+};
 
 } // namespace
 
@@ -40,10 +100,13 @@ TAntwortPruefen::TAntwortPruefen(const QFont &schrift, QWidget *parent)
         if (befehle::IstPruefbar(b.art))
             Befehl->addItem(Text(b.titel), static_cast<int>(b.art));
 
-    Antwort = new QPlainTextEdit(this);
+    Antwort = new TAntwortfeld(this, [this] {
+        befehle::Urteil gekuerzt;
+        gekuerzt.Text = befehle::AntwortGekuerzt;
+        ZeigeUrteil(gekuerzt);
+    });
     Antwort->setObjectName(QStringLiteral("Antwort"));
     Antwort->setTabChangesFocus(true);
-    Antwort->setPlaceholderText(QStringLiteral("etwa AB, BC, CE"));
     Antwort->setMinimumHeight(4 * fontMetrics().lineSpacing());
 
     JedeReihenfolge = new QCheckBox(QStringLiteral("Jede Reihenfolge der Nachbarn zulassen"), this);
@@ -56,11 +119,9 @@ TAntwortPruefen::TAntwortPruefen(const QFont &schrift, QWidget *parent)
     Pruefen->setObjectName(QStringLiteral("Pruefen"));
     Pruefen->setDefault(true);
 
-    Urteil = new QLabel(this);
+    // The verdict breaks its lines inside the dialog, also in an entry of any length.
+    Urteil = new TUmbruchlabel(this);
     Urteil->setObjectName(QStringLiteral("Urteil"));
-    Urteil->setTextFormat(Qt::PlainText);
-    Urteil->setWordWrap(true);
-    Urteil->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Urteil->setMinimumHeight(3 * fontMetrics().lineSpacing());
     Urteil->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -100,6 +161,7 @@ befehle::Befehlsart TAntwortPruefen::befehl() const
 
 void TAntwortPruefen::BefehlGewaehlt()
 {
+    Antwort->setPlaceholderText(Text(befehle::BefehlVon(befehl()).antwortBeispiel));
     JedeReihenfolge->setEnabled(befehle::KenntJedeReihenfolge(befehl()));
     Start->setEnabled(befehle::BefehlVon(befehl()).mitStart);
 }

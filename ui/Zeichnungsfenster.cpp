@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -254,11 +255,16 @@ void TZeichnungsfenster::Sicher(const std::function<void()> &schritt)
 {
     // The one place where an error of the drawing window is caught: it must not reach Qt's event
     // loop, and it is shown in the window's own line rather than in a box.
+    // An edit names itself in m_bearbeitung, so that its refusal says which edit it was.
+    const QString aussen = std::exchange(m_bearbeitung, QString());
     try {
         schritt();
     } catch (const Fehler &fehler) {
-        Meldung->setText(QString::fromStdString(befehle::Fehlertext(fehler)));
+        Meldung->setText(QString::fromStdString(m_bearbeitung.isEmpty()
+                ? befehle::FehlertextMitOrt(fehler)
+                : befehle::AbgelehnteBearbeitung(m_bearbeitung.toStdString(), fehler)));
     }
+    m_bearbeitung = aussen;
 }
 
 void TZeichnungsfenster::ListenGeaendert()
@@ -333,9 +339,8 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     *m_graph = graph;
     Meldung->clear();
     const bool ersetzt = NimmErsetztePlaetze();
-    Zeichne();
-    if (ersetzt)
-        EinpassenClick();
+    // Laid out here and painted once, by ZeigeSchritt, with the marks of the run.
+    const bool frisch = Lege();
     m_lauf = lauf;
     m_mitLauf = true;
     m_antwort = false;
@@ -344,6 +349,8 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
                          : std::vector<zeichnung::Eintragsmarke> {};
     assert(m_eintraege.size() == m_lauf.fund.size()); // one mark and one finding step per entry
     ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
+    if (frisch || ersetzt)
+        EinpassenClick();
 }
 
 void TZeichnungsfenster::LoescheAblauf()
@@ -388,6 +395,15 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
 
 void TZeichnungsfenster::Zeichne()
 {
+    const bool frisch = Lege();
+    Male();
+    ZeigeStand();
+    if (frisch)
+        EinpassenClick();
+}
+
+bool TZeichnungsfenster::Lege()
+{
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
     const bool frisch = !HatPlaetze(*m_graph, m_plaetze->orte, true);
     if (m_plaetze->orte.empty())
@@ -411,10 +427,7 @@ void TZeichnungsfenster::Zeichne()
         m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
     m_anzeige.Passe(m_bild);
     NichtGezeichnet->setText(QString::fromStdString(m_bild.nichtGezeichnetZeile));
-    Male();
-    ZeigeStand();
-    if (frisch)
-        EinpassenClick();
+    return frisch;
 }
 
 bool TZeichnungsfenster::HatPlaetze(const TGraph &graph, const zeichnung::FestePositionen &plaetze, bool alle)

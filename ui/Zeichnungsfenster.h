@@ -14,6 +14,7 @@
 
 #include <QFont>
 #include <QGraphicsView>
+#include <QLineF>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -48,6 +49,9 @@ public:
 
     /// Decides whether a press at a scene point grabs something; set by the window.
     std::function<bool(QPointF)> Greifbar;
+    /// The line from where a right or Shift drag began to the mouse, painted while the drag goes
+    /// on; a null line when none does.
+    QLineF Gummiband() const;
 
 signals:
     /// A double click with the left button.
@@ -78,11 +82,13 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void drawForeground(QPainter *maler, const QRectF &bereich) override;
 
 private:
     bool m_zieht = false;
     bool m_verbindet = false; ///< a right or Shift drag is under way
     QPointF m_verbindetAb; ///< where it began, in scene coordinates
+    QPointF m_verbindetBis; ///< where the mouse is now, in scene coordinates
     QPoint m_gedruecktBei; ///< where it began, in view coordinates
 };
 
@@ -216,11 +222,11 @@ public:
     TAblaufpanel *Ablauf;
 
     /// The keys of the data that every item of the scene carries: its role ("Bogen", "Pfeil",
-    /// "Grund" behind a label, "Gewicht", "Abzeichen" and "Schritt" for the round step badge and its
-    /// number, "Beischrift" for a text beside a node, "Abgelehnt" for the text beside the edge that
-    /// the step refuses, "Knoten", "Name", "Aktuell" for the ring around the node the step is at,
-    /// "Sackgasse" for the ring around its dead end) and, for arcs and arrowheads, the arc's index
-    /// in the Bild, for node marks and the rings the node number.
+    /// "Grund" behind a label, "Gewicht", "Leerhinweis" for the hint on an empty drawing, "Abzeichen" and
+    /// "Schritt" for the round step badge and its number, "Beischrift" for a text beside a node, "Abgelehnt"
+    /// for the text beside the edge that the step refuses, "Knoten", "Name", "Aktuell" for the ring around
+    /// the node the step is at, "Sackgasse" for the ring around its dead end) and, for arcs and arrowheads,
+    /// the arc's index in the Bild, for node marks and the rings the node number.
     static constexpr int Rolle = 0;
     static constexpr int Index = 1;
 
@@ -254,6 +260,9 @@ private:
     /// Makes the places that ListenErsetzt handed over those of the drawing; false when there are
     /// none waiting.
     bool NimmErsetztePlaetze();
+    /// Lays out the graph drawn for the view's size and keeps the places it gives, without
+    /// painting; true when every node was placed afresh (the view is then fitted to the drawing).
+    bool Lege();
     /// Fills the scene from the drawing and the marks.
     void Male();
     void ZeigeStand();
@@ -296,8 +305,11 @@ private:
     void UmbenennenOderGewicht();
     void EinpassenClick();
     void AnordnungNeu();
-    /// The edge line whose arc or weight holds the scene point, 0 for none.
+    /// The edge line whose weight box holds the scene point, or whose line passes within
+    /// Klicknaehe of it; 0 for none.
     int KanteBei(QPointF punkt) const;
+    /// Six pixels of the view in scene units: how near a click must come to a line to hit it.
+    double Klicknaehe() const;
 
     Ziel m_ziel;
     Auswahl m_auswahl;
@@ -316,6 +328,7 @@ private:
     /// The places handed over by ListenErsetzt, taken with the next graph drawn.
     std::optional<Knotenplaetze> m_ersetzt;
     Knotenplaetze m_vorDemZiehen; ///< the places when the node being dragged was pressed
+    QString m_bearbeitung; ///< the edit under way, named in the message line if it is refused
     zeichnung::Bild m_bild;
     zeichnung::Markenanzeige m_anzeige;
     befehle::Befehlslauf m_lauf; ///< the result and trace of the last command on the graph drawn

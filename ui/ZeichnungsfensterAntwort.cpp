@@ -14,9 +14,6 @@
 
 namespace {
 
-// How far from an arc a click may land and still hit it, in pixels of the scene.
-constexpr double Klickabstand = 6;
-
 /// Watches the view's viewport and hands on every left press; it lets every event through, so that
 /// dragging a node works as before.
 class TKantenklick : public QObject
@@ -121,7 +118,7 @@ void TZeichnungsfenster::KlickeBogen(QPointF punkt)
     // A press on a node drags the node.
     if (KnotenBei(punkt) > 0)
         return;
-    const int bogen = zeichnung::BogenBei(m_bild, { punkt.x(), punkt.y() }, Klickabstand);
+    const int bogen = zeichnung::BogenBei(m_bild, { punkt.x(), punkt.y() }, Klicknaehe());
     if (bogen < 0)
         return;
     const TKante &kante = m_graph->Kanten[m_bild.boegen[static_cast<std::size_t>(bogen)].kante];

@@ -4,8 +4,10 @@
 
 #include "ui/Zeichnungsfenster.h"
 
+#include "befehle/Texte.h"
 #include "befehle/Zeichenbearbeitung.h"
 #include "datei/Zeichensatz.h"
+#include "zeichnung/Treffer.h"
 
 #include <QGraphicsScene>
 #include <QInputDialog>
@@ -152,6 +154,11 @@ void TZeichnungsfenster::LasseLos()
     m_plaetze->vonHand = true;
     // Where the node came to rest, or where its lines now run, may have put a line through a node.
     Zeichne();
+    // An edit that succeeded: the line of an earlier refusal goes, unless the lists hold an error.
+    Sicher([this] {
+        befehle::GraphAusMemos(m_quelle());
+        Meldung->clear();
+    });
     // Pushed as it stands: a new step drops the steps that were undone.
     Schritte->push(new TPlatzSchritt(QStringLiteral("Knoten verschieben"), m_vorDemZiehen, *m_plaetze,
         [this](const Knotenplaetze &plaetze) {
@@ -163,25 +170,21 @@ void TZeichnungsfenster::LasseLos()
 
 int TZeichnungsfenster::KanteBei(QPointF punkt) const
 {
-    // The weight boxes first, then the line nearest within a few pixels.
-    constexpr double Naehe = 5;
+    // The weight boxes first, then the line nearest within the distance of a click.
     for (const zeichnung::BogenBild &b : m_bild.boegen) {
         const zeichnung::Rechteck &r = b.gewichtFeld;
         if (punkt.x() >= r.links && punkt.x() <= r.rechts() && punkt.y() >= r.oben && punkt.y() <= r.unten())
             return b.kante;
     }
-    int beste = 0;
-    double naechste = Naehe;
-    for (const zeichnung::BogenBild &b : m_bild.boegen)
-        for (int s = 0; s <= 64; ++s) {
-            const zeichnung::Punkt p = zeichnung::PunktAuf(b.kurve, s / 64.0);
-            const double d = std::hypot(p.x - punkt.x(), p.y - punkt.y());
-            if (d < naechste) {
-                naechste = d;
-                beste = b.kante;
-            }
-        }
-    return beste;
+    const int bogen = zeichnung::BogenBei(m_bild, { punkt.x(), punkt.y() }, Klicknaehe());
+    return bogen < 0 ? 0 : m_bild.boegen[static_cast<std::size_t>(bogen)].kante;
+}
+
+double TZeichnungsfenster::Klicknaehe() const
+{
+    // Six pixels on the screen, however the view is scaled.
+    constexpr double Klickabstand = 6;
+    return Klickabstand / std::max(Ansicht->transform().m11(), 1e-6);
 }
 
 void TZeichnungsfenster::Doppelklick(QPointF punkt)
@@ -197,6 +200,7 @@ void TZeichnungsfenster::Doppelklick(QPointF punkt)
 
 void TZeichnungsfenster::KnotenHier(QPointF punkt)
 {
+    m_bearbeitung = QStringLiteral("Knoten einfügen");
     const befehle::Editierpuffer vorher = m_quelle();
     const befehle::Editierpuffer neu = befehle::KnotenEinfuegen(vorher);
     // The new node stands where it was asked for.
@@ -208,6 +212,7 @@ void TZeichnungsfenster::KnotenHier(QPointF punkt)
 
 void TZeichnungsfenster::Umbenennen(int knoten)
 {
+    m_bearbeitung = QStringLiteral("Umbenennen");
     const QString alt = NameVon(m_bild, knoten);
     const auto name = Frage(
         this, QStringLiteral("Umbenennen"), QStringLiteral("Neuer Name des Knotens „%1“:").arg(alt), alt);
@@ -227,6 +232,7 @@ void TZeichnungsfenster::Umbenennen(int knoten)
 
 void TZeichnungsfenster::GewichtAendern(int kante)
 {
+    m_bearbeitung = QStringLiteral("Gewicht ändern");
     const TKante &k = m_graph->Kanten[kante];
     const char enden[2] = { k.Von, k.Nach };
     const auto gewicht = Frage(this, QStringLiteral("Gewicht"),
@@ -243,6 +249,7 @@ void TZeichnungsfenster::Verbinde(QPointF von, QPointF nach)
     const int b = KnotenBei(nach);
     if (!m_ziel || a == 0 || b == 0)
         return;
+    m_bearbeitung = QStringLiteral("Kante einfügen");
     // The limit is told before the weight is asked for.
     befehle::KanteEinfuegen(m_quelle(), a, b, "1");
     const auto gewicht = Frage(this, QStringLiteral("Gewicht"),
@@ -256,10 +263,11 @@ void TZeichnungsfenster::LoescheAuswahl()
 {
     if (!m_ziel)
         return;
+    m_bearbeitung = m_auswahl.knoten > 0 ? QStringLiteral("Knoten löschen") : QStringLiteral("Kante löschen");
     if (m_auswahl.knoten > 0)
-        Bearbeite(QStringLiteral("Knoten löschen"), befehle::KnotenLoeschen(m_quelle(), m_auswahl.knoten));
+        Bearbeite(m_bearbeitung, befehle::KnotenLoeschen(m_quelle(), m_auswahl.knoten));
     else if (m_auswahl.kante > 0)
-        Bearbeite(QStringLiteral("Kante löschen"), befehle::KanteLoeschen(m_quelle(), m_auswahl.kante));
+        Bearbeite(m_bearbeitung, befehle::KanteLoeschen(m_quelle(), m_auswahl.kante));
     m_auswahl = {};
     Male();
 }

@@ -5,6 +5,7 @@
 
 #include "ui/Zeichnungsfenster.h"
 
+#include "befehle/Bedientexte.h"
 #include "blatt/Farbe.h"
 #include "ui/Szenenvorrat.h"
 #include "zeichnung/Beischrift.h"
@@ -21,6 +22,7 @@
 #include <QWheelEvent>
 
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -49,6 +51,10 @@ const QColor Auswahlfarbe = AlsQColor(zeichnung::farben::Auswahlfarbe);
 const QColor Ueberdeckt = AlsQColor(zeichnung::farben::Ueberdeckt);
 const QColor Rahmenfarbe = AlsQColor(zeichnung::farben::Rahmenfarbe);
 const QColor Hinweisfarbe = AlsQColor(zeichnung::farben::Hinweisfarbe);
+// The hint on an empty drawing, light so that it does not read as part of a graph.
+const QColor LeerHinweis(0x99, 0x99, 0x99);
+// The line that follows the mouse while an edge is dragged.
+const QColor Gummiband = AlsQColor(zeichnung::farben::Auswahlfarbe);
 // The ring around the node that the trace step shown is at, just outside its mark.
 constexpr double BreiteRing = 3;
 constexpr double AbstandRing = 3.5;
@@ -146,6 +152,13 @@ void TZeichnungsfenster::Male()
     const QFont schrift = Schrift();
     QFont fett = schrift;
     fett.setBold(true);
+    // An empty drawing tells how to draw one.
+    if (m_bild.knoten.empty())
+        Beschrifte(vorrat,
+            QString::fromUtf8(befehle::LeereZeichnungHinweis.data(),
+                static_cast<qsizetype>(befehle::LeereZeichnungHinweis.size())),
+            schrift, LeerHinweis, QPointF(m_bild.breite / 2, m_bild.hoehe / 2), EbeneBeschriftung,
+            QStringLiteral("Leerhinweis"));
     const bool mitMarken = m_anzeige.Anzahl() > 0;
     const zeichnung::Eintragsmarke *falsch = nullptr;
     for (const zeichnung::Eintragsmarke &m : m_anzeige.Marken())
@@ -366,6 +379,7 @@ void TZeichnungsansicht::mousePressEvent(QMouseEvent *event)
         m_verbindet = true;
         m_gedruecktBei = event->position().toPoint();
         m_verbindetAb = mapToScene(m_gedruecktBei);
+        m_verbindetBis = m_verbindetAb;
         return;
     }
     if (event->button() != Qt::LeftButton)
@@ -377,9 +391,30 @@ void TZeichnungsansicht::mousePressEvent(QMouseEvent *event)
     emit Gedrueckt(punkt);
 }
 
+QLineF TZeichnungsansicht::Gummiband() const
+{
+    return m_verbindet ? QLineF(m_verbindetAb, m_verbindetBis) : QLineF();
+}
+
+void TZeichnungsansicht::drawForeground(QPainter *maler, const QRectF &bereich)
+{
+    QGraphicsView::drawForeground(maler, bereich);
+    if (!m_verbindet || m_verbindetBis == m_verbindetAb)
+        return;
+    // Two pixels wide on the screen, however the view is scaled.
+    QPen stift(::Gummiband, 2 / std::max(transform().m11(), 1e-6), Qt::DashLine);
+    maler->setPen(stift);
+    maler->drawLine(Gummiband());
+}
+
 void TZeichnungsansicht::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF punkt = mapToScene(event->position().toPoint());
+    if (m_verbindet) {
+        m_verbindetBis = punkt;
+        viewport()->update();
+        return;
+    }
     if (m_zieht) {
         emit Gezogen(punkt);
         return;
@@ -392,6 +427,7 @@ void TZeichnungsansicht::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_verbindet) {
         m_verbindet = false;
+        viewport()->update();
         const QPoint hier = event->position().toPoint();
         // A right click that did not move asks for the menu; any drag connects.
         if (event->button() == Qt::RightButton && (hier - m_gedruecktBei).manhattanLength() < 4)

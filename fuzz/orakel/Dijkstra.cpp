@@ -4,6 +4,7 @@
 
 #include "befehle/Befehle.h"
 #include "befehle/Texte.h"
+#include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"
 
 namespace fuzzpruefung {
@@ -79,7 +80,11 @@ void PruefeDijkstra(const Bild &b, const std::vector<std::string> &starttexte)
     }
 
     for (const std::string &starttext : starttexte) {
-        const std::optional<std::int32_t> start = LiesGanzzahl(starttext);
+        std::optional<std::int32_t> start = LiesGanzzahl(starttext);
+        // A text that is no number may name a node: the first whose name, as UTF-8, is the text.
+        for (int i = 1; !start && i <= b.n; ++i)
+            if (Latin1NachUtf8(b.g.Knoten[i]) == starttext)
+                start = i;
         std::string text;
         try {
             text = Ergebnistext("dijkstra", b.g, starttext);

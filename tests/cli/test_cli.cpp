@@ -147,6 +147,8 @@ TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
         { { "tsp", pfad("standard.txt") }, "AB-BC-CE-EF-FD-DA-\n" },
         { { "dijkstra", pfad("standard.txt") }, "BA-CA-DA-EA-FD-\n" },
         { { "dijkstra", pfad("standard.txt"), "$6" }, "AD-BA-CA-DF-EF-\n" },
+        // A start that is no number names its node.
+        { { "dijkstra", pfad("standard.txt"), "F" }, "AD-BA-CA-DF-EF-\n" },
     };
     for (const auto &[argumente, ausgabe] : faelle) {
         SCOPED_TRACE(argumente[0]);
@@ -177,6 +179,7 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
         { { "matrix", pfad("kein/ordner.txt") }, "Invalid filename.\n" },
         { { "matrix", pfad("kaputt.txt") }, "'abc' is not a valid integer value.\n" },
         { { "dijkstra", pfad("standard.txt"), "abc" }, "'abc' is not a valid integer value.\n" },
+        { { "dijkstra", pfad("standard.txt"), "G" }, "'G' is not a valid integer value.\n" },
         { { "dijkstra", pfad("standard.txt"), "7" }, "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n" },
     };
     for (const auto &[argumente, meldung] : faelle) {

@@ -4,23 +4,33 @@
 
 #include "Fensterhilfen.h"
 
+#include "befehle/Antwort.h"
+#include "befehle/Befehlstabelle.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 class TestArbeitsplatz : public QObject
@@ -71,6 +81,14 @@ private slots:
     void abzeichenInWegfolge_data();
     void abzeichenInWegfolge();
     void spannbaumOhnePfeile();
+    void leereZeichnungMitHinweis();
+    void gummibandBeimVerbinden();
+    void abgelehnteBearbeitungSagtWarum();
+    void klickNaheDerLinie();
+    void platzhalterJeBefehl();
+    void antwortHoechstensEinMiB();
+    void urteilBrichtUm();
+    void startNachNamen();
 };
 
 void TestArbeitsplatz::init()
@@ -357,6 +375,232 @@ void TestArbeitsplatz::spannbaumOhnePfeile()
     }
     Waehle(fenster.get(), "MI_Dijkstra", { GibEin(QStringLiteral("1")), KlickeOk() });
     QCOMPARE(pfeile(), 5);
+}
+
+// An empty drawing shows how to draw: a light hint in its middle, gone once there is a node.
+void TestArbeitsplatz::leereZeichnungMitHinweis()
+{
+    SetzeZeilen(Teil<QPlainTextEdit>("M_Knoten"), {});
+    SetzeZeilen(Teil<QPlainTextEdit>("M_Kanten"), {});
+    TZeichnungsfenster *zeichnung = OeffneZeichnung();
+    auto hinweise = [zeichnung] {
+        QStringList texte;
+        for (QGraphicsItem *element : zeichnung->Szene->items())
+            if (element->data(TZeichnungsfenster::Rolle).toString() == QLatin1String("Leerhinweis"))
+                texte << static_cast<QGraphicsSimpleTextItem *>(element)->text();
+        return texte;
+    };
+    QCOMPARE(hinweise(),
+        QStringList { QStringLiteral("Doppelklick: Knoten · Umschalt+Ziehen: Kante · Entf: löschen") });
+    SetzeZeilen(Teil<QPlainTextEdit>("M_Knoten"), { "A" });
+    QTRY_COMPARE(zeichnung->bild().knoten.size(), std::size_t(1));
+    QVERIFY(hinweise().isEmpty());
+}
+
+// While an edge is dragged with Shift, a line runs from where the drag began to the mouse; it goes
+// when the button is released.
+void TestArbeitsplatz::gummibandBeimVerbinden()
+{
+    TZeichnungsfenster *zeichnung = OeffneZeichnung();
+    QWidget *flaeche = zeichnung->Ansicht->viewport();
+    const zeichnung::Punkt a = zeichnung->bild().knoten[0].mitte;
+    const QPoint start = zeichnung->Ansicht->mapFromScene(QPointF(a.x, a.y));
+    QVERIFY(zeichnung->Ansicht->Gummiband().isNull());
+    QTest::mousePress(flaeche, Qt::LeftButton, Qt::ShiftModifier, start);
+    const QPoint hier = start + QPoint(40, 30);
+    QMouseEvent bewegt(QEvent::MouseMove, QPointF(hier), flaeche->mapToGlobal(QPointF(hier)), Qt::NoButton,
+        Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(flaeche, &bewegt);
+    const QLineF band = zeichnung->Ansicht->Gummiband();
+    QCOMPARE(band.p1(), zeichnung->Ansicht->mapToScene(start));
+    QCOMPARE(band.p2(), zeichnung->Ansicht->mapToScene(hier));
+    // Released over no node: no edge, no question, and the line is gone.
+    QVERIFY(Beantworte([&] { QTest::mouseRelease(flaeche, Qt::LeftButton, Qt::ShiftModifier, hier); }, {})
+                .isEmpty());
+    QVERIFY(zeichnung->Ansicht->Gummiband().isNull());
+}
+
+// An edit that the lists or the input refuse says which edit and why in the message line, the
+// place of a bad line included; the next edit that succeeds clears it.
+void TestArbeitsplatz::abgelehnteBearbeitungSagtWarum()
+{
+    TZeichnungsfenster *zeichnung = OeffneZeichnung();
+    auto *meldung = zeichnung->findChild<QLabel *>(QStringLiteral("Meldung"));
+    QWidget *flaeche = zeichnung->Ansicht->viewport();
+    // A weight that is no number.
+    const zeichnung::Rechteck feld = zeichnung->bild().boegen[0].gewichtFeld;
+    const QPoint gewicht
+        = zeichnung->Ansicht->mapFromScene(QPointF(feld.links + feld.breite / 2, feld.oben + feld.hoehe / 2));
+    Beantworte(
+        [&] { QTest::mouseDClick(flaeche, Qt::LeftButton, {}, gewicht); }, { GibEin(QStringLiteral("abc")) });
+    QCOMPARE(
+        meldung->text(), QStringLiteral("Gewicht ändern nicht möglich: 'abc' is not a valid integer value."));
+    // The next edit that succeeds, a node moved, clears it.
+    const zeichnung::Punkt a = zeichnung->bild().knoten[0].mitte;
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x, a.y)));
+    QTest::mouseMove(flaeche, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 20, a.y + 30)));
+    QTest::mouseRelease(
+        flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 20, a.y + 30)));
+    QCOMPARE(meldung->text(), QString());
+    // A bad line in the lists: named where it stands, and a new node is refused for it.
+    QStringList kanten = StandardKanten;
+    kanten[2] = QStringLiteral("AD,3x");
+    SetzeZeilen(Teil<QPlainTextEdit>("M_Kanten"), kanten);
+    QTRY_COMPARE(meldung->text(), QStringLiteral("Kantenliste, Zeile 3: '3x' is not a valid integer value."));
+    QTest::mouseDClick(flaeche, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(meldung->text(),
+        QStringLiteral(
+            "Knoten einfügen nicht möglich: Kantenliste, Zeile 3: '3x' is not a valid integer value."));
+    QCOMPARE(Zeilen(Teil<QPlainTextEdit>("M_Knoten")), StandardKnoten);
+}
+
+// A click within six pixels of a line on the screen selects its edge, however the drawing is
+// scaled; one farther off does not. Tried where no other line and no weight box is near.
+void TestArbeitsplatz::klickNaheDerLinie()
+{
+    TZeichnungsfenster *zeichnung = OeffneZeichnung();
+    QWidget *flaeche = zeichnung->Ansicht->viewport();
+    int geprueft = 0;
+    for (double massstab : { 1.0, 0.5 }) {
+        zeichnung->Ansicht->setTransform(QTransform::fromScale(massstab, massstab));
+        const zeichnung::Bild &bild = zeichnung->bild();
+        const double frei = 16 / massstab; // scene units around the point with nothing else
+        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+            const zeichnung::BogenBild &bogen = bild.boegen[b];
+            if (bogen.form != zeichnung::Form::Gerade)
+                continue;
+            for (double t : { 0.3, 0.7 }) {
+                const zeichnung::Punkt p = zeichnung::PunktAuf(bogen.kurve, t);
+                bool allein = true;
+                for (std::size_t c = 0; c < bild.boegen.size(); ++c) {
+                    const zeichnung::Rechteck &r = bild.boegen[c].gewichtFeld;
+                    allein = allein
+                        && (p.x < r.links - frei || p.x > r.rechts() + frei || p.y < r.oben - frei
+                            || p.y > r.unten() + frei);
+                    for (int k = 0; c != b && k <= 200; ++k) {
+                        const zeichnung::Punkt q = zeichnung::PunktAuf(bild.boegen[c].kurve, k / 200.0);
+                        allein = allein && std::hypot(q.x - p.x, q.y - p.y) > frei;
+                    }
+                }
+                for (const zeichnung::KnotenBild &k : bild.knoten)
+                    allein = allein && std::hypot(k.mitte.x - p.x, k.mitte.y - p.y) > k.radius + frei;
+                if (!allein)
+                    continue;
+                const QPointF auf = zeichnung->Ansicht->mapFromScene(QPointF(p.x, p.y));
+                const zeichnung::Punkt richtung
+                    = zeichnung::Einheit(bogen.kurve[3] - bogen.kurve[0], { 1, 0 });
+                const QPointF quer(-richtung.y, richtung.x);
+                auto klicke = [&](double pixel) {
+                    QTest::mouseClick(flaeche, Qt::LeftButton, {}, (auf + pixel * quer).toPoint());
+                    return zeichnung->auswahl().kante;
+                };
+                const QString wo = QStringLiteral("Kante %1 bei %2").arg(bogen.kante).arg(massstab);
+                // Four pixels and the rounding to whole pixels: within six.
+                QVERIFY2(klicke(4) == bogen.kante, qPrintable(wo));
+                QVERIFY2(klicke(-4) == bogen.kante, qPrintable(wo));
+                QVERIFY2(klicke(10) == 0, qPrintable(wo));
+                ++geprueft;
+            }
+        }
+    }
+    QVERIFY(geprueft >= 4);
+}
+
+// Each command of the dialog suggests an answer of its own kind in the empty field, taken from its
+// row of the command table.
+void TestArbeitsplatz::platzhalterJeBefehl()
+{
+    Waehle(fenster.get(), "MI_AntwortPruefen", {});
+    auto *dialog = Teil<QDialog>("AntwortPruefen");
+    auto *befehl = dialog->findChild<QComboBox *>(QStringLiteral("Befehl"));
+    auto *antwort = dialog->findChild<QPlainTextEdit *>(QStringLiteral("Antwort"));
+    QSet<QString> verschieden;
+    for (int i = 0; i < befehl->count(); ++i) {
+        befehl->setCurrentIndex(i);
+        const befehle::Befehl &zeile
+            = befehle::BefehlVon(static_cast<befehle::Befehlsart>(befehl->itemData(i).toInt()));
+        QCOMPARE(antwort->placeholderText(),
+            QString::fromUtf8(
+                zeile.antwortBeispiel.data(), static_cast<qsizetype>(zeile.antwortBeispiel.size())));
+        QVERIFY(!antwort->placeholderText().isEmpty());
+        verschieden << antwort->placeholderText();
+    }
+    befehl->setCurrentIndex(befehl->findText(QStringLiteral("Prüfe Existenz")));
+    QCOMPARE(antwort->placeholderText(), QStringLiteral("Ja oder Nein"));
+    QVERIFY(verschieden.size() >= 6);
+}
+
+// A text pasted into the answer field is cut to 1 MiB before the field takes it, and the dialog
+// says so; a paste into a full field adds nothing.
+void TestArbeitsplatz::antwortHoechstensEinMiB()
+{
+    Waehle(fenster.get(), "MI_AntwortPruefen", {});
+    auto *dialog = Teil<QDialog>("AntwortPruefen");
+    auto *antwort = dialog->findChild<QPlainTextEdit *>(QStringLiteral("Antwort"));
+    auto *urteil = dialog->findChild<QLabel *>(QStringLiteral("Urteil"));
+    antwort->setPlainText(QStringLiteral("AB, "));
+    antwort->moveCursor(QTextCursor::End);
+    QApplication::clipboard()->setText(QString(3 * 512 * 1024, u'C'));
+    antwort->paste();
+    QCOMPARE(antwort->toPlainText().toUtf8().size(), qsizetype(befehle::MaxAntwortLaenge));
+    QVERIFY(antwort->toPlainText().startsWith(QStringLiteral("AB, CCC")));
+    QCOMPARE(
+        urteil->text(), QStringLiteral("Die Antwort ist länger als 1 MiB: eingefügt ist nur ihr Anfang."));
+    antwort->paste();
+    QCOMPARE(antwort->toPlainText().toUtf8().size(), qsizetype(befehle::MaxAntwortLaenge));
+    // A paste over a selection takes the room the selection leaves.
+    antwort->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("AB, BC"));
+    antwort->paste();
+    QCOMPARE(antwort->toPlainText(), QStringLiteral("AB, BC"));
+}
+
+// The verdict breaks its lines inside the dialog, also where a word is longer than the dialog is
+// wide: the dialog keeps its width.
+void TestArbeitsplatz::urteilBrichtUm()
+{
+    Waehle(fenster.get(), "MI_AntwortPruefen", {});
+    auto *dialog = Teil<QDialog>("AntwortPruefen");
+    auto *urteil = dialog->findChild<QLabel *>(QStringLiteral("Urteil"));
+    const int breite = dialog->width();
+    urteil->setText(QStringLiteral("Falsch: ") + QString(2000, u'A'));
+    dialog->adjustSize();
+    QApplication::processEvents();
+    QVERIFY2(dialog->width() <= breite, qPrintable(QString::number(dialog->width())));
+    QVERIFY(urteil->width() <= dialog->width());
+    QVERIFY(urteil->heightForWidth(urteil->width()) > 5 * urteil->fontMetrics().lineSpacing());
+    QVERIFY(urteil->heightForWidth(urteil->width() / 2) > urteil->heightForWidth(urteil->width()));
+}
+
+// The start node can be given by its name: in the prompt of "Dijkstra" and in the field Start of
+// "Antwort prüfen", as by its number.
+void TestArbeitsplatz::startNachNamen()
+{
+    const QList<GesehenesFenster> nachName
+        = Waehle(fenster.get(), "MI_Dijkstra", { GibEin(QStringLiteral("F")), KlickeOk() });
+    const QList<GesehenesFenster> nachNummer
+        = Waehle(fenster.get(), "MI_Dijkstra", { GibEin(QStringLiteral("6")), KlickeOk() });
+    QCOMPARE(nachName.size(), 2);
+    QCOMPARE(nachName[0].text, nachNummer[0].text); // the prompt's texts stay
+    QCOMPARE(nachName[1].text, QStringLiteral("AD-BA-CA-DF-EF-"));
+    QCOMPARE(nachNummer[1].text, nachName[1].text);
+    // A name that no node has is still the conversion error.
+    const QList<GesehenesFenster> falsch
+        = Waehle(fenster.get(), "MI_Dijkstra", { GibEin(QStringLiteral("G")), KlickeOk() });
+    QCOMPARE(falsch.last().text, QStringLiteral("'G' is not a valid integer value."));
+
+    Waehle(fenster.get(), "MI_AntwortPruefen", {});
+    auto *dialog = Teil<QDialog>("AntwortPruefen");
+    auto *befehl = dialog->findChild<QComboBox *>(QStringLiteral("Befehl"));
+    befehl->setCurrentIndex(befehl->findText(QStringLiteral("Dijkstra")));
+    dialog->findChild<QLineEdit *>(QStringLiteral("Start"))->setText(QStringLiteral("F"));
+    dialog->findChild<QPlainTextEdit *>(QStringLiteral("Antwort"))
+        ->setPlainText(QStringLiteral("AD-BA-CA-DF-EF-"));
+    QVERIFY(Beantworte([dialog] { dialog->findChild<QPushButton *>(QStringLiteral("Pruefen"))->click(); }, {})
+                .isEmpty());
+    QVERIFY2(
+        dialog->findChild<QLabel *>(QStringLiteral("Urteil"))->text().startsWith(QStringLiteral("Richtig")),
+        qPrintable(dialog->findChild<QLabel *>(QStringLiteral("Urteil"))->text()));
 }
 
 QTEST_MAIN(TestArbeitsplatz)

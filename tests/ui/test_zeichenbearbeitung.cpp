@@ -3,6 +3,7 @@
 
 #include "Dialogantwort.h"
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
@@ -15,11 +16,9 @@
 
 #include <memory>
 
-class TestZeichenbearbeitung : public QObject
+class TestZeichenbearbeitung : public TFenstertest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> fenster;
 
     QPlainTextEdit *Liste(const char *name) const
     {
@@ -53,14 +52,6 @@ class TestZeichenbearbeitung : public QObject
     QPoint Leer(TZeichnungsfenster *z) const { return z->Ansicht->mapFromScene(QPointF(8, 8)); }
 
 private slots:
-    void init()
-    {
-        fenster = std::make_unique<TForm1>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-    void cleanup() { fenster.reset(); }
-
     // A left click selects what lies under it: a node, an edge by its weight, or nothing on empty
     // space, so that Entf deletes only what the user sees selected.
     void klickenWaehlt()
@@ -163,7 +154,8 @@ private slots:
         QCOMPARE(Knoten(), QStringList({ "A", "Ö" }));
     }
 
-    // The 11th node and the 101st edge line are refused in the message line, nothing changes.
+    // The 11th node and the 101st edge line are refused in the message line, which names the edit
+    // and says why; nothing changes.
     void grenzen()
     {
         const QStringList zehn { "A", "B", "C", "D", "E", "F", "G", "H", "I", "J" };
@@ -174,7 +166,8 @@ private slots:
         QTest::mouseDClick(Flaeche(z), Qt::LeftButton, {}, Leer(z));
         QCOMPARE(z->findChild<QLabel *>("Meldung")->text(),
             QStringLiteral(
-                "Kein Knoten mehr: Die Knotenliste hat schon 10 Zeilen, erlaubt sind höchstens 10."));
+                "Knoten einfügen nicht möglich: Kein Knoten mehr: Die Knotenliste hat schon 10 Zeilen, "
+                "erlaubt sind höchstens 10."));
         const auto gesehen = Beantworte(
             [&] {
                 QTest::mousePress(Flaeche(z), Qt::RightButton, {}, Knotenpunkt(z, 3));
@@ -184,7 +177,8 @@ private slots:
         QVERIFY(gesehen.isEmpty()); // refused before the weight is asked for
         QCOMPARE(z->findChild<QLabel *>("Meldung")->text(),
             QStringLiteral(
-                "Keine Kante mehr: Die Kantenliste hat schon 100 Zeilen, erlaubt sind höchstens 100."));
+                "Kante einfügen nicht möglich: Keine Kante mehr: Die Kantenliste hat schon 100 Zeilen, "
+                "erlaubt sind höchstens 100."));
         QCOMPARE(Knoten(), zehn);
         QCOMPARE(Kanten(), QStringList(100, QStringLiteral("AB,1")));
         QVERIFY(!z->Rueckgaengig->isEnabled());

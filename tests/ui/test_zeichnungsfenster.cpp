@@ -3,6 +3,7 @@
 // saves and prints the drawing with its marks.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "graph/Fehler.h"
 #include "ui/Unit1.h"
@@ -127,11 +128,10 @@ zeichnung::Bild FrischGezeichnet(
 
 } // namespace
 
-class TestZeichnungsfenster : public QObject
+class TestZeichnungsfenster : public TFenstertest
 {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> fenster;
     QTemporaryDir ordner;
 
     TZeichnungsfenster *Zeichnung() const
@@ -163,9 +163,6 @@ class TestZeichnungsfenster : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-
     void oeffnenUndHeben();
     void schliessenVergisst();
     void standardgraph();
@@ -202,18 +199,6 @@ void TestZeichnungsfenster::initTestCase()
     // The file dialogs keep their history in the user's Qt settings: not the real ones here.
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(ordner.isValid());
-}
-
-void TestZeichnungsfenster::init()
-{
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-}
-
-void TestZeichnungsfenster::cleanup()
-{
-    fenster.reset();
 }
 
 TZeichnungsfenster *TestZeichnungsfenster::Oeffne()
@@ -407,8 +392,8 @@ void TestZeichnungsfenster::folgtDenListen()
     const QList<GesehenesFenster> gesehen = Beantworte(
         [&] {
             QTest::keyClicks(kanten, "x");
-            QTRY_COMPARE(
-                Teil<QLabel>("Meldung")->text(), QStringLiteral("'11x' is not a valid integer value."));
+            QTRY_COMPARE(Teil<QLabel>("Meldung")->text(),
+                QStringLiteral("Kantenliste, Zeile 11: '11x' is not a valid integer value."));
         },
         {});
     QVERIFY(gesehen.isEmpty());
@@ -426,7 +411,8 @@ void TestZeichnungsfenster::fehlerBeimOeffnen()
 {
     SetzeListen(StandardKnoten, { "AB,1", "AC," });
     TZeichnungsfenster *zeichnung = Oeffne();
-    QCOMPARE(Teil<QLabel>("Meldung")->text(), QStringLiteral("'' is not a valid integer value."));
+    QCOMPARE(Teil<QLabel>("Meldung")->text(),
+        QStringLiteral("Kantenliste, Zeile 2: '' is not a valid integer value."));
     QVERIFY(zeichnung->bild().knoten.empty());
     QVERIFY(Elemente("Bogen").isEmpty());
 }
@@ -620,7 +606,7 @@ void TestZeichnungsfenster::aenderungLoeschtMarken_data()
     QTest::addColumn<QString>("meldung");
     QTest::newRow("Gewicht") << "1" << QString();
     QTest::newRow("Fehler") << "x"
-                            << "'10x' is not a valid integer value.";
+                            << "Kantenliste, Zeile 10: '10x' is not a valid integer value.";
 }
 
 // A change in the lists clears the marks, also a change to an error.

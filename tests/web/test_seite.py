@@ -609,6 +609,39 @@ class Dateien(unittest.TestCase):
                     self.assertIn(b'pos="', inhalt)
         self.assertEqual(B.konsolenfehler(), [])
 
+    def test_tikz_und_dot_wie_graphen_cli_zeichne(self):
+        # In a view of 480 x 480 pixels, the size graphen-cli lays a file out for, the page's TikZ and
+        # Graphviz text of a fresh drawing is graphen-cli zeichne's, every coordinate to the digit.
+        B.lade(SERVER.adresse)
+        zufall = random.Random(480)
+        faelle = []
+        for g in range(20):
+            knoten, kanten = zufallsgraph(zufall)
+            pfad = os.path.join(ORDNER, f"z{g}.txt")
+            with open(pfad, "wb") as f:
+                f.write(graphdatei(knoten, kanten))
+            faelle.append({"pfad": pfad, "knoten": "\n".join(knoten),
+                           "kanten": "\n".join(f"{v}{n},{w}" for v, n, w in kanten)})
+        ist = B.d.execute_async_script("""
+            const [faelle, fertig] = [arguments[0], arguments[arguments.length - 1]];
+            const $ = (id) => document.getElementById(id);
+            (async () => {
+              const { kern } = await import('./kern.js');
+              Object.assign($('Ansicht').style, { flex: 'none', width: '480px', height: '480px', minHeight: '0' });
+              const aus = [];
+              for (const f of faelle) {
+                $('M_Knoten').value = f.knoten; $('M_Kanten').value = f.kanten;
+                $('M_Kanten').dispatchEvent(new Event('input'));
+                kern.neuAnordnen();
+                aus.push([kern.export('tikz').text, kern.export('dot').text]);
+              }
+              fertig(aus);
+            })();""", faelle)
+        for f, (tikz, dot) in zip(faelle, ist):
+            with self.subTest(datei=os.path.basename(f["pfad"])):
+                self.assertEqual(tikz, cli(ARGS.cli, "zeichne", "tikz", f["pfad"])[1].decode())
+                self.assertEqual(dot, cli(ARGS.cli, "zeichne", "dot", f["pfad"])[1].decode())
+
     def test_listen_bleiben_nach_neuem_laden(self):
         # The lists are kept in the browser's storage: a reload shows them as they were typed.
         B.lade(SERVER.adresse)
