@@ -2,7 +2,8 @@
 // then the view painted, on 10 nodes and 100 edge lines with the marks of a search. The argument
 // chooses the edge lines: 0 every pair and a bundle of 55 with short weights, 1 bundles, loops and
 // the widest weights mixed, 2 every pair twice and a loop at every node, 3 a hundred parallel lines,
-// 4 a hundred loops at one node. Runs offscreen.
+// 4 a hundred loops at one node. Then the same for the run of a command handed to the drawing.
+// Runs offscreen.
 
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
@@ -100,6 +101,25 @@ void BM_NeuzeichnenUndMalen(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NeuzeichnenUndMalen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// A command's run handed to the drawing, as each command of the menu does: the layout for the graph
+// the command read and the scene with the run's marks at its last step.
+void BM_LaufZeigen(benchmark::State &state)
+{
+    TForm1 fenster;
+    fenster.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"));
+    fenster.M_Kanten->setPlainText(Kanten(state.range(0)));
+    fenster.MI_ZeichnungClick();
+    auto *zeichnung = fenster.findChild<TZeichnungsfenster *>();
+    const auto graph = befehle::GraphAusMemos(fenster.puffer());
+    const befehle::Befehlslauf lauf = befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *graph);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        zeichnung->ZeigeLauf(*graph, lauf);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_LaufZeigen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

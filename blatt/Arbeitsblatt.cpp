@@ -2,6 +2,7 @@
 
 #include "blatt/Bildmaler.h"
 #include "blatt/Satz.h"
+#include "blatt/Text.h"
 #include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
 
@@ -20,11 +21,6 @@
 namespace blatt {
 
 namespace {
-
-QString Text(const std::string &utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 /// A font of `punkte` points: the painter is scaled so that one unit is one point, so the size is
 /// given in units, not in the device's points.
@@ -105,14 +101,14 @@ public:
         std::vector<double> breiten(zeilen.front().size(), 0);
         for (const auto &zeile : zeilen)
             for (std::size_t s = 0; s < zeile.size() && s < breiten.size(); ++s)
-                breiten[s] = std::max(breiten[s], masse.horizontalAdvance(Text(zeile[s])) + 14);
+                breiten[s] = std::max(breiten[s], masse.horizontalAdvance(AlsQString(zeile[s])) + 14);
         const double hoehe = masse.height() + 4;
         for (std::size_t z = 0; z < zeilen.size(); ++z) {
             Brauche(hoehe);
             double x = m_flaeche.left();
             for (std::size_t s = 0; s < zeilen[z].size() && s < breiten.size(); ++s) {
-                m_maler.drawText(
-                    QRectF(x, m_y, breiten[s], hoehe), Qt::AlignLeft | Qt::AlignVCenter, Text(zeilen[z][s]));
+                m_maler.drawText(QRectF(x, m_y, breiten[s], hoehe), Qt::AlignLeft | Qt::AlignVCenter,
+                    AlsQString(zeilen[z][s]));
                 x += breiten[s];
             }
             m_y += hoehe;
@@ -134,13 +130,13 @@ public:
         const std::size_t spalten = zeilen.front().size();
         double erste = 0;
         for (const auto &zeile : zeilen)
-            erste = std::max(erste, masse.horizontalAdvance(Text(zeile.front())) + 12);
+            erste = std::max(erste, masse.horizontalAdvance(AlsQString(zeile.front())) + 12);
         std::vector<double> breiten(spalten, 0);
         breiten[0] = erste;
         for (std::size_t s = 1; s < spalten; ++s)
             breiten[s] = std::min(hoechstens,
                 std::max((m_flaeche.width() - erste) / static_cast<double>(spalten - 1),
-                    masse.horizontalAdvance(Text(zeilen.front()[s])) + 12));
+                    masse.horizontalAdvance(AlsQString(zeilen.front()[s])) + 12));
         const double kopfhoehe = std::max(zeilenhoehe, masse.height() + 4);
         double breite = 0;
         for (double b : breiten)
@@ -154,8 +150,8 @@ public:
                 const std::string &zelle = s < zeilen[z].size() ? zeilen[z][s] : std::string();
                 m_maler.setPen(Qt::black);
                 m_maler.setFont(z == 0 || s == 0 ? Schrift(schrift.pixelSize(), true) : schrift);
-                m_maler.drawText(
-                    QRectF(x + 5, m_y, breiten[s] - 6, hoehe), Qt::AlignLeft | Qt::AlignVCenter, Text(zelle));
+                m_maler.drawText(QRectF(x + 5, m_y, breiten[s] - 6, hoehe), Qt::AlignLeft | Qt::AlignVCenter,
+                    AlsQString(zelle));
                 x += breiten[s];
             }
             m_y += hoehe;
@@ -191,7 +187,7 @@ public:
         m_maler.setFont(Schrift(7));
         m_maler.setPen(Qt::darkGray);
         m_maler.drawText(QRectF(m_flaeche.left(), m_flaeche.bottom(), m_flaeche.width(), Fusshoehe),
-            Qt::AlignRight | Qt::AlignBottom, Text(text));
+            Qt::AlignRight | Qt::AlignBottom, AlsQString(text));
         m_maler.setPen(Qt::black);
     }
 
@@ -240,7 +236,7 @@ QString Kantenzeile(const befehle::Arbeitsblatt &inhalt)
         return QStringLiteral("Kanten: keine");
     QString kanten = QStringLiteral("Kanten: ");
     for (std::size_t k = 0; k < inhalt.kanten.size(); ++k)
-        kanten += (k == 0 ? QString() : QStringLiteral("    ")) + Text(inhalt.kanten[k]);
+        kanten += (k == 0 ? QString() : QStringLiteral("    ")) + AlsQString(inhalt.kanten[k]);
     return kanten;
 }
 
@@ -248,8 +244,8 @@ QString Kantenzeile(const befehle::Arbeitsblatt &inhalt)
 void SetzeAufgabe(TSatz &satz, QPainter &maler, const befehle::Arbeitsblatt &inhalt)
 {
     const double seite = satz.Flaeche().height();
-    satz.Absatz(Text(std::string(befehle::Namenszeile)), Schrift(10), 14);
-    satz.Absatz(Text(inhalt.aufgabe), Schrift(14, true), 10);
+    satz.Absatz(AlsQString(befehle::Namenszeile), Schrift(10), 14);
+    satz.Absatz(AlsQString(inhalt.aufgabe), Schrift(14, true), 10);
     const QString kanten = Kantenzeile(inhalt);
     const bool matrix = !inhalt.vordruck.empty() && inhalt.vordruck.front().size() > 4;
     // The blank gets rows of a hand's height where the page has room, narrower ones where not.
@@ -278,22 +274,22 @@ void SetzeAufgabe(TSatz &satz, QPainter &maler, const befehle::Arbeitsblatt &inh
 void SetzeLoesung(TSatz &satz, const befehle::Arbeitsblatt &inhalt)
 {
     const double seite = satz.Flaeche().height();
-    satz.Absatz(Text(std::string(befehle::Loesungstitel)), Schrift(16, true), 4);
-    satz.Absatz(Text(inhalt.aufgabe), Schrift(10), 8);
+    satz.Absatz(AlsQString(befehle::Loesungstitel), Schrift(16, true), 4);
+    satz.Absatz(AlsQString(inhalt.aufgabe), Schrift(10), 8);
 
-    const QString ergebnis = QStringLiteral("Ergebnis: ") + Text(inhalt.ergebnis);
+    const QString ergebnis = QStringLiteral("Ergebnis: ") + AlsQString(inhalt.ergebnis);
     double texte = 0;
     if (!inhalt.ergebnis.empty())
         texte += satz.Absatzhoehe(ergebnis, Schrift(11), 6);
     if (inhalt.gitter)
         texte += satz.Tabellenhoehe(Zeilen(*inhalt.gitter), Schrift(10));
     if (!inhalt.gesamtgewicht.empty())
-        texte += satz.Absatzhoehe(Text(inhalt.gesamtgewicht), Schrift(11, true), 6);
+        texte += satz.Absatzhoehe(AlsQString(inhalt.gesamtgewicht), Schrift(11, true), 6);
     texte += satz.Tabellenhoehe(inhalt.tabelle, Schrift(10));
     for (const std::string &satzText : inhalt.ueberdeckt)
-        texte += satz.Absatzhoehe(Text(satzText), Schrift(10), 3);
+        texte += satz.Absatzhoehe(AlsQString(satzText), Schrift(10), 3);
     for (const std::string &zeile : inhalt.zustaende)
-        texte += satz.Absatzhoehe(Text(zeile), Schrift(8), 1);
+        texte += satz.Absatzhoehe(AlsQString(zeile), Schrift(8), 1);
     satz.Bild(inhalt.bild, inhalt.marken, inhalt.knotentexte,
         std::clamp(satz.Rest() - texte - 12, seite * 0.3, seite * 0.6));
 
@@ -302,12 +298,12 @@ void SetzeLoesung(TSatz &satz, const befehle::Arbeitsblatt &inhalt)
     if (inhalt.gitter)
         satz.Tabelle(Zeilen(*inhalt.gitter), Schrift(10));
     if (!inhalt.gesamtgewicht.empty())
-        satz.Absatz(Text(inhalt.gesamtgewicht), Schrift(11, true), 6);
+        satz.Absatz(AlsQString(inhalt.gesamtgewicht), Schrift(11, true), 6);
     satz.Tabelle(inhalt.tabelle, Schrift(10));
     for (const std::string &satzText : inhalt.ueberdeckt)
-        satz.Absatz(Text(satzText), Schrift(10), 3);
+        satz.Absatz(AlsQString(satzText), Schrift(10), 3);
     for (const std::string &zeile : inhalt.zustaende)
-        satz.Absatz(Text(zeile), Schrift(8), 1);
+        satz.Absatz(AlsQString(zeile), Schrift(8), 1);
     satz.Fuss(inhalt.seedzeile);
 }
 
@@ -370,7 +366,7 @@ QByteArray PdfVon(const std::vector<befehle::Arbeitsblatt> &blaetter, const QPag
         QPdfWriter schreiber(&puffer);
         schreiber.setResolution(72);
         if (!blaetter.empty())
-            schreiber.setTitle(Text(blaetter.front().aufgabe));
+            schreiber.setTitle(AlsQString(blaetter.front().aufgabe));
         schreiber.setCreator(QStringLiteral("Graphen"));
         schreiber.setPageLayout(seiten);
         SetzeBlaetter(schreiber, blaetter);

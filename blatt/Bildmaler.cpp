@@ -1,6 +1,7 @@
 #include "blatt/Bildmaler.h"
 
 #include "blatt/Farbe.h"
+#include "blatt/Text.h"
 #include "zeichnung/Beischrift.h"
 
 #include <QFont>
@@ -48,7 +49,7 @@ void MaleFeld(QPainter &maler, const QRectF &feld, const QColor &grund, const QC
     maler.drawRect(feld);
     maler.setPen(farbe);
     maler.setFont(schrift);
-    maler.drawText(feld, Qt::AlignCenter, QString::fromStdString(text));
+    maler.drawText(feld, Qt::AlignCenter, AlsQString(text));
 }
 
 /// The boxes of the texts beside the nodes, in scene units; width 0 where there is no text.
@@ -61,7 +62,7 @@ std::vector<zeichnung::Rechteck> Beischriftfelder(
     std::vector<double> breiten(bild.knoten.size(), 0);
     for (std::size_t k = 0; k < breiten.size() && k < texte.size(); ++k)
         if (!texte[k].empty())
-            breiten[k] = mass.horizontalAdvance(QString::fromStdString(texte[k])) + 6;
+            breiten[k] = mass.horizontalAdvance(AlsQString(texte[k])) + 6;
     return zeichnung::Beischriften(bild, breiten);
 }
 
@@ -125,7 +126,7 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
         maler.drawEllipse(AlsQ(k.mitte), k.radius, k.radius);
         maler.setFont(fett);
         maler.drawText(QRectF(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius),
-            Qt::AlignCenter, QString::fromStdString(k.nameText));
+            Qt::AlignCenter, AlsQString(k.nameText));
     }
     const std::vector<zeichnung::Rechteck> felder = Beischriftfelder(bild, knotentexte);
     for (std::size_t k = 0; k < felder.size() && k < knotentexte.size(); ++k)

@@ -1,6 +1,7 @@
 #include "ui/Ablaufpanel.h"
 
 #include "blatt/Farbe.h"
+#include "blatt/Text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,11 +30,6 @@ const QString AktuellerKasten = QStringLiteral(
     "QLabel { border: 2px solid #a50f15; background: #fff7dc; padding: 1px 6px; font-weight: bold; }");
 const QString BesuchtKasten
     = QStringLiteral("QLabel { border: 1px solid #999999; background: #f2f2f2; padding: 2px 7px; }");
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 /// A row of boxes: `reihe` holds nothing but its boxes; the label "leer" beside it is shown when
 /// there are none.
@@ -69,19 +65,19 @@ void FuelleReihe(
     reihe->parentWidget()->setVisible(daten.has_value());
     if (!daten)
         return;
-    titel->setText(Text(daten->titel));
+    titel->setText(AlsQString(daten->titel));
     for (const befehle::Tafelkasten &k : daten->kaesten) {
-        auto *kasten = new QLabel(Text(k.text), reihe);
+        auto *kasten = new QLabel(AlsQString(k.text), reihe);
         kasten->setTextFormat(Qt::PlainText);
         kasten->setAlignment(Qt::AlignCenter);
         kasten->setMinimumWidth(26);
         kasten->setStyleSheet(k.aktuell ? AktuellerKasten : stil);
-        kasten->setToolTip(Text(k.hinweis));
+        kasten->setToolTip(AlsQString(k.hinweis));
         reihe->layout()->addWidget(kasten);
     }
     auto *platzhalter
         = reihe->parentWidget()->findChild<QLabel *>(QStringLiteral("leer"), Qt::FindDirectChildrenOnly);
-    platzhalter->setText(Text(daten->leer));
+    platzhalter->setText(AlsQString(daten->leer));
     platzhalter->setVisible(daten->kaesten.empty());
 }
 
@@ -96,12 +92,12 @@ void FuelleTabelle(QTableWidget *tabelle, const std::optional<befehle::Tafeltabe
     tabelle->setColumnCount(n);
     QStringList namen;
     for (const std::string &name : daten->knoten)
-        namen << Text(name);
+        namen << AlsQString(name);
     tabelle->setHorizontalHeaderLabels(namen);
     for (int i = 1; i <= n; ++i) {
         const auto &zellen = daten->spalten[static_cast<std::size_t>(i - 1)];
         for (int zeile = 0; zeile < 3; ++zeile) {
-            auto *zelle = new QTableWidgetItem(Text(zellen[static_cast<std::size_t>(zeile)]));
+            auto *zelle = new QTableWidgetItem(AlsQString(zellen[static_cast<std::size_t>(zeile)]));
             zelle->setTextAlignment(Qt::AlignCenter);
             if (i == daten->markiert) {
                 QFont fett = zelle->font();
@@ -166,10 +162,10 @@ TAblaufpanel::TAblaufpanel(QWidget *parent)
     AblaufBehaelterTitel = neuerTitel("AblaufBehaelterTitel");
     AblaufBehaelter = NeueReihe(AblaufDaten, "AblaufBehaelter");
     AblaufBesuchtTitel = neuerTitel("AblaufBesuchtTitel");
-    AblaufBesuchtTitel->setText(Text(befehle::BesuchtTitel));
+    AblaufBesuchtTitel->setText(AlsQString(befehle::BesuchtTitel));
     AblaufBesucht = NeueReihe(AblaufDaten, "AblaufBesucht");
     AblaufKantenTitel = neuerTitel("AblaufKantenTitel");
-    AblaufKantenTitel->setText(Text(befehle::UnbenutztTitel));
+    AblaufKantenTitel->setText(AlsQString(befehle::UnbenutztTitel));
     AblaufKanten = NeueReihe(AblaufDaten, "AblaufKanten");
     AblaufWerte = neuerTitel("AblaufWerte");
 
@@ -177,7 +173,7 @@ TAblaufpanel::TAblaufpanel(QWidget *parent)
     DijkstraTabelle->setObjectName(QStringLiteral("DijkstraTabelle"));
     QStringList spalten;
     for (std::string_view spalte : befehle::DijkstraSpalten)
-        spalten << Text(spalte);
+        spalten << AlsQString(spalte);
     DijkstraTabelle->setVerticalHeaderLabels(spalten);
     DijkstraTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DijkstraTabelle->setSelectionMode(QAbstractItemView::NoSelection);
@@ -220,14 +216,14 @@ TAblaufpanel::TAblaufpanel(QWidget *parent)
 
 void TAblaufpanel::Zeige(const befehle::Ablauftafel &tafel)
 {
-    AblaufBefehl->setText(Text(tafel.ueberschrift));
+    AblaufBefehl->setText(AlsQString(tafel.ueberschrift));
     AblaufKopieren->setEnabled(tafel.kopierbar);
-    AblaufSchritt->setText(Text(tafel.schrittzeile));
+    AblaufSchritt->setText(AlsQString(tafel.schrittzeile));
     FuelleReihe(AblaufBehaelterTitel, AblaufBehaelter, tafel.behaelter, Kasten);
     FuelleReihe(AblaufBesuchtTitel, AblaufBesucht, tafel.mitte, BesuchtKasten);
     FuelleReihe(AblaufKantenTitel, AblaufKanten, tafel.unten, BesuchtKasten);
     AblaufWerte->setVisible(tafel.werte.has_value());
-    AblaufWerte->setText(tafel.werte ? Text(*tafel.werte) : QString());
+    AblaufWerte->setText(tafel.werte ? AlsQString(*tafel.werte) : QString());
     FuelleTabelle(DijkstraTabelle, tafel.tabelle);
 }
 

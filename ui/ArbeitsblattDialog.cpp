@@ -2,6 +2,7 @@
 
 #include "befehle/Arbeitsblatt.h"
 #include "befehle/Befehlstabelle.h"
+#include "blatt/Text.h"
 #include "ui/Formulardialog.h"
 
 #include <QComboBox>
@@ -17,8 +18,7 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
     Befehlswahl = new QComboBox(this);
     Befehlswahl->setObjectName(QStringLiteral("Befehl"));
     for (const befehle::Befehl &befehl : befehle::Befehle())
-        Befehlswahl->addItem(
-            QString::fromUtf8(befehl.titel.data(), static_cast<qsizetype>(befehl.titel.size())));
+        Befehlswahl->addItem(AlsQString(befehl.titel));
     Start = new QLineEdit(QStringLiteral("1"), this);
     Start->setObjectName(QStringLiteral("Start"));
     const auto passeStart = [this] { Start->setEnabled(Befehl().mitStart); };

@@ -1,6 +1,7 @@
 #include "ui/NeueAufgabe.h"
 
 #include "befehle/Aufgabe.h"
+#include "blatt/Text.h"
 #include "ui/Formulardialog.h"
 
 #include <QCheckBox>
@@ -38,7 +39,7 @@ TNeueAufgabe::TNeueAufgabe(QWidget *parent)
     Art = new QComboBox(this);
     Art->setObjectName(QStringLiteral("Art"));
     for (const befehle::Eigenschaftsname &e : befehle::Eigenschaften())
-        Art->addItem(QString::fromUtf8(e.titel.data(), static_cast<qsizetype>(e.titel.size())));
+        Art->addItem(AlsQString(e.titel));
     Schleifen = schalter("Schleifen", QStringLiteral("Schleifen erlaubt"));
     Parallel = schalter("Parallel", QStringLiteral("Parallele Kanten erlaubt"));
     Eindeutig = schalter("Eindeutig", QStringLiteral("Genau eine leichteste Rundreise"));

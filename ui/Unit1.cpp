@@ -2,6 +2,7 @@
 
 #include "befehle/Bedientexte.h"
 #include "befehle/Menueleiste.h"
+#include "blatt/Text.h"
 #include "ui/Fensterplatz.h"
 
 #include <QAbstractButton>
@@ -40,11 +41,6 @@ constexpr int Zellengroesse = 20;
 QString Titel()
 {
     return QStringLiteral("Graphen");
-}
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 bool IstFesteZelle(int spalte, int zeile)
@@ -171,12 +167,12 @@ std::string ListenText(const QPlainTextEdit *liste)
 
 void SchreibeListe(QPlainTextEdit *liste, const befehle::Zeilen &zeilen)
 {
-    liste->setPlainText(QString::fromStdString(befehle::TextAusZeilen(zeilen)));
+    liste->setPlainText(AlsQString(befehle::TextAusZeilen(zeilen)));
 }
 
 void ZeigeBox(QWidget *fenster, QMessageBox::Icon symbol, const std::string &text)
 {
-    QMessageBox box(symbol, Titel(), QString::fromStdString(text), QMessageBox::Ok, fenster);
+    QMessageBox box(symbol, Titel(), AlsQString(text), QMessageBox::Ok, fenster);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     MacheBreitFuerTitel(box);
@@ -341,7 +337,7 @@ void TForm1::ZeigeGitter(const befehle::Gitter &gitter)
         zeilen > befehle::Gitter::MindestZeilen ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     for (int zeile = 0; zeile < zeilen; ++zeile)
         for (int spalte = 0; spalte < befehle::Gitter::Spalten; ++spalte)
-            SG_Matrix->item(zeile, spalte)->setText(QString::fromStdString(gitter.Zelle(spalte, zeile)));
+            SG_Matrix->item(zeile, spalte)->setText(AlsQString(gitter.Zelle(spalte, zeile)));
 }
 
 befehle::Editierpuffer TForm1::puffer() const
@@ -375,13 +371,13 @@ void TForm1::closeEvent(QCloseEvent *event)
         QMainWindow::closeEvent(event);
         return;
     }
-    QMessageBox frage(QMessageBox::Question, Titel(), Text(befehle::SpeichernFrage),
+    QMessageBox frage(QMessageBox::Question, Titel(), AlsQString(befehle::SpeichernFrage),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     frage.setObjectName(QStringLiteral("SpeichernFrage"));
     frage.setTextFormat(Qt::PlainText);
-    frage.button(QMessageBox::Save)->setText(Text(befehle::SpeichernJa));
-    frage.button(QMessageBox::Discard)->setText(Text(befehle::SpeichernNein));
-    frage.button(QMessageBox::Cancel)->setText(Text(befehle::SpeichernAbbrechen));
+    frage.button(QMessageBox::Save)->setText(AlsQString(befehle::SpeichernJa));
+    frage.button(QMessageBox::Discard)->setText(AlsQString(befehle::SpeichernNein));
+    frage.button(QMessageBox::Cancel)->setText(AlsQString(befehle::SpeichernAbbrechen));
     frage.setDefaultButton(QMessageBox::Save);
     frage.setEscapeButton(QMessageBox::Cancel);
     MacheBreitFuerTitel(frage);

@@ -5,6 +5,7 @@
 
 #include "befehle/Antworteingabe.h"
 #include "befehle/Antwortpruefung.h"
+#include "blatt/Text.h"
 #include "ui/AntwortPruefen.h"
 #include "ui/Zeichnungsfenster.h"
 
@@ -71,7 +72,7 @@ void TForm1::AntwortMitKante(char von, char nach)
         const std::string text = befehle::MitKante(m_antwortPruefen->befehl(), *graph,
             m_antwortPruefen->Antwort->toPlainText().toStdString(), von, nach,
             m_antwortPruefen->Start->text().toStdString());
-        m_antwortPruefen->Antwort->setPlainText(QString::fromStdString(text));
+        m_antwortPruefen->Antwort->setPlainText(AlsQString(text));
         m_antwortPruefen->Antwort->moveCursor(QTextCursor::End);
     });
     m_antwortPruefen->raise();

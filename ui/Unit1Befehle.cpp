@@ -7,6 +7,7 @@
 #include "befehle/Menueleiste.h"
 #include "befehle/Texte.h"
 #include "befehle/Zeichnen.h"
+#include "blatt/Text.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 #include "ui/Fensterplatz.h"
@@ -34,11 +35,6 @@ namespace {
 std::string Dateiname(const QFileDialog *dialog)
 {
     return QFile::encodeName(dialog->selectedFiles().value(0)).toStdString();
-}
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 } // namespace
@@ -77,23 +73,23 @@ void TForm1::BaueMenue()
     };
     // The bar as the command layer describes it for every front end.
     for (const befehle::Menueleistenmenue &m : befehle::Menueleiste()) {
-        QMenu *menue = NeuesMenue(std::string(m.objektname).c_str(), Text(m.titel));
+        QMenu *menue = NeuesMenue(std::string(m.objektname).c_str(), AlsQString(m.titel));
         for (const befehle::Menuepunkt &p : m.punkte) {
             const std::string name(p.objektname);
             if (p.titel.empty()) {
                 auto *trenner = new QAction(menue);
-                trenner->setObjectName(QString::fromStdString(name));
+                trenner->setObjectName(AlsQString(name));
                 trenner->setSeparator(true);
                 menue->addAction(trenner);
             } else if (p.befehl) {
                 const befehle::Befehl &befehl = *p.befehl;
                 const Handler handler = Befehlshandler(befehl.objektname);
-                QAction *punkt = NeuerPunkt(menue, name.c_str(), Text(p.titel), handler);
+                QAction *punkt = NeuerPunkt(menue, name.c_str(), AlsQString(p.titel), handler);
                 if (!handler)
                     connect(punkt, &QAction::triggered, this,
                         [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
             } else if (p.objektname == "MI_Beenden") {
-                QAction *beenden = NeuerPunkt(menue, name.c_str(), Text(p.titel), nullptr);
+                QAction *beenden = NeuerPunkt(menue, name.c_str(), AlsQString(p.titel), nullptr);
                 connect(beenden, &QAction::triggered, this, &QWidget::close);
             } else {
                 Handler handler = nullptr;
@@ -101,7 +97,7 @@ void TForm1::BaueMenue()
                     if (eigenerName == p.objektname)
                         handler = h;
                 assert(handler && "an item of the window without a handler");
-                NeuerPunkt(menue, name.c_str(), Text(p.titel), handler);
+                NeuerPunkt(menue, name.c_str(), AlsQString(p.titel), handler);
             }
         }
     }
@@ -121,7 +117,7 @@ void TForm1::BaueKnoepfe()
         knopf->setObjectName(QLatin1String(name));
         knopf->setGeometry(links, Oben, Breite, Hoehe);
         knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        knopf->setToolTip(Text(befehle::Knopftipp(name)));
+        knopf->setToolTip(AlsQString(befehle::Knopftipp(name)));
         links += Breite + Abstand;
         return knopf;
     };

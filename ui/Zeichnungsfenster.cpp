@@ -339,9 +339,8 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     *m_graph = graph;
     Meldung->clear();
     const bool ersetzt = NimmErsetztePlaetze();
-    Zeichne();
-    if (ersetzt)
-        EinpassenClick();
+    // Laid out here and painted once, by ZeigeSchritt, with the marks of the run.
+    const bool frisch = Lege();
     m_lauf = lauf;
     m_mitLauf = true;
     m_antwort = false;
@@ -350,6 +349,8 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
                          : std::vector<zeichnung::Eintragsmarke> {};
     assert(m_eintraege.size() == m_lauf.fund.size()); // one mark and one finding step per entry
     ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
+    if (frisch || ersetzt)
+        EinpassenClick();
 }
 
 void TZeichnungsfenster::LoescheAblauf()
@@ -394,6 +395,15 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
 
 void TZeichnungsfenster::Zeichne()
 {
+    const bool frisch = Lege();
+    Male();
+    ZeigeStand();
+    if (frisch)
+        EinpassenClick();
+}
+
+bool TZeichnungsfenster::Lege()
+{
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
     const bool frisch = !HatPlaetze(*m_graph, m_plaetze->orte, true);
     if (m_plaetze->orte.empty())
@@ -417,10 +427,7 @@ void TZeichnungsfenster::Zeichne()
         m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
     m_anzeige.Passe(m_bild);
     NichtGezeichnet->setText(QString::fromStdString(m_bild.nichtGezeichnetZeile));
-    Male();
-    ZeigeStand();
-    if (frisch)
-        EinpassenClick();
+    return frisch;
 }
 
 bool TZeichnungsfenster::HatPlaetze(const TGraph &graph, const zeichnung::FestePositionen &plaetze, bool alle)

@@ -260,6 +260,9 @@ private:
     /// Makes the places that ListenErsetzt handed over those of the drawing; false when there are
     /// none waiting.
     bool NimmErsetztePlaetze();
+    /// Lays out the graph drawn for the view's size and keeps the places it gives, without
+    /// painting; true when every node was placed afresh (the view is then fitted to the drawing).
+    bool Lege();
     /// Fills the scene from the drawing and the marks.
     void Male();
     void ZeigeStand();

@@ -6,6 +6,7 @@
 #include "befehle/Ablauf.h"
 #include "befehle/Bildkopf.h"
 #include "befehle/Zeichnen.h"
+#include "blatt/Text.h"
 #include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
 #include "ui/Druckausgabe.h"
@@ -109,7 +110,7 @@ QStringList TZeichnungsfenster::Kopfzeilen() const
 {
     QStringList zeilen;
     for (const std::string &zeile : befehle::Bildkopf(*m_graph, m_lauf, m_mitLauf, m_schritt))
-        zeilen << QString::fromStdString(zeile);
+        zeilen << AlsQString(zeile);
     return zeilen;
 }
 

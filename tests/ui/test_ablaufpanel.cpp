@@ -3,6 +3,7 @@
 // the drawing at that step, and the trace copied to the clipboard.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "befehle/Ablauf.h"
 #include "befehle/Ablauftafel.h"
@@ -51,11 +52,9 @@ const QColor FalscheMarke(0xe0, 0x10, 0x10);
 
 } // namespace
 
-class TestAblaufpanel : public QObject
+class TestAblaufpanel : public TFenstertest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> fenster;
 
     TZeichnungsfenster *Zeichnung() const
     {
@@ -199,9 +198,6 @@ class TestAblaufpanel : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-
     void panelUnterDerZeichnung();
     void schrittZeigtDaten_data();
     void schrittZeigtDaten();
@@ -223,18 +219,6 @@ void TestAblaufpanel::initTestCase()
     // The file dialogs of the windows keep their history in the user's Qt settings: not the real
     // ones here.
     QStandardPaths::setTestModeEnabled(true);
-}
-
-void TestAblaufpanel::init()
-{
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-}
-
-void TestAblaufpanel::cleanup()
-{
-    fenster.reset();
 }
 
 // The panel "Ablauf" stands under the drawing with the whole width of the window; whatever it

@@ -3,6 +3,7 @@
 // answers written by clicking arcs in the drawing.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
@@ -29,11 +30,9 @@ const QColor Marke(0xe6, 0x55, 0x0d);
 
 } // namespace
 
-class TestAntwortPruefen : public QObject
+class TestAntwortPruefen : public TFenstertest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> fenster;
 
     QDialog *Dialog() const { return fenster->findChild<QDialog *>(QStringLiteral("AntwortPruefen")); }
     template <class T> T *Teil(const char *name) const
@@ -98,14 +97,6 @@ class TestAntwortPruefen : public QObject
     }
 
 private slots:
-    void init()
-    {
-        fenster = std::make_unique<TForm1>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-    void cleanup() { fenster.reset(); }
-
     void menueUndDialog();
     void urteile_data();
     void urteile();

@@ -1,6 +1,7 @@
 // The main window itself: its components, menu and start state, and the two views in the grid.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "ui/Unit1.h"
 
@@ -12,11 +13,9 @@
 
 #include <memory>
 
-class TestFenster : public QObject
+class TestFenster : public TFenstertest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> fenster;
 
     template <class T> T *Teil(const char *name) const
     {
@@ -32,9 +31,6 @@ class TestFenster : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-
     void fensterAmStart();
     void komponenten_data();
     void komponenten();
@@ -62,18 +58,6 @@ void TestFenster::initTestCase()
 {
     // The file dialogs keep their history in the user's Qt settings: not the real ones here.
     QStandardPaths::setTestModeEnabled(true);
-}
-
-void TestFenster::init()
-{
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-}
-
-void TestFenster::cleanup()
-{
-    fenster.reset();
 }
 
 // The window's name, caption, font and place: its frame is 536 x 393 at 192, 114.

@@ -2,6 +2,7 @@
 // "Dijkstra", and the file dialogs with a round trip through a file.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "ui/Unit1.h"
 
@@ -19,11 +20,9 @@
 
 #include <sys/stat.h>
 
-class TestFensterbefehle : public QObject
+class TestFensterbefehle : public TFenstertest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> fenster;
 
     QPlainTextEdit *Knoten() const
     {
@@ -51,9 +50,6 @@ class TestFensterbefehle : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-
     void meldungen_data();
     void meldungen();
     void fehlerBeendetBefehl_data();
@@ -80,18 +76,6 @@ void TestFensterbefehle::initTestCase()
 {
     // The file dialogs keep their history in the user's Qt settings: not the real ones here.
     QStandardPaths::setTestModeEnabled(true);
-}
-
-void TestFensterbefehle::init()
-{
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-}
-
-void TestFensterbefehle::cleanup()
-{
-    fenster.reset();
 }
 
 void TestFensterbefehle::PruefeBox(

@@ -4,6 +4,7 @@
 // comes back with it; and the lists are not closed away unsaved without a question.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "befehle/Editierpuffer.h"
 #include "ui/Unit1.h"
@@ -37,11 +38,10 @@ QByteArray Lies(const QString &name)
 
 } // namespace
 
-class TestKnotenplaetze : public QObject
+class TestKnotenplaetze : public TFenstertest
 {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> fenster;
     QTemporaryDir ordner;
 
     QPlainTextEdit *Liste(const char *name) const
@@ -141,9 +141,6 @@ class TestKnotenplaetze : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-
     void neueAufgabePlatziertNeu();
     void oeffnenPlatziertNeu();
     void eingefuegteListePlatziertNeu();
@@ -161,19 +158,6 @@ void TestKnotenplaetze::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(ordner.isValid());
-}
-
-void TestKnotenplaetze::init()
-{
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-}
-
-void TestKnotenplaetze::cleanup()
-{
-    // The window may hold changed lists: it goes without the question.
-    fenster.reset();
 }
 
 // "Neue Aufgabe..." gives a fresh placement, though the new graph has the same names A to F as the

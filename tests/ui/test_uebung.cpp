@@ -2,6 +2,7 @@
 // and the worksheet written as a PDF file.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "befehle/Aufgabe.h"
 #include "ui/Unit1.h"
@@ -23,11 +24,10 @@
 #include <memory>
 #include <unistd.h>
 
-class TestUebung : public QObject
+class TestUebung : public TFenstertest
 {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> fenster;
     QTemporaryDir ordner;
 
     QPlainTextEdit *Liste(const char *name) const
@@ -38,14 +38,6 @@ class TestUebung : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init()
-    {
-        fenster = std::make_unique<TForm1>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-    void cleanup() { fenster.reset(); }
-
     void menueNachDenBefehlen();
     void neueAufgabeWieDieKommandozeile();
     void neueAufgabeSetztDieKantenzahlen();

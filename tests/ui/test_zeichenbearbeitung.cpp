@@ -3,6 +3,7 @@
 
 #include "Dialogantwort.h"
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
@@ -15,11 +16,9 @@
 
 #include <memory>
 
-class TestZeichenbearbeitung : public QObject
+class TestZeichenbearbeitung : public TFenstertest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> fenster;
 
     QPlainTextEdit *Liste(const char *name) const
     {
@@ -53,14 +52,6 @@ class TestZeichenbearbeitung : public QObject
     QPoint Leer(TZeichnungsfenster *z) const { return z->Ansicht->mapFromScene(QPointF(8, 8)); }
 
 private slots:
-    void init()
-    {
-        fenster = std::make_unique<TForm1>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-    void cleanup() { fenster.reset(); }
-
     // A left click selects what lies under it: a node, an edge by its weight, or nothing on empty
     // space, so that Entf deletes only what the user sees selected.
     void klickenWaehlt()

@@ -3,6 +3,7 @@
 // saves and prints the drawing with its marks.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "graph/Fehler.h"
 #include "ui/Unit1.h"
@@ -127,11 +128,10 @@ zeichnung::Bild FrischGezeichnet(
 
 } // namespace
 
-class TestZeichnungsfenster : public QObject
+class TestZeichnungsfenster : public TFenstertest
 {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> fenster;
     QTemporaryDir ordner;
 
     TZeichnungsfenster *Zeichnung() const
@@ -163,9 +163,6 @@ class TestZeichnungsfenster : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
-
     void oeffnenUndHeben();
     void schliessenVergisst();
     void standardgraph();
@@ -202,18 +199,6 @@ void TestZeichnungsfenster::initTestCase()
     // The file dialogs keep their history in the user's Qt settings: not the real ones here.
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(ordner.isValid());
-}
-
-void TestZeichnungsfenster::init()
-{
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-}
-
-void TestZeichnungsfenster::cleanup()
-{
-    fenster.reset();
 }
 
 TZeichnungsfenster *TestZeichnungsfenster::Oeffne()
