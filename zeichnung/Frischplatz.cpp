@@ -768,7 +768,7 @@ Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
 /// Lines this far (a share of the diagonal) from the nodes they do not end at, and nodes this far
 /// from each other, read as apart in the drawing: at its usual size a line then clears a node's mark.
 constexpr double FremdZiel = 0.045;
-constexpr double PaarZiel = 0.15;
+constexpr double PaarZiel = 0.17;
 
 /// How far the places fall short of those distances: the worst share reached (1 when none falls
 /// short), and the shortfalls added up.
