@@ -482,7 +482,7 @@ void TZeichnungsfenster::Druecke(QPointF punkt)
         m_vorDemZiehen = *m_plaetze;
     }
     // The selection shows at once: a click on an edge selects it, one on empty space clears it.
-    if (m_auswahl.knoten != vorher.knoten || m_auswahl.kante != vorher.kante)
+    if (m_auswahl.Knoten != vorher.Knoten || m_auswahl.Kante != vorher.Kante)
         Male();
 }
 
