@@ -305,7 +305,7 @@ Ablauftafel Tafel(const TGraph &graph, const Befehlslauf &lauf, bool mitLauf, in
     const int anzahl = static_cast<int>(lauf.schritte.size());
     tafel.ueberschrift = mitLauf ? Ablaufueberschrift(lauf) : std::string();
     tafel.kopierbar = anzahl > 0;
-    if (!mitLauf || lauf.befehl == nullptr || lauf.befehl->ergebnis != Ergebnisart::Text) {
+    if (!mitLauf || lauf.befehl == nullptr || lauf.befehl->Ergebnis != Ergebnisart::Text) {
         tafel.schrittzeile = std::string(KeinAblauf);
         return tafel;
     }

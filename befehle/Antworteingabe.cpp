@@ -17,7 +17,7 @@ namespace {
 char ersterKnoten(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
 {
     std::int32_t nummer = 1;
-    if (befehl.mitStart)
+    if (befehl.MitStart)
         nummer = StartAusText(graph, starttext).value_or(1);
     if (nummer < 1 || nummer > graph.KnotenAnzahl)
         nummer = 1;
@@ -30,9 +30,9 @@ std::string MitKante(Befehlsart befehl, const TGraph &graph, std::string_view an
     const std::string &starttext)
 {
     const Befehl &zeile = BefehlVon(befehl);
-    if (zeile.familie == Familie::Eulertest)
+    if (zeile.Familie == Familie::Eulertest)
         return std::string(antwort);
-    const bool dijkstra = zeile.familie == Familie::Dijkstra;
+    const bool dijkstra = zeile.Familie == Familie::Dijkstra;
 
     // Dijkstra's entries name the node reached first and its predecessor second.
     char von = a;

@@ -56,7 +56,7 @@ std::optional<std::string> unlesbar(
     using Form = Antworteintrag::Form;
     if (eintrag.Art == Form::Unlesbar)
         return eintrag.Fehler;
-    if (eintrag.Art == Form::Distanz && befehl.familie != Familie::Dijkstra)
+    if (eintrag.Art == Form::Distanz && befehl.Familie != Familie::Dijkstra)
         return "Ein Eintrag braucht zwei Knotennamen.";
     if (eintrag.Art != form)
         return "Distanzen und Vorgänger lassen sich nicht mischen.";
@@ -65,7 +65,7 @@ std::optional<std::string> unlesbar(
     const auto bekannt = [&](char name) {
         if (ErsteNummer(graph, name) != 0)
             return true;
-        if (befehl.familie != Familie::Eulerkreis && befehl.familie != Familie::Eulerweg)
+        if (befehl.Familie != Familie::Eulerkreis && befehl.Familie != Familie::Eulerweg)
             return false;
         for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k)
             if (graph.Kanten[k].Von == name || graph.Kanten[k].Nach == name)
@@ -89,12 +89,12 @@ bool IstPruefbar(Befehlsart befehl)
 {
     // The commands whose rows name a rule for the entries, and the Euler test's yes or no.
     const Befehl &zeile = BefehlVon(befehl);
-    return zeile.pruefe != nullptr || zeile.familie == Familie::Eulertest;
+    return zeile.Pruefe != nullptr || zeile.Familie == Familie::Eulertest;
 }
 
 bool KenntJedeReihenfolge(Befehlsart befehl)
 {
-    return BefehlVon(befehl).familie == Familie::Traversierung;
+    return BefehlVon(befehl).Familie == Familie::Traversierung;
 }
 
 Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view antwort, bool jedeReihenfolge,
@@ -102,42 +102,42 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
 {
     assert(IstPruefbar(befehl));
     const Befehl &zeile = BefehlVon(befehl);
-    if (zeile.familie == Familie::Eulertest)
+    if (zeile.Familie == Familie::Eulertest)
         return pruefeExistenz(graph, antwort);
 
     // The program's own result; for Dijkstra its distances too, from the table of its last pass.
     // The start is read and tested here, before any verdict, as the command does.
-    const std::int32_t start = zeile.mitStart ? LiesStart(graph, starttext) : 1;
+    const std::int32_t start = zeile.MitStart ? LiesStart(graph, starttext) : 1;
     std::vector<std::int64_t> distanz(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
     Befehlslauf lauf;
-    if (zeile.familie == Familie::Dijkstra) {
+    if (zeile.Familie == Familie::Dijkstra) {
         TAblaufAufzeichnung aufzeichnung;
-        zeile.operation(graph, start, &aufzeichnung, lauf);
+        zeile.Operation(graph, start, &aufzeichnung, lauf);
         if (!aufzeichnung.Schritte.empty())
             for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
                 distanz[static_cast<std::size_t>(i)]
                     = std::get<TDijkstraschritt>(aufzeichnung.Schritte.back()).Distanz[i];
     } else {
-        zeile.operation(graph, start, nullptr, lauf);
+        zeile.Operation(graph, start, nullptr, lauf);
     }
     const TKantenfolge &programm = lauf.weg;
 
     // A spanning tree's answer may end with its weight, as the box does; the entries stand before.
-    const bool mitGewicht = zeile.familie == Familie::Spannbaum;
+    const bool mitGewicht = zeile.Familie == Familie::Spannbaum;
     const Gewichtsangabe gewicht
         = mitGewicht ? TrenneGewicht(antwort) : Gewichtsangabe { antwort, false, std::nullopt };
     antwort = gewicht.Eintraege;
 
     Urteil urteil;
     // Where there is none, the program's whole box text says so too (the Euler path adds why).
-    const bool keins = SagtKeinErgebnis(antwort, zeile.keinErgebnis)
+    const bool keins = SagtKeinErgebnis(antwort, zeile.KeinErgebnis)
         || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, lauf.text));
     if (keins) {
         urteil.Richtig = programm.Anzahl == 0;
         const std::string gewichtGrund = GewichtGrund(gewicht, 0);
         urteil.Richtig = urteil.Richtig && gewichtGrund.empty();
         urteil.Text = urteil.Richtig ? "Richtig."
-            : programm.Anzahl > 0    ? "Falsch: " + std::string(zeile.esGibtEins)
+            : programm.Anzahl > 0    ? "Falsch: " + std::string(zeile.EsGibtEins)
                                      : "Falsch: " + gewichtGrund;
         return urteil;
     }
@@ -161,7 +161,7 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     std::vector<Zuordnung> zuordnung(eintraege.size());
     if (!eintraege.empty()) {
         const Pruefling pruefling { graph, eintraege, zuordnung };
-        befund = zeile.pruefe({ pruefling, programm, start, distanz, gewicht, jedeReihenfolge });
+        befund = zeile.Pruefe({ pruefling, programm, start, distanz, gewicht, jedeReihenfolge });
     }
     if (lesefehler && befund.Eintrag == 0)
         befund = FalschBei(lesbar + 1, *lesefehler);

@@ -23,7 +23,7 @@ namespace {
 /// The row's task with the start node's name in the place of "{start}".
 std::string Aufgabe(const Befehl &befehl, const std::string &start)
 {
-    std::string aufgabe(befehl.aufgabe);
+    std::string aufgabe(befehl.Aufgabe);
     const std::string_view platz = "{start}";
     if (const std::size_t stelle = aufgabe.find(platz); stelle != std::string::npos)
         aufgabe.replace(stelle, platz.size(), start);
@@ -34,7 +34,7 @@ std::vector<std::vector<std::string>> Vordruck(
     const Befehl &befehl, const TGraph &graph, const Befehlslauf &lauf)
 {
     std::vector<std::vector<std::string>> zeilen;
-    switch (befehl.vordruck) {
+    switch (befehl.Vordruck) {
     case Blattvordruck::Tabelle: {
         std::vector<std::string> kopf { "Knoten" };
         for (std::string_view spalte : DijkstraSpalten)
@@ -57,7 +57,7 @@ std::vector<std::vector<std::string>> Vordruck(
         break;
     }
     case Blattvordruck::Zustaende:
-        zeilen.push_back({ "Schritt", std::string(befehl.notiert), "Besucht" });
+        zeilen.push_back({ "Schritt", std::string(befehl.Notiert), "Besucht" });
         for (std::size_t s = 1; s <= lauf.schritte.size(); ++s)
             zeilen.push_back({ std::to_string(s), "", "" });
         break;
@@ -99,7 +99,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
     blatt.bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
     blatt.marken = MarkenDesLaufs(blatt.bild, lauf);
     blatt.ueberdeckt = Ueberdeckt(graph, blatt.bild, blatt.marken);
-    if (befehl.ergebnis == Ergebnisart::Gitter)
+    if (befehl.Ergebnis == Ergebnisart::Gitter)
         blatt.gitter = lauf.gitter;
     else
         blatt.ergebnis = lauf.text;
@@ -111,7 +111,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         if (kreis && kreis->Art == TKreissucheart::KreisSucheEnde && kreis->Ja)
             blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(kreis->Kosten);
     }
-    if ((befehl.familie == Familie::Eulerkreis || befehl.familie == Familie::Eulerweg)
+    if ((befehl.Familie == Familie::Eulerkreis || befehl.Familie == Familie::Eulerweg)
         && lauf.weg.Anzahl > 0) {
         std::int64_t summe = 0; // the walk takes every edge line once
         for (int k = 1; k <= graph.KantenAnzahl; ++k)
@@ -119,7 +119,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         blatt.gesamtgewicht = "Gesamtgewicht: " + std::to_string(summe);
     }
 
-    if (befehl.familie == Familie::Dijkstra && !lauf.schritte.empty()) {
+    if (befehl.Familie == Familie::Dijkstra && !lauf.schritte.empty()) {
         const auto &ende = std::get<TDijkstraschritt>(lauf.schritte.back());
         std::vector<std::string> kopf { "Knoten" };
         for (std::string_view spalte : DijkstraSpalten)
@@ -131,7 +131,7 @@ Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const st
         for (int k = 1; k <= graph.KnotenAnzahl; ++k)
             blatt.knotentexte.push_back(DistanzText(ende.Distanz[k]));
     }
-    if (befehl.familie == Familie::Traversierung)
+    if (befehl.Familie == Familie::Traversierung)
         blatt.zustaende = AblaufText(graph, lauf.schritte);
     return blatt;
 }

@@ -101,41 +101,41 @@ struct Spurlesung
 /// One row of the command table.
 struct Befehl
 {
-    Befehlsart art;
+    Befehlsart Art;
     /// The command's name for graphen-cli ("tiefensuche-stack").
-    std::string_view cliName;
+    std::string_view CliName;
     /// The objectName of the menu that holds the item ("MI_Traversierung").
-    std::string_view menue;
+    std::string_view Menue;
     /// The menu item's caption (UTF-8) and objectName.
-    std::string_view titel;
-    std::string_view objektname;
-    Ergebnisart ergebnis;
+    std::string_view Titel;
+    std::string_view Objektname;
+    Ergebnisart Ergebnis;
     /// The window clears the grid before it builds the graph, so that an error shows no earlier view.
-    bool gitterZuerstLeeren;
+    bool GitterZuerstLeeren;
     /// The command asks for a start node (the text is read with LiesStart: a number, or a name).
-    bool mitStart;
+    bool MitStart;
     /// Runs the operation on `graph`, reporting to `beobachter` (may be null), and fills the result
     /// of `lauf`: `weg` and `text`, or `gitter`.
-    void (*operation)(
+    void (*Operation)(
         const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobachter, Befehlslauf &lauf);
     /// How the drawing reads the result; null when it marks nothing (the views, the Euler test).
-    const Spurlesung *lesung;
+    const Spurlesung *Lesung;
     /// The task on the worksheet (UTF-8); "{start}" stands for the name of the start node.
-    std::string_view aufgabe;
-    Familie familie;
+    std::string_view Aufgabe;
+    befehle::Familie Familie;
     /// The rule an answer's readable entries are checked by against the program's result; null
     /// where answers are not checked by entries (the views, and the Euler test's yes or no).
-    pruefung::Befund (*pruefe)(const pruefung::Pruefaufruf &aufruf);
+    pruefung::Befund (*Pruefe)(const pruefung::Pruefaufruf &aufruf);
     /// The start of the box text that says there is no result (empty where the box stays empty
     /// then), and why an answer that says so is wrong when there is one.
-    std::string_view keinErgebnis;
-    std::string_view esGibtEins;
+    std::string_view KeinErgebnis;
+    std::string_view EsGibtEins;
     /// The worksheet's blank form, and for Zustaende the caption of the container noted.
-    Blattvordruck vordruck;
-    std::string_view notiert;
+    Blattvordruck Vordruck;
+    std::string_view Notiert;
     /// What an answer looks like, shown in the empty answer field (UTF-8); empty where answers
     /// are not checked.
-    std::string_view antwortBeispiel;
+    std::string_view AntwortBeispiel;
 };
 
 /// One top-level menu that holds commands of the table.

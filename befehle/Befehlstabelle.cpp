@@ -183,7 +183,7 @@ using E = Ergebnisart;
 
 // clang-format off
 constexpr std::array befehle{
-    //     art                      cli-Name             Menü                Titel                            objectName                   Ergebnis   leeren mitStart operation             lesung
+    //     Art                      CliName              Menue               Titel                            Objektname                   Ergebnis   Leeren MitStart Operation             Lesung
     //     Aufgabe auf dem Arbeitsblatt, Familie, Prüfregel, Text für kein Ergebnis, warum es doch eins gibt, Vordruck, notiert, Beispiel einer Antwort
     Befehl{A::ExistenzEulerkreis,   "existenz",          "MI_Eulerkreis",    "Prüfe Existenz",                "MI_ExistenzEulerkreis",     E::Text,   false, false,   existenzEulerkreis,   nullptr,
         "Prüfe, ob der Graph einen Eulerkreis hat, und begründe die Antwort.", F::Eulertest, nullptr, {}, {}, V::Keiner, {}, "Ja oder Nein"},
@@ -238,7 +238,7 @@ std::span<const Menue> Befehlsmenues()
 const Befehl &BefehlVon(Befehlsart art)
 {
     for (const Befehl &befehl : befehle)
-        if (befehl.art == art)
+        if (befehl.Art == art)
             return befehl;
     assert(!"a command kind without a row");
     return befehle.front();
@@ -247,7 +247,7 @@ const Befehl &BefehlVon(Befehlsart art)
 const Befehl *BefehlMitName(std::string_view name)
 {
     for (const Befehl &befehl : befehle)
-        if (befehl.cliName == name)
+        if (befehl.CliName == name)
             return &befehl;
     return nullptr;
 }
@@ -257,18 +257,18 @@ Befehlslauf FuehreAus(
 {
     Befehlslauf lauf;
     lauf.befehl = &befehl;
-    if (befehl.mitStart)
+    if (befehl.MitStart)
         lauf.start = LiesStart(graph, starttext);
     if (art == Aufzeichnung::OhneAblauf) {
-        befehl.operation(graph, lauf.start, nullptr, lauf);
+        befehl.Operation(graph, lauf.start, nullptr, lauf);
         return lauf;
     }
     TAblaufAufzeichnung aufzeichnung;
-    befehl.operation(graph, lauf.start, &aufzeichnung, lauf);
+    befehl.Operation(graph, lauf.start, &aufzeichnung, lauf);
     lauf.schritte = std::move(aufzeichnung.Schritte);
-    if (befehl.lesung) {
-        lauf.angaben = befehl.lesung->angaben(graph, lauf);
-        lauf.fund = befehl.lesung->funde(lauf);
+    if (befehl.Lesung) {
+        lauf.angaben = befehl.Lesung->angaben(graph, lauf);
+        lauf.fund = befehl.Lesung->funde(lauf);
     }
     return lauf;
 }

@@ -9,8 +9,8 @@ std::vector<std::string> Bildkopf(const TGraph &graph, const Befehlslauf &lauf, 
 {
     std::string titel;
     if (mitLauf && lauf.befehl != nullptr) {
-        titel = lauf.befehl->titel;
-        if (lauf.befehl->mitStart && graph.KnotenAnzahl > 0)
+        titel = lauf.befehl->Titel;
+        if (lauf.befehl->MitStart && graph.KnotenAnzahl > 0)
             titel += " ab " + Knotenname(graph, lauf.start);
     } else {
         titel = "Graph mit " + std::to_string(graph.KnotenAnzahl) + " Knoten und "

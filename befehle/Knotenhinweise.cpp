@@ -63,8 +63,8 @@ std::string Ablaufueberschrift(const Befehlslauf &lauf)
 {
     if (lauf.befehl == nullptr)
         return {};
-    std::string titel(lauf.befehl->titel);
-    const bool kreis = lauf.befehl->familie == Familie::Kreissuche;
+    std::string titel(lauf.befehl->Titel);
+    const bool kreis = lauf.befehl->Familie == Familie::Kreissuche;
     if (kreis && !lauf.schritte.empty()) {
         const auto *ende = AlsFamilie(lauf.schritte.back(), TKreissucheart::KreisSucheEnde);
         if (ende && ende->Art == TKreissucheart::KreisSucheEnde && ende->Ja && ende->Kosten != KeinWert)

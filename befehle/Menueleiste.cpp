@@ -15,8 +15,8 @@ std::vector<Menueleistenmenue> baueLeiste()
     for (const Menue &m : Befehlsmenues()) {
         Menueleistenmenue menue { m.objektname, m.titel, {} };
         for (const Befehl &befehl : Befehle())
-            if (befehl.menue == m.objektname)
-                menue.punkte.push_back({ befehl.objektname, befehl.titel, &befehl });
+            if (befehl.Menue == m.objektname)
+                menue.punkte.push_back({ befehl.Objektname, befehl.Titel, &befehl });
         // "Zeichnung" closes the menu of the views.
         if (m.objektname == "MI_Darstellung")
             menue.punkte.push_back({ "MI_Zeichnung", "Zeichnung" });

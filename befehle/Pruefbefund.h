@@ -89,7 +89,7 @@ Befund PruefeDijkstra(std::int32_t start, const std::vector<std::int64_t> &dista
 /// node 1's piece). `gewicht` is the weight that the answer states after its entries.
 Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TKantenfolge &programm,
     const Gewichtsangabe &gewicht);
-/// What the rule of a command (Befehl::pruefe) gets: the entries, the program's result, the start
+/// What the rule of a command (Befehl::Pruefe) gets: the entries, the program's result, the start
 /// node number, the program's distances (Dijkstra; Unendlich for a node not reached), the weight
 /// the answer states after its entries (spanning trees) and whether any order of the search counts.
 struct Pruefaufruf

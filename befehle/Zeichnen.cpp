@@ -8,8 +8,8 @@ namespace befehle {
 std::vector<zeichnung::Bogenmarke> MarkenDesLaufs(const zeichnung::Bild &bild, const Befehlslauf &lauf)
 {
     zeichnung::Markenanzeige anzeige;
-    if (lauf.befehl != nullptr && lauf.befehl->lesung != nullptr)
-        anzeige.Setze(bild, zeichnung::Markiere(bild, lauf.weg, lauf.befehl->lesung->lesart, lauf.angaben));
+    if (lauf.befehl != nullptr && lauf.befehl->Lesung != nullptr)
+        anzeige.Setze(bild, zeichnung::Markiere(bild, lauf.weg, lauf.befehl->Lesung->lesart, lauf.angaben));
     return zeichnung::Marken(bild, anzeige);
 }
 
@@ -34,8 +34,8 @@ std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befe
     const zeichnung::Bild bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
     std::string titel;
     if (lauf && lauf->befehl) {
-        titel = std::string(lauf->befehl->titel);
-        if (lauf->befehl->mitStart && graph.KnotenAnzahl > 0)
+        titel = std::string(lauf->befehl->Titel);
+        if (lauf->befehl->MitStart && graph.KnotenAnzahl > 0)
             titel += " ab " + Knotenname(graph, lauf->start);
     }
     return Zeichnungstext(

@@ -49,7 +49,7 @@ int Arbeitsblatt(const std::vector<std::string> &argumente, std::istream &ein, s
         argumente.begin() + static_cast<std::ptrdiff_t>(std::min(anfang, argumente.size())), argumente.end());
     const befehle::Befehl *befehl = rest.empty() ? nullptr : befehle::BefehlMitName(rest[0]);
     const std::size_t dateien = klassensatz ? 2 : 3; // BEFEHL [DATEI] AUSGABE
-    const std::size_t hoechstens = befehl && befehl->mitStart ? dateien + 1u : dateien;
+    const std::size_t hoechstens = befehl && befehl->MitStart ? dateien + 1u : dateien;
     if (!befehl || argumente.size() < 2 || rest.size() < dateien || rest.size() > hoechstens) {
         fehler << Aufruf;
         return 2;

@@ -19,7 +19,7 @@ std::string Namensliste(
     std::vector<std::string_view> namen;
     for (const befehle::Befehl &befehl : befehle::Befehle())
         if (aufnehmen(befehl))
-            namen.push_back(befehl.cliName);
+            namen.push_back(befehl.CliName);
     std::string text;
     std::size_t spalte = anfang;
     for (std::size_t k = 0; k < namen.size(); ++k) {
@@ -59,7 +59,7 @@ std::string Aufruf()
         + "\n"
           "  DATEI     eine Graphdatei, oder - für die Standardeingabe\n"
           "  START     nur bei "
-        + Namensliste([](const befehle::Befehl &befehl) { return befehl.mitStart; }, 20, 12, 80)
+        + Namensliste([](const befehle::Befehl &befehl) { return befehl.MitStart; }, 20, 12, 80)
         + ": der Startknoten, wie im Eingabefeld (ohne Angabe 1)\n"
           "  --ablauf  vor dem Ergebnis die Schritte des Algorithmus, ein Schritt je Zeile;\n"
           "            matrix und liste haben keinen Ablauf und zeigen nur die Ansicht\n"
@@ -120,7 +120,7 @@ int Ausfuehren(
     const std::vector<std::string> argumente(
         alleArgumente.begin() + (mitAblauf ? 1 : 0), alleArgumente.end());
     const befehle::Befehl *befehl = argumente.empty() ? nullptr : befehle::BefehlMitName(argumente[0]);
-    const std::size_t hoechstens = befehl && befehl->mitStart ? 3 : 2;
+    const std::size_t hoechstens = befehl && befehl->MitStart ? 3 : 2;
     if (!befehl || argumente.size() < 2 || argumente.size() > hoechstens) {
         fehler << Aufruf();
         return 2;
@@ -141,7 +141,7 @@ int Ausfuehren(
             if (mitAblauf)
                 for (const std::string &zeile : befehle::AblaufText(*graph, lauf.schritte))
                     aus << zeile << '\n';
-            if (befehl->ergebnis == befehle::Ergebnisart::Text)
+            if (befehl->Ergebnis == befehle::Ergebnisart::Text)
                 aus << lauf.text << '\n';
             else
                 druckeGitter(lauf.gitter, aus);

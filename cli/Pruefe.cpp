@@ -15,12 +15,12 @@ namespace {
 
 bool pruefbar(const befehle::Befehl &befehl)
 {
-    return befehle::IstPruefbar(befehl.art);
+    return befehle::IstPruefbar(befehl.Art);
 }
 
 bool pruefbarMitStart(const befehle::Befehl &befehl)
 {
-    return pruefbar(befehl) && befehl.mitStart;
+    return pruefbar(befehl) && befehl.MitStart;
 }
 
 std::string Aufruf()
@@ -48,7 +48,7 @@ int Pruefe(
     const std::vector<std::string> argumente(
         alleArgumente.begin() + (jedeReihenfolge ? 1 : 0), alleArgumente.end());
     const befehle::Befehl *befehl = argumente.empty() ? nullptr : befehle::BefehlMitName(argumente[0]);
-    const std::size_t hoechstens = befehl && befehl->mitStart ? 4 : 3;
+    const std::size_t hoechstens = befehl && befehl->MitStart ? 4 : 3;
     if (!befehl || !pruefbar(*befehl) || argumente.size() < 3 || argumente.size() > hoechstens
         || (argumente[1] == "-" && argumente[2] == "-")) {
         fehler << Aufruf();
@@ -60,7 +60,7 @@ int Pruefe(
         const auto graph = befehle::GraphAusMemos(Oeffne(argumente[1], ein));
         const std::string antwort = argumente[2] != "-" ? argumente[2] : befehle::AntwortAusStrom(ein);
         const befehle::Urteil urteil = befehle::PruefeAntwort(
-            befehl->art, *graph, antwort, jedeReihenfolge, argumente.size() == 4 ? argumente[3] : "1");
+            befehl->Art, *graph, antwort, jedeReihenfolge, argumente.size() == 4 ? argumente[3] : "1");
         aus << urteil.Text << '\n';
         aus.flush();
         return urteil.Richtig ? 0 : 3;

@@ -23,7 +23,7 @@ int Zeichne(
 {
     const auto format = argumente.empty() ? std::nullopt : befehle::ZeichenformatMitName(argumente[0]);
     const befehle::Befehl *befehl = argumente.size() >= 3 ? befehle::BefehlMitName(argumente[2]) : nullptr;
-    const std::size_t hoechstens = befehl ? (befehl->mitStart ? 4 : 3) : 2;
+    const std::size_t hoechstens = befehl ? (befehl->MitStart ? 4 : 3) : 2;
     if (!format || argumente.size() < 2 || argumente.size() > hoechstens) {
         fehler << Aufruf;
         return 2;

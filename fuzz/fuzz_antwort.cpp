@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         return 0;
 
     for (const befehle::Befehl &befehl : befehle::Befehle()) {
-        if (!befehle::IstPruefbar(befehl.art))
+        if (!befehle::IstPruefbar(befehl.Art))
             continue;
         for (const std::string &start : { std::string("1"), startText }) {
             befehle::Befehlslauf lauf;
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                 PruefeFehler(fehler);
                 bool gleich = false;
                 try {
-                    befehle::PruefeAntwort(befehl.art, *graph, antwort, false, start);
+                    befehle::PruefeAntwort(befehl.Art, *graph, antwort, false, start);
                 } catch (const Fehler &auchSo) {
                     gleich = std::string(auchSo.what()) == fehler.what();
                 }
@@ -98,10 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                 continue;
             }
             for (bool jede : { false, true }) {
-                PruefeUrteil(befehle::PruefeAntwort(befehl.art, *graph, antwort, jede, start));
+                PruefeUrteil(befehle::PruefeAntwort(befehl.Art, *graph, antwort, jede, start));
                 if (SchreibbareNamen(*graph)) {
                     const befehle::Urteil eigenes
-                        = befehle::PruefeAntwort(befehl.art, *graph, lauf.text, jede, start);
+                        = befehle::PruefeAntwort(befehl.Art, *graph, lauf.text, jede, start);
                     PruefeUrteil(eigenes);
                     PRUEFE(eigenes.Richtig);
                 }
@@ -109,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
             std::string geklickt(antwort);
             for (int k = 1; k <= graph->KantenAnzahl; ++k)
                 geklickt = befehle::MitKante(
-                    befehl.art, *graph, geklickt, graph->Kanten[k].Von, graph->Kanten[k].Nach, start);
-            PruefeUrteil(befehle::PruefeAntwort(befehl.art, *graph, geklickt, false, start));
+                    befehl.Art, *graph, geklickt, graph->Kanten[k].Von, graph->Kanten[k].Nach, start);
+            PruefeUrteil(befehle::PruefeAntwort(befehl.Art, *graph, geklickt, false, start));
         }
     }
     return 0;

@@ -97,8 +97,8 @@ TAntwortPruefen::TAntwortPruefen(const QFont &schrift, QWidget *parent)
     Befehl = new QComboBox(this);
     Befehl->setObjectName(QStringLiteral("Befehl"));
     for (const befehle::Befehl &b : befehle::Befehle())
-        if (befehle::IstPruefbar(b.art))
-            Befehl->addItem(Text(b.titel), static_cast<int>(b.art));
+        if (befehle::IstPruefbar(b.Art))
+            Befehl->addItem(Text(b.Titel), static_cast<int>(b.Art));
 
     Antwort = new TAntwortfeld(this, [this] {
         befehle::Urteil gekuerzt;
@@ -161,9 +161,9 @@ befehle::Befehlsart TAntwortPruefen::befehl() const
 
 void TAntwortPruefen::BefehlGewaehlt()
 {
-    Antwort->setPlaceholderText(Text(befehle::BefehlVon(befehl()).antwortBeispiel));
+    Antwort->setPlaceholderText(Text(befehle::BefehlVon(befehl()).AntwortBeispiel));
     JedeReihenfolge->setEnabled(befehle::KenntJedeReihenfolge(befehl()));
-    Start->setEnabled(befehle::BefehlVon(befehl()).mitStart);
+    Start->setEnabled(befehle::BefehlVon(befehl()).MitStart);
 }
 
 void TAntwortPruefen::ZeigeUrteil(const befehle::Urteil &urteil)

@@ -18,10 +18,10 @@ TArbeitsblattDialog::TArbeitsblattDialog(QWidget *parent)
     Befehlswahl = new QComboBox(this);
     Befehlswahl->setObjectName(QStringLiteral("Befehl"));
     for (const befehle::Befehl &befehl : befehle::Befehle())
-        Befehlswahl->addItem(AlsQString(befehl.titel));
+        Befehlswahl->addItem(AlsQString(befehl.Titel));
     Start = new QLineEdit(QStringLiteral("1"), this);
     Start->setObjectName(QStringLiteral("Start"));
-    const auto passeStart = [this] { Start->setEnabled(Befehl().mitStart); };
+    const auto passeStart = [this] { Start->setEnabled(Befehl().MitStart); };
     connect(Befehlswahl, &QComboBox::currentIndexChanged, this, passeStart);
     Befehlswahl->setCurrentIndex(
         static_cast<int>(befehle::BefehlMitName("dijkstra") - befehle::Befehle().data()));

@@ -83,7 +83,7 @@ void TForm1::BaueMenue()
                 menue->addAction(trenner);
             } else if (p.befehl) {
                 const befehle::Befehl &befehl = *p.befehl;
-                const Handler handler = Befehlshandler(befehl.objektname);
+                const Handler handler = Befehlshandler(befehl.Objektname);
                 QAction *punkt = NeuerPunkt(menue, name.c_str(), AlsQString(p.titel), handler);
                 if (!handler)
                     connect(punkt, &QAction::triggered, this,
@@ -168,19 +168,19 @@ void TForm1::FuehreBefehlAus(const befehle::Befehl &befehl)
 {
     // Cleared first where the command asks for it: when the lists hold an error, the grid shows
     // nothing of an earlier view.
-    if (befehl.gitterZuerstLeeren)
+    if (befehl.GitterZuerstLeeren)
         ZeigeGitter(befehle::LeeresGitter());
     // The graph comes first, so that an error in the lists is shown before anything is asked.
     const auto graph = befehle::GraphAusMemos(puffer());
-    const std::string starttext = befehl.mitStart ? FrageStart() : "1";
+    const std::string starttext = befehl.MitStart ? FrageStart() : "1";
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, starttext);
-    if (befehl.ergebnis == befehle::Ergebnisart::Gitter)
+    if (befehl.Ergebnis == befehle::Ergebnisart::Gitter)
         ZeigeGitter(lauf.gitter);
     // The drawing shows the marks while the box is read.
     m_letzterLauf = { puffer(), *graph, lauf };
     if (m_zeichnung)
         m_zeichnung->ZeigeLauf(*graph, lauf);
-    if (befehl.ergebnis == befehle::Ergebnisart::Text)
+    if (befehl.Ergebnis == befehle::Ergebnisart::Text)
         ZeigeText(lauf.text);
 }
 
@@ -300,7 +300,7 @@ TForm1::Handler TForm1::Befehlshandler(std::string_view objektname)
 void TForm1::FuehreBefehlAus(std::string_view objektname)
 {
     for (const befehle::Befehl &befehl : befehle::Befehle())
-        if (befehl.objektname == objektname)
+        if (befehl.Objektname == objektname)
             return FuehreBefehlAus(befehl);
     assert(!"a handler without a row");
 }

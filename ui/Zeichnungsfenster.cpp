@@ -344,7 +344,7 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     m_lauf = lauf;
     m_mitLauf = true;
     m_antwort = false;
-    const befehle::Spurlesung *lesung = lauf.befehl ? lauf.befehl->lesung : nullptr;
+    const befehle::Spurlesung *lesung = lauf.befehl ? lauf.befehl->Lesung : nullptr;
     m_eintraege = lesung ? zeichnung::Markiere(m_bild, lauf.weg, lesung->lesart, lauf.angaben)
                          : std::vector<zeichnung::Eintragsmarke> {};
     assert(m_eintraege.size() == m_lauf.fund.size()); // one mark and one finding step per entry

@@ -84,7 +84,7 @@ void TZeichnungsfenster::ZeigeAntwort(
             nummern.push_back(nummer);
         }
     }
-    if (const befehle::Spurlesung *lesung = befehle::BefehlVon(befehl).lesung) {
+    if (const befehle::Spurlesung *lesung = befehle::BefehlVon(befehl).Lesung) {
         std::vector<zeichnung::Eintragsmarke> kanten
             = zeichnung::Markiere(m_bild, weg, lesung->lesart, angaben);
         for (std::size_t k = 0; k < kanten.size(); ++k)

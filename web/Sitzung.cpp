@@ -241,7 +241,7 @@ std::string Sitzung::Oberflaeche() const
         for (const befehle::Menuepunkt &p : m.punkte) {
             json.Objekt().Paar("name", p.objektname).Paar("titel", p.titel);
             if (p.befehl)
-                json.Paar("befehl", p.befehl->cliName);
+                json.Paar("befehl", p.befehl->CliName);
             json.Ende();
         }
         json.Ende().Ende();
@@ -249,11 +249,11 @@ std::string Sitzung::Oberflaeche() const
     json.Ende();
     json.Schluessel("befehle").Feld();
     for (const befehle::Befehl &b : befehle::Befehle()) {
-        json.Objekt().Paar("name", b.cliName).Paar("titel", b.titel).Paar("objektname", b.objektname);
-        json.Paar("gitter", b.ergebnis == befehle::Ergebnisart::Gitter).Paar("mitStart", b.mitStart);
-        json.Paar("gitterZuerstLeeren", b.gitterZuerstLeeren);
-        json.Paar("pruefbar", befehle::IstPruefbar(b.art));
-        json.Paar("jedeReihenfolge", befehle::KenntJedeReihenfolge(b.art));
+        json.Objekt().Paar("name", b.CliName).Paar("titel", b.Titel).Paar("objektname", b.Objektname);
+        json.Paar("gitter", b.Ergebnis == befehle::Ergebnisart::Gitter).Paar("mitStart", b.MitStart);
+        json.Paar("gitterZuerstLeeren", b.GitterZuerstLeeren);
+        json.Paar("pruefbar", befehle::IstPruefbar(b.Art));
+        json.Paar("jedeReihenfolge", befehle::KenntJedeReihenfolge(b.Art));
         json.Ende();
     }
     json.Ende();
@@ -334,7 +334,7 @@ void Sitzung::SchreibeSzene(Json &json) const
     const befehle::Ablauftafel tafel = befehle::Tafel(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt);
     const int anzahl = static_cast<int>(m_lauf.schritte.size());
     const bool mitAblauf
-        = m_mitLauf && !m_antwort && m_lauf.befehl && m_lauf.befehl->ergebnis == befehle::Ergebnisart::Text;
+        = m_mitLauf && !m_antwort && m_lauf.befehl && m_lauf.befehl->Ergebnis == befehle::Ergebnisart::Text;
     json.Schluessel("ablauf").Objekt();
     json.Paar("ueberschrift", tafel.ueberschrift).Paar("zeile", tafel.schrittzeile);
     json.Paar("ablaufzeile", tafel.ablaufzeile).Paar("kopierbar", tafel.kopierbar);
@@ -391,14 +391,14 @@ std::string Sitzung::Lauf(
         BaueBild();
         m_lauf = std::move(lauf);
         m_mitLauf = true;
-        const befehle::Spurlesung *lesung = zeile.lesung;
+        const befehle::Spurlesung *lesung = zeile.Lesung;
         if (lesung)
             m_eintraege = zeichnung::Markiere(m_bild, m_lauf.weg, lesung->lesart, m_lauf.angaben);
         ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
 
         Json json;
         json.Objekt();
-        if (zeile.ergebnis == befehle::Ergebnisart::Gitter) {
+        if (zeile.Ergebnis == befehle::Ergebnisart::Gitter) {
             json.Schluessel("gitter").Feld();
             for (int z = 0; z < m_lauf.gitter.Zeilen(); ++z) {
                 json.Feld();
@@ -538,7 +538,7 @@ std::string Sitzung::Pruefe(const std::string &befehl, const std::string &knoten
         const befehle::Befehl &zeile = Zeile(befehl);
         const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
         const befehle::Urteil urteil
-            = befehle::PruefeAntwort(zeile.art, *graph, antwort, jedeReihenfolge, start);
+            = befehle::PruefeAntwort(zeile.Art, *graph, antwort, jedeReihenfolge, start);
         m_graph = *graph;
         m_meldung.clear();
         LoescheLauf();
@@ -567,7 +567,7 @@ std::string Sitzung::Pruefe(const std::string &befehl, const std::string &knoten
                 nummern.push_back(nummer);
             }
         }
-        if (const befehle::Spurlesung *lesung = zeile.lesung) {
+        if (const befehle::Spurlesung *lesung = zeile.Lesung) {
             std::vector<zeichnung::Eintragsmarke> kantenmarken
                 = zeichnung::Markiere(m_bild, weg, lesung->lesart, angaben);
             for (std::size_t k = 0; k < kantenmarken.size(); ++k)
@@ -600,7 +600,7 @@ std::string Sitzung::MitKante(const std::string &befehl, const std::string &knot
         std::string text = antwort;
         if (kante >= 1 && kante <= graph->KantenAnzahl)
             text = befehle::MitKante(
-                zeile.art, *graph, antwort, graph->Kanten[kante].Von, graph->Kanten[kante].Nach, start);
+                zeile.Art, *graph, antwort, graph->Kanten[kante].Von, graph->Kanten[kante].Nach, start);
         Json json;
         json.Objekt().Paar("antwort", text).Ende();
         return json.Ergebnis();
@@ -691,9 +691,9 @@ std::string Sitzung::Arbeitsblatt(
         SchreibeBild(json, { *graph, bild, ohne, false, 0, 0, keine, nichts });
         json.Ende();
         zeichnung::Markenanzeige marken;
-        if (zeile.lesung)
+        if (zeile.Lesung)
             marken.Setze(
-                bild, zeichnung::Markiere(bild, blatt.lauf.weg, zeile.lesung->lesart, blatt.lauf.angaben));
+                bild, zeichnung::Markiere(bild, blatt.lauf.weg, zeile.Lesung->lesart, blatt.lauf.angaben));
         const auto hinweise = befehle::Knotenhinweise(
             blatt.lauf, graph->KnotenAnzahl, static_cast<int>(blatt.lauf.schritte.size()));
         json.Schluessel("seite2").Objekt();

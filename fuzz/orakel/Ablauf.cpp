@@ -103,10 +103,10 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
 
     using befehle::Befehlsart;
     for (const befehle::Befehl &befehl : befehle::Befehle()) {
-        if (befehl.mitStart)
+        if (befehl.MitStart)
             continue;
-        const std::vector<std::string> zeilen = befehle::AblaufText(befehl.art, b.g);
-        PRUEFE(befehl.ergebnis == befehle::Ergebnisart::Text || zeilen.empty());
+        const std::vector<std::string> zeilen = befehle::AblaufText(befehl.Art, b.g);
+        PRUEFE(befehl.Ergebnis == befehle::Ergebnisart::Text || zeilen.empty());
         PruefeAblaufText(zeilen);
     }
     // Dijkstra's trace fails exactly where its message box does.
@@ -118,7 +118,7 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
             textGeht = false;
         }
         try {
-            PruefeAblaufText(befehle::AblaufText(befehle::BefehlMitName("dijkstra")->art, b.g, starttext));
+            PruefeAblaufText(befehle::AblaufText(befehle::BefehlMitName("dijkstra")->Art, b.g, starttext));
             PRUEFE(textGeht);
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);

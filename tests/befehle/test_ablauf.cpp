@@ -533,7 +533,7 @@ TEST(Ablauf, ErwarteteTexte)
         SCOPED_TRACE(fall.name);
         const auto graph = GraphAusMemos(fall.puffer);
         EXPECT_EQ(AblaufText(fall.befehl, *graph, fall.start), fall.zeilen);
-        EXPECT_EQ(BefehlVon(fall.befehl).ergebnis == Ergebnisart::Text, !fall.zeilen.empty());
+        EXPECT_EQ(BefehlVon(fall.befehl).Ergebnis == Ergebnisart::Text, !fall.zeilen.empty());
     }
 }
 
@@ -551,7 +551,7 @@ TEST(Ablauf, ErgebnisOhneAufzeichnungWieMit)
     for (const AblaufFall &fall : AblaufFaelle) {
         const auto graph = GraphAusMemos(fall.puffer);
         for (const Befehl &befehl : Befehle()) {
-            SCOPED_TRACE(std::string(fall.name) + " " + std::string(befehl.cliName));
+            SCOPED_TRACE(std::string(fall.name) + " " + std::string(befehl.CliName));
             const Befehlslauf mit = FuehreAus(befehl, *graph, fall.start);
             const Befehlslauf ohne = FuehreAus(befehl, *graph, fall.start, Aufzeichnung::OhneAblauf);
             EXPECT_EQ(ohne.text, mit.text);

@@ -70,7 +70,7 @@ TEST(Ablauftafel, ZeilenDesSchritts)
         SCOPED_TRACE(fall.name);
         const Befehlslauf lauf = FuehreAus(BefehlVon(fall.befehl), *graph, fall.start);
         const Ablauftafel tafel = Tafel(*graph, lauf, true, fall.schritt);
-        EXPECT_EQ(tafel.ueberschrift, BefehlVon(fall.befehl).titel);
+        EXPECT_EQ(tafel.ueberschrift, BefehlVon(fall.befehl).Titel);
         EXPECT_TRUE(tafel.kopierbar);
         EXPECT_EQ(Reihe(tafel.behaelter), fall.behaelter);
         EXPECT_EQ(Reihe(tafel.mitte), fall.mitte);

@@ -75,7 +75,7 @@ struct Fall
 
 void PrintTo(const Fall &fall, std::ostream *aus)
 {
-    *aus << BefehlVon(fall.befehl).titel << " auf " << fall.graph << ": \"" << fall.antwort << "\"";
+    *aus << BefehlVon(fall.befehl).Titel << " auf " << fall.graph << ": \"" << fall.antwort << "\"";
 }
 
 class Pruefung : public testing::TestWithParam<Fall>

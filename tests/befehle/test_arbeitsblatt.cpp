@@ -45,8 +45,8 @@ TEST_P(Arbeitsblatt, AufgabeUndLoesung)
     EXPECT_EQ(blatt.kanten, befehle::GraphInMemos(*graph).Kanten);
     EXPECT_EQ(blatt.gesamtgewicht, fall.gesamtgewicht);
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, fall.start);
-    EXPECT_EQ(blatt.ergebnis, befehl.ergebnis == befehle::Ergebnisart::Text ? lauf.text : "");
-    EXPECT_EQ(blatt.gitter.has_value(), befehl.ergebnis == befehle::Ergebnisart::Gitter);
+    EXPECT_EQ(blatt.ergebnis, befehl.Ergebnis == befehle::Ergebnisart::Text ? lauf.text : "");
+    EXPECT_EQ(blatt.gitter.has_value(), befehl.Ergebnis == befehle::Ergebnisart::Gitter);
     const bool traversierung = fall.art == Befehlsart::Tiefensuche
         || fall.art == Befehlsart::TiefensucheMitStack || fall.art == Befehlsart::BreitensucheMitQueue;
     EXPECT_EQ(blatt.zustaende.size(), traversierung ? lauf.schritte.size() : 0u);
@@ -150,7 +150,7 @@ TEST(ArbeitsblattVordruck, LeereZellen)
     };
     for (const Vordruckfall &fall : faelle) {
         const befehle::Befehl &befehl = befehle::BefehlVon(fall.art);
-        SCOPED_TRACE(befehl.titel);
+        SCOPED_TRACE(befehl.Titel);
         const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(befehl, *graph);
         if (fall.kopf.empty()) {
             EXPECT_TRUE(blatt.vordruck.empty());

@@ -94,11 +94,11 @@ TEST(Fundstellen, DerselbeAblauf)
 {
     const auto graph = befehle::GraphAusMemos(standardPuffer);
     for (const befehle::Befehl &befehl : befehle::Befehle()) {
-        SCOPED_TRACE(befehl.cliName);
+        SCOPED_TRACE(befehl.CliName);
         const Befehlslauf folge = FuehreAus(befehl, *graph);
-        EXPECT_EQ(befehle::AblaufText(*graph, folge.schritte), befehle::AblaufText(befehl.art, *graph));
-        EXPECT_EQ(folge.schritte.empty(), befehl.ergebnis == befehle::Ergebnisart::Gitter);
-        EXPECT_EQ(befehl.lesung != nullptr, folge.weg.Anzahl > 0);
+        EXPECT_EQ(befehle::AblaufText(*graph, folge.schritte), befehle::AblaufText(befehl.Art, *graph));
+        EXPECT_EQ(folge.schritte.empty(), befehl.Ergebnis == befehle::Ergebnisart::Gitter);
+        EXPECT_EQ(befehl.Lesung != nullptr, folge.weg.Anzahl > 0);
         EXPECT_EQ(folge.fund.size(), static_cast<std::size_t>(folge.weg.Anzahl));
     }
     EXPECT_EQ(befehle::AblaufText(*graph, FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "4").schritte),
@@ -127,7 +127,7 @@ TEST(Fundstellen, AktuellerKnoten)
         { Befehlsart::Prim, { 1, 2, 3, 4, 5, 6, 0 } },
     };
     for (const auto &fall : faelle) {
-        SCOPED_TRACE(BefehlVon(fall.befehl).cliName);
+        SCOPED_TRACE(BefehlVon(fall.befehl).CliName);
         std::vector<std::int32_t> knoten;
         for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(fall.befehl), *graph).schritte)
             knoten.push_back(befehle::AktuellerKnoten(schritt));

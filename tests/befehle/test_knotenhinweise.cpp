@@ -79,7 +79,7 @@ TEST(Knotenhinweise, TiefensuchenMarkierenDenStart)
         const auto lauf = Lauf(standardPuffer, art);
         EXPECT_EQ(Markiert(befehle::Knotenhinweise(lauf, 6, 1)),
             (std::vector<bool> { true, false, false, false, false, false }))
-            << BefehlVon(art).cliName;
+            << BefehlVon(art).CliName;
         EXPECT_EQ(Markiert(befehle::Knotenhinweise(lauf, 6, static_cast<int>(lauf.schritte.size()))),
             std::vector<bool>(6, true));
     }
@@ -122,7 +122,7 @@ TEST(Knotenhinweise, AbzeichenInSchrittfolge)
         const auto lauf = FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "1");
         const zeichnung::Bild bild = zeichnung::BaueBild(*graph, 600, 600);
         const auto marken = zeichnung::Markiere(
-            bild, lauf.weg, BefehlVon(Befehlsart::Dijkstra).lesung->lesart, lauf.angaben);
+            bild, lauf.weg, BefehlVon(Befehlsart::Dijkstra).Lesung->lesart, lauf.angaben);
         // The expected order: nodes with a predecessor, as the passes settle them.
         std::vector<std::pair<int, int>> erwartet;
         for (const TAblaufSchritt &schritt : lauf.schritte) {

@@ -101,9 +101,9 @@ protected:
 const std::vector<std::vector<std::string>> alleBefehle = [] {
     std::vector<std::vector<std::string>> befehle;
     for (const befehle::Befehl &befehl : befehle::Befehle()) {
-        befehle.push_back({ std::string(befehl.cliName) });
-        if (befehl.mitStart)
-            befehle.push_back({ "--ablauf", std::string(befehl.cliName) });
+        befehle.push_back({ std::string(befehl.CliName) });
+        if (befehl.MitStart)
+            befehle.push_back({ "--ablauf", std::string(befehl.CliName) });
     }
     return befehle;
 }();

@@ -378,7 +378,7 @@ void TestAblaufpanel::schrittZeigtDaten()
     // The heading names the command (the circuit searches add the total weight, checked apart).
     QVERIFY(Teil<QLabel>("AblaufBefehl")
                 ->text()
-                .startsWith(QString::fromStdString(std::string(befehle::BefehlVon(befehl).titel))));
+                .startsWith(QString::fromStdString(std::string(befehle::BefehlVon(befehl).Titel))));
     const QString stand = QStringLiteral("Schritt %1 von %2: ").arg(schritt).arg(ablauf.size());
     const QString zeile = schritt == 0 ? QStringLiteral("Vor dem ersten Schritt.")
                                        : ablauf[schritt - 1].section(QStringLiteral(": "), 1);
@@ -637,7 +637,7 @@ void TestAblaufpanel::tafelUeberall_data()
          }) {
         int zeile = 0;
         for (const befehle::Befehl &befehl : befehle::Befehle())
-            QTest::addRow("%s, %s", befehl.cliName.data(), name) << knoten << kanten << zeile++;
+            QTest::addRow("%s, %s", befehl.CliName.data(), name) << knoten << kanten << zeile++;
     }
 }
 
@@ -651,10 +651,10 @@ void TestAblaufpanel::tafelUeberall()
     const befehle::Befehl &befehl = befehle::Befehle()[static_cast<std::size_t>(zeile)];
     SetzeListen(knoten, kanten);
     TZeichnungsfenster *zeichnung = Oeffne();
-    const bool text = befehl.ergebnis == befehle::Ergebnisart::Text;
-    Waehle(fenster.get(), befehl.objektname.data(),
+    const bool text = befehl.Ergebnis == befehle::Ergebnisart::Text;
+    Waehle(fenster.get(), befehl.Objektname.data(),
         !text                 ? QList<Antwort> {}
-            : befehl.mitStart ? QList<Antwort> { GibEin("2"), KlickeOk() }
+            : befehl.MitStart ? QList<Antwort> { GibEin("2"), KlickeOk() }
                               : QList<Antwort> { KlickeOk() });
     const auto graph = befehle::GraphAusMemos(fenster->puffer());
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, "2");
@@ -690,8 +690,8 @@ void TestAblaufpanel::tafelUeberall()
     }
 
     QStringList argumente { "--ablauf",
-        QString::fromUtf8(befehl.cliName.data(), qsizetype(befehl.cliName.size())), "-" };
-    if (befehl.mitStart)
+        QString::fromUtf8(befehl.CliName.data(), qsizetype(befehl.CliName.size())), "-" };
+    if (befehl.MitStart)
         argumente << "2";
     QProcess programm;
     programm.start(QStringLiteral(GRAPHEN_CLI), argumente);

@@ -63,7 +63,7 @@ void TestBefehlstabelle::jederBefehlUeberall_data()
     QTest::addColumn<QStringList>("kanten");
     const auto befehle = befehle::Befehle();
     for (std::size_t k = 0; k < befehle.size(); ++k) {
-        const QByteArray name(befehle[k].cliName.data(), static_cast<qsizetype>(befehle[k].cliName.size()));
+        const QByteArray name(befehle[k].CliName.data(), static_cast<qsizetype>(befehle[k].CliName.size()));
         QTest::newRow(name + " Standardgraph") << int(k) << StandardKnoten << StandardKanten;
         // Two pieces, a loop and a parallel line: no Euler circuit, no circuit through all nodes.
         QTest::newRow(name + " zerfallen")
@@ -86,27 +86,27 @@ void TestBefehlstabelle::jederBefehlUeberall()
         puffer.Kanten.push_back(k.toStdString());
     const auto graph = befehle::GraphAusMemos(puffer);
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, "1");
-    const bool alsText = befehl.ergebnis == befehle::Ergebnisart::Text;
+    const bool alsText = befehl.Ergebnis == befehle::Ergebnisart::Text;
     const QString erwartet = alsText ? Text(lauf.text) : AlsZeilen(lauf.gitter);
 
     // The window: the item sits in its menu with its caption, and shows the same.
     TForm1 fenster;
-    auto *menue = fenster.findChild<QMenu *>(Text(befehl.menue));
+    auto *menue = fenster.findChild<QMenu *>(Text(befehl.Menue));
     QVERIFY(menue && fenster.menuBar()->actions().contains(menue->menuAction()));
     QVERIFY(menue);
-    auto *punkt = fenster.findChild<QAction *>(Text(befehl.objektname));
+    auto *punkt = fenster.findChild<QAction *>(Text(befehl.Objektname));
     QVERIFY(punkt);
     QVERIFY(menue->actions().contains(punkt));
-    QCOMPARE(punkt->text(), Text(befehl.titel));
+    QCOMPARE(punkt->text(), Text(befehl.Titel));
     SetzeZeilen(fenster.M_Knoten, knoten);
     SetzeZeilen(fenster.M_Kanten, kanten);
     QList<Antwort> antworten;
-    if (befehl.mitStart)
+    if (befehl.MitStart)
         antworten << GibEin(QStringLiteral("1"));
     if (alsText)
         antworten << KlickeOk();
     const QList<GesehenesFenster> gesehen
-        = Waehle(&fenster, std::string(befehl.objektname).c_str(), antworten);
+        = Waehle(&fenster, std::string(befehl.Objektname).c_str(), antworten);
     if (alsText) {
         QVERIFY(!gesehen.isEmpty());
         QCOMPARE(gesehen.last().text, erwartet);
@@ -121,8 +121,8 @@ void TestBefehlstabelle::jederBefehlUeberall()
     const QString datei = ordner.filePath(QStringLiteral("graph.txt"));
     graph->SpeichereInDatei(datei.toStdString());
     QProcess cli;
-    QStringList argumente { Text(befehl.cliName), datei };
-    if (befehl.mitStart)
+    QStringList argumente { Text(befehl.CliName), datei };
+    if (befehl.MitStart)
         argumente << QStringLiteral("1");
     cli.start(QStringLiteral(GRAPHEN_CLI), argumente);
     QVERIFY(cli.waitForFinished(10000));

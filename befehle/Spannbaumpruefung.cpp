@@ -16,13 +16,13 @@ namespace befehle::pruefung {
 
 namespace {
 
-std::string kanten(std::int64_t anzahl)
+std::string Kanten(std::int64_t anzahl)
 {
     return std::to_string(anzahl) + (anzahl == 1 ? " Kante" : " Kanten");
 }
 
 /// The names of an edge as an unordered pair, for comparing edge sets.
-std::pair<char, char> paar(char a, char b)
+std::pair<char, char> Paar(char a, char b)
 {
     return a < b ? std::pair { a, b } : std::pair { b, a };
 }
@@ -107,7 +107,7 @@ Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TK
     const auto ist = static_cast<std::int64_t>(eintraege.size());
     if (ist < soll)
         return FalschImGanzen(std::string(soll - ist == 1 ? "Es fehlt eine Kante: " : "Es fehlen Kanten: ")
-            + (wald ? "Der Wald hat " : "Der Baum hat ") + kanten(ist)
+            + (wald ? "Der Wald hat " : "Der Baum hat ") + Kanten(ist)
             + (wald ? ", ein Spannwald hat " : ", ein Spannbaum hat ") + std::to_string(soll) + ".");
     if (summe > baum.Gewicht)
         return FalschImGanzen((wald ? "Der Wald wiegt " : "Der Baum wiegt ") + std::to_string(summe)
@@ -118,9 +118,9 @@ Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TK
     std::vector<std::pair<char, char>> antwort;
     std::vector<std::pair<char, char>> eigene;
     for (const Antworteintrag &eintrag : eintraege)
-        antwort.push_back(paar(eintrag.Von, eintrag.Nach));
+        antwort.push_back(Paar(eintrag.Von, eintrag.Nach));
     for (std::int32_t k = 1; k <= programm.Anzahl; ++k)
-        eigene.push_back(paar(programm.Kanten[k].Von, programm.Kanten[k].Nach));
+        eigene.push_back(Paar(programm.Kanten[k].Von, programm.Kanten[k].Nach));
     std::sort(antwort.begin(), antwort.end());
     std::sort(eigene.begin(), eigene.end());
     Befund befund;

@@ -21,15 +21,15 @@ struct Wege
     const std::vector<std::int64_t> &distanz;
     TAdjazenzmatrix matrix;
 
-    bool erreicht(std::int32_t i) const { return distanz[static_cast<std::size_t>(i)] < Unendlich; }
+    bool Erreicht(std::int32_t i) const { return distanz[static_cast<std::size_t>(i)] < Unendlich; }
 
     /// The reached nodes other than the start that `hat` (by node number) leaves out, by name in
     /// node order.
-    std::vector<char> ohneEintrag(const std::vector<bool> &hat) const
+    std::vector<char> OhneEintrag(const std::vector<bool> &hat) const
     {
         std::vector<char> namen;
         for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
-            if (i != start && erreicht(i) && !hat[static_cast<std::size_t>(i)])
+            if (i != start && Erreicht(i) && !hat[static_cast<std::size_t>(i)])
                 namen.push_back(graph.Knoten[i]);
         return namen;
     }
@@ -39,10 +39,10 @@ struct Wege
 /// the predecessors leads to the start. An entry whose names several nodes carry may stand for any
 /// of them; each choice is followed until one carries the whole answer, otherwise the choice that
 /// gets furthest tells the fault.
-class Baumpruefung
+class Wegbaumpruefung
 {
 public:
-    Baumpruefung(const Wege &wege, const Pruefling &pruefling)
+    Wegbaumpruefung(const Wege &wege, const Pruefling &pruefling)
         : m_wege(wege)
         , m_pruefling(pruefling)
         , m_vorgaenger(static_cast<std::size_t>(pruefling.graph.KnotenAnzahl) + 1, 0)
@@ -51,7 +51,7 @@ public:
 
     Befund Pruefe()
     {
-        if (versuche(0)) {
+        if (Versuche(0)) {
             m_pruefling.zuordnung = m_zuordnung;
             return {};
         }
@@ -69,11 +69,11 @@ public:
     }
 
 private:
-    bool hatEintrag(std::int32_t i) const { return m_vorgaenger[static_cast<std::size_t>(i)] != 0; }
+    bool HatEintrag(std::int32_t i) const { return m_vorgaenger[static_cast<std::size_t>(i)] != 0; }
 
     /// Whether the predecessors from `j` lead back to `i`, so that `j` as the predecessor of `i`
     /// would close a ring that never reaches the start.
-    bool fuehrtZu(std::int32_t j, std::int32_t i) const
+    bool FuehrtZu(std::int32_t j, std::int32_t i) const
     {
         for (std::int32_t k = j; k != 0 && k != m_wege.start; k = m_vorgaenger[static_cast<std::size_t>(k)])
             if (k == i)
@@ -81,7 +81,7 @@ private:
         return false;
     }
 
-    bool versuche(std::size_t e)
+    bool Versuche(std::size_t e)
     {
         const auto &eintraege = m_pruefling.eintraege;
         if (e == eintraege.size())
@@ -92,16 +92,16 @@ private:
         auto knoten = NummernVon(graph, x);
         std::erase(knoten, m_wege.start);
         if (knoten.empty())
-            return falsch(e, Latin1NachUtf8(x) + " ist der Start und hat keinen Vorgänger.");
-        std::erase_if(knoten, [&](std::int32_t i) { return !m_wege.erreicht(i); });
+            return Falsch(e, Latin1NachUtf8(x) + " ist der Start und hat keinen Vorgänger.");
+        std::erase_if(knoten, [&](std::int32_t i) { return !m_wege.Erreicht(i); });
         if (knoten.empty())
-            return falsch(e, Latin1NachUtf8(x) + " ist vom Start aus nicht erreichbar.");
-        std::erase_if(knoten, [&](std::int32_t i) { return hatEintrag(i); });
+            return Falsch(e, Latin1NachUtf8(x) + " ist vom Start aus nicht erreichbar.");
+        std::erase_if(knoten, [&](std::int32_t i) { return HatEintrag(i); });
         if (knoten.empty())
-            return falsch(e, "Für " + Latin1NachUtf8(x) + " gibt es schon einen Eintrag.");
+            return Falsch(e, "Für " + Latin1NachUtf8(x) + " gibt es schon einen Eintrag.");
         const auto vorige = NummernVon(graph, y);
         if (x == y && vorige.size() == 1)
-            return falsch(e, Latin1NachUtf8(x) + " kann nicht sein eigener Vorgänger sein.");
+            return Falsch(e, Latin1NachUtf8(x) + " kann nicht sein eigener Vorgänger sein.");
 
         // The pairs of nodes with these names that an edge joins, those on a shortest path, and
         // those of them that close no ring.
@@ -113,30 +113,30 @@ private:
                 if (i == j || m_wege.matrix[j][i] >= Unendlich)
                     continue;
                 mitKante = true;
-                if (!m_wege.erreicht(j)
+                if (!m_wege.Erreicht(j)
                     || m_wege.distanz[static_cast<std::size_t>(j)] + m_wege.matrix[j][i]
                         != m_wege.distanz[static_cast<std::size_t>(i)])
                     continue;
                 kuerzest = true;
-                if (!fuehrtZu(j, i))
+                if (!FuehrtZu(j, i))
                     paare.emplace_back(i, j);
             }
         }
         if (!mitKante) {
             const std::int32_t j
                 = vorige.front() != knoten.front() || vorige.size() == 1 ? vorige.front() : vorige[1];
-            return falsch(e, KeinNachbarGrund(graph, x, y, m_wege.matrix[j][knoten.front()]));
+            return Falsch(e, KeinNachbarGrund(graph, x, y, m_wege.matrix[j][knoten.front()]));
         }
         if (!kuerzest)
-            return falsch(
+            return Falsch(
                 e, "Über " + Latin1NachUtf8(y) + " führt kein kürzester Weg nach " + Latin1NachUtf8(x) + ".");
         if (paare.empty())
-            return falsch(e, "Die Vorgänger von " + Latin1NachUtf8(x) + " führen nicht zum Start.");
+            return Falsch(e, "Die Vorgänger von " + Latin1NachUtf8(x) + " führen nicht zum Start.");
 
         for (const auto &[i, j] : paare) {
             m_vorgaenger[static_cast<std::size_t>(i)] = j;
             m_zuordnung[e] = { 0, i, j };
-            if (versuche(e + 1))
+            if (Versuche(e + 1))
                 return true;
             m_vorgaenger[static_cast<std::size_t>(i)] = 0;
             m_zuordnung[e] = {};
@@ -145,7 +145,7 @@ private:
     }
 
     /// Keeps the fault of entry `e` (0-based) when it comes later in the answer than any before.
-    bool falsch(std::size_t e, std::string grund)
+    bool Falsch(std::size_t e, std::string grund)
     {
         if (e + 1 > m_tiefe) {
             m_tiefe = e + 1;
@@ -164,14 +164,14 @@ private:
     Befund m_tiefster;
 };
 
-Befund pruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfolge &programm)
+Befund PruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfolge &programm)
 {
-    Baumpruefung pruefung(wege, pruefling);
+    Wegbaumpruefung pruefung(wege, pruefling);
     if (Befund befund = pruefung.Pruefe(); !befund.Richtig())
         return befund;
 
     // Every predecessor chain leads to the start; a reached node without entry is missing.
-    const auto fehlend = wege.ohneEintrag(pruefung.MitEintrag());
+    const auto fehlend = wege.OhneEintrag(pruefung.MitEintrag());
     if (fehlend.size() == 1)
         return FalschImGanzen("Für Knoten " + Latin1NachUtf8(fehlend.front()) + " fehlt ein Eintrag.");
     if (!fehlend.empty())
@@ -192,7 +192,7 @@ Befund pruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfol
     return befund;
 }
 
-Befund pruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
+Befund PruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
 {
     const TGraph &graph = pruefling.graph;
     const auto &eintraege = pruefling.eintraege;
@@ -206,12 +206,12 @@ Befund pruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
             return FalschBei(e + 1, "Für " + Latin1NachUtf8(eintrag.Von) + " gibt es schon einen Eintrag.");
         const auto passt = std::find_if(knoten.begin(), knoten.end(), [&](std::int32_t i) {
             return eintrag.Distanz
-                ? wege.erreicht(i) && *eintrag.Distanz == wege.distanz[static_cast<std::size_t>(i)]
-                : !wege.erreicht(i);
+                ? wege.Erreicht(i) && *eintrag.Distanz == wege.distanz[static_cast<std::size_t>(i)]
+                : !wege.Erreicht(i);
         });
         if (passt == knoten.end()) {
             const bool keinErreicht = std::none_of(
-                knoten.begin(), knoten.end(), [&](std::int32_t i) { return wege.erreicht(i); });
+                knoten.begin(), knoten.end(), [&](std::int32_t i) { return wege.Erreicht(i); });
             if (eintrag.Distanz && keinErreicht)
                 return FalschBei(e + 1, Latin1NachUtf8(eintrag.Von) + " ist vom Start aus nicht erreichbar.");
             return FalschBei(e + 1, "Die Distanz von " + Latin1NachUtf8(eintrag.Von) + " ist falsch.");
@@ -220,7 +220,7 @@ Befund pruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
         pruefling.zuordnung[e] = { 0, *passt, *passt };
     }
 
-    const auto fehlend = wege.ohneEintrag(hat);
+    const auto fehlend = wege.OhneEintrag(hat);
     if (fehlend.size() == 1)
         return FalschImGanzen("Es fehlt die Distanz von " + Latin1NachUtf8(fehlend.front()) + ".");
     if (!fehlend.empty())
@@ -236,8 +236,8 @@ Befund PruefeDijkstra(std::int32_t start, const std::vector<std::int64_t> &dista
     Wege wege { pruefling.graph, start, distanz, {} };
     pruefling.graph.Adjazenzmatrix(wege.matrix);
     if (pruefling.eintraege.front().Art == Antworteintrag::Form::Distanz)
-        return pruefeDistanzen(wege, pruefling);
-    return pruefeBaum(wege, pruefling, programm);
+        return PruefeDistanzen(wege, pruefling);
+    return PruefeBaum(wege, pruefling, programm);
 }
 
 } // namespace befehle::pruefung
