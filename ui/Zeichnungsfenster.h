@@ -9,6 +9,7 @@
 #include "befehle/Schritthinweise.h"
 #include "graph/U_Graph.h"
 #include "ui/Knotenplaetze.h"
+#include "ui/Zeichnungsexport.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
@@ -127,7 +128,7 @@ public:
     /// The pause after a change of the lists before the drawing follows.
     static constexpr int Verzoegerung = 150;
 
-    enum class Bildformat { Png, Svg, Tikz, Dot };
+    using Bildformat = ::Bildformat;
 
     /// The lists changed: the drawing follows once they rest for Verzoegerung ms.
     void ListenGeaendert();
@@ -216,7 +217,7 @@ public:
     QPushButton *Rueckgaengig;
     QPushButton *Wiederholen;
     QPushButton *Einpassen;
-    QFileDialog *BildDialog;
+    TBilddialog *BildDialog;
 
     /// The panel "Ablauf" under the drawing.
     TAblaufpanel *Ablauf;
@@ -247,10 +248,8 @@ private:
     void AlleClick();
     void BildSpeichernClick();
     void DruckenClick();
-    /// The height of the Kopfzeilen over a drawing `breite` wide.
-    double Kopfhoehe(double breite) const;
-    /// The Kopfzeilen at the top of `ziel` and the scene fitted into the rest.
-    void MaleMitKopf(QPainter &maler, const QRectF &ziel, const QRectF &quelle) const;
+    /// The drawing as shown now, with its Kopfzeilen, for a file or the printer.
+    TZeichnungsexport Export() const;
     void AblaufKopierenClick();
 
     /// Runs one step started by Qt; an error that ends it is shown in "Meldung".
@@ -266,7 +265,6 @@ private:
     /// Fills the scene from the drawing and the marks.
     void Male();
     void ZeigeStand();
-    void BaueDialog();
     /// Shows trace step `schritt` (0..number of steps): its marks, its node and the panel.
     void ZeigeSchritt(int schritt);
     /// Fills the panel for the step shown.
