@@ -91,7 +91,7 @@ void BM_NeuzeichnenUndMalen(benchmark::State &state)
     fenster.MI_ZeichnungClick();
     auto *zeichnung = fenster.findChild<TZeichnungsfenster *>();
     // The marks of a search, as a command hands them over (without its box).
-    const auto graph = befehle::GraphAusMemos(fenster.puffer());
+    const auto graph = befehle::GraphAusMemos(fenster.Puffer());
     zeichnung->ZeigeLauf(*graph, befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *graph));
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -111,7 +111,7 @@ void BM_LaufZeigen(benchmark::State &state)
     fenster.M_Kanten->setPlainText(Kanten(state.range(0)));
     fenster.MI_ZeichnungClick();
     auto *zeichnung = fenster.findChild<TZeichnungsfenster *>();
-    const auto graph = befehle::GraphAusMemos(fenster.puffer());
+    const auto graph = befehle::GraphAusMemos(fenster.Puffer());
     const befehle::Befehlslauf lauf = befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *graph);
     QCoreApplication::processEvents();
     for (auto _ : state) {

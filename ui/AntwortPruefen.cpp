@@ -154,16 +154,16 @@ TAntwortPruefen::TAntwortPruefen(const QFont &schrift, QWidget *parent)
     resize(420, 300);
 }
 
-befehle::Befehlsart TAntwortPruefen::befehl() const
+befehle::Befehlsart TAntwortPruefen::GewaehlterBefehl() const
 {
     return static_cast<befehle::Befehlsart>(Befehl->currentData().toInt());
 }
 
 void TAntwortPruefen::BefehlGewaehlt()
 {
-    Antwort->setPlaceholderText(Text(befehle::BefehlVon(befehl()).AntwortBeispiel));
-    JedeReihenfolge->setEnabled(befehle::KenntJedeReihenfolge(befehl()));
-    Start->setEnabled(befehle::BefehlVon(befehl()).MitStart);
+    Antwort->setPlaceholderText(Text(befehle::BefehlVon(GewaehlterBefehl()).AntwortBeispiel));
+    JedeReihenfolge->setEnabled(befehle::KenntJedeReihenfolge(GewaehlterBefehl()));
+    Start->setEnabled(befehle::BefehlVon(GewaehlterBefehl()).MitStart);
 }
 
 void TAntwortPruefen::ZeigeUrteil(const befehle::Urteil &urteil)

@@ -25,7 +25,7 @@ public:
     TAntwortPruefen(const QFont &schrift, QWidget *parent);
 
     /// The command chosen.
-    befehle::Befehlsart befehl() const;
+    befehle::Befehlsart GewaehlterBefehl() const;
     /// Shows the verdict's text, green when the answer is correct, red when it is not.
     void ZeigeUrteil(const befehle::Urteil &urteil);
     void LoescheUrteil();

@@ -201,7 +201,7 @@ TForm1::TForm1(QWidget *parent)
     BaueGitter();
     BaueMenue();
     BaueKnoepfe();
-    m_gespeichert = puffer();
+    m_gespeichert = Puffer();
     BeobachteErsatz(M_Knoten);
     BeobachteErsatz(M_Kanten);
 
@@ -340,7 +340,7 @@ void TForm1::ZeigeGitter(const befehle::Gitter &gitter)
             SG_Matrix->item(zeile, spalte)->setText(AlsQString(gitter.Zelle(spalte, zeile)));
 }
 
-befehle::Editierpuffer TForm1::puffer() const
+befehle::Editierpuffer TForm1::Puffer() const
 {
     return { befehle::ZeilenAusText(ListenText(M_Knoten)), befehle::ZeilenAusText(ListenText(M_Kanten)) };
 }
@@ -367,7 +367,7 @@ void TForm1::BeobachteErsatz(QPlainTextEdit *liste)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (puffer() == m_gespeichert) {
+    if (Puffer() == m_gespeichert) {
         QMainWindow::closeEvent(event);
         return;
     }

@@ -47,7 +47,7 @@ public:
     static QFont Schrift();
 
     /// The lines of both lists as they stand now (UTF-8).
-    befehle::Editierpuffer puffer() const;
+    befehle::Editierpuffer Puffer() const;
     /// Replaces the lines of both lists.
     void SchreibePuffer(const befehle::Editierpuffer &puffer);
     /// Writes every cell of the grid; the grid takes the row count of `gitter` and can scroll

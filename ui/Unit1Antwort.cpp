@@ -53,8 +53,8 @@ void TForm1::PruefeAntwort()
 {
     // The verdict of an earlier answer goes first, so that an error in the lists leaves none.
     m_antwortPruefen->LoescheUrteil();
-    const auto graph = befehle::GraphAusMemos(puffer());
-    const befehle::Befehlsart befehl = m_antwortPruefen->befehl();
+    const auto graph = befehle::GraphAusMemos(Puffer());
+    const befehle::Befehlsart befehl = m_antwortPruefen->GewaehlterBefehl();
     const befehle::Urteil urteil
         = befehle::PruefeAntwort(befehl, *graph, m_antwortPruefen->Antwort->toPlainText().toStdString(),
             m_antwortPruefen->JedeReihenfolge->isChecked(), m_antwortPruefen->Start->text().toStdString());
@@ -68,8 +68,8 @@ void TForm1::AntwortMitKante(char von, char nach)
     if (!m_antwortPruefen || !m_antwortPruefen->isVisible())
         return;
     Ausfuehren([this, von, nach] {
-        const auto graph = befehle::GraphAusMemos(puffer());
-        const std::string text = befehle::MitKante(m_antwortPruefen->befehl(), *graph,
+        const auto graph = befehle::GraphAusMemos(Puffer());
+        const std::string text = befehle::MitKante(m_antwortPruefen->GewaehlterBefehl(), *graph,
             m_antwortPruefen->Antwort->toPlainText().toStdString(), von, nach,
             m_antwortPruefen->Start->text().toStdString());
         m_antwortPruefen->Antwort->setPlainText(AlsQString(text));

@@ -171,13 +171,13 @@ void TForm1::FuehreBefehlAus(const befehle::Befehl &befehl)
     if (befehl.GitterZuerstLeeren)
         ZeigeGitter(befehle::LeeresGitter());
     // The graph comes first, so that an error in the lists is shown before anything is asked.
-    const auto graph = befehle::GraphAusMemos(puffer());
+    const auto graph = befehle::GraphAusMemos(Puffer());
     const std::string starttext = befehl.MitStart ? FrageStart() : "1";
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, starttext);
     if (befehl.Ergebnis == befehle::Ergebnisart::Gitter)
         ZeigeGitter(lauf.gitter);
     // The drawing shows the marks while the box is read.
-    m_letzterLauf = { puffer(), *graph, lauf };
+    m_letzterLauf = { Puffer(), *graph, lauf };
     if (m_zeichnung)
         m_zeichnung->ZeigeLauf(*graph, lauf);
     if (befehl.Ergebnis == befehle::Ergebnisart::Text)
@@ -197,7 +197,7 @@ void TForm1::MI_OeffnenClick()
     }
     SchreibePuffer(geoeffnet.puffer);
     ListenErsetzt(std::move(plaetze));
-    m_gespeichert = puffer();
+    m_gespeichert = Puffer();
 }
 
 void TForm1::MI_SpeichernClick()
@@ -211,7 +211,7 @@ bool TForm1::Speichere()
         return false;
     // The places of the nodes go with the file once the user has placed one by hand; else the file
     // is the plain graph file.
-    const befehle::Editierpuffer listen = puffer();
+    const befehle::Editierpuffer listen = Puffer();
     std::vector<zeichnung::Punkt> orte;
     if (m_knotenplaetze->vonHand)
         orte = befehle::OrteInKnotenfolge(*befehle::GraphAusMemos(listen), m_knotenplaetze->orte);
@@ -230,7 +230,7 @@ void TForm1::ListenErsetzt(Knotenplaetze plaetze)
 void TForm1::MI_ZeichnungClick()
 {
     if (!m_zeichnung) {
-        m_zeichnung = new TZeichnungsfenster([this] { return puffer(); }, Schrift(), this);
+        m_zeichnung = new TZeichnungsfenster([this] { return Puffer(); }, Schrift(), this);
         m_zeichnung->SetzeZiel([this](const befehle::Editierpuffer &neu) { SchreibePuffer(neu); });
         m_zeichnung->TeilePlaetze(m_knotenplaetze);
         for (QPlainTextEdit *liste : { M_Knoten, M_Kanten })
@@ -241,7 +241,7 @@ void TForm1::MI_ZeichnungClick()
                 menues << menue->menu();
         m_zeichnung->SetzeMenues(menues);
         // A new window shows the last command's result and trace while the lists are as it read them.
-        if (m_letzterLauf && m_letzterLauf->listen == puffer())
+        if (m_letzterLauf && m_letzterLauf->listen == Puffer())
             m_zeichnung->ZeigeLauf(m_letzterLauf->graph, m_letzterLauf->lauf);
         PlatziereZeichnung();
     }

@@ -47,7 +47,7 @@ void TForm1::MI_ArbeitsblattClick()
         blaetter = befehle::Klassensatz(dialog.Befehl(), wunsch.Wunsch(),
             befehle::LiesSeed(wunsch.Seedtext()), dialog.Varianten(), dialog.Starttext());
     } else {
-        const auto graph = befehle::GraphAusMemos(puffer());
+        const auto graph = befehle::GraphAusMemos(Puffer());
         blaetter.push_back(befehle::ArbeitsblattVon(dialog.Befehl(), *graph, dialog.Starttext()));
     }
 

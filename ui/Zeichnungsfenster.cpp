@@ -1,16 +1,19 @@
 // The drawing window: its parts, how it follows the lists, the steps of the trace and the dragging
-// of nodes. The scene is painted in ZeichnungsfensterSzene.cpp, saved and printed in
-// ZeichnungsfensterExport.cpp, the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
+// of nodes. The scene is painted in ZeichnungsfensterSzene.cpp, saved and printed by
+// TZeichnungsexport (Zeichnungsexport.h), the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
 
 #include "ui/Zeichnungsfenster.h"
 
 #include "befehle/Ablauf.h"
 #include "befehle/Bedientexte.h"
+#include "befehle/Bildkopf.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
 #include "blatt/Farbe.h"
+#include "blatt/Text.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
+#include "ui/Druckausgabe.h"
 #include "ui/Meldezeile.h"
 #include "zeichnung/Freistellung.h"
 
@@ -24,6 +27,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QUndoStack>
@@ -178,7 +183,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     ganz->setMenuBar(Menueleiste);
     ganz->addWidget(teiler);
 
-    BaueDialog();
+    BildDialog = new TBilddialog(this);
     BaueBearbeitung();
 
     m_warten.setSingleShot(true);
@@ -482,7 +487,7 @@ void TZeichnungsfenster::Druecke(QPointF punkt)
         m_vorDemZiehen = *m_plaetze;
     }
     // The selection shows at once: a click on an edge selects it, one on empty space clears it.
-    if (m_auswahl.knoten != vorher.knoten || m_auswahl.kante != vorher.kante)
+    if (m_auswahl.Knoten != vorher.Knoten || m_auswahl.Kante != vorher.Kante)
         Male();
 }
 
@@ -509,4 +514,50 @@ void TZeichnungsfenster::AblaufKopierenClick()
 {
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
+}
+
+QStringList TZeichnungsfenster::Kopfzeilen() const
+{
+    QStringList zeilen;
+    for (const std::string &zeile : befehle::Bildkopf(*m_graph, m_lauf, m_mitLauf, m_schritt))
+        zeilen << AlsQString(zeile);
+    return zeilen;
+}
+
+TZeichnungsexport TZeichnungsfenster::Export() const
+{
+    return TZeichnungsexport(*Szene, Kopfzeilen(), Schrift(), m_bild, m_anzeige);
+}
+
+QImage TZeichnungsfenster::AlsBild() const
+{
+    return Export().AlsBild();
+}
+
+void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat format) const
+{
+    Export().SpeichereBild(dateiname, format);
+}
+
+void TZeichnungsfenster::Drucke(QPagedPaintDevice &drucker) const
+{
+    Export().Drucke(drucker);
+}
+
+void TZeichnungsfenster::BildSpeichernClick()
+{
+    if (BildDialog->exec() != QDialog::Accepted)
+        return;
+    // The dialog has added the extension before it asked about replacing the file.
+    SpeichereBild(BildDialog->selectedFiles().value(0), BildDialog->Format());
+}
+
+void TZeichnungsfenster::DruckenClick()
+{
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintDialog dialog(&drucker, this);
+    dialog.setObjectName(QStringLiteral("DruckDialog"));
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    if (dialog.exec() == QDialog::Accepted)
+        DruckeSicher(drucker, [this](QPagedPaintDevice &geraet) { Drucke(geraet); });
 }

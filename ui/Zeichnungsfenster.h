@@ -9,6 +9,7 @@
 #include "befehle/Schritthinweise.h"
 #include "graph/U_Graph.h"
 #include "ui/Knotenplaetze.h"
+#include "ui/Zeichnungsexport.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
@@ -127,7 +128,7 @@ public:
     /// The pause after a change of the lists before the drawing follows.
     static constexpr int Verzoegerung = 150;
 
-    enum class Bildformat { Png, Svg, Tikz, Dot };
+    using Bildformat = ::Bildformat;
 
     /// The lists changed: the drawing follows once they rest for Verzoegerung ms.
     void ListenGeaendert();
@@ -155,17 +156,17 @@ public:
     /// none, fitted into the view; whatever places the nodes had before are dropped.
     void ListenErsetzt(Knotenplaetze plaetze = {});
     /// The places of the nodes of the graph drawn, and whether the user placed any by hand.
-    const Knotenplaetze &plaetze() const { return *m_plaetze; }
+    const Knotenplaetze &Plaetze() const { return *m_plaetze; }
 
     /// Where the edits of the drawing write; without it the drawing can be read, not edited.
     void SetzeZiel(Ziel ziel) { m_ziel = std::move(ziel); }
     /// What is selected for F2 and Entf: a node (node number) or an edge line, or nothing.
     struct Auswahl
     {
-        int knoten = 0;
-        int kante = 0;
+        int Knoten = 0;
+        int Kante = 0;
     };
-    const Auswahl &auswahl() const { return m_auswahl; }
+    const Auswahl &Gewaehlt() const { return m_auswahl; }
     /// Selects the next node or edge line (nodes first, then edge lines, round again).
     void WaehleNaechstes(bool vorwaerts = true);
     /// The edits of the drawing; each is one step of the undo stack.
@@ -179,14 +180,14 @@ public:
     /// Whether a left click on an arc (not on a node) is reported with KanteGeklickt.
     void MeldeKanten(bool an);
     /// The entry of the answer shown that is marked in red, 0 for none (also when no answer is shown).
-    int falscherEintrag() const { return m_antwort ? m_falscherEintrag : 0; }
+    int FalscherEintrag() const { return m_antwort ? m_falscherEintrag : 0; }
 
     /// The drawing as painted now (the last good graph).
-    const zeichnung::Bild &bild() const { return m_bild; }
+    const zeichnung::Bild &Bild() const { return m_bild; }
     /// The marks shown: the entries found up to the step shown, in the order found, all visible.
-    const zeichnung::Markenanzeige &anzeige() const { return m_anzeige; }
+    const zeichnung::Markenanzeige &Anzeige() const { return m_anzeige; }
     /// The step of the trace shown, 0..number of steps.
-    int ablaufSchritt() const { return m_schritt; }
+    int AblaufSchritt() const { return m_schritt; }
 
     /// The title line (the command, with its start node) and the text of the step shown; for a
     /// graph without a command, a line that counts its nodes and edges.
@@ -216,7 +217,7 @@ public:
     QPushButton *Rueckgaengig;
     QPushButton *Wiederholen;
     QPushButton *Einpassen;
-    QFileDialog *BildDialog;
+    TBilddialog *BildDialog;
 
     /// The panel "Ablauf" under the drawing.
     TAblaufpanel *Ablauf;
@@ -247,10 +248,8 @@ private:
     void AlleClick();
     void BildSpeichernClick();
     void DruckenClick();
-    /// The height of the Kopfzeilen over a drawing `breite` wide.
-    double Kopfhoehe(double breite) const;
-    /// The Kopfzeilen at the top of `ziel` and the scene fitted into the rest.
-    void MaleMitKopf(QPainter &maler, const QRectF &ziel, const QRectF &quelle) const;
+    /// The drawing as shown now, with its Kopfzeilen, for a file or the printer.
+    TZeichnungsexport Export() const;
     void AblaufKopierenClick();
 
     /// Runs one step started by Qt; an error that ends it is shown in "Meldung".
@@ -266,7 +265,6 @@ private:
     /// Fills the scene from the drawing and the marks.
     void Male();
     void ZeigeStand();
-    void BaueDialog();
     /// Shows trace step `schritt` (0..number of steps): its marks, its node and the panel.
     void ZeigeSchritt(int schritt);
     /// Fills the panel for the step shown.

@@ -60,9 +60,8 @@ void TZeichnungsfenster::ZeigeAntwort(
     Meldung->clear();
     LoescheAblauf();
     const bool ersetzt = NimmErsetztePlaetze();
-    Zeichne();
-    if (ersetzt)
-        EinpassenClick();
+    // Laid out here and painted once, below, with the marks of the answer.
+    const bool frisch = Lege();
 
     // The entries of two names are marked as the command's own sequence would be, helped by what
     // the check found out about them; a distance marks its node. Each keeps its number in the answer.
@@ -97,6 +96,8 @@ void TZeichnungsfenster::ZeigeAntwort(
     m_antwort = true;
     m_falscherEintrag = urteil.ErsterFehler;
     Male();
+    if (frisch || ersetzt)
+        EinpassenClick();
 }
 
 void TZeichnungsfenster::MeldeKanten(bool an)

@@ -263,11 +263,11 @@ void TZeichnungsfenster::LoescheAuswahl()
 {
     if (!m_ziel)
         return;
-    m_bearbeitung = m_auswahl.knoten > 0 ? QStringLiteral("Knoten löschen") : QStringLiteral("Kante löschen");
-    if (m_auswahl.knoten > 0)
-        Bearbeite(m_bearbeitung, befehle::KnotenLoeschen(m_quelle(), m_auswahl.knoten));
-    else if (m_auswahl.kante > 0)
-        Bearbeite(m_bearbeitung, befehle::KanteLoeschen(m_quelle(), m_auswahl.kante));
+    m_bearbeitung = m_auswahl.Knoten > 0 ? QStringLiteral("Knoten löschen") : QStringLiteral("Kante löschen");
+    if (m_auswahl.Knoten > 0)
+        Bearbeite(m_bearbeitung, befehle::KnotenLoeschen(m_quelle(), m_auswahl.Knoten));
+    else if (m_auswahl.Kante > 0)
+        Bearbeite(m_bearbeitung, befehle::KanteLoeschen(m_quelle(), m_auswahl.Kante));
     m_auswahl = {};
     Male();
 }
@@ -276,10 +276,10 @@ void TZeichnungsfenster::UmbenennenOderGewicht()
 {
     if (!m_ziel)
         return;
-    if (m_auswahl.knoten > 0)
-        Umbenennen(m_auswahl.knoten);
-    else if (m_auswahl.kante > 0)
-        GewichtAendern(m_auswahl.kante);
+    if (m_auswahl.Knoten > 0)
+        Umbenennen(m_auswahl.Knoten);
+    else if (m_auswahl.Kante > 0)
+        GewichtAendern(m_auswahl.Kante);
 }
 
 void TZeichnungsfenster::WaehleNaechstes(bool vorwaerts)
@@ -289,7 +289,7 @@ void TZeichnungsfenster::WaehleNaechstes(bool vorwaerts)
     const int m = m_graph->KantenAnzahl;
     if (n + m == 0)
         return;
-    int stelle = m_auswahl.knoten > 0 ? m_auswahl.knoten : m_auswahl.kante > 0 ? n + m_auswahl.kante : 0;
+    int stelle = m_auswahl.Knoten > 0 ? m_auswahl.Knoten : m_auswahl.Kante > 0 ? n + m_auswahl.Kante : 0;
     stelle = vorwaerts ? stelle % (n + m) + 1 : (stelle + n + m - 2) % (n + m) + 1;
     m_auswahl = stelle <= n ? Auswahl { stelle, 0 } : Auswahl { 0, stelle - n };
     Male();

@@ -181,7 +181,7 @@ void TZeichnungsfenster::Male()
 
         QPainterPath pfad(AlsQt(bogen.kurve[0]));
         pfad.cubicTo(AlsQt(bogen.kurve[1]), AlsQt(bogen.kurve[2]), AlsQt(bogen.kurve[3]));
-        const bool gewaehlt = bogen.kante == m_auswahl.kante;
+        const bool gewaehlt = bogen.kante == m_auswahl.Kante;
         const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.markiert && !gewaehlt;
         // A line that a later line between the same names covers counts for no algorithm: dashed
         // and grey, unless a step runs along it.
@@ -290,7 +290,7 @@ void TZeichnungsfenster::Male()
             Beschrifte(vorrat, textBei(stelle), fett, hinweisText ? Hinweisfarbe : Abgelehnt, feld.center(),
                 EbeneBeschriftung, QStringLiteral("Beischrift"));
         }
-        if (k.nummer == m_auswahl.knoten) {
+        if (k.nummer == m_auswahl.Knoten) {
             const double r = k.radius + 2 * AbstandRing + BreiteRing;
             QGraphicsEllipseItem *wahl = Ellipse(vorrat, QRectF(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r),
                 QPen(Auswahlfarbe, 2, Qt::DashLine), Qt::NoBrush);

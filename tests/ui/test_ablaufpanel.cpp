@@ -82,7 +82,7 @@ class TestAblaufpanel : public TFenstertest
     void GeheZu(int schritt)
     {
         Klicke("Alle");
-        while (Zeichnung()->ablaufSchritt() > schritt && Teil<QPushButton>("Zurueck")->isEnabled())
+        while (Zeichnung()->AblaufSchritt() > schritt && Teil<QPushButton>("Zurueck")->isEnabled())
             Klicke("Zurueck");
     }
     /// The texts of the boxes of a row, in order; Versteckt when the row is not shown.
@@ -166,9 +166,9 @@ class TestAblaufpanel : public TFenstertest
     /// The marked entries shown, as the names of their nodes in the direction taken.
     QStringList Marken() const
     {
-        const zeichnung::Bild &bild = Zeichnung()->bild();
+        const zeichnung::Bild &bild = Zeichnung()->Bild();
         QStringList marken;
-        for (const zeichnung::Eintragsmarke &s : Zeichnung()->anzeige().Marken())
+        for (const zeichnung::Eintragsmarke &s : Zeichnung()->Anzeige().Marken())
             marken << QString::fromStdString(
                 bild.knoten[std::size_t(s.von - 1)].nameText + bild.knoten[std::size_t(s.nach - 1)].nameText);
         return marken;
@@ -181,7 +181,7 @@ class TestAblaufpanel : public TFenstertest
             if (element->data(TZeichnungsfenster::Rolle).toString() == QLatin1String("Aktuell"))
                 namen << QString::fromStdString(
                     Zeichnung()
-                        ->bild()
+                        ->Bild()
                         .knoten[std::size_t(element->data(TZeichnungsfenster::Index).toInt() - 1)]
                         .nameText);
         return namen.join(u' ');
@@ -191,7 +191,7 @@ class TestAblaufpanel : public TFenstertest
     {
         QStringList zeilen;
         for (const std::string &zeile :
-            befehle::AblaufText(befehl, *befehle::GraphAusMemos(fenster->puffer()), start.toStdString()))
+            befehle::AblaufText(befehl, *befehle::GraphAusMemos(fenster->Puffer()), start.toStdString()))
             zeilen << QString::fromStdString(zeile);
         return zeilen;
     }
@@ -373,7 +373,7 @@ void TestAblaufpanel::schrittZeigtDaten()
                                        : QList<Antwort> { KlickeOk() });
     const QStringList ablauf = AblaufText(befehl);
     GeheZu(schritt);
-    QCOMPARE(zeichnung->ablaufSchritt(), schritt);
+    QCOMPARE(zeichnung->AblaufSchritt(), schritt);
 
     // The heading names the command (the circuit searches add the total weight, checked apart).
     QVERIFY(Teil<QLabel>("AblaufBefehl")
@@ -391,7 +391,7 @@ void TestAblaufpanel::schrittZeigtDaten()
     auto *werteZeile = Teil<QLabel>("AblaufWerte");
     QCOMPARE(werteZeile->isVisibleTo(zeichnung) ? werteZeile->text() : QString(), werte);
     QCOMPARE(Marken(), marken);
-    QCOMPARE(zeichnung->anzeige().Anzahl(), marken.size());
+    QCOMPARE(zeichnung->Anzeige().Anzahl(), marken.size());
     QCOMPARE(Geringt(), geringt);
 }
 
@@ -493,7 +493,7 @@ void TestAblaufpanel::keinAblauf()
         QVERIFY(!Teil<QPushButton>("Zurueck")->isEnabled());
         QCOMPARE(Kaesten("AblaufBehaelter"), Versteckt);
         QVERIFY(!Teil<QTableWidget>("DijkstraTabelle")->isVisibleTo(zeichnung));
-        QCOMPARE(zeichnung->anzeige().Anzahl(), 0);
+        QCOMPARE(zeichnung->Anzeige().Anzahl(), 0);
         QCOMPARE(Geringt(), QString());
     };
     pruefeLeer();
@@ -596,13 +596,13 @@ void TestAblaufpanel::abgelehntUndSackgasse()
     SetzeListen(knoten, kanten);
     Waehle(fenster.get(), qPrintable(punkt), { KlickeOk(), KlickeOk() });
     GeheZu(schritt);
-    QCOMPARE(zeichnung->ablaufSchritt(), schritt);
+    QCOMPARE(zeichnung->AblaufSchritt(), schritt);
 
     QStringList texte;
     QStringList rot;
     QStringList geringt;
     QStringList beischriften;
-    const zeichnung::Bild &bild = zeichnung->bild();
+    const zeichnung::Bild &bild = zeichnung->Bild();
     for (QGraphicsItem *element : zeichnung->Szene->items()) {
         const QString rolle = element->data(TZeichnungsfenster::Rolle).toString();
         const int index = element->data(TZeichnungsfenster::Index).toInt();
@@ -656,7 +656,7 @@ void TestAblaufpanel::tafelUeberall()
         !text                 ? QList<Antwort> {}
             : befehl.MitStart ? QList<Antwort> { GibEin("2"), KlickeOk() }
                               : QList<Antwort> { KlickeOk() });
-    const auto graph = befehle::GraphAusMemos(fenster->puffer());
+    const auto graph = befehle::GraphAusMemos(fenster->Puffer());
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, "2");
     const int anzahl = static_cast<int>(lauf.schritte.size());
 
@@ -665,7 +665,7 @@ void TestAblaufpanel::tafelUeberall()
     for (int schritt = 0; schritt <= anzahl; ++schritt) {
         if (schritt > 0)
             Klicke("Weiter");
-        QCOMPARE(zeichnung->ablaufSchritt(), text ? schritt : 0);
+        QCOMPARE(zeichnung->AblaufSchritt(), text ? schritt : 0);
         const befehle::Ablauftafel tafel = befehle::Tafel(*graph, lauf, true, schritt);
         QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString::fromStdString(tafel.ueberschrift));
         QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), QString::fromStdString(tafel.schrittzeile));

@@ -81,7 +81,7 @@ class TestAntwortPruefen : public TFenstertest
     /// The index of the arc of edge line `kante`.
     int Bogen(int kante) const
     {
-        const auto &boegen = Zeichnung()->bild().boegen;
+        const auto &boegen = Zeichnung()->Bild().boegen;
         for (std::size_t b = 0; b < boegen.size(); ++b)
             if (boegen[b].kante == kante)
                 return static_cast<int>(b);
@@ -91,7 +91,7 @@ class TestAntwortPruefen : public TFenstertest
     void KlickeBogen(int kante)
     {
         const zeichnung::Punkt p = zeichnung::PunktAuf(
-            Zeichnung()->bild().boegen[static_cast<std::size_t>(Bogen(kante))].kurve, 0.3);
+            Zeichnung()->Bild().boegen[static_cast<std::size_t>(Bogen(kante))].kurve, 0.3);
         QTest::mouseClick(Zeichnung()->Ansicht->viewport(), Qt::LeftButton, {},
             Zeichnung()->Ansicht->mapFromScene(QPointF(p.x, p.y)));
     }
@@ -237,8 +237,8 @@ void TestAntwortPruefen::markenInDerZeichnung()
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
     OeffneDialog();
     QVERIFY(Pruefe("Tiefensuche", "AB, BC, CA").isEmpty());
-    QCOMPARE(zeichnung->falscherEintrag(), 3);
-    QCOMPARE(zeichnung->anzeige().Anzahl(), 3);
+    QCOMPARE(zeichnung->FalscherEintrag(), 3);
+    QCOMPARE(zeichnung->Anzeige().Anzahl(), 3);
     QCOMPARE(Farbe("Bogen", Bogen(1)), AntwortMarke); // AB
     QCOMPARE(Farbe("Bogen", Bogen(6)), AntwortMarke); // BC, the line whose weight the matrix holds
     QCOMPARE(Farbe("Bogen", Bogen(2)), FalscheMarke); // CA
@@ -248,25 +248,25 @@ void TestAntwortPruefen::markenInDerZeichnung()
 
     // An entry whose names no arc joins: its nodes in red.
     QVERIFY(Pruefe("Hamilton", "AD DC").isEmpty());
-    QCOMPARE(zeichnung->falscherEintrag(), 2);
+    QCOMPARE(zeichnung->FalscherEintrag(), 2);
     QCOMPARE(Farbe("Knoten", 3), FalscheMarke);
     QCOMPARE(Farbe("Knoten", 4), FalscheMarke);
     QCOMPARE(Farbe("Knoten", 1), AntwortMarke);
 
     // Wrong as a whole: no entry in red.
     QVERIFY(Pruefe("Finde Eulerkreis", "AB BC CA").isEmpty());
-    QCOMPARE(zeichnung->falscherEintrag(), 0);
+    QCOMPARE(zeichnung->FalscherEintrag(), 0);
     QCOMPARE(Farbe("Bogen", Bogen(2)), AntwortMarke);
 
     // Distances mark their nodes.
     QVERIFY(Pruefe("Dijkstra", "B=1 F=13").isEmpty());
-    QCOMPARE(zeichnung->falscherEintrag(), 2);
+    QCOMPARE(zeichnung->FalscherEintrag(), 2);
     QCOMPARE(Farbe("Knoten", 6), FalscheMarke);
     QCOMPARE(Farbe("Knoten", 2), AntwortMarke);
 
     // A command shows its own marks again.
     Waehle(fenster.get(), "MI_Tiefensuche");
-    QCOMPARE(zeichnung->falscherEintrag(), 0);
+    QCOMPARE(zeichnung->FalscherEintrag(), 0);
     QCOMPARE(Farbe("Bogen", Bogen(1)), Marke);
 }
 
@@ -293,13 +293,13 @@ void TestAntwortPruefen::antwortDurchKlicks()
     QCOMPARE(antwort->toPlainText(), QStringLiteral("DA-FD-"));
 
     // A press on a node drags it and writes nothing.
-    const zeichnung::Punkt a = zeichnung->bild().knoten[0].mitte;
+    const zeichnung::Punkt a = zeichnung->Bild().knoten[0].mitte;
     QWidget *flaeche = zeichnung->Ansicht->viewport();
     QTest::mousePress(flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x, a.y)));
     QTest::mouseMove(flaeche, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 30, a.y + 30)));
     QTest::mouseRelease(
         flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 30, a.y + 30)));
-    QVERIFY(std::abs(zeichnung->bild().knoten[0].mitte.x - a.x - 30) < 1.5);
+    QVERIFY(std::abs(zeichnung->Bild().knoten[0].mitte.x - a.x - 30) < 1.5);
     QCOMPARE(antwort->toPlainText(), QStringLiteral("DA-FD-"));
 
     Dialog()->close();

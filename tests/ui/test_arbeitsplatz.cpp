@@ -220,7 +220,7 @@ void TestArbeitsplatz::menueDerZeichnungFuehrtAus()
     const QList<GesehenesFenster> gesehen = Beantworte([punkt] { punkt->trigger(); }, { KlickeOk() });
     QCOMPARE(gesehen.size(), 1);
     QCOMPARE(gesehen[0].text, QStringLiteral("AB, BC, CE, EF, FD, "));
-    QCOMPARE(zeichnung->anzeige().Anzahl(), 5);
+    QCOMPARE(zeichnung->Anzeige().Anzahl(), 5);
 }
 
 // Whenever the window is shown, also when it opens again after being closed, the whole drawing
@@ -317,22 +317,22 @@ void TestArbeitsplatz::abzeichenInWegfolge()
     QCOMPARE(gesehen.size(), 1);
     const QStringList eintraege = gesehen[0].text.split(u'-', Qt::SkipEmptyParts);
     QVERIFY(eintraege.size() >= 3);
-    const zeichnung::Bild &bild = zeichnung->bild();
-    const int schritte = zeichnung->ablaufSchritt();
+    const zeichnung::Bild &bild = zeichnung->Bild();
+    const int schritte = zeichnung->AblaufSchritt();
     QVERIFY(schritte > 0);
-    while (zeichnung->ablaufSchritt() > 0)
+    while (zeichnung->AblaufSchritt() > 0)
         QTest::mouseClick(zeichnung->findChild<QPushButton *>(QStringLiteral("Zurueck")), Qt::LeftButton);
     for (int schritt = 0; schritt <= schritte; ++schritt) {
         if (schritt > 0)
             QTest::mouseClick(zeichnung->findChild<QPushButton *>(QStringLiteral("Weiter")), Qt::LeftButton);
-        QCOMPARE(zeichnung->ablaufSchritt(), schritt);
+        QCOMPARE(zeichnung->AblaufSchritt(), schritt);
         if (!jederSchritt && schritt < schritte)
             continue;
         QList<int> gezeigt;
         for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
             const zeichnung::BogenBild &bogen = bild.boegen[b];
             const QString text
-                = QString::fromStdString(zeichnung->anzeige().MarkeVon(static_cast<int>(b)).text);
+                = QString::fromStdString(zeichnung->Anzeige().MarkeVon(static_cast<int>(b)).text);
             const QString enden
                 = QString(QChar::fromLatin1(bild.knoten[static_cast<std::size_t>(bogen.i - 1)].name))
                 + QChar::fromLatin1(bild.knoten[static_cast<std::size_t>(bogen.j - 1)].name);
@@ -370,7 +370,7 @@ void TestArbeitsplatz::spannbaumOhnePfeile()
     };
     for (const char *punkt : { "MI_Kruskal", "MI_Prim" }) {
         Waehle(fenster.get(), punkt);
-        QCOMPARE(zeichnung->anzeige().Anzahl(), 5);
+        QCOMPARE(zeichnung->Anzeige().Anzahl(), 5);
         QCOMPARE(pfeile(), 0);
     }
     Waehle(fenster.get(), "MI_Dijkstra", { GibEin(QStringLiteral("1")), KlickeOk() });
@@ -393,7 +393,7 @@ void TestArbeitsplatz::leereZeichnungMitHinweis()
     QCOMPARE(hinweise(),
         QStringList { QStringLiteral("Doppelklick: Knoten · Umschalt+Ziehen: Kante · Entf: löschen") });
     SetzeZeilen(Teil<QPlainTextEdit>("M_Knoten"), { "A" });
-    QTRY_COMPARE(zeichnung->bild().knoten.size(), std::size_t(1));
+    QTRY_COMPARE(zeichnung->Bild().knoten.size(), std::size_t(1));
     QVERIFY(hinweise().isEmpty());
 }
 
@@ -403,7 +403,7 @@ void TestArbeitsplatz::gummibandBeimVerbinden()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
     QWidget *flaeche = zeichnung->Ansicht->viewport();
-    const zeichnung::Punkt a = zeichnung->bild().knoten[0].mitte;
+    const zeichnung::Punkt a = zeichnung->Bild().knoten[0].mitte;
     const QPoint start = zeichnung->Ansicht->mapFromScene(QPointF(a.x, a.y));
     QVERIFY(zeichnung->Ansicht->Gummiband().isNull());
     QTest::mousePress(flaeche, Qt::LeftButton, Qt::ShiftModifier, start);
@@ -428,7 +428,7 @@ void TestArbeitsplatz::abgelehnteBearbeitungSagtWarum()
     auto *meldung = zeichnung->findChild<QLabel *>(QStringLiteral("Meldung"));
     QWidget *flaeche = zeichnung->Ansicht->viewport();
     // A weight that is no number.
-    const zeichnung::Rechteck feld = zeichnung->bild().boegen[0].gewichtFeld;
+    const zeichnung::Rechteck feld = zeichnung->Bild().boegen[0].gewichtFeld;
     const QPoint gewicht
         = zeichnung->Ansicht->mapFromScene(QPointF(feld.links + feld.breite / 2, feld.oben + feld.hoehe / 2));
     Beantworte(
@@ -436,7 +436,7 @@ void TestArbeitsplatz::abgelehnteBearbeitungSagtWarum()
     QCOMPARE(
         meldung->text(), QStringLiteral("Gewicht ändern nicht möglich: 'abc' is not a valid integer value."));
     // The next edit that succeeds, a node moved, clears it.
-    const zeichnung::Punkt a = zeichnung->bild().knoten[0].mitte;
+    const zeichnung::Punkt a = zeichnung->Bild().knoten[0].mitte;
     QTest::mousePress(flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x, a.y)));
     QTest::mouseMove(flaeche, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 20, a.y + 30)));
     QTest::mouseRelease(
@@ -463,7 +463,7 @@ void TestArbeitsplatz::klickNaheDerLinie()
     for (double massstab : { 1.0, 0.5 }) {
         int geprueft = 0;
         zeichnung->Ansicht->setTransform(QTransform::fromScale(massstab, massstab));
-        const zeichnung::Bild &bild = zeichnung->bild();
+        const zeichnung::Bild &bild = zeichnung->Bild();
         const double frei = 16; // scene units around the point with nothing else
         for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
             const zeichnung::BogenBild &bogen = bild.boegen[b];
@@ -492,7 +492,7 @@ void TestArbeitsplatz::klickNaheDerLinie()
                 const QPointF quer(-richtung.y, richtung.x);
                 auto klicke = [&](double pixel) {
                     QTest::mouseClick(flaeche, Qt::LeftButton, {}, (auf + pixel * quer).toPoint());
-                    return zeichnung->auswahl().kante;
+                    return zeichnung->Gewaehlt().Kante;
                 };
                 const QString wo = QStringLiteral("Kante %1 bei %2").arg(bogen.kante).arg(massstab);
                 // Four pixels and the rounding to whole pixels: within six.

@@ -69,7 +69,7 @@ class TestKnotenplaetze : public TFenstertest
     bool ZeigtDieListen() const
     {
         const std::string schluessel = zeichnung::BaueBild(*GraphDerListen(), 300, 300).graphSchluessel;
-        return QTest::qWaitFor([&] { return Zeichnung()->bild().graphSchluessel == schluessel; }, 3000);
+        return QTest::qWaitFor([&] { return Zeichnung()->Bild().graphSchluessel == schluessel; }, 3000);
     }
     QPoint AufAnsicht(zeichnung::Punkt p) const
     {
@@ -79,7 +79,7 @@ class TestKnotenplaetze : public TFenstertest
     void Ziehe(int knoten, zeichnung::Punkt ziel)
     {
         QWidget *flaeche = Zeichnung()->Ansicht->viewport();
-        const zeichnung::Punkt von = Zeichnung()->bild().knoten[static_cast<std::size_t>(knoten - 1)].mitte;
+        const zeichnung::Punkt von = Zeichnung()->Bild().knoten[static_cast<std::size_t>(knoten - 1)].mitte;
         QTest::mousePress(flaeche, Qt::LeftButton, {}, AufAnsicht(von));
         QTest::mouseMove(flaeche, AufAnsicht({ (von.x + ziel.x) / 2, (von.y + ziel.y) / 2 }));
         QTest::mouseMove(flaeche, AufAnsicht(ziel));
@@ -88,7 +88,7 @@ class TestKnotenplaetze : public TFenstertest
     /// Empty when every node stands where a fresh placement of the graph drawn puts it.
     QString NichtFrisch() const
     {
-        const zeichnung::Bild &bild = Zeichnung()->bild();
+        const zeichnung::Bild &bild = Zeichnung()->Bild();
         const zeichnung::Bild frisch
             = zeichnung::BaueBild(*GraphDerListen(), bild.breite, bild.hoehe, {}, bild.masse);
         if (frisch.knoten.size() != bild.knoten.size())
@@ -108,7 +108,7 @@ class TestKnotenplaetze : public TFenstertest
     /// Empty when no arc passes through the mark of a node it does not end at.
     QString LinieDurchKnoten() const
     {
-        const zeichnung::Bild &bild = Zeichnung()->bild();
+        const zeichnung::Bild &bild = Zeichnung()->Bild();
         for (const zeichnung::BogenBild &b : bild.boegen)
             for (const zeichnung::KnotenBild &k : bild.knoten) {
                 if (k.nummer == b.i || k.nummer == b.j)
@@ -165,7 +165,7 @@ void TestKnotenplaetze::initTestCase()
 void TestKnotenplaetze::neueAufgabePlatziertNeu()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    Ziehe(1, { zeichnung->bild().mittelpunkt.x + 10, zeichnung->bild().mittelpunkt.y + 10 });
+    Ziehe(1, { zeichnung->Bild().mittelpunkt.x + 10, zeichnung->Bild().mittelpunkt.y + 10 });
     QVERIFY(!NichtFrisch().isEmpty());
     Waehle(fenster.get(), "MI_NeueAufgabe", { KlickeOk() });
     QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
@@ -185,7 +185,7 @@ void TestKnotenplaetze::oeffnenPlatziertNeu()
                 "6\r\n");
     }
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    Ziehe(2, { zeichnung->bild().mittelpunkt.x, zeichnung->bild().mittelpunkt.y + 20 });
+    Ziehe(2, { zeichnung->Bild().mittelpunkt.x, zeichnung->Bild().mittelpunkt.y + 20 });
     Waehle(fenster.get(), "MI_Oeffnen", { WaehleDatei(datei) });
     Waehle(fenster.get(), "MI_Tiefensuche");
     QVERIFY(ZeigtDieListen());
@@ -197,7 +197,7 @@ void TestKnotenplaetze::oeffnenPlatziertNeu()
 void TestKnotenplaetze::eingefuegteListePlatziertNeu()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    Ziehe(3, { zeichnung->bild().mittelpunkt.x - 30, zeichnung->bild().mittelpunkt.y });
+    Ziehe(3, { zeichnung->Bild().mittelpunkt.x - 30, zeichnung->Bild().mittelpunkt.y });
     QPlainTextEdit *kanten = Liste("M_Kanten");
     kanten->selectAll();
     kanten->insertPlainText(QStringLiteral("AB,1\nBC,1\nCD,1\nDE,1\nEF,1"));
@@ -218,7 +218,7 @@ void TestKnotenplaetze::keineLinieDurchFremdeKnoten()
     int verschoben = 0;
     for (int schritt = 0; schritt < 40; ++schritt) {
         const unsigned art = zufall() % 4;
-        const zeichnung::Bild &bild = zeichnung->bild();
+        const zeichnung::Bild &bild = zeichnung->Bild();
         if (art == 0 && knoten.size() < 10) {
             knoten << QString(namen[knoten.size()]);
             SetzeZeilen(Liste("M_Knoten"), knoten);
@@ -250,17 +250,17 @@ void TestKnotenplaetze::keineLinieDurchFremdeKnoten()
 void TestKnotenplaetze::verschiebenRueckgaengig()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    const zeichnung::Punkt vorher = zeichnung->bild().knoten[0].mitte;
-    const zeichnung::Punkt ziel { zeichnung->bild().mittelpunkt.x + 15,
-        zeichnung->bild().mittelpunkt.y - 15 };
+    const zeichnung::Punkt vorher = zeichnung->Bild().knoten[0].mitte;
+    const zeichnung::Punkt ziel { zeichnung->Bild().mittelpunkt.x + 15,
+        zeichnung->Bild().mittelpunkt.y - 15 };
     Ziehe(1, ziel);
-    const zeichnung::Punkt nachher = zeichnung->bild().knoten[0].mitte;
+    const zeichnung::Punkt nachher = zeichnung->Bild().knoten[0].mitte;
     QVERIFY(std::hypot(nachher.x - vorher.x, nachher.y - vorher.y) > 20);
     QCOMPARE(zeichnung->Schritte->count(), 1);
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(zeichnung->bild().knoten[0].mitte, vorher);
+    QCOMPARE(zeichnung->Bild().knoten[0].mitte, vorher);
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(zeichnung->bild().knoten[0].mitte, nachher);
+    QCOMPARE(zeichnung->Bild().knoten[0].mitte, nachher);
     // The lists are untouched by either.
     QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
     QCOMPARE(Zeilen(Liste("M_Kanten")), StandardKanten);
@@ -272,14 +272,14 @@ void TestKnotenplaetze::verschiebenLeertWiederholen()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
     QWidget *flaeche = zeichnung->Ansicht->viewport();
-    QTest::mouseClick(flaeche, Qt::LeftButton, {}, AufAnsicht(zeichnung->bild().knoten[5].mitte));
-    QCOMPARE(zeichnung->auswahl().knoten, 6);
+    QTest::mouseClick(flaeche, Qt::LeftButton, {}, AufAnsicht(zeichnung->Bild().knoten[5].mitte));
+    QCOMPARE(zeichnung->Gewaehlt().Knoten, 6);
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Delete);
     QCOMPARE(Zeilen(Liste("M_Knoten")).size(), 5);
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
     QVERIFY(zeichnung->Schritte->canRedo());
-    Ziehe(6, { zeichnung->bild().mittelpunkt.x + 25, zeichnung->bild().mittelpunkt.y + 25 });
+    Ziehe(6, { zeichnung->Bild().mittelpunkt.x + 25, zeichnung->Bild().mittelpunkt.y + 25 });
     QVERIFY(!zeichnung->Schritte->canRedo());
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
@@ -304,9 +304,9 @@ void TestKnotenplaetze::standardSpeichernUnveraendert()
 void TestKnotenplaetze::handplatzUeberlebtSpeichern()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    Ziehe(3, { zeichnung->bild().mittelpunkt.x + 40, zeichnung->bild().mittelpunkt.y + 5 });
+    Ziehe(3, { zeichnung->Bild().mittelpunkt.x + 40, zeichnung->Bild().mittelpunkt.y + 5 });
     std::vector<zeichnung::Punkt> plaetze;
-    for (const zeichnung::KnotenBild &k : zeichnung->bild().knoten)
+    for (const zeichnung::KnotenBild &k : zeichnung->Bild().knoten)
         plaetze.push_back(k.mitte);
     const QString datei = ordner.filePath(QStringLiteral("hand.txt"));
     Waehle(fenster.get(), "MI_Speichern", { WaehleDatei(datei) });
@@ -332,7 +332,7 @@ void TestKnotenplaetze::handplatzUeberlebtSpeichern()
     zeichnung = OeffneZeichnung();
     QVERIFY(ZeigtDieListen());
     for (std::size_t k = 0; k < plaetze.size(); ++k) {
-        const zeichnung::Punkt p = zeichnung->bild().knoten[k].mitte;
+        const zeichnung::Punkt p = zeichnung->Bild().knoten[k].mitte;
         QVERIFY2(std::hypot(p.x - plaetze[k].x, p.y - plaetze[k].y) <= 1,
             qPrintable(StandardKnoten[static_cast<int>(k)]));
     }

@@ -40,12 +40,12 @@ class TestZeichenbearbeitung : public TFenstertest
     QWidget *Flaeche(TZeichnungsfenster *z) const { return z->Ansicht->viewport(); }
     QPoint Knotenpunkt(TZeichnungsfenster *z, int knoten) const
     {
-        const zeichnung::Punkt p = z->bild().knoten[static_cast<std::size_t>(knoten - 1)].mitte;
+        const zeichnung::Punkt p = z->Bild().knoten[static_cast<std::size_t>(knoten - 1)].mitte;
         return z->Ansicht->mapFromScene(QPointF(p.x, p.y));
     }
     QPoint Gewichtpunkt(TZeichnungsfenster *z, int bogen) const
     {
-        const zeichnung::Rechteck &r = z->bild().boegen[static_cast<std::size_t>(bogen)].gewichtFeld;
+        const zeichnung::Rechteck &r = z->Bild().boegen[static_cast<std::size_t>(bogen)].gewichtFeld;
         return z->Ansicht->mapFromScene(QPointF(r.links + r.breite / 2, r.oben + r.hoehe / 2));
     }
     /// A free point of the view: the top left corner of the scene, inside the margin.
@@ -58,15 +58,15 @@ private slots:
     {
         TZeichnungsfenster *z = Oeffne();
         QVERIFY(z);
-        const int kante = z->bild().boegen[0].kante;
+        const int kante = z->Bild().boegen[0].kante;
         const QString zeile = Kanten()[kante - 1];
         QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Knotenpunkt(z, 1));
-        QCOMPARE(z->auswahl().knoten, 1);
+        QCOMPARE(z->Gewaehlt().Knoten, 1);
         QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Gewichtpunkt(z, 0));
-        QCOMPARE(z->auswahl().knoten, 0);
-        QCOMPARE(z->auswahl().kante, kante);
+        QCOMPARE(z->Gewaehlt().Knoten, 0);
+        QCOMPARE(z->Gewaehlt().Kante, kante);
         QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Leer(z));
-        QCOMPARE(z->auswahl().kante, 0);
+        QCOMPARE(z->Gewaehlt().Kante, 0);
         const QStringList vorher = Kanten();
         QTest::keyClick(z->Ansicht, Qt::Key_Delete);
         QCOMPARE(Kanten(), vorher);
@@ -122,13 +122,13 @@ private slots:
 
         // Deleting the selected node takes its edge line.
         QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Knotenpunkt(z, 1));
-        QCOMPARE(z->auswahl().knoten, 1);
+        QCOMPARE(z->Gewaehlt().Knoten, 1);
         QTest::keyClick(z->Ansicht, Qt::Key_Delete);
         QCOMPARE(Knoten(), QStringList({ "Ö" }));
         QCOMPARE(Kanten(), QStringList());
         // Tab selects the node, F2 renames it.
         QTest::keyClick(z->Ansicht, Qt::Key_Tab);
-        QCOMPARE(z->auswahl().knoten, 1);
+        QCOMPARE(z->Gewaehlt().Knoten, 1);
         Beantworte([&] { QTest::keyClick(z->Ansicht, Qt::Key_F2); }, { GibEin("Z") });
         QCOMPARE(Knoten(), QStringList({ "Z" }));
         QTest::keyClick(z->Ansicht, Qt::Key_Z, Qt::ControlModifier);
@@ -190,8 +190,8 @@ private slots:
         Waehle(fenster.get(), "MI_Tiefensuche", { KlickeOk(), KlickeOk() });
         TZeichnungsfenster *z = Oeffne();
         QVERIFY(z);
-        QVERIFY(z->anzeige().Anzahl() > 0);
-        QVERIFY(z->ablaufSchritt() > 0);
+        QVERIFY(z->Anzeige().Anzahl() > 0);
+        QVERIFY(z->AblaufSchritt() > 0);
     }
 };
 

@@ -284,7 +284,7 @@ void TestZeichnungsfenster::schliessenVergisst()
 void TestZeichnungsfenster::standardgraph()
 {
     TZeichnungsfenster *zeichnung = Oeffne();
-    const zeichnung::Bild &bild = zeichnung->bild();
+    const zeichnung::Bild &bild = zeichnung->Bild();
     QCOMPARE(Texte("Name"), StandardKnoten);
     QCOMPARE(Texte("Gewicht"), Nummern(1, 10));
     QCOMPARE(Elemente("Bogen").size(), 10);
@@ -310,7 +310,7 @@ void TestZeichnungsfenster::standardgraph()
     // of the tests the window opens in the room below the main window.
     zeichnung->resize(780, 700);
     QTRY_VERIFY(zeichnung->Ansicht->maximumViewportSize().height() >= 200);
-    QTRY_COMPARE(zeichnung->bild().hoehe, double(zeichnung->Ansicht->maximumViewportSize().height()));
+    QTRY_COMPARE(zeichnung->Bild().hoehe, double(zeichnung->Ansicht->maximumViewportSize().height()));
     const QSize platz = zeichnung->Ansicht->maximumViewportSize();
     QCOMPARE(bild.breite, double(platz.width()));
     QCOMPARE(bild.hoehe, double(platz.height()));
@@ -336,8 +336,8 @@ void TestZeichnungsfenster::beschriftungPasst()
     QFETCH(QStringList, kanten);
     SetzeListen(knoten, kanten);
     TZeichnungsfenster *zeichnung = Oeffne();
-    QCOMPARE(zeichnung->bild().boegen.size(), std::size_t(kanten.size()));
-    QVERIFY(zeichnung->bild().ueberlappungsfrei);
+    QCOMPARE(zeichnung->Bild().boegen.size(), std::size_t(kanten.size()));
+    QVERIFY(zeichnung->Bild().ueberlappungsfrei);
     QList<QRectF> felder;
     for (QGraphicsItem *grund : Elemente("Grund"))
         felder << grund->sceneBoundingRect();
@@ -347,7 +347,7 @@ void TestZeichnungsfenster::beschriftungPasst()
             [&](const QRectF &f) { return f.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text); });
         QVERIFY2(drin, qPrintable(static_cast<QGraphicsSimpleTextItem *>(gewicht)->text()));
     }
-    for (const zeichnung::KnotenBild &k : zeichnung->bild().knoten) {
+    for (const zeichnung::KnotenBild &k : zeichnung->Bild().knoten) {
         const QFontMetricsF masse(zeichnung->Schrift());
         const QRectF name = masse.boundingRect(QString::fromStdString(k.nameText));
         QVERIFY(std::hypot(name.width(), name.height()) / 2 < k.radius);
@@ -385,9 +385,9 @@ void TestZeichnungsfenster::folgtDenListen()
     kanten->moveCursor(QTextCursor::End);
     QTest::keyClick(kanten, Qt::Key_Return);
     QTest::keyClicks(kanten, "AF,11");
-    QTRY_COMPARE_WITH_TIMEOUT(zeichnung->bild().boegen.size(), std::size_t(11), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(zeichnung->Bild().boegen.size(), std::size_t(11), 1000);
     QCOMPARE(Texte("Gewicht"), Nummern(1, 11));
-    const std::string gut = zeichnung->bild().graphSchluessel;
+    const std::string gut = zeichnung->Bild().graphSchluessel;
 
     const QList<GesehenesFenster> gesehen = Beantworte(
         [&] {
@@ -397,13 +397,13 @@ void TestZeichnungsfenster::folgtDenListen()
         },
         {});
     QVERIFY(gesehen.isEmpty());
-    QCOMPARE(zeichnung->bild().graphSchluessel, gut);
+    QCOMPARE(zeichnung->Bild().graphSchluessel, gut);
     QCOMPARE(Texte("Gewicht"), Nummern(1, 11));
 
     QTest::keyClick(kanten, Qt::Key_Backspace);
     QTest::keyClick(kanten, Qt::Key_Backspace);
     QTRY_COMPARE(Teil<QLabel>("Meldung")->text(), QString());
-    QCOMPARE(zeichnung->bild().boegen[10].gewichtText, std::string("1"));
+    QCOMPARE(zeichnung->Bild().boegen[10].gewichtText, std::string("1"));
 }
 
 // Opened while the lists hold an error, the window draws nothing and says what is wrong.
@@ -413,7 +413,7 @@ void TestZeichnungsfenster::fehlerBeimOeffnen()
     TZeichnungsfenster *zeichnung = Oeffne();
     QCOMPARE(Teil<QLabel>("Meldung")->text(),
         QStringLiteral("Kantenliste, Zeile 2: '' is not a valid integer value."));
-    QVERIFY(zeichnung->bild().knoten.empty());
+    QVERIFY(zeichnung->Bild().knoten.empty());
     QVERIFY(Elemente("Bogen").isEmpty());
 }
 
@@ -453,11 +453,11 @@ void TestZeichnungsfenster::markenDerBefehle()
     TZeichnungsfenster *zeichnung = Oeffne();
     QCOMPARE(Befehl(qPrintable(punkt), antworten), text);
 
-    const zeichnung::Bild &bild = zeichnung->bild();
-    const std::vector<zeichnung::Eintragsmarke> &schritte = zeichnung->anzeige().Marken();
+    const zeichnung::Bild &bild = zeichnung->Bild();
+    const std::vector<zeichnung::Eintragsmarke> &schritte = zeichnung->Anzeige().Marken();
     const QStringList eintraege = Eintraege(text);
     QCOMPARE(int(schritte.size()), eintraege.size());
-    QCOMPARE(zeichnung->anzeige().Anzahl(), eintraege.size());
+    QCOMPARE(zeichnung->Anzeige().Anzahl(), eintraege.size());
     QList<int> kanten;
     for (int k = 0; k < eintraege.size(); ++k) {
         const zeichnung::Eintragsmarke &s = schritte[std::size_t(k)];
@@ -528,12 +528,12 @@ void TestZeichnungsfenster::markenWieDerAlgorithmus()
     SetzeListen(knoten, kanten);
     TZeichnungsfenster *zeichnung = Oeffne();
     QCOMPARE(Befehl(qPrintable(punkt), antworten), text);
-    std::vector<zeichnung::Eintragsmarke> schritte = zeichnung->anzeige().Marken();
+    std::vector<zeichnung::Eintragsmarke> schritte = zeichnung->Anzeige().Marken();
     std::sort(
         schritte.begin(), schritte.end(), [](const auto &a, const auto &b) { return a.nummer < b.nummer; });
     QList<int> istZeilen, istWege;
     for (const zeichnung::Eintragsmarke &s : schritte) {
-        istZeilen << (s.bogen >= 0 ? zeichnung->bild().boegen[std::size_t(s.bogen)].kante : 0);
+        istZeilen << (s.bogen >= 0 ? zeichnung->Bild().boegen[std::size_t(s.bogen)].kante : 0);
         istWege << 10 * s.von + s.nach;
     }
     QCOMPARE(istZeilen, zeilen);
@@ -547,15 +547,15 @@ void TestZeichnungsfenster::keineFolgeKeineMarken()
     TZeichnungsfenster *zeichnung = Oeffne();
     for (const char *punkt : { "MI_ExistenzEulerkreis", "MI_Adjazenzmatrix", "MI_Adjanzenzliste" }) {
         Befehl("MI_TSP");
-        QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
+        QCOMPARE(zeichnung->Anzeige().Anzahl(), 6);
         Waehle(fenster.get(), punkt); // the views open no box
-        QCOMPARE(zeichnung->anzeige().Anzahl(), 0);
+        QCOMPARE(zeichnung->Anzeige().Anzahl(), 0);
         QVERIFY(Texte("Schritt").isEmpty());
     }
     // Without edge line 1 the Euler test fails: no walk.
     SetzeListen(StandardKnoten, StandardKanten.mid(1));
     QCOMPARE(Befehl("MI_FindeEulerkreis"), QStringLiteral("Nein, es gibt keinen Eulerkreis!"));
-    QCOMPARE(zeichnung->anzeige().Anzahl(), 0);
+    QCOMPARE(zeichnung->Anzeige().Anzahl(), 0);
     QVERIFY(Texte("Schritt").isEmpty());
 }
 
@@ -570,8 +570,8 @@ void TestZeichnungsfenster::schritteDurchgehen()
     Befehl("MI_Tiefensuche_mit_Stack");
     auto pruefe = [&](int schritt) {
         const int marken = std::clamp(schritt - 1, 0, 5);
-        QCOMPARE(zeichnung->ablaufSchritt(), schritt);
-        QCOMPARE(zeichnung->anzeige().Anzahl(), marken);
+        QCOMPARE(zeichnung->AblaufSchritt(), schritt);
+        QCOMPARE(zeichnung->Anzeige().Anzahl(), marken);
         QCOMPARE(Texte("Schritt"), Nummern(1, marken));
         QCOMPARE(Teil<QPushButton>("Zurueck")->isEnabled(), schritt > 0);
         QCOMPARE(Teil<QPushButton>("Weiter")->isEnabled(), schritt < 12);
@@ -620,7 +620,7 @@ void TestZeichnungsfenster::aenderungLoeschtMarken()
     QPlainTextEdit *kanten = Liste("M_Kanten");
     kanten->moveCursor(QTextCursor::End);
     QTest::keyClicks(kanten, tasten);
-    QTRY_COMPARE(zeichnung->anzeige().Anzahl(), 0);
+    QTRY_COMPARE(zeichnung->Anzeige().Anzahl(), 0);
     QVERIFY(Texte("Schritt").isEmpty());
     QVERIFY(Elemente("Pfeil").isEmpty());
     QVERIFY(!Teil<QPushButton>("Zurueck")->isEnabled());
@@ -633,10 +633,10 @@ void TestZeichnungsfenster::knotenZiehen()
 {
     TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_TSP");
-    const zeichnung::Punkt vorher = zeichnung->bild().knoten[0].mitte;
+    const zeichnung::Punkt vorher = zeichnung->Bild().knoten[0].mitte;
     // Towards the middle of the drawing, so that the place stays inside it.
-    const double dx = vorher.x < zeichnung->bild().breite / 2 ? 60 : -60;
-    const double dy = vorher.y < zeichnung->bild().hoehe / 2 ? 50 : -50;
+    const double dx = vorher.x < zeichnung->Bild().breite / 2 ? 60 : -60;
+    const double dy = vorher.y < zeichnung->Bild().hoehe / 2 ? 50 : -50;
     const zeichnung::Punkt ziel { vorher.x + dx, vorher.y + dy };
     QWidget *flaeche = zeichnung->Ansicht->viewport();
     // Grabbed off its centre: the node keeps the offset to the mouse.
@@ -649,16 +649,16 @@ void TestZeichnungsfenster::knotenZiehen()
     // than one unit of the scene.
     const double pixel = 1 / std::min(1.0, zeichnung->Ansicht->transform().m11());
     auto beiZiel = [&] {
-        const zeichnung::Punkt p = zeichnung->bild().knoten[0].mitte;
+        const zeichnung::Punkt p = zeichnung->Bild().knoten[0].mitte;
         return std::hypot(p.x - ziel.x, p.y - ziel.y) < 1.5 * pixel;
     };
     QVERIFY(beiZiel());
-    QCOMPARE(zeichnung->anzeige().Anzahl(), 6);
+    QCOMPARE(zeichnung->Anzeige().Anzahl(), 6);
     QCOMPARE(Texte("Schritt"), Nummern(1, 6));
 
     // Another graph, node A still first: A stays.
     SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
-    QTRY_COMPARE(zeichnung->bild().knoten.size(), std::size_t(3));
+    QTRY_COMPARE(zeichnung->Bild().knoten.size(), std::size_t(3));
     QVERIFY(beiZiel());
     // A press beside every node moves nothing.
     QTest::mousePress(flaeche, Qt::LeftButton, {}, AufAnsicht({ 5, 5 }));
@@ -667,8 +667,8 @@ void TestZeichnungsfenster::knotenZiehen()
     QVERIFY(beiZiel());
     // Renamed, the first node stands where a fresh placement of these lists puts it again.
     SetzeListen({ "Z", "B", "C" }, { "ZB,1", "BC,2" });
-    QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'Z');
-    const zeichnung::Bild &bild = zeichnung->bild();
+    QTRY_COMPARE(zeichnung->Bild().knoten[0].name, 'Z');
+    const zeichnung::Bild &bild = zeichnung->Bild();
     const zeichnung::Bild frisch = FrischGezeichnet("ZBC", { { 'Z', 'B', 1 }, { 'B', 'C', 2 } }, bild);
     QCOMPARE(bild.knoten[0].mitte.x, frisch.knoten[0].mitte.x);
     QCOMPARE(bild.knoten[0].mitte.y, frisch.knoten[0].mitte.y);
@@ -676,11 +676,11 @@ void TestZeichnungsfenster::knotenZiehen()
 
     // The name back: A stands where it was dropped, also in a window opened again.
     SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
-    QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'A');
+    QTRY_COMPARE(zeichnung->Bild().knoten[0].name, 'A');
     QVERIFY(beiZiel());
     zeichnung->close();
     QTRY_VERIFY(!Zeichnung());
-    const zeichnung::Bild &neu = Oeffne()->bild();
+    const zeichnung::Bild &neu = Oeffne()->Bild();
     QVERIFY(std::hypot(neu.knoten[0].mitte.x - ziel.x, neu.knoten[0].mitte.y - ziel.y) < 1.5 * pixel);
 }
 
@@ -690,28 +690,28 @@ void TestZeichnungsfenster::plaetzeBleiben()
 {
     TZeichnungsfenster *zeichnung = Oeffne();
     SetzeListen({ "A", "B", "C", "D" }, { "AB,1", "BC,2", "CD,3" });
-    QTRY_COMPARE(zeichnung->bild().knoten.size(), std::size_t(4));
+    QTRY_COMPARE(zeichnung->Bild().knoten.size(), std::size_t(4));
     auto plaetze = [&] {
         std::vector<std::pair<double, double>> p;
-        for (const auto &k : zeichnung->bild().knoten)
+        for (const auto &k : zeichnung->Bild().knoten)
             p.emplace_back(k.mitte.x, k.mitte.y);
         return p;
     };
     const auto vorher = plaetze();
     // Edges that a fresh placement would draw otherwise (a triangle and more).
     SetzeListen({ "A", "B", "C", "D" }, { "AB,1", "BC,2", "CD,3", "AC,4", "BD,5", "AD,6" });
-    QTRY_COMPARE(zeichnung->bild().boegen.size(), std::size_t(6));
+    QTRY_COMPARE(zeichnung->Bild().boegen.size(), std::size_t(6));
     QCOMPARE(plaetze(), vorher);
     // A node more: the others stay.
     SetzeListen({ "A", "B", "C", "D", "E" }, { "AB,1", "BC,2", "CD,3", "DE,4" });
-    QTRY_COMPARE(zeichnung->bild().knoten.size(), std::size_t(5));
+    QTRY_COMPARE(zeichnung->Bild().knoten.size(), std::size_t(5));
     auto jetzt = plaetze();
     jetzt.pop_back();
     QCOMPARE(jetzt, vorher);
     // Other names: a fresh placement.
     SetzeListen({ "P", "Q", "R", "S" }, { "PQ,1" });
-    QTRY_COMPARE(zeichnung->bild().knoten[0].name, 'P');
-    const zeichnung::Bild &frisch = zeichnung->bild();
+    QTRY_COMPARE(zeichnung->Bild().knoten[0].name, 'P');
+    const zeichnung::Bild &frisch = zeichnung->Bild();
     const zeichnung::Bild neu = FrischGezeichnet("PQRS", { { 'P', 'Q', 1 } }, frisch);
     for (std::size_t k = 0; k < 4; ++k) {
         QCOMPARE(frisch.knoten[k].mitte.x, neu.knoten[k].mitte.x);
@@ -765,7 +765,7 @@ void TestZeichnungsfenster::bildSpeichern()
     QVERIFY2(QFile::exists(name), qPrintable(name));
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 
-    const zeichnung::Bild &bild = zeichnung->bild();
+    const zeichnung::Bild &bild = zeichnung->Bild();
     const QSize groesse(int(std::ceil(bild.umriss.breite)), int(std::ceil(bild.umriss.hoehe)));
     if (filter.startsWith(QLatin1String("PNG"))) {
         QCOMPARE(QImageReader(name).format(), QByteArray("png"));
@@ -992,7 +992,7 @@ void TestZeichnungsfenster::druckenInPdf()
 
     // An empty drawing prints a page too.
     SetzeListen({}, {});
-    QTRY_VERIFY(zeichnung->bild().knoten.empty());
+    QTRY_VERIFY(zeichnung->Bild().knoten.empty());
     zeichnung->Drucke(drucker);
 }
 
@@ -1027,8 +1027,8 @@ void TestZeichnungsfenster::schlimmsterGraphLesbar()
     SetzeListen(knoten, kanten);
     TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_Tiefensuche");
-    QCOMPARE(zeichnung->bild().boegen.size(), std::size_t(100));
-    QVERIFY(zeichnung->bild().ueberlappungsfrei);
+    QCOMPARE(zeichnung->Bild().boegen.size(), std::size_t(100));
+    QVERIFY(zeichnung->Bild().ueberlappungsfrei);
     // The time of a redraw is measured in bench/bench_zeichnungsfenster.cpp, not here.
 }
 

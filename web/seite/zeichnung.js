@@ -371,7 +371,8 @@ export class Zeichnung {
         else this.male(kern.verschiebe(d.knoten, p.x, p.y));
         return;
       }
-      const jetzt = performance.now();
+      // The time the tap happened, not the time it is handled: a busy page still sees a double tap.
+      const jetzt = e.timeStamp;
       if (letzterTipp && jetzt - letzterTipp.zeit < Doppeltipp
           && Math.hypot(e.clientX - letzterTipp.x, e.clientY - letzterTipp.y) < 3 * Wackeln) {
         letzterTipp = null;

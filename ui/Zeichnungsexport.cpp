@@ -1,16 +1,12 @@
-// The drawing as a file (PNG, SVG, TikZ or Graphviz) and on paper, with its marks as shown. The
-// pictures and the print carry a title line (the command) and the text of the step shown.
+#include "ui/Zeichnungsexport.h"
 
-#include "ui/Zeichnungsfenster.h"
-
-#include "befehle/Ablauf.h"
-#include "befehle/Bildkopf.h"
 #include "befehle/Zeichnen.h"
-#include "blatt/Text.h"
 #include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
 #include "ui/Druckausgabe.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Export.h"
+#include "zeichnung/Markierung.h"
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -18,15 +14,14 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -43,9 +38,9 @@ QString EndungVon(const QString &filter)
                                : QStringLiteral("png");
 }
 
-TZeichnungsfenster::Bildformat FormatVon(const QString &filter)
+Bildformat FormatVon(const QString &filter)
 {
-    using F = TZeichnungsfenster::Bildformat;
+    using F = Bildformat;
     return filter == SvgFilter ? F::Svg
         : filter == TikzFilter ? F::Tikz
         : filter == DotFilter  ? F::Dot
@@ -58,28 +53,6 @@ constexpr int PngFaktor = 2;
 constexpr double PngRand = 8;
 constexpr double KopfRand = 6;
 
-// The save dialog of the drawing: a name typed without the extension of the file type chosen
-// gets it ("wichtig.txt" becomes "wichtig.txt.png"), before the dialog asks whether to replace an
-// existing file of that name, so that the file asked about is the file written.
-class TBilddialog : public QFileDialog
-{
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override
-    {
-        auto *feld = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        const QString endung = u'.' + EndungVon(selectedNameFilter());
-        if (feld) {
-            const QString name = feld->text().trimmed();
-            if (!name.isEmpty() && !name.endsWith(endung, Qt::CaseInsensitive)
-                && !QFileInfo(directory(), name).isDir())
-                feld->setText(name + endung);
-        }
-        QFileDialog::accept();
-    }
-};
-
 /// The whole pixels that hold a part of the scene.
 QSize Pixelgroesse(const QRectF &quelle)
 {
@@ -88,52 +61,35 @@ QSize Pixelgroesse(const QRectF &quelle)
 
 } // namespace
 
-void TZeichnungsfenster::BaueDialog()
-{
-    BildDialog = new TBilddialog(this);
-    BildDialog->setObjectName(QStringLiteral("BildDialog"));
-    BildDialog->setOption(QFileDialog::DontUseNativeDialog);
-    BildDialog->setWindowTitle(QStringLiteral("Bild speichern"));
-    BildDialog->setAcceptMode(QFileDialog::AcceptSave);
-    BildDialog->setFileMode(QFileDialog::AnyFile);
-    BildDialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    BildDialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    BildDialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    BildDialog->setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
-    BildDialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    BildDialog->setNameFilters({ PngFilter, SvgFilter, TikzFilter, DotFilter });
-    BildDialog->selectNameFilter(PngFilter);
-    BildDialog->selectFile(QStringLiteral("Graph"));
-}
+TZeichnungsexport::TZeichnungsexport(QGraphicsScene &szene, QStringList kopfzeilen, QFont schrift,
+    const zeichnung::Bild &bild, const zeichnung::Markenanzeige &anzeige)
+    : m_szene(szene)
+    , m_kopfzeilen(std::move(kopfzeilen))
+    , m_schrift(std::move(schrift))
+    , m_bild(bild)
+    , m_anzeige(anzeige)
+{ }
 
-QStringList TZeichnungsfenster::Kopfzeilen() const
+double TZeichnungsexport::Kopfhoehe(double breite) const
 {
-    QStringList zeilen;
-    for (const std::string &zeile : befehle::Bildkopf(*m_graph, m_lauf, m_mitLauf, m_schritt))
-        zeilen << AlsQString(zeile);
-    return zeilen;
-}
-
-double TZeichnungsfenster::Kopfhoehe(double breite) const
-{
-    const QFontMetricsF masse(Schrift());
+    const QFontMetricsF masse(m_schrift);
     double hoehe = KopfRand;
-    for (const QString &zeile : Kopfzeilen())
+    for (const QString &zeile : m_kopfzeilen)
         hoehe
             += masse.boundingRect(QRectF(0, 0, breite - 2 * KopfRand, 1e6), Qt::TextWordWrap, zeile).height();
     return hoehe + KopfRand;
 }
 
-void TZeichnungsfenster::MaleMitKopf(QPainter &maler, const QRectF &ziel, const QRectF &quelle) const
+void TZeichnungsexport::MaleMitKopf(QPainter &maler, const QRectF &ziel, const QRectF &quelle) const
 {
     const double kopf = Kopfhoehe(ziel.width());
-    QFont fett = Schrift();
+    QFont fett = m_schrift;
     fett.setBold(true);
     double y = ziel.top() + KopfRand;
-    const QStringList zeilen = Kopfzeilen();
+    const QStringList &zeilen = m_kopfzeilen;
     maler.setPen(Qt::black);
     for (int k = 0; k < zeilen.size(); ++k) {
-        maler.setFont(k == 0 ? fett : Schrift());
+        maler.setFont(k == 0 ? fett : m_schrift);
         const QRectF platz(ziel.left() + KopfRand, y, ziel.width() - 2 * KopfRand, 1e6);
         const QRectF noetig = maler.boundingRect(platz, Qt::TextWordWrap, zeilen[k]);
         maler.drawText(
@@ -141,15 +97,15 @@ void TZeichnungsfenster::MaleMitKopf(QPainter &maler, const QRectF &ziel, const 
         y += noetig.height();
     }
     const QRectF bild(ziel.left(), ziel.top() + kopf, ziel.width(), std::max(1.0, ziel.height() - kopf));
-    Szene->render(&maler, bild, quelle, Qt::KeepAspectRatio);
+    m_szene.render(&maler, bild, quelle, Qt::KeepAspectRatio);
 }
 
-QImage TZeichnungsfenster::AlsBild() const
+QImage TZeichnungsexport::AlsBild() const
 {
     // What is drawn with a narrow margin, not the room the placement centred it in.
-    QRectF quelle = Szene->itemsBoundingRect().adjusted(-PngRand, -PngRand, PngRand, PngRand);
+    QRectF quelle = m_szene.itemsBoundingRect().adjusted(-PngRand, -PngRand, PngRand, PngRand);
     if (quelle.width() <= 2 * PngRand || quelle.height() <= 2 * PngRand)
-        quelle = Szene->sceneRect();
+        quelle = m_szene.sceneRect();
     const QSizeF groesse(quelle.width(), quelle.height() + Kopfhoehe(quelle.width()));
     QImage bild(Pixelgroesse(QRectF(QPointF(), groesse * PngFaktor)), QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::white);
@@ -160,7 +116,7 @@ QImage TZeichnungsfenster::AlsBild() const
     return bild;
 }
 
-void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat format) const
+void TZeichnungsexport::SpeichereBild(const QString &dateiname, Bildformat format) const
 {
     QByteArray daten;
     QBuffer puffer(&daten);
@@ -168,14 +124,14 @@ void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat form
     if (format == Bildformat::Png) {
         AlsBild().save(&puffer, "PNG");
     } else if (format == Bildformat::Svg) {
-        const QRectF quelle = Szene->sceneRect();
+        const QRectF quelle = m_szene.sceneRect();
         const QSize groesse
             = Pixelgroesse(QRectF(0, 0, quelle.width(), quelle.height() + Kopfhoehe(quelle.width())));
         QSvgGenerator svg;
         svg.setOutputDevice(&puffer);
         svg.setSize(groesse);
         svg.setViewBox(QRect(QPoint(0, 0), groesse));
-        svg.setTitle(Kopfzeilen().value(0));
+        svg.setTitle(m_kopfzeilen.value(0));
         QPainter maler(&svg);
         MaleMitKopf(maler, QRectF(QPointF(0, 0), groesse), quelle);
         maler.end();
@@ -193,14 +149,14 @@ void TZeichnungsfenster::SpeichereBild(const QString &dateiname, Bildformat form
         // The places as they stand, dragged nodes included, and the marks of the step shown.
         daten = QByteArray::fromStdString(befehle::Zeichnungstext(
             format == Bildformat::Tikz ? befehle::Zeichenformat::Tikz : befehle::Zeichenformat::Dot, m_bild,
-            zeichnung::Marken(m_bild, m_anzeige), Kopfzeilen().value(0).toStdString()));
+            zeichnung::Marken(m_bild, m_anzeige), m_kopfzeilen.value(0).toStdString()));
     }
     // As "Speichern..." writes: only a regular file, links, owner and mode kept, the old file
     // whole until the new one is.
     dateizugriff::SchreibeDateiSicher(Dateibytes(dateiname), daten.toStdString());
 }
 
-void TZeichnungsfenster::Drucke(QPagedPaintDevice &drucker) const
+void TZeichnungsexport::Drucke(QPagedPaintDevice &drucker) const
 {
     QPainter maler;
     if (!maler.begin(&drucker))
@@ -211,23 +167,42 @@ void TZeichnungsfenster::Drucke(QPagedPaintDevice &drucker) const
     const QRectF seite = drucker.pageLayout().paintRectPixels(drucker.logicalDpiX());
     const double massstab = drucker.logicalDpiX() / 96.0;
     maler.scale(massstab, massstab);
-    MaleMitKopf(maler, QRectF(0, 0, seite.width() / massstab, seite.height() / massstab), Szene->sceneRect());
+    MaleMitKopf(
+        maler, QRectF(0, 0, seite.width() / massstab, seite.height() / massstab), m_szene.sceneRect());
 }
 
-void TZeichnungsfenster::BildSpeichernClick()
+TBilddialog::TBilddialog(QWidget *eltern)
+    : QFileDialog(eltern)
 {
-    if (BildDialog->exec() != QDialog::Accepted)
-        return;
-    // The dialog has added the extension before it asked about replacing the file.
-    SpeichereBild(BildDialog->selectedFiles().value(0), FormatVon(BildDialog->selectedNameFilter()));
+    setObjectName(QStringLiteral("BildDialog"));
+    setOption(QFileDialog::DontUseNativeDialog);
+    setWindowTitle(QStringLiteral("Bild speichern"));
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+    setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
+    setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
+    setLabelText(QFileDialog::Accept, QStringLiteral("Speichern"));
+    setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    setNameFilters({ PngFilter, SvgFilter, TikzFilter, DotFilter });
+    selectNameFilter(PngFilter);
+    selectFile(QStringLiteral("Graph"));
 }
 
-void TZeichnungsfenster::DruckenClick()
+void TBilddialog::accept()
 {
-    QPrinter drucker(QPrinter::HighResolution);
-    QPrintDialog dialog(&drucker, this);
-    dialog.setObjectName(QStringLiteral("DruckDialog"));
-    dialog.setWindowTitle(QStringLiteral("Drucken"));
-    if (dialog.exec() == QDialog::Accepted)
-        DruckeSicher(drucker, [this](QPagedPaintDevice &geraet) { Drucke(geraet); });
+    auto *feld = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString endung = u'.' + EndungVon(selectedNameFilter());
+    if (feld) {
+        const QString name = feld->text().trimmed();
+        if (!name.isEmpty() && !name.endsWith(endung, Qt::CaseInsensitive)
+            && !QFileInfo(directory(), name).isDir())
+            feld->setText(name + endung);
+    }
+    QFileDialog::accept();
+}
+
+Bildformat TBilddialog::Format() const
+{
+    return FormatVon(selectedNameFilter());
 }
