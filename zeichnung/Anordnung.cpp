@@ -104,7 +104,7 @@ struct Entwurf
     std::vector<bool> gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
     std::vector<int> ohnePlatz; ///< the arcs whose labels found no free place
     int ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
-    /// The labels of single arcs that found a free place only on another arc's line.
+    /// The labels that found a free place only on a line of another bundle.
     std::vector<int> aufLinie;
 
     /// The arcs that pass a node they do not end at closer than its mark and the least gap.
@@ -166,9 +166,10 @@ private:
     std::vector<Gruppe> m_gruppen;
     std::vector<std::size_t> m_gruppeVon; ///< per arc
     std::vector<Punkt> m_einheit; ///< per node: its unit place, scaled by the radius of an attempt
-    /// Labels keep off the lines outside their bundle: in drawings no denser than a planar graph
-    /// can be. In denser ones the lines leave no room for it.
-    bool m_linienMeiden = true;
+    /// A label that could only sit on a line outside its bundle asks for a larger circle: in drawings
+    /// with no more node pairs than a planar graph can have, however many parallel lines and loops.
+    /// With more pairs the lines keep their share of the room at any size.
+    bool m_wachsenFuerLinien = true;
 };
 
 void Anordnung::SammleBoegen(Bild &bild)
@@ -404,18 +405,12 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     Raster raster(entwurf.felder);
     // Made when the first label asks it.
     std::optional<Linienraster> linien;
-    std::vector<bool> ohneFreieLinie(m_gruppen.size(), false);
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const Kurve &kurve = entwurf.kurven[b];
         const Feldmass &mass = m_feldmasse[b];
-        // In a drawing no denser than a planar graph can be, every label first tries only places
-        // clear of the lines outside its bundle: the labels of parallel arcs or loops cannot keep
-        // off their neighbours, but off the other lines.
-        const std::size_t gruppe = m_gruppeVon[b];
-        const bool einzeln = m_gruppen[gruppe].boegen.size() == 1;
-        // Once one arc of a bundle found no such place, its neighbours, as close to the same
-        // lines, skip that search.
-        bool linienFrei = m_linienMeiden && !ohneFreieLinie[gruppe];
+        // Every label first tries only places clear of the lines outside its bundle: the labels
+        // of parallel arcs or loops cannot keep off their neighbours, but off the other lines.
+        bool linienFrei = true;
         auto frei = [&](Punkt anker) {
             const Rechteck feld = mass.Ganz(anker);
             for (const Punkt &k : entwurf.knoten)
@@ -440,7 +435,6 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                 // Where the arc has no such place, a place clear of the other labels and the nodes
                 // will do.
                 linienFrei = false;
-                ohneFreieLinie[gruppe] = true;
                 q = 0;
             }
             const double vor = 0.5 + q * dt;
@@ -458,7 +452,8 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                 }
             }
         }
-        if (gefunden && !linienFrei && einzeln)
+        // Only in drawings with few pairs does the circle grow for them.
+        if (gefunden && !linienFrei && m_wachsenFuerLinien)
             entwurf.aufLinie.push_back(static_cast<int>(b));
         if (!gefunden) {
             entwurf.ohnePlatz.push_back(static_cast<int>(b));
@@ -614,7 +609,7 @@ Bild Anordnung::Baue()
     for (int i = 1; i <= n; ++i)
         alleFest = alleFest && m_fest.contains(SchluesselVon(m_graph, i));
     m_einheit = alleFest ? Kreisplaetze(n) : FrischePlaetze(n, paare, linien);
-    m_linienMeiden = static_cast<int>(bild.boegen.size()) <= std::max(3, 3 * n - 6);
+    m_wachsenFuerLinien = static_cast<int>(paare.size()) <= std::max(3, 3 * n - 6);
     if (!bild.nichtGezeichnet.empty()) {
         bild.nichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.nichtGezeichnet, "; ");
     }
@@ -628,10 +623,10 @@ Bild Anordnung::Baue()
     Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max(), 0);
     double besterRadius = radius;
     Entwurf bester = letzter;
-    // A single arc whose label could only sit on another line asks for a larger circle too.
-    // Only a few times, though, and only for drawings no denser than a planar graph can be: past
+    // An arc whose label could only sit on another bundle's line asks for a larger circle too.
+    // Only a few times, though, and only for drawings with no more pairs than a planar graph: past
     // that the lines keep their share of the room at any size.
-    const int VersucheFuerLinien = m_linienMeiden ? 8 : 0;
+    const int VersucheFuerLinien = m_wachsenFuerLinien ? 8 : 0;
     // An arc through a node it does not end at asks for a larger circle as well.
     for (int versuch = 1; versuch < Versuche
          && (bester.durchKnoten > 0 || bester.ueberlappt > 0
