@@ -5,6 +5,7 @@
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
 #include "blatt/Farbe.h"
+#include "blatt/Text.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -25,11 +26,6 @@ namespace {
 
 const QColor Richtig = AlsQColor(zeichnung::farben::Richtig);
 const QColor Falsch = AlsQColor(zeichnung::farben::Warnung);
-
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 /// The answer field: what is pasted or dropped into it is cut so that the answer stays within
 /// the bytes that answer checking reads, before the text reaches the field.
@@ -53,7 +49,7 @@ protected:
             toPlainText().toUtf8().size() - textCursor().selection().toPlainText().toUtf8().size());
         const std::string_view teil
             = befehle::PasstInAntwort(bisher, { neu.data(), static_cast<std::size_t>(neu.size()) });
-        const QString text = QString::fromUtf8(teil.data(), static_cast<qsizetype>(teil.size()));
+        const QString text = AlsQString(teil);
         Umbruch(toPlainText() + text);
         insertPlainText(text);
         if (teil.size() < static_cast<std::size_t>(neu.size()))
@@ -98,7 +94,7 @@ TAntwortPruefen::TAntwortPruefen(const QFont &schrift, QWidget *parent)
     Befehl->setObjectName(QStringLiteral("Befehl"));
     for (const befehle::Befehl &b : befehle::Befehle())
         if (befehle::IstPruefbar(b.Art))
-            Befehl->addItem(Text(b.Titel), static_cast<int>(b.Art));
+            Befehl->addItem(AlsQString(b.Titel), static_cast<int>(b.Art));
 
     Antwort = new TAntwortfeld(this, [this] {
         befehle::Urteil gekuerzt;
@@ -149,7 +145,7 @@ TAntwortPruefen::TAntwortPruefen(const QFont &schrift, QWidget *parent)
     });
     connect(Antwort, &QPlainTextEdit::textChanged, this, &TAntwortPruefen::LoescheUrteil);
     for (QAbstractButton *knopf : findChildren<QAbstractButton *>())
-        knopf->setToolTip(Text(befehle::Knopftipp(knopf->objectName().toStdString())));
+        knopf->setToolTip(AlsQString(befehle::Knopftipp(knopf->objectName().toStdString())));
     BefehlGewaehlt();
     resize(420, 300);
 }
@@ -161,7 +157,7 @@ befehle::Befehlsart TAntwortPruefen::GewaehlterBefehl() const
 
 void TAntwortPruefen::BefehlGewaehlt()
 {
-    Antwort->setPlaceholderText(Text(befehle::BefehlVon(GewaehlterBefehl()).AntwortBeispiel));
+    Antwort->setPlaceholderText(AlsQString(befehle::BefehlVon(GewaehlterBefehl()).AntwortBeispiel));
     JedeReihenfolge->setEnabled(befehle::KenntJedeReihenfolge(GewaehlterBefehl()));
     Start->setEnabled(befehle::BefehlVon(GewaehlterBefehl()).MitStart);
 }
@@ -171,7 +167,7 @@ void TAntwortPruefen::ZeigeUrteil(const befehle::Urteil &urteil)
     QPalette farben = Urteil->palette();
     farben.setColor(QPalette::WindowText, urteil.Richtig ? Richtig : Falsch);
     Urteil->setPalette(farben);
-    Urteil->setText(Text(urteil.Text));
+    Urteil->setText(AlsQString(urteil.Text));
 }
 
 void TAntwortPruefen::LoescheUrteil()

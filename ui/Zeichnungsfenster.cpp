@@ -205,7 +205,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     for (QAbstractButton *mitTipp : findChildren<QAbstractButton *>()) {
         const std::string_view tipp = befehle::Knopftipp(mitTipp->objectName().toStdString());
         if (!tipp.empty())
-            mitTipp->setToolTip(QString::fromUtf8(tipp.data(), static_cast<qsizetype>(tipp.size())));
+            mitTipp->setToolTip(AlsQString(tipp));
     }
 
     resize(Breite, Hoehe);
@@ -265,7 +265,7 @@ void TZeichnungsfenster::Sicher(const std::function<void()> &schritt)
     try {
         schritt();
     } catch (const Fehler &fehler) {
-        Meldung->setText(QString::fromStdString(m_bearbeitung.isEmpty()
+        Meldung->setText(AlsQString(m_bearbeitung.isEmpty()
                 ? befehle::FehlertextMitOrt(fehler)
                 : befehle::AbgelehnteBearbeitung(m_bearbeitung.toStdString(), fehler)));
     }
@@ -431,7 +431,7 @@ bool TZeichnungsfenster::Lege()
     for (const zeichnung::KnotenBild &k : m_bild.knoten)
         m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
     m_anzeige.Passe(m_bild);
-    NichtGezeichnet->setText(QString::fromStdString(m_bild.nichtGezeichnetZeile));
+    NichtGezeichnet->setText(AlsQString(m_bild.nichtGezeichnetZeile));
     return frisch;
 }
 
@@ -449,7 +449,7 @@ void TZeichnungsfenster::ZeigeStand()
     Zurueck->setEnabled(m_schritt > 0);
     Weiter->setEnabled(m_schritt < anzahl);
     Alle->setEnabled(m_schritt < anzahl);
-    Schrittstand->setText(QString::fromStdString(befehle::Schrittstand(m_schritt, anzahl)));
+    Schrittstand->setText(AlsQString(befehle::Schrittstand(m_schritt, anzahl)));
 }
 
 void TZeichnungsfenster::ZurueckClick()
@@ -513,7 +513,7 @@ void TZeichnungsfenster::ZeigeAblauf()
 void TZeichnungsfenster::AblaufKopierenClick()
 {
     QGuiApplication::clipboard()->setText(
-        QString::fromStdString(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
+        AlsQString(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
 }
 
 QStringList TZeichnungsfenster::Kopfzeilen() const

@@ -6,6 +6,7 @@
 
 #include "befehle/Texte.h"
 #include "befehle/Zeichenbearbeitung.h"
+#include "blatt/Text.h"
 #include "datei/Zeichensatz.h"
 #include "zeichnung/Treffer.h"
 
@@ -83,7 +84,7 @@ std::optional<std::string> Frage(
 
 QString NameVon(const zeichnung::Bild &bild, int knoten)
 {
-    return QString::fromStdString(bild.knoten[static_cast<std::size_t>(knoten - 1)].nameText);
+    return AlsQString(bild.knoten[static_cast<std::size_t>(knoten - 1)].nameText);
 }
 
 } // namespace
@@ -236,8 +237,7 @@ void TZeichnungsfenster::GewichtAendern(int kante)
     const TKante &k = m_graph->Kanten[kante];
     const char enden[2] = { k.Von, k.Nach };
     const auto gewicht = Frage(this, QStringLiteral("Gewicht"),
-        QStringLiteral("Gewicht der Kante „%1“:")
-            .arg(QString::fromStdString(Latin1NachUtf8(std::string_view(enden, 2)))),
+        QStringLiteral("Gewicht der Kante „%1“:").arg(AlsQString(Latin1NachUtf8(std::string_view(enden, 2)))),
         QString::number(k.Gewicht));
     if (gewicht)
         Bearbeite(QStringLiteral("Gewicht ändern"), befehle::GewichtSetzen(m_quelle(), kante, *gewicht));

@@ -7,6 +7,7 @@
 
 #include "befehle/Bedientexte.h"
 #include "blatt/Farbe.h"
+#include "blatt/Text.h"
 #include "ui/Szenenvorrat.h"
 #include "zeichnung/Beischrift.h"
 
@@ -154,11 +155,8 @@ void TZeichnungsfenster::Male()
     fett.setBold(true);
     // An empty drawing tells how to draw one.
     if (m_bild.knoten.empty())
-        Beschrifte(vorrat,
-            QString::fromUtf8(befehle::LeereZeichnungHinweis.data(),
-                static_cast<qsizetype>(befehle::LeereZeichnungHinweis.size())),
-            schrift, LeerHinweis, QPointF(m_bild.breite / 2, m_bild.hoehe / 2), EbeneBeschriftung,
-            QStringLiteral("Leerhinweis"));
+        Beschrifte(vorrat, AlsQString(befehle::LeereZeichnungHinweis), schrift, LeerHinweis,
+            QPointF(m_bild.breite / 2, m_bild.hoehe / 2), EbeneBeschriftung, QStringLiteral("Leerhinweis"));
     const bool mitMarken = m_anzeige.Anzahl() > 0;
     const zeichnung::Eintragsmarke *falsch = nullptr;
     for (const zeichnung::Eintragsmarke &m : m_anzeige.Marken())
@@ -199,7 +197,7 @@ void TZeichnungsfenster::Male()
         linie->setZValue(marke.markiert || abgelehntHier ? EbeneMarkierterBogen : EbeneBogen);
         Kennzeichne(linie, QStringLiteral("Bogen"), static_cast<int>(b));
         const QString tipp
-            = QString::fromStdString(abgelehntHier ? m_schrittHinweis.abgelehntText : bogen.ueberdecktText);
+            = AlsQString(abgelehntHier ? m_schrittHinweis.abgelehntText : bogen.ueberdecktText);
         if (!tipp.isEmpty())
             linie->setToolTip(tipp);
 
@@ -227,11 +225,10 @@ void TZeichnungsfenster::Male()
         Kennzeichne(grund, QStringLiteral("Grund"));
         if (!tipp.isEmpty())
             grund->setToolTip(tipp);
-        Beschrifte(vorrat, QString::fromStdString(bogen.gewichtText), schrift,
-            ueberdeckt ? Ueberdeckt : Textfarbe, gewicht.center(), EbeneBeschriftung,
-            QStringLiteral("Gewicht"));
+        Beschrifte(vorrat, AlsQString(bogen.gewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
+            gewicht.center(), EbeneBeschriftung, QStringLiteral("Gewicht"));
         if (marke.markiert) {
-            const QString text = QString::fromStdString(marke.text);
+            const QString text = AlsQString(marke.text);
             const QRectF feld = AlsQt(bogen.schrittFeld);
             const double hoehe = feld.height();
             const double breite = std::clamp(
@@ -252,9 +249,9 @@ void TZeichnungsfenster::Male()
     const int sackgasse = m_schrittHinweis.sackgasse;
     auto textBei = [&](std::size_t stelle) {
         if (stelle < m_hinweise.size() && !m_hinweise[stelle].text.empty())
-            return QString::fromStdString(m_hinweise[stelle].text);
+            return AlsQString(m_hinweise[stelle].text);
         if (static_cast<int>(stelle) + 1 == sackgasse)
-            return QString::fromStdString(m_schrittHinweis.sackgasseText);
+            return AlsQString(m_schrittHinweis.sackgasseText);
         return QString();
     };
     std::vector<double> breiten(m_bild.knoten.size(), 0);
@@ -266,14 +263,14 @@ void TZeichnungsfenster::Male()
 
     // Beside the refused edge's weight, in its red, why it is refused.
     if (abgelehnt >= 0) {
-        const QString kurz = QString::fromStdString(m_schrittHinweis.abgelehntKurz);
+        const QString kurz = AlsQString(m_schrittHinweis.abgelehntKurz);
         const QFontMetricsF fettMass(fett);
         const QRectF feld = AlsQt(zeichnung::Bogenbeischrift(
             m_bild, abgelehnt, fettMass.horizontalAdvance(kurz) + 6, beischriften));
         QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
         grund->setZValue(EbeneBeschriftung);
         Kennzeichne(grund, QStringLiteral("Grund"));
-        grund->setToolTip(QString::fromStdString(m_schrittHinweis.abgelehntText));
+        grund->setToolTip(AlsQString(m_schrittHinweis.abgelehntText));
         Beschrifte(
             vorrat, kurz, fett, Abgelehnt, feld.center(), EbeneBeschriftung, QStringLiteral("Abgelehnt"));
     }
@@ -303,7 +300,7 @@ void TZeichnungsfenster::Male()
         QGraphicsEllipseItem *marke = Ellipse(vorrat, kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
         marke->setZValue(EbeneKnoten);
         Kennzeichne(marke, QStringLiteral("Knoten"), k.nummer);
-        Beschrifte(vorrat, QString::fromStdString(k.nameText), fett, Textfarbe, AlsQt(k.mitte), EbeneKnoten,
+        Beschrifte(vorrat, AlsQString(k.nameText), fett, Textfarbe, AlsQt(k.mitte), EbeneKnoten,
             QStringLiteral("Name"));
         if (k.nummer == m_aktuell) {
             const double r = k.radius + AbstandRing;
