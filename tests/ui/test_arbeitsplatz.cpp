@@ -3,6 +3,7 @@
 // answer dialog in front of it, and a tool tip on every button.
 
 #include "Fensterhilfen.h"
+#include "Fenstertest.h"
 
 #include "befehle/Antwort.h"
 #include "befehle/Befehlstabelle.h"
@@ -33,11 +34,9 @@
 #include <cmath>
 #include <memory>
 
-class TestArbeitsplatz : public QObject
+class TestArbeitsplatz : public TFenstertest
 {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> fenster;
 
     template <class T> T *Teil(const char *name) const
     {
@@ -65,8 +64,8 @@ class TestArbeitsplatz : public QObject
     }
 
 private slots:
-    void init();
-    void cleanup();
+    // Nothing the tests do writes into the user's own standard folders.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void jedesMenueInSicht();
     void knoepfeImFreienBand();
@@ -90,19 +89,6 @@ private slots:
     void urteilBrichtUm();
     void startNachNamen();
 };
-
-void TestArbeitsplatz::init()
-{
-    QStandardPaths::setTestModeEnabled(true);
-    fenster = std::make_unique<TForm1>();
-    fenster->show();
-    QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-}
-
-void TestArbeitsplatz::cleanup()
-{
-    fenster.reset();
-}
 
 // At the default size every menu of the menu bar is either shown in the bar, left of its overflow
 // arrow, or opened by a button of the window.
