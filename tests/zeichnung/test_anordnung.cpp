@@ -473,3 +473,72 @@ TEST(Anordnung, UmrissWaechstMitDemBedarf)
             EXPECT_TRUE(Enthaelt(gross.umriss, { p.x, p.y, 0, 0 }));
         }
 }
+
+namespace {
+
+/// Whether the straight piece from a to b runs through the box r (Liang-Barsky clipping).
+bool StueckDurch(Punkt a, Punkt b, const Rechteck &r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[4] = { -dx, dx, -dy, dy };
+    const double q[4] = { a.x - r.links, r.links + r.breite - a.x, a.y - r.oben, r.oben + r.hoehe - a.y };
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+/// The weight boxes through which a line between another pair of nodes runs.
+int GekreuzteGewichte(const Bild &bild)
+{
+    constexpr int Stuecke = 64;
+    int anzahl = 0;
+    for (const BogenBild &bogen : bild.boegen) {
+        bool gekreuzt = false;
+        for (const BogenBild &andere : bild.boegen) {
+            if (andere.i == bogen.i && andere.j == bogen.j)
+                continue;
+            for (int s = 0; s < Stuecke && !gekreuzt; ++s)
+                gekreuzt = StueckDurch(AufKurve(andere.kurve, static_cast<double>(s) / Stuecke),
+                    AufKurve(andere.kurve, static_cast<double>(s + 1) / Stuecke), bogen.gewichtFeld);
+        }
+        anzahl += gekreuzt ? 1 : 0;
+    }
+    return anzahl;
+}
+
+} // namespace
+
+// A weight that a foreign line runs through reads as that line's: the labels find the places on
+// their arcs that no other pair's line crosses, in dense graphs and in bundles of parallel lines.
+TEST(Anordnung, GewichteAbseitsFremderLinien)
+{
+    const std::vector<std::pair<std::string, std::vector<std::string>>> faelle = {
+        { "ABCDEF",
+            { "AB,12", "AC,23", "AD,34", "AE,45", "AF,56", "BC,67", "BD,78", "BE,89", "BF,91", "CD,13",
+                "CE,24", "CF,35", "DE,46", "DF,57", "EF,68" } },
+        { "ABCDE",
+            { "BC,11", "AE,22", "CA,33", "AD,44", "CA,55", "DB,66", "BE,77", "EB,88", "DB,99", "EA,10",
+                "EC,21", "CB,32", "DB,43", "AC,54", "EB,65", "DB,76", "EA,87", "EC,98", "CE,19", "BC,20" } },
+    };
+    for (const auto &[knoten, kanten] : faelle) {
+        SCOPED_TRACE(knoten);
+        TGraph g = BaueGraph(knoten, {});
+        for (const std::string &zeile : kanten)
+            g.Kanten[++g.KantenAnzahl]
+                = TKante { zeile[0], zeile[1], static_cast<std::int32_t>(std::stoi(zeile.substr(3))) };
+        EXPECT_EQ(GekreuzteGewichte(BaueBild(g, 480, 480)), 0);
+    }
+}
