@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -83,20 +84,34 @@ QString Kanten(std::int64_t fall)
     }
 }
 
-void BM_NeuzeichnenUndMalen(benchmark::State &state)
+/// The window with ten nodes and the edge lines of `fall`, its drawing open, and the run of a
+/// search on that graph with its marks, as a command hands it over (without its box).
+struct Aufbau
 {
     TForm1 fenster;
-    fenster.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"));
-    fenster.M_Kanten->setPlainText(Kanten(state.range(0)));
-    fenster.MI_ZeichnungClick();
-    auto *zeichnung = fenster.findChild<TZeichnungsfenster *>();
-    // The marks of a search, as a command hands them over (without its box).
-    const auto graph = befehle::GraphAusMemos(fenster.Puffer());
-    zeichnung->ZeigeLauf(*graph, befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *graph));
+    TZeichnungsfenster *zeichnung = nullptr;
+    std::unique_ptr<TGraph> graph;
+    befehle::Befehlslauf lauf;
+
+    explicit Aufbau(std::int64_t fall)
+    {
+        fenster.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"));
+        fenster.M_Kanten->setPlainText(Kanten(fall));
+        fenster.MI_ZeichnungClick();
+        zeichnung = fenster.findChild<TZeichnungsfenster *>();
+        graph = befehle::GraphAusMemos(fenster.Puffer());
+        lauf = befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *graph);
+    }
+};
+
+void BM_NeuzeichnenUndMalen(benchmark::State &state)
+{
+    Aufbau a(state.range(0));
+    a.zeichnung->ZeigeLauf(*a.graph, a.lauf);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        zeichnung->Zeichne();
-        zeichnung->Ansicht->viewport()->repaint();
+        a.zeichnung->Zeichne();
+        a.zeichnung->Ansicht->viewport()->repaint();
         QCoreApplication::processEvents();
     }
 }
@@ -106,16 +121,10 @@ BENCHMARK(BM_NeuzeichnenUndMalen)->DenseRange(0, 4)->Unit(benchmark::kMillisecon
 // the command read and the scene with the run's marks at its last step.
 void BM_LaufZeigen(benchmark::State &state)
 {
-    TForm1 fenster;
-    fenster.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"));
-    fenster.M_Kanten->setPlainText(Kanten(state.range(0)));
-    fenster.MI_ZeichnungClick();
-    auto *zeichnung = fenster.findChild<TZeichnungsfenster *>();
-    const auto graph = befehle::GraphAusMemos(fenster.Puffer());
-    const befehle::Befehlslauf lauf = befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *graph);
+    Aufbau a(state.range(0));
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        zeichnung->ZeigeLauf(*graph, lauf);
+        a.zeichnung->ZeigeLauf(*a.graph, a.lauf);
         QCoreApplication::processEvents();
     }
 }
