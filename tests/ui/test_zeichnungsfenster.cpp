@@ -8,6 +8,7 @@
 #include "graph/Fehler.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
+#include "zeichnung/Freistellung.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -115,15 +116,15 @@ void SchlimmsterGraph(QStringList &knoten, QStringList &kanten)
 }
 
 /// The drawing of these lists, placed afresh, in the size and with the sizes of `wie`.
-zeichnung::Bild FrischGezeichnet(
-    const char *namen, std::initializer_list<TKante> kanten, const zeichnung::Bild &wie)
+zeichnung::Bild FrischGezeichnet(const char *namen, std::initializer_list<TKante> kanten,
+    const zeichnung::Bild &wie, const zeichnung::FestePositionen &fest = {})
 {
     TGraph g;
     for (const char *c = namen; *c != 0; ++c)
         g.Knoten[++g.KnotenAnzahl] = *c;
     for (const TKante &k : kanten)
         g.Kanten[++g.KantenAnzahl] = k;
-    return zeichnung::BaueBild(g, wie.breite, wie.hoehe, {}, wie.masse);
+    return zeichnung::BaueBild(g, wie.breite, wie.hoehe, fest, wie.masse);
 }
 
 } // namespace
@@ -665,13 +666,19 @@ void TestZeichnungsfenster::knotenZiehen()
     QTest::mouseMove(flaeche, AufAnsicht({ 100, 100 }));
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ 100, 100 }));
     QVERIFY(beiZiel());
-    // Renamed, the first node stands where a fresh placement of these lists puts it again.
+    // Renamed, the first node gets a fresh place: where a fresh placement of these lists puts it,
+    // B and C kept where they stood; moved to the nearest free place, with B and C, should that be
+    // on one of them or on a line.
+    const zeichnung::Punkt b = zeichnung->Bild().knoten[1].mitte, c = zeichnung->Bild().knoten[2].mitte;
     SetzeListen({ "Z", "B", "C" }, { "ZB,1", "BC,2" });
     QTRY_COMPARE(zeichnung->Bild().knoten[0].name, 'Z');
     const zeichnung::Bild &bild = zeichnung->Bild();
-    const zeichnung::Bild frisch = FrischGezeichnet("ZBC", { { 'Z', 'B', 1 }, { 'B', 'C', 2 } }, bild);
-    QCOMPARE(bild.knoten[0].mitte.x, frisch.knoten[0].mitte.x);
-    QCOMPARE(bild.knoten[0].mitte.y, frisch.knoten[0].mitte.y);
+    const zeichnung::Bild frisch = FrischGezeichnet(
+        "ZBC", { { 'Z', 'B', 1 }, { 'B', 'C', 2 } }, bild, { { { 'B', 1 }, b }, { { 'C', 1 }, c } });
+    const std::vector<zeichnung::Punkt> frei = zeichnung::FreigestellteKnoten(frisch);
+    const zeichnung::Punkt erwartet = frei.empty() ? frisch.knoten[0].mitte : frei[0];
+    QCOMPARE(bild.knoten[0].mitte.x, erwartet.x);
+    QCOMPARE(bild.knoten[0].mitte.y, erwartet.y);
     QVERIFY(!beiZiel());
 
     // The name back: A stands where it was dropped, also in a window opened again.

@@ -1,0 +1,45 @@
+#pragma once
+
+// Straight segments between node places: whether two of them meet, and how far a point is from one.
+
+#include "zeichnung/Geometrie.h"
+
+#include <algorithm>
+
+namespace zeichnung {
+
+inline double Kreuzprodukt(Punkt a, Punkt b)
+{
+    return a.x * b.y - a.y * b.x;
+}
+
+/// Whether p, on the line through a and b, lies between them.
+inline bool ZwischenAufGerade(Punkt p, Punkt a, Punkt b)
+{
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y
+        && p.y <= std::max(a.y, b.y);
+}
+
+/// Whether the segments a-b and c-d, which share no end, cross or touch.
+inline bool Treffen(Punkt a, Punkt b, Punkt c, Punkt d)
+{
+    const double d1 = Kreuzprodukt(b - a, c - a);
+    const double d2 = Kreuzprodukt(b - a, d - a);
+    const double d3 = Kreuzprodukt(d - c, a - c);
+    const double d4 = Kreuzprodukt(d - c, b - c);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return (d1 == 0 && ZwischenAufGerade(c, a, b)) || (d2 == 0 && ZwischenAufGerade(d, a, b))
+        || (d3 == 0 && ZwischenAufGerade(a, c, d)) || (d4 == 0 && ZwischenAufGerade(b, c, d));
+}
+
+/// The distance of p from the segment a-b.
+inline double AbstandZurStrecke(Punkt p, Punkt a, Punkt b)
+{
+    const Punkt d = b - a;
+    const double l2 = Skalar(d, d);
+    const double t = l2 > 0 ? std::clamp(Skalar(p - a, d) / l2, 0.0, 1.0) : 0.0;
+    return Laenge(p - (a + t * d));
+}
+
+} // namespace zeichnung
