@@ -32,24 +32,24 @@ std::size_t Z(int i)
 
 struct Box
 {
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    double Diagonale() const { return std::hypot(maxX - minX, maxY - minY); }
+    double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    double Diagonale() const { return std::hypot(MaxX - MinX, MaxY - MinY); }
     /// The longer side over the shorter one.
     double Seiten() const
     {
-        const double b = maxX - minX, h = maxY - minY;
+        const double b = MaxX - MinX, h = MaxY - MinY;
         return std::min(b, h) > 0 ? std::max(b, h) / std::min(b, h) : std::numeric_limits<double>::infinity();
     }
 };
 
 Box BoxVon(const Plaetze &p)
 {
-    Box b { p[0].x, p[0].x, p[0].y, p[0].y };
+    Box b { p[0].X, p[0].X, p[0].Y, p[0].Y };
     for (Punkt q : p) {
-        b.minX = std::min(b.minX, q.x);
-        b.maxX = std::max(b.maxX, q.x);
-        b.minY = std::min(b.minY, q.y);
-        b.maxY = std::max(b.maxY, q.y);
+        b.MinX = std::min(b.MinX, q.X);
+        b.MaxX = std::max(b.MaxX, q.X);
+        b.MinY = std::min(b.MinY, q.Y);
+        b.MaxY = std::max(b.MaxY, q.Y);
     }
     return b;
 }
@@ -70,8 +70,8 @@ double Mangel(double abstand, double nah)
 
 struct Wert
 {
-    double unebenheit = 0;
-    double seiten = 1;
+    double Unebenheit = 0;
+    double Seiten = 1;
 };
 
 Wert Bewerte(const Plaetze &p, const Geraden &linien)
@@ -79,9 +79,9 @@ Wert Bewerte(const Plaetze &p, const Geraden &linien)
     const Box box = BoxVon(p);
     const double diagonale = box.Diagonale();
     Wert w;
-    w.seiten = box.Seiten();
+    w.Seiten = box.Seiten();
     if (!(diagonale > 0)) {
-        w.unebenheit = std::numeric_limits<double>::infinity();
+        w.Unebenheit = std::numeric_limits<double>::infinity();
         return w;
     }
     double summe = 0, quadrate = 0;
@@ -99,16 +99,16 @@ Wert Bewerte(const Plaetze &p, const Geraden &linien)
     const double fremdNah = FremdAnteil * diagonale;
     for (const auto &[i, j] : linien) {
         const Punkt a = p[Z(i)], b = p[Z(j)];
-        const double x0 = std::min(a.x, b.x) - fremdNah, x1 = std::max(a.x, b.x) + fremdNah;
-        const double y0 = std::min(a.y, b.y) - fremdNah, y1 = std::max(a.y, b.y) + fremdNah;
+        const double x0 = std::min(a.X, b.X) - fremdNah, x1 = std::max(a.X, b.X) + fremdNah;
+        const double y0 = std::min(a.Y, b.Y) - fremdNah, y1 = std::max(a.Y, b.Y) + fremdNah;
         for (std::size_t c = 0; c < p.size(); ++c) {
             const Punkt q = p[c];
-            if (q.x < x0 || q.x > x1 || q.y < y0 || q.y > y1 || c == Z(i) || c == Z(j))
+            if (q.X < x0 || q.X > x1 || q.Y < y0 || q.Y > y1 || c == Z(i) || c == Z(j))
                 continue;
             fremde += Mangel(AbstandZurStrecke(q, a, b), fremdNah);
         }
     }
-    w.unebenheit = Streuung2(summe, quadrate, linien.size()) + PaarGewicht * paare + FremdGewicht * fremde;
+    w.Unebenheit = Streuung2(summe, quadrate, linien.size()) + PaarGewicht * paare + FremdGewicht * fremde;
     return w;
 }
 
@@ -191,7 +191,7 @@ int KreuzungenAn(const Plaetze &p, const Geraden &linien, const std::vector<int>
 
 double Unebenheit(const std::vector<Punkt> &plaetze, const Geraden &linien)
 {
-    return plaetze.empty() ? 0 : Bewerte(plaetze, linien).unebenheit;
+    return plaetze.empty() ? 0 : Bewerte(plaetze, linien).Unebenheit;
 }
 
 std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int runden)
@@ -205,12 +205,12 @@ std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int rund
         linienAn[Z(linien[e].second)].push_back(static_cast<int>(e));
     }
     Wert jetzt = Bewerte(p, linien);
-    if (!std::isfinite(jetzt.unebenheit))
+    if (!std::isfinite(jetzt.Unebenheit))
         return p;
-    const double seitengrenze = std::max(Seitengrenze, jetzt.seiten);
+    const double seitengrenze = std::max(Seitengrenze, jetzt.Seiten);
     // Each node's step grows while its moves succeed and shrinks while they fail.
     std::vector<double> schritt(Z(n), 0.05 * BoxVon(p).Diagonale());
-    for (int runde = 0; runde < runden && jetzt.unebenheit > 0; ++runde) {
+    for (int runde = 0; runde < runden && jetzt.Unebenheit > 0; ++runde) {
         double gewonnen = 0;
         for (int v = 0; v < n; ++v) {
             const Punkt alt = p[Z(v)];
@@ -226,9 +226,9 @@ std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int rund
             for (int versuch = 0; versuch < 6 && !gelungen; ++versuch, s /= 2) {
                 p[Z(v)] = alt + s * richtung;
                 const Wert neu = Bewerte(p, linien);
-                if (neu.unebenheit < jetzt.unebenheit && neu.seiten <= seitengrenze
+                if (neu.Unebenheit < jetzt.Unebenheit && neu.Seiten <= seitengrenze
                     && KreuzungenAn(p, linien, linienAn[Z(v)]) <= kreuzungen) {
-                    gewonnen += jetzt.unebenheit - neu.unebenheit;
+                    gewonnen += jetzt.Unebenheit - neu.Unebenheit;
                     jetzt = neu;
                     gelungen = true;
                     schritt[Z(v)] = std::min(2 * s, 0.25 * diagonale);
@@ -240,7 +240,7 @@ std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int rund
             }
         }
         // A round that gains next to nothing ends the descent: what is left would take many rounds.
-        if (gewonnen < 2e-4 * std::max(jetzt.unebenheit, 1e-2))
+        if (gewonnen < 2e-4 * std::max(jetzt.Unebenheit, 1e-2))
             break;
     }
     return p;

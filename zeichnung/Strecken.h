@@ -10,14 +10,14 @@ namespace zeichnung {
 
 inline double Kreuzprodukt(Punkt a, Punkt b)
 {
-    return a.x * b.y - a.y * b.x;
+    return a.X * b.Y - a.Y * b.X;
 }
 
 /// Whether p, on the line through a and b, lies between them.
 inline bool ZwischenAufGerade(Punkt p, Punkt a, Punkt b)
 {
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y
-        && p.y <= std::max(a.y, b.y);
+    return std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= p.Y
+        && p.Y <= std::max(a.Y, b.Y);
 }
 
 /// Whether the segments a-b and c-d, which share no end, cross or touch.
