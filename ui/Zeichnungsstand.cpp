@@ -1,0 +1,105 @@
+#include "ui/Zeichnungsstand.h"
+
+#include "zeichnung/Freistellung.h"
+#include "zeichnung/Treffer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The least room the layout is asked to fill, so that a small window scrolls rather than crowds.
+constexpr double MindestBreite = 240;
+constexpr double MindestHoehe = 200;
+
+} // namespace
+
+Zeichnungsstand::Zeichnungsstand(const zeichnung::Masse &masse)
+    : m_graph(std::make_unique<TGraph>())
+    , m_masse(masse)
+    , m_plaetze(std::make_shared<Knotenplaetze>())
+{ }
+
+void Zeichnungsstand::SetzePlaetze(const Knotenplaetze &plaetze)
+{
+    *m_plaetze = plaetze;
+    m_unberuehrt = false;
+}
+
+bool Zeichnungsstand::TeilePlaetze(std::shared_ptr<Knotenplaetze> plaetze)
+{
+    if (!plaetze || plaetze == m_plaetze)
+        return false;
+    if (HatPlaetze(*m_graph, plaetze->orte, false)) {
+        m_plaetze = std::move(plaetze);
+        m_unberuehrt = false;
+        return true;
+    }
+    *plaetze = *m_plaetze;
+    m_plaetze = std::move(plaetze);
+    return false;
+}
+
+bool Zeichnungsstand::NimmErsetztePlaetze()
+{
+    if (!m_ersetzt)
+        return false;
+    *m_plaetze = std::move(*m_ersetzt);
+    m_ersetzt.reset();
+    m_unberuehrt = false; // Lege finds out whether the places are all fresh
+    return true;
+}
+
+bool Zeichnungsstand::Lege(QSizeF groesse, bool freistellen)
+{
+    const bool frisch = !HatPlaetze(*m_graph, m_plaetze->orte, true);
+    if (m_plaetze->orte.empty())
+        m_unberuehrt = true;
+    const double breite = std::max(groesse.width(), MindestBreite);
+    const double hoehe = std::max(groesse.height(), MindestHoehe);
+    m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->orte, m_masse);
+    // Kept places never leave a line through a node it does not end at: such a node moves to the
+    // nearest free place, once the drag that may have caused it is over.
+    for (int runde = 0; runde < 3 && !m_unberuehrt && freistellen; ++runde) {
+        const std::vector<zeichnung::Punkt> frei = zeichnung::FreigestellteKnoten(m_bild);
+        if (frei.empty())
+            break;
+        for (const zeichnung::KnotenBild &k : m_bild.knoten)
+            m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)]
+                = frei[static_cast<std::size_t>(k.nummer - 1)];
+        m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->orte, m_masse);
+    }
+    // Every node keeps the place it got, so that an edit that keeps its name does not move it.
+    for (const zeichnung::KnotenBild &k : m_bild.knoten)
+        m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
+    return frisch;
+}
+
+int Zeichnungsstand::KnotenBei(QPointF punkt) const
+{
+    // The mark painted last lies on top.
+    for (auto k = m_bild.knoten.rbegin(); k != m_bild.knoten.rend(); ++k)
+        if (std::hypot(punkt.x() - k->mitte.x, punkt.y() - k->mitte.y) <= k->radius)
+            return k->nummer;
+    return 0;
+}
+
+int Zeichnungsstand::KanteBei(QPointF punkt, double naehe) const
+{
+    // The weight boxes first, then the line nearest within the distance of a click.
+    for (const zeichnung::BogenBild &b : m_bild.boegen) {
+        const zeichnung::Rechteck &r = b.gewichtFeld;
+        if (punkt.x() >= r.links && punkt.x() <= r.rechts() && punkt.y() >= r.oben && punkt.y() <= r.unten())
+            return b.kante;
+    }
+    const int bogen = zeichnung::BogenBei(m_bild, { punkt.x(), punkt.y() }, naehe);
+    return bogen < 0 ? 0 : m_bild.boegen[static_cast<std::size_t>(bogen)].kante;
+}
+
+bool Zeichnungsstand::HatPlaetze(const TGraph &graph, const zeichnung::FestePositionen &plaetze, bool alle)
+{
+    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
+        if (plaetze.contains(zeichnung::SchluesselVon(graph, i)) != alle)
+            return !alle;
+    return alle;
+}
