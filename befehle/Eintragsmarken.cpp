@@ -21,20 +21,20 @@ int ErsterKnoten(const TGraph &graph, char name)
 
 std::vector<zeichnung::Eintragsmarke> Laufmarken(const zeichnung::Bild &bild, const Befehlslauf &lauf)
 {
-    const Spurlesung *lesung = lauf.befehl ? lauf.befehl->Lesung : nullptr;
+    const Spurlesung *lesung = lauf.Kommando ? lauf.Kommando->Lesung : nullptr;
     if (!lesung)
         return {};
-    return zeichnung::Markiere(bild, lauf.weg, lesung->lesart, lauf.angaben);
+    return zeichnung::Markiere(bild, lauf.Weg, lesung->Deutung, lauf.Angaben);
 }
 
 std::vector<zeichnung::Eintragsmarke> Schrittmarken(const zeichnung::Bild &bild, const TGraph &graph,
     const Befehlslauf &lauf, const std::vector<zeichnung::Eintragsmarke> &eintraege, int schritt)
 {
     const TAblaufSchritt *gezeigt
-        = schritt > 0 ? &lauf.schritte[static_cast<std::size_t>(schritt - 1)] : nullptr;
+        = schritt > 0 ? &lauf.Schritte[static_cast<std::size_t>(schritt - 1)] : nullptr;
     // A circuit search shows the path it stands on.
     if (const auto pfad = gezeigt ? SuchpfadVon(graph, *gezeigt) : std::nullopt)
-        return zeichnung::Markiere(bild, pfad->weg, {}, pfad->angaben);
+        return zeichnung::Markiere(bild, pfad->Weg, {}, pfad->Angaben);
     std::vector<zeichnung::Eintragsmarke> sichtbar;
     for (int eintrag : GefundeneEintraege(lauf, schritt))
         sichtbar.push_back(eintraege[static_cast<std::size_t>(eintrag - 1)]);
@@ -64,19 +64,19 @@ std::vector<zeichnung::Eintragsmarke> Antwortmarken(
     }
     if (const Spurlesung *lesung = befehl.Lesung) {
         std::vector<zeichnung::Eintragsmarke> kanten
-            = zeichnung::Markiere(bild, weg, lesung->lesart, angaben);
+            = zeichnung::Markiere(bild, weg, lesung->Deutung, angaben);
         for (std::size_t k = 0; k < kanten.size(); ++k)
-            kanten[k].nummer = nummern[k];
+            kanten[k].Nummer = nummern[k];
         marken.insert(marken.end(), kanten.begin(), kanten.end());
     }
-    std::sort(marken.begin(), marken.end(), [](const auto &a, const auto &b) { return a.nummer < b.nummer; });
+    std::sort(marken.begin(), marken.end(), [](const auto &a, const auto &b) { return a.Nummer < b.Nummer; });
     return marken;
 }
 
 int AbgelehnterBogen(const zeichnung::Bild &bild, const TGraph &graph, const Schritthinweis &hinweis)
 {
     const auto kante = AbgelehnteKante(graph, hinweis);
-    return kante ? zeichnung::Markiere(bild, kante->weg, {}, kante->angaben).front().bogen : -1;
+    return kante ? zeichnung::Markiere(bild, kante->Weg, {}, kante->Angaben).front().Bogen : -1;
 }
 
 } // namespace befehle

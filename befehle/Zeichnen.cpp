@@ -33,10 +33,10 @@ std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befe
 {
     const zeichnung::Bild bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
     std::string titel;
-    if (lauf && lauf->befehl) {
-        titel = std::string(lauf->befehl->Titel);
-        if (lauf->befehl->MitStart && graph.KnotenAnzahl > 0)
-            titel += " ab " + Knotenname(graph, lauf->start);
+    if (lauf && lauf->Kommando) {
+        titel = std::string(lauf->Kommando->Titel);
+        if (lauf->Kommando->MitStart && graph.KnotenAnzahl > 0)
+            titel += " ab " + Knotenname(graph, lauf->Start);
     }
     return Zeichnungstext(
         format, bild, lauf ? MarkenDesLaufs(bild, *lauf) : std::vector<zeichnung::Bogenmarke> {}, titel);

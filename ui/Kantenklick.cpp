@@ -34,6 +34,6 @@ void TKantenklick::KlickeBogen(QPointF punkt)
     const int bogen = zeichnung::BogenBei(bild, { punkt.x(), punkt.y() }, m_ansicht->Klicknaehe());
     if (bogen < 0)
         return;
-    const TKante &kante = m_stand.Graph().Kanten[bild.boegen[static_cast<std::size_t>(bogen)].kante];
+    const TKante &kante = m_stand.Graph().Kanten[bild.Boegen[static_cast<std::size_t>(bogen)].Kante];
     emit KanteGeklickt(kante.Von, kante.Nach);
 }

@@ -82,7 +82,7 @@ std::optional<std::string> Frage(
 
 QString NameVon(const zeichnung::Bild &bild, int knoten)
 {
-    return AlsQString(bild.knoten[static_cast<std::size_t>(knoten - 1)].nameText);
+    return AlsQString(bild.Knoten[static_cast<std::size_t>(knoten - 1)].NameText);
 }
 
 } // namespace
@@ -171,8 +171,8 @@ void TZeichnungsbearbeitung::Druecke(QPointF punkt)
     const Zeichnungsauswahl vorher = m_auswahl;
     m_auswahl = { m_gezogen, m_gezogen ? 0 : KanteBei(punkt) };
     if (m_gezogen > 0) {
-        const zeichnung::Punkt mitte = m_stand.Bild().knoten[static_cast<std::size_t>(m_gezogen - 1)].mitte;
-        m_griff = QPointF(mitte.x, mitte.y) - punkt;
+        const zeichnung::Punkt mitte = m_stand.Bild().Knoten[static_cast<std::size_t>(m_gezogen - 1)].Mitte;
+        m_griff = QPointF(mitte.X, mitte.Y) - punkt;
         m_vorDemZiehen = m_stand.Plaetze();
     }
     // The selection shows at once: a click on an edge selects it, one on empty space clears it.
@@ -188,22 +188,22 @@ void TZeichnungsbearbeitung::Ziehe(QPointF punkt)
     // The node stays inside the room of the drawing, its mark and margin included.
     const zeichnung::Masse &masse = m_stand.Masse();
     const zeichnung::Bild &bild = m_stand.Bild();
-    const double rand = masse.knotenRadius + masse.rand;
+    const double rand = masse.KnotenRadius + masse.Rand;
     const QPointF ziel = punkt + m_griff;
-    const double x = std::clamp(ziel.x(), rand, std::max(rand, bild.breite - rand));
-    const double y = std::clamp(ziel.y(), rand, std::max(rand, bild.hoehe - rand));
-    m_stand.Plaetze().orte[zeichnung::SchluesselVon(graph, m_gezogen)] = { x, y };
+    const double x = std::clamp(ziel.x(), rand, std::max(rand, bild.Breite - rand));
+    const double y = std::clamp(ziel.y(), rand, std::max(rand, bild.Hoehe - rand));
+    m_stand.Plaetze().Orte[zeichnung::SchluesselVon(graph, m_gezogen)] = { x, y };
     m_stand.Behalte();
     m_folgen.PlaetzeGeaendert();
 }
 
 void TZeichnungsbearbeitung::LasseLos()
 {
-    const bool bewegt = m_gezogen > 0 && m_stand.Plaetze().orte != m_vorDemZiehen.orte;
+    const bool bewegt = m_gezogen > 0 && m_stand.Plaetze().Orte != m_vorDemZiehen.Orte;
     m_gezogen = 0;
     if (!bewegt)
         return;
-    m_stand.Plaetze().vonHand = true;
+    m_stand.Plaetze().VonHand = true;
     // Where the node came to rest, or where its lines now run, may have put a line through a node:
     // laid out again, kept places are freed of lines through foreign nodes.
     m_folgen.PlaetzeGeaendert();
@@ -244,8 +244,8 @@ void TZeichnungsbearbeitung::KnotenHier(QPointF punkt)
     // The new node stands where it was asked for.
     const auto graph = befehle::GraphAusMemos(neu);
     Knotenplaetze &plaetze = m_stand.Plaetze();
-    plaetze.orte[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
-    plaetze.vonHand = true;
+    plaetze.Orte[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
+    plaetze.VonHand = true;
     Bearbeite(QStringLiteral("Knoten einfügen"), neu);
 }
 
@@ -260,13 +260,13 @@ void TZeichnungsbearbeitung::Umbenennen(int knoten)
     const befehle::Editierpuffer neu = befehle::KnotenUmbenennen(m_quelle(), knoten, *name);
     // The node keeps its place under its new name.
     const auto graph = befehle::GraphAusMemos(neu);
-    zeichnung::FestePositionen &orte = m_stand.Plaetze().orte;
+    zeichnung::FestePositionen &orte = m_stand.Plaetze().Orte;
     const auto altSchluessel = zeichnung::SchluesselVon(m_stand.Graph(), knoten);
     if (const auto platz = orte.find(altSchluessel); platz != orte.end())
         orte[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
     else
         orte[zeichnung::SchluesselVon(*graph, knoten)]
-            = m_stand.Bild().knoten[static_cast<std::size_t>(knoten - 1)].mitte;
+            = m_stand.Bild().Knoten[static_cast<std::size_t>(knoten - 1)].Mitte;
     Bearbeite(QStringLiteral("Umbenennen"), neu);
 }
 

@@ -60,10 +60,10 @@ zeichnung::Masse MasseVon(const QFont &schrift)
     double zeichen = 0;
     for (const QChar c : QStringLiteral("0123456789-,"))
         zeichen = std::max({ zeichen, normal.horizontalAdvance(c), breit.horizontalAdvance(c) });
-    masse.zeichenBreite = std::ceil(zeichen * 4) / 4;
-    masse.zeilenHoehe = std::ceil(std::max(normal.height(), breit.height())) + 2;
+    masse.ZeichenBreite = std::ceil(zeichen * 4) / 4;
+    masse.ZeilenHoehe = std::ceil(std::max(normal.height(), breit.height())) + 2;
     const double name = std::hypot(breit.horizontalAdvance(QLatin1Char('W')), breit.height());
-    masse.knotenRadius = std::max(15.0, std::ceil(name / 2) + 3);
+    masse.KnotenRadius = std::max(15.0, std::ceil(name / 2) + 3);
     return masse;
 }
 
@@ -298,7 +298,7 @@ void TZeichnungsfenster::LiesListen()
     // A graph with other names is a new graph: its nodes get a fresh placement, not the places
     // that other nodes had under a name that happens to come back.
     if (!ersetzt && !m_bearbeitung->Schreibt()
-        && !Zeichnungsstand::HatPlaetze(*graph, m_stand.Plaetze().orte, false))
+        && !Zeichnungsstand::HatPlaetze(*graph, m_stand.Plaetze().Orte, false))
         m_stand.Plaetze().Leere();
     else if (!ersetzt)
         m_stand.Behalte(); // the places are kept through the change of the lists
@@ -335,8 +335,8 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     m_mitLauf = true;
     m_antwort = false;
     m_eintraege = befehle::Laufmarken(m_stand.Bild(), lauf);
-    assert(m_eintraege.size() == m_lauf.fund.size()); // one mark and one finding step per entry
-    ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
+    assert(m_eintraege.size() == m_lauf.Fund.size()); // one mark and one finding step per entry
+    ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
     if (frisch || ersetzt)
         EinpassenClick();
 }
@@ -358,13 +358,13 @@ void TZeichnungsfenster::LoescheAblauf()
 
 void TZeichnungsfenster::ZeigeSchritt(int schritt)
 {
-    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
     m_schritt = std::clamp(schritt, 0, anzahl);
     const TGraph &graph = m_stand.Graph();
     m_anzeige.Setze(
         m_stand.Bild(), befehle::Schrittmarken(m_stand.Bild(), graph, m_lauf, m_eintraege, m_schritt));
     m_aktuell = m_schritt > 0
-        ? befehle::AktuellerKnoten(m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)])
+        ? befehle::AktuellerKnoten(m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)])
         : 0;
     m_hinweise = befehle::Knotenhinweise(m_lauf, graph.KnotenAnzahl, m_schritt);
     m_schrittHinweis = befehle::Schritthinweise(graph, m_lauf, m_schritt);
@@ -387,7 +387,7 @@ bool TZeichnungsfenster::Lege()
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
     const bool frisch = m_stand.Lege(m_groesse, !m_bearbeitung->Zieht());
     m_anzeige.Passe(m_stand.Bild());
-    NichtGezeichnet->setText(AlsQString(m_stand.Bild().nichtGezeichnetZeile));
+    NichtGezeichnet->setText(AlsQString(m_stand.Bild().NichtGezeichnetZeile));
     return frisch;
 }
 
@@ -399,7 +399,7 @@ void TZeichnungsfenster::Male()
 
 void TZeichnungsfenster::ZeigeStand()
 {
-    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
     Zurueck->setEnabled(m_schritt > 0);
     Weiter->setEnabled(m_schritt < anzahl);
     Alle->setEnabled(m_schritt < anzahl);
@@ -418,7 +418,7 @@ void TZeichnungsfenster::WeiterClick()
 
 void TZeichnungsfenster::AlleClick()
 {
-    ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
+    ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
 }
 
 void TZeichnungsfenster::ZeigeAblauf()
@@ -429,7 +429,7 @@ void TZeichnungsfenster::ZeigeAblauf()
 void TZeichnungsfenster::AblaufKopierenClick()
 {
     QGuiApplication::clipboard()->setText(
-        AlsQString(::Verbinde(befehle::AblaufText(m_stand.Graph(), m_lauf.schritte), "\n")));
+        AlsQString(::Verbinde(befehle::AblaufText(m_stand.Graph(), m_lauf.Schritte), "\n")));
 }
 
 QStringList TZeichnungsfenster::Kopfzeilen() const

@@ -21,8 +21,8 @@ TZeichnungsfenster *Zeichnungshalter::Mache(
         QObject::connect(
             liste, &QPlainTextEdit::textChanged, m_zeichnung, &TZeichnungsfenster::ListenGeaendert);
     m_zeichnung->SetzeMenues(menues);
-    if (m_letzterLauf && m_letzterLauf->listen == m_quelle())
-        m_zeichnung->ZeigeLauf(m_letzterLauf->graph, m_letzterLauf->lauf);
+    if (m_letzterLauf && m_letzterLauf->Listen == m_quelle())
+        m_zeichnung->ZeigeLauf(m_letzterLauf->Graph, m_letzterLauf->Lauf);
     return m_zeichnung;
 }
 

@@ -30,7 +30,7 @@ bool Zeichnungsstand::TeilePlaetze(std::shared_ptr<Knotenplaetze> plaetze)
 {
     if (!plaetze || plaetze == m_plaetze)
         return false;
-    if (HatPlaetze(*m_graph, plaetze->orte, false)) {
+    if (HatPlaetze(*m_graph, plaetze->Orte, false)) {
         m_plaetze = std::move(plaetze);
         m_unberuehrt = false;
         return true;
@@ -52,48 +52,48 @@ bool Zeichnungsstand::NimmErsetztePlaetze()
 
 bool Zeichnungsstand::Lege(QSizeF groesse, bool freistellen)
 {
-    const bool frisch = !HatPlaetze(*m_graph, m_plaetze->orte, true);
-    if (m_plaetze->orte.empty())
+    const bool frisch = !HatPlaetze(*m_graph, m_plaetze->Orte, true);
+    if (m_plaetze->Orte.empty())
         m_unberuehrt = true;
     const double breite = std::max(groesse.width(), MindestBreite);
     const double hoehe = std::max(groesse.height(), MindestHoehe);
-    m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->orte, m_masse);
+    m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->Orte, m_masse);
     // Kept places never leave a line through a node it does not end at: such a node moves to the
     // nearest free place, once the drag that may have caused it is over.
     for (int runde = 0; runde < 3 && !m_unberuehrt && freistellen; ++runde) {
         const std::vector<zeichnung::Punkt> frei = zeichnung::FreigestellteKnoten(m_bild);
         if (frei.empty())
             break;
-        for (const zeichnung::KnotenBild &k : m_bild.knoten)
-            m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)]
-                = frei[static_cast<std::size_t>(k.nummer - 1)];
-        m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->orte, m_masse);
+        for (const zeichnung::KnotenBild &k : m_bild.Knoten)
+            m_plaetze->Orte[zeichnung::SchluesselVon(*m_graph, k.Nummer)]
+                = frei[static_cast<std::size_t>(k.Nummer - 1)];
+        m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->Orte, m_masse);
     }
     // Every node keeps the place it got, so that an edit that keeps its name does not move it.
-    for (const zeichnung::KnotenBild &k : m_bild.knoten)
-        m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
+    for (const zeichnung::KnotenBild &k : m_bild.Knoten)
+        m_plaetze->Orte[zeichnung::SchluesselVon(*m_graph, k.Nummer)] = k.Mitte;
     return frisch;
 }
 
 int Zeichnungsstand::KnotenBei(QPointF punkt) const
 {
     // The mark painted last lies on top.
-    for (auto k = m_bild.knoten.rbegin(); k != m_bild.knoten.rend(); ++k)
-        if (std::hypot(punkt.x() - k->mitte.x, punkt.y() - k->mitte.y) <= k->radius)
-            return k->nummer;
+    for (auto k = m_bild.Knoten.rbegin(); k != m_bild.Knoten.rend(); ++k)
+        if (std::hypot(punkt.x() - k->Mitte.X, punkt.y() - k->Mitte.Y) <= k->Radius)
+            return k->Nummer;
     return 0;
 }
 
 int Zeichnungsstand::KanteBei(QPointF punkt, double naehe) const
 {
     // The weight boxes first, then the line nearest within the distance of a click.
-    for (const zeichnung::BogenBild &b : m_bild.boegen) {
-        const zeichnung::Rechteck &r = b.gewichtFeld;
-        if (punkt.x() >= r.links && punkt.x() <= r.rechts() && punkt.y() >= r.oben && punkt.y() <= r.unten())
-            return b.kante;
+    for (const zeichnung::BogenBild &b : m_bild.Boegen) {
+        const zeichnung::Rechteck &r = b.GewichtFeld;
+        if (punkt.x() >= r.Links && punkt.x() <= r.Rechts() && punkt.y() >= r.Oben && punkt.y() <= r.Unten())
+            return b.Kante;
     }
     const int bogen = zeichnung::BogenBei(m_bild, { punkt.x(), punkt.y() }, naehe);
-    return bogen < 0 ? 0 : m_bild.boegen[static_cast<std::size_t>(bogen)].kante;
+    return bogen < 0 ? 0 : m_bild.Boegen[static_cast<std::size_t>(bogen)].Kante;
 }
 
 bool Zeichnungsstand::HatPlaetze(const TGraph &graph, const zeichnung::FestePositionen &plaetze, bool alle)

@@ -24,8 +24,8 @@ bool Trifft(Punkt a, Punkt b, const Rechteck &r)
     double t0 = 0;
     double t1 = 1;
     const Punkt d = b - a;
-    const double p[4] = { -d.x, d.x, -d.y, d.y };
-    const double q[4] = { a.x - r.links, r.rechts() - a.x, a.y - r.oben, r.unten() - a.y };
+    const double p[4] = { -d.X, d.X, -d.Y, d.Y };
+    const double q[4] = { a.X - r.Links, r.Rechts() - a.X, a.Y - r.Oben, r.Unten() - a.Y };
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0)
@@ -60,10 +60,10 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<s
             const Punkt nachher = PunktAuf(kurven[b], static_cast<double>(s) / Teile);
             const std::size_t index = m_stuecke.size();
             m_stuecke.push_back({ vorher, nachher, static_cast<int>(b) });
-            for (std::int64_t x = ZellVon(std::min(vorher.x, nachher.x));
-                 x <= ZellVon(std::max(vorher.x, nachher.x)); ++x)
-                for (std::int64_t y = ZellVon(std::min(vorher.y, nachher.y));
-                     y <= ZellVon(std::max(vorher.y, nachher.y)); ++y)
+            for (std::int64_t x = ZellVon(std::min(vorher.X, nachher.X));
+                 x <= ZellVon(std::max(vorher.X, nachher.X)); ++x)
+                for (std::int64_t y = ZellVon(std::min(vorher.Y, nachher.Y));
+                     y <= ZellVon(std::max(vorher.Y, nachher.Y)); ++y)
                     m_zellen.emplace_back(Zelle(x, y), index);
             vorher = nachher;
         }
@@ -73,19 +73,19 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<s
 
 bool Linienraster::Frei(const Rechteck &feld, int eigener) const
 {
-    const Rechteck weit { feld.links - Rand, feld.oben - Rand, feld.breite + 2 * Rand,
-        feld.hoehe + 2 * Rand };
-    for (std::int64_t x = ZellVon(weit.links); x <= ZellVon(weit.rechts()); ++x)
-        for (std::int64_t y = ZellVon(weit.oben); y <= ZellVon(weit.unten()); ++y) {
+    const Rechteck weit { feld.Links - Rand, feld.Oben - Rand, feld.Breite + 2 * Rand,
+        feld.Hoehe + 2 * Rand };
+    for (std::int64_t x = ZellVon(weit.Links); x <= ZellVon(weit.Rechts()); ++x)
+        for (std::int64_t y = ZellVon(weit.Oben); y <= ZellVon(weit.Unten()); ++y) {
             const std::int64_t zelle = Zelle(x, y);
             auto eintrag = std::lower_bound(
                 m_zellen.begin(), m_zellen.end(), std::pair<std::int64_t, std::size_t>(zelle, 0));
             for (; eintrag != m_zellen.end() && eintrag->first == zelle; ++eintrag) {
                 const Stueck &s = m_stuecke[eintrag->second];
                 const bool eigenes = eigener >= 0
-                    && m_buendel[static_cast<std::size_t>(s.bogen)]
+                    && m_buendel[static_cast<std::size_t>(s.Bogen)]
                         == m_buendel[static_cast<std::size_t>(eigener)];
-                if (!eigenes && Trifft(s.a, s.b, weit))
+                if (!eigenes && Trifft(s.A, s.B, weit))
                     return false;
             }
         }

@@ -28,17 +28,17 @@ const Editierpuffer standardPuffer { { "A", "B", "C", "D", "E", "F" },
 /// A mark as the test compares it: its number, the edge line of its arc (0 for none) and its nodes.
 struct Marke
 {
-    int nummer;
-    int kante;
-    int von;
-    int nach;
+    int Nummer;
+    int Kante;
+    int Von;
+    int Nach;
 
     friend bool operator==(const Marke &, const Marke &) = default;
 };
 
 std::ostream &operator<<(std::ostream &aus, const Marke &m)
 {
-    return aus << "{" << m.nummer << ", " << m.kante << ", " << m.von << ", " << m.nach << "}";
+    return aus << "{" << m.Nummer << ", " << m.Kante << ", " << m.Von << ", " << m.Nach << "}";
 }
 
 std::vector<Marke> Vergleichbar(
@@ -46,8 +46,8 @@ std::vector<Marke> Vergleichbar(
 {
     std::vector<Marke> aus;
     for (const zeichnung::Eintragsmarke &m : marken)
-        aus.push_back({ m.nummer, m.bogen < 0 ? 0 : bild.boegen[static_cast<std::size_t>(m.bogen)].kante,
-            m.von, m.nach });
+        aus.push_back({ m.Nummer, m.Bogen < 0 ? 0 : bild.Boegen[static_cast<std::size_t>(m.Bogen)].Kante,
+            m.Von, m.Nach });
     return aus;
 }
 
@@ -68,10 +68,10 @@ using Form = befehle::Antworteintrag::Form;
 
 struct AntwortFall
 {
-    const char *name;
-    Befehlsart befehl;
-    std::vector<befehle::GepruefterEintrag> eintraege;
-    std::vector<Marke> marken;
+    const char *Name;
+    Befehlsart Kommando;
+    std::vector<befehle::GepruefterEintrag> Eintraege;
+    std::vector<Marke> Marken;
 };
 
 // Two nodes named C: a distance the check did not tie to a node marks the first of them.
@@ -109,13 +109,13 @@ TEST_P(Antwortmarken, NachNummerMitIhrenKnoten)
     const auto graph = befehle::GraphAusMemos(doppelPuffer);
     const zeichnung::Bild bild = zeichnung::BaueBild(*graph, befehle::Dateibreite, befehle::Dateihoehe);
     befehle::Urteil urteil;
-    urteil.Eintraege = fall.eintraege;
-    EXPECT_EQ(Vergleichbar(bild, befehle::Antwortmarken(bild, *graph, BefehlVon(fall.befehl), urteil)),
-        fall.marken);
+    urteil.Eintraege = fall.Eintraege;
+    EXPECT_EQ(Vergleichbar(bild, befehle::Antwortmarken(bild, *graph, BefehlVon(fall.Kommando), urteil)),
+        fall.Marken);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Antwortmarken, testing::ValuesIn(antwortFaelle),
-    [](const testing::TestParamInfo<AntwortFall> &fall) { return std::string(fall.param.name); });
+    [](const testing::TestParamInfo<AntwortFall> &fall) { return std::string(fall.param.Name); });
 
 // A checked answer is marked as the run's own sequence: the same arcs, entry by entry.
 TEST(Antwortmarken, WieDerLauf)
@@ -124,7 +124,7 @@ TEST(Antwortmarken, WieDerLauf)
     const zeichnung::Bild bild = zeichnung::BaueBild(*graph, befehle::Dateibreite, befehle::Dateihoehe);
     const befehle::Befehl &befehl = BefehlVon(Befehlsart::Dijkstra);
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, "1");
-    const befehle::Urteil urteil = befehle::PruefeAntwort(befehl.Art, *graph, lauf.text);
+    const befehle::Urteil urteil = befehle::PruefeAntwort(befehl.Art, *graph, lauf.Text);
     ASSERT_TRUE(urteil.Richtig) << urteil.Text;
     EXPECT_EQ(Vergleichbar(bild, befehle::Antwortmarken(bild, *graph, befehl, urteil)),
         Vergleichbar(bild, befehle::Laufmarken(bild, lauf)));
@@ -141,9 +141,9 @@ TEST(Laufmarken, EineJeEintrag)
             EXPECT_TRUE(marken.empty()) << befehl.CliName;
             continue;
         }
-        ASSERT_EQ(marken.size(), static_cast<std::size_t>(lauf.weg.Anzahl)) << befehl.CliName;
+        ASSERT_EQ(marken.size(), static_cast<std::size_t>(lauf.Weg.Anzahl)) << befehl.CliName;
         for (std::size_t k = 0; k < marken.size(); ++k)
-            EXPECT_GE(marken[k].bogen, 0) << befehl.CliName << " entry " << k + 1;
+            EXPECT_GE(marken[k].Bogen, 0) << befehl.CliName << " entry " << k + 1;
     }
     EXPECT_TRUE(befehle::Laufmarken(bild, befehle::Befehlslauf()).empty());
 }
@@ -157,22 +157,22 @@ TEST(Schrittmarken, VomAnfangBisZumEnde)
     for (const Befehlsart art : { Befehlsart::Tiefensuche, Befehlsart::Dijkstra, Befehlsart::Hamilton }) {
         const befehle::Befehlslauf lauf = befehle::FuehreAus(BefehlVon(art), *graph, "1");
         const auto eintraege = befehle::Laufmarken(bild, lauf);
-        const int ende = static_cast<int>(lauf.schritte.size());
+        const int ende = static_cast<int>(lauf.Schritte.size());
         EXPECT_TRUE(befehle::Schrittmarken(bild, *graph, lauf, eintraege, 0).empty());
         std::vector<Marke> alle
             = Vergleichbar(bild, befehle::Schrittmarken(bild, *graph, lauf, eintraege, ende));
         std::sort(
-            alle.begin(), alle.end(), [](const Marke &a, const Marke &b) { return a.nummer < b.nummer; });
+            alle.begin(), alle.end(), [](const Marke &a, const Marke &b) { return a.Nummer < b.Nummer; });
         EXPECT_EQ(alle, Vergleichbar(bild, eintraege)) << BefehlVon(art).CliName;
     }
     const befehle::Befehlslauf hamilton = befehle::FuehreAus(BefehlVon(Befehlsart::Hamilton), *graph, "1");
     const auto eintraege = befehle::Laufmarken(bild, hamilton);
     // Step 20 is a step back after a dead end, before the circuit is found at step 21.
     ASSERT_TRUE(befehle::GefundeneEintraege(hamilton, 20).empty());
-    const auto pfad = befehle::SuchpfadVon(*graph, hamilton.schritte[19]);
+    const auto pfad = befehle::SuchpfadVon(*graph, hamilton.Schritte[19]);
     ASSERT_TRUE(pfad.has_value());
     const auto marken = befehle::Schrittmarken(bild, *graph, hamilton, eintraege, 20);
-    EXPECT_EQ(marken.size(), static_cast<std::size_t>(pfad->weg.Anzahl));
+    EXPECT_EQ(marken.size(), static_cast<std::size_t>(pfad->Weg.Anzahl));
     EXPECT_FALSE(marken.empty());
 }
 
@@ -185,19 +185,19 @@ TEST(AbgelehnterBogen, DerKanteDesSchritts)
     // between its two nodes; of the two lines BC the last, whose weight the matrix holds.
     const befehle::Befehlslauf lauf = befehle::FuehreAus(BefehlVon(Befehlsart::Kruskal), *graph, "1");
     std::vector<int> kanten;
-    for (int s = 1; s <= static_cast<int>(lauf.schritte.size()); ++s) {
+    for (int s = 1; s <= static_cast<int>(lauf.Schritte.size()); ++s) {
         const befehle::Schritthinweis hinweis = befehle::Schritthinweise(*graph, lauf, s);
         const int bogen = befehle::AbgelehnterBogen(bild, *graph, hinweis);
-        if (hinweis.abgelehntVon == 0) {
+        if (hinweis.AbgelehntVon == 0) {
             EXPECT_EQ(bogen, -1) << "step " << s;
             continue;
         }
         ASSERT_GE(bogen, 0) << "step " << s;
-        const int kante = bild.boegen[static_cast<std::size_t>(bogen)].kante;
+        const int kante = bild.Boegen[static_cast<std::size_t>(bogen)].Kante;
         const TKante &k = graph->Kanten[kante];
         const std::string enden { k.Von, k.Nach };
-        const std::string abgelehnt { graph->Knoten[hinweis.abgelehntVon],
-            graph->Knoten[hinweis.abgelehntNach] };
+        const std::string abgelehnt { graph->Knoten[hinweis.AbgelehntVon],
+            graph->Knoten[hinweis.AbgelehntNach] };
         EXPECT_TRUE(enden == abgelehnt || enden == std::string(abgelehnt.rbegin(), abgelehnt.rend()))
             << "step " << s << ": " << enden << " for " << abgelehnt;
         kanten.push_back(kante);

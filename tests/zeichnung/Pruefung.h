@@ -29,13 +29,13 @@ inline Punkt AufKurve(const std::array<Punkt, 4> &k, double t)
 {
     const double u = 1 - t;
     const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    return { a * k[0].x + b * k[1].x + c * k[2].x + d * k[3].x,
-        a * k[0].y + b * k[1].y + c * k[2].y + d * k[3].y };
+    return { a * k[0].X + b * k[1].X + c * k[2].X + d * k[3].X,
+        a * k[0].Y + b * k[1].Y + c * k[2].Y + d * k[3].Y };
 }
 
 inline double Abstand(Punkt a, Punkt b)
 {
-    return std::hypot(a.x - b.x, a.y - b.y);
+    return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
 /// The parameter of the point of curve `k` nearest to `p`, and its distance.
@@ -69,19 +69,19 @@ inline std::pair<double, double> NaechsterPunkt(const std::array<Punkt, 4> &k, P
 /// Strictly overlapping interiors (touching edges do not count).
 inline bool Schneiden(const Rechteck &a, const Rechteck &b)
 {
-    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() && b.oben < a.unten();
+    return a.Links < b.Rechts() && b.Links < a.Rechts() && a.Oben < b.Unten() && b.Oben < a.Unten();
 }
 
 inline Rechteck Vereinigung(const Rechteck &a, const Rechteck &b)
 {
-    const double l = std::min(a.links, b.links), o = std::min(a.oben, b.oben);
-    return { l, o, std::max(a.rechts(), b.rechts()) - l, std::max(a.unten(), b.unten()) - o };
+    const double l = std::min(a.Links, b.Links), o = std::min(a.Oben, b.Oben);
+    return { l, o, std::max(a.Rechts(), b.Rechts()) - l, std::max(a.Unten(), b.Unten()) - o };
 }
 
 inline bool Enthaelt(const Rechteck &aussen, const Rechteck &innen)
 {
-    return innen.links >= aussen.links - 1e-6 && innen.oben >= aussen.oben - 1e-6
-        && innen.rechts() <= aussen.rechts() + 1e-6 && innen.unten() <= aussen.unten() + 1e-6;
+    return innen.Links >= aussen.Links - 1e-6 && innen.Oben >= aussen.Oben - 1e-6
+        && innen.Rechts() <= aussen.Rechts() + 1e-6 && innen.Unten() <= aussen.Unten() + 1e-6;
 }
 
 /// Every label legible: no two label boxes (weight and step box together) overlap, no label box
@@ -89,10 +89,10 @@ inline bool Enthaelt(const Rechteck &aussen, const Rechteck &innen)
 /// arc away from the arc's ends, and the scene holds everything.
 inline void PruefeLesbarkeit(const Bild &bild)
 {
-    EXPECT_TRUE(bild.ueberlappungsfrei);
+    EXPECT_TRUE(bild.Ueberlappungsfrei);
     std::vector<Rechteck> felder;
-    for (const auto &b : bild.boegen)
-        felder.push_back(Vereinigung(b.gewichtFeld, b.schrittFeld));
+    for (const auto &b : bild.Boegen)
+        felder.push_back(Vereinigung(b.GewichtFeld, b.SchrittFeld));
     int fehler = 0;
     for (std::size_t a = 0; a < felder.size() && fehler < 5; ++a) {
         for (std::size_t b = a + 1; b < felder.size() && fehler < 5; ++b) {
@@ -101,33 +101,33 @@ inline void PruefeLesbarkeit(const Bild &bild)
                 ++fehler;
             }
         }
-        for (const auto &k : bild.knoten) {
-            if (TrifftKreis(felder[a], k.mitte, k.radius)) {
-                ADD_FAILURE() << "label of arc " << a << " covers node " << k.nummer;
+        for (const auto &k : bild.Knoten) {
+            if (TrifftKreis(felder[a], k.Mitte, k.Radius)) {
+                ADD_FAILURE() << "label of arc " << a << " covers node " << k.Nummer;
                 ++fehler;
             }
         }
-        const auto &bogen = bild.boegen[a];
-        const Rechteck &g = bogen.gewichtFeld;
-        EXPECT_NEAR(g.links + g.breite / 2, bogen.anker.x, 1e-6);
-        EXPECT_NEAR(g.oben + g.hoehe / 2, bogen.anker.y, 1e-6);
-        EXPECT_NEAR(g.breite,
-            static_cast<double>(bogen.gewichtText.size()) * bild.masse.zeichenBreite
-                + 2 * bild.masse.textRand,
+        const auto &bogen = bild.Boegen[a];
+        const Rechteck &g = bogen.GewichtFeld;
+        EXPECT_NEAR(g.Links + g.Breite / 2, bogen.Anker.X, 1e-6);
+        EXPECT_NEAR(g.Oben + g.Hoehe / 2, bogen.Anker.Y, 1e-6);
+        EXPECT_NEAR(g.Breite,
+            static_cast<double>(bogen.GewichtText.size()) * bild.Abmessungen.ZeichenBreite
+                + 2 * bild.Abmessungen.TextRand,
             1e-6);
-        EXPECT_NEAR(bogen.schrittFeld.rechts(), g.links, 1e-6);
-        const auto [t, d] = NaechsterPunkt(bogen.kurve, bogen.anker);
+        EXPECT_NEAR(bogen.SchrittFeld.Rechts(), g.Links, 1e-6);
+        const auto [t, d] = NaechsterPunkt(bogen.Bezierkurve, bogen.Anker);
         EXPECT_LT(d, 0.5) << "label of arc " << a << " is off its arc";
         EXPECT_GT(t, 0.09);
         EXPECT_LT(t, 0.91);
-        EXPECT_TRUE(Enthaelt(bild.umriss, felder[a]));
+        EXPECT_TRUE(Enthaelt(bild.Umriss, felder[a]));
     }
-    for (std::size_t a = 0; a < bild.knoten.size(); ++a) {
-        const auto &k = bild.knoten[a];
+    for (std::size_t a = 0; a < bild.Knoten.size(); ++a) {
+        const auto &k = bild.Knoten[a];
         EXPECT_TRUE(Enthaelt(
-            bild.umriss, { k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius }));
-        for (std::size_t b = a + 1; b < bild.knoten.size(); ++b)
-            EXPECT_GT(Abstand(k.mitte, bild.knoten[b].mitte), k.radius + bild.knoten[b].radius);
+            bild.Umriss, { k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, 2 * k.Radius, 2 * k.Radius }));
+        for (std::size_t b = a + 1; b < bild.Knoten.size(); ++b)
+            EXPECT_GT(Abstand(k.Mitte, bild.Knoten[b].Mitte), k.Radius + bild.Knoten[b].Radius);
     }
 }
 
