@@ -192,7 +192,7 @@ void TZeichnungsbearbeitung::Ziehe(QPointF punkt)
     const QPointF ziel = punkt + m_griff;
     const double x = std::clamp(ziel.x(), rand, std::max(rand, bild.Breite - rand));
     const double y = std::clamp(ziel.y(), rand, std::max(rand, bild.Hoehe - rand));
-    m_stand.Plaetze().Orte[zeichnung::SchluesselVon(graph, m_gezogen)] = { x, y };
+    m_stand.SetzePlatz(graph, m_gezogen, { x, y });
     m_stand.Behalte();
     m_folgen.PlaetzeGeaendert();
 }
@@ -203,7 +203,7 @@ void TZeichnungsbearbeitung::LasseLos()
     m_gezogen = 0;
     if (!bewegt)
         return;
-    m_stand.Plaetze().VonHand = true;
+    m_stand.VonHandPlatziert();
     // Where the node came to rest, or where its lines now run, may have put a line through a node:
     // laid out again, kept places are freed of lines through foreign nodes.
     m_folgen.PlaetzeGeaendert();
@@ -243,9 +243,8 @@ void TZeichnungsbearbeitung::KnotenHier(QPointF punkt)
     const befehle::Editierpuffer neu = befehle::KnotenEinfuegen(vorher);
     // The new node stands where it was asked for.
     const auto graph = befehle::GraphAusMemos(neu);
-    Knotenplaetze &plaetze = m_stand.Plaetze();
-    plaetze.Orte[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
-    plaetze.VonHand = true;
+    m_stand.SetzePlatz(*graph, graph->KnotenAnzahl, { punkt.x(), punkt.y() });
+    m_stand.VonHandPlatziert();
     Bearbeite(QStringLiteral("Knoten einfügen"), neu);
 }
 
@@ -259,14 +258,7 @@ void TZeichnungsbearbeitung::Umbenennen(int knoten)
         return;
     const befehle::Editierpuffer neu = befehle::KnotenUmbenennen(m_quelle(), knoten, *name);
     // The node keeps its place under its new name.
-    const auto graph = befehle::GraphAusMemos(neu);
-    zeichnung::FestePositionen &orte = m_stand.Plaetze().Orte;
-    const auto altSchluessel = zeichnung::SchluesselVon(m_stand.Graph(), knoten);
-    if (const auto platz = orte.find(altSchluessel); platz != orte.end())
-        orte[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
-    else
-        orte[zeichnung::SchluesselVon(*graph, knoten)]
-            = m_stand.Bild().Knoten[static_cast<std::size_t>(knoten - 1)].Mitte;
+    m_stand.BehaltePlatz(knoten, *befehle::GraphAusMemos(neu));
     Bearbeite(QStringLiteral("Umbenennen"), neu);
 }
 
@@ -339,7 +331,7 @@ void TZeichnungsbearbeitung::WaehleNaechstes(bool vorwaerts)
 
 void TZeichnungsbearbeitung::AnordnungNeu()
 {
-    m_stand.Plaetze().Leere();
+    m_stand.LeerePlaetze();
     m_folgen.PlaetzeGeaendert();
     m_ansicht->Einpassen();
 }

@@ -198,7 +198,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
         // Places that only a fresh placement made are made afresh for the new room; places that
         // an edit or a drag has kept stay.
         if (m_stand.Unberuehrt())
-            m_stand.Plaetze().Leere();
+            m_stand.LeerePlaetze();
         Zeichne();
     });
 
@@ -299,7 +299,7 @@ void TZeichnungsfenster::LiesListen()
     // that other nodes had under a name that happens to come back.
     if (!ersetzt && !m_bearbeitung->Schreibt()
         && !Zeichnungsstand::HatPlaetze(*graph, m_stand.Plaetze().Orte, false))
-        m_stand.Plaetze().Leere();
+        m_stand.LeerePlaetze();
     else if (!ersetzt)
         m_stand.Behalte(); // the places are kept through the change of the lists
     m_stand.SetzeGraph(std::move(graph));

@@ -26,6 +26,19 @@ void Zeichnungsstand::SetzePlaetze(const Knotenplaetze &plaetze)
     m_unberuehrt = false;
 }
 
+void Zeichnungsstand::SetzePlatz(const TGraph &graph, int knoten, zeichnung::Punkt ort)
+{
+    m_plaetze->Orte[zeichnung::SchluesselVon(graph, knoten)] = ort;
+}
+
+void Zeichnungsstand::BehaltePlatz(int knoten, const TGraph &umbenannt)
+{
+    zeichnung::FestePositionen &orte = m_plaetze->Orte;
+    const auto alt = orte.find(zeichnung::SchluesselVon(*m_graph, knoten));
+    orte[zeichnung::SchluesselVon(umbenannt, knoten)]
+        = alt != orte.end() ? alt->second : m_bild.Knoten[static_cast<std::size_t>(knoten - 1)].Mitte;
+}
+
 bool Zeichnungsstand::TeilePlaetze(std::shared_ptr<Knotenplaetze> plaetze)
 {
     if (!plaetze || plaetze == m_plaetze)

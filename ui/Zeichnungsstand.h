@@ -39,9 +39,17 @@ public:
     const zeichnung::Masse &Masse() const { return m_masse; }
 
     /// The places of the nodes, shared with the main window so that a window opened again finds
-    /// them. A change made here is kept by the next Lege, unless the places are untouched.
-    Knotenplaetze &Plaetze() { return *m_plaetze; }
+    /// them.
     const Knotenplaetze &Plaetze() const { return *m_plaetze; }
+    /// Places node `knoten` of `graph` (the graph drawn, or the one an edit is about to make) at
+    /// `ort`; the next Lege keeps it there, unless the places are untouched.
+    void SetzePlatz(const TGraph &graph, int knoten, zeichnung::Punkt ort);
+    /// Node `knoten` of the graph drawn keeps its place under the name it has in `umbenannt`.
+    void BehaltePlatz(int knoten, const TGraph &umbenannt);
+    /// The user has placed a node by hand (dragged one, or made one where he clicked).
+    void VonHandPlatziert() { m_plaetze->VonHand = true; }
+    /// No places: the next Lege is a fresh placement.
+    void LeerePlaetze() { m_plaetze->Leere(); }
     /// The places were set or kept by hand or by an edit: they stay when the room changes.
     void Behalte() { m_unberuehrt = false; }
     /// The places come from a fresh placement alone, made for the room of the view at that time.
