@@ -284,14 +284,6 @@ std::vector<Punkt> PlainPlaetze(const std::string &text, int n)
     return p;
 }
 
-double Abstand(Punkt p, Punkt a, Punkt b)
-{
-    const Punkt d = b - a;
-    const double l2 = zeichnung::Skalar(d, d);
-    const double t = l2 > 0 ? std::clamp(zeichnung::Skalar(p - a, d) / l2, 0.0, 1.0) : 0.0;
-    return zeichnung::Laenge(p - (a + t * d));
-}
-
 /// The figures of one drawing that only need the node places.
 struct Lagemass
 {
@@ -329,7 +321,8 @@ Lagemass Miss(const std::vector<Punkt> &p, const std::vector<zeichnung::Knotenpa
         quadrate += l * l;
         for (std::size_t c = 0; c < p.size(); ++c)
             if (static_cast<int>(c) + 1 != i && static_cast<int>(c) + 1 != j
-                && Abstand(p[c], p[static_cast<std::size_t>(i - 1)], p[static_cast<std::size_t>(j - 1)])
+                && zeichnung::StreckenAbstand(
+                       p[c], p[static_cast<std::size_t>(i - 1)], p[static_cast<std::size_t>(j - 1)])
                     < 0.03 * diagonale)
                 m.NahVorbei = true;
     }
@@ -397,7 +390,7 @@ Bildmass MissBild(const zeichnung::Bild &bild, int paare)
             if (k.Nummer == bogen.I || k.Nummer == bogen.J)
                 continue;
             for (int s = 0; s < Stuecke && !durch; ++s)
-                durch = Abstand(k.Mitte, zuege[b][static_cast<std::size_t>(s)],
+                durch = zeichnung::StreckenAbstand(k.Mitte, zuege[b][static_cast<std::size_t>(s)],
                             zuege[b][static_cast<std::size_t>(s + 1)])
                     < grenze;
         }

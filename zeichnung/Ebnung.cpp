@@ -105,7 +105,7 @@ Wert Bewerte(const Plaetze &p, const Geraden &linien)
             const Punkt q = p[c];
             if (q.X < x0 || q.X > x1 || q.Y < y0 || q.Y > y1 || c == Z(i) || c == Z(j))
                 continue;
-            fremde += Mangel(AbstandZurStrecke(q, a, b), fremdNah);
+            fremde += Mangel(StreckenAbstand(q, a, b), fremdNah);
         }
     }
     w.Unebenheit = Streuung2(summe, quadrate, linien.size()) + PaarGewicht * paare + FremdGewicht * fremde;

@@ -341,11 +341,11 @@ double NaechsteFremdeAn(const Netz &netz, const Plaetze &p, int v)
         const auto [a, b] = netz.Linien[Z(e)];
         for (int c = 0; c < netz.N; ++c)
             if (c != a && c != b)
-                naechste = std::min(naechste, AbstandZurStrecke(p[Z(c)], p[Z(a)], p[Z(b)]));
+                naechste = std::min(naechste, StreckenAbstand(p[Z(c)], p[Z(a)], p[Z(b)]));
     }
     for (const auto &[a, b] : netz.Linien)
         if (a != v && b != v)
-            naechste = std::min(naechste, AbstandZurStrecke(p[Z(v)], p[Z(a)], p[Z(b)]));
+            naechste = std::min(naechste, StreckenAbstand(p[Z(v)], p[Z(a)], p[Z(b)]));
     return naechste;
 }
 
@@ -365,7 +365,7 @@ Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d
             for (const auto &[a, b] : netz.Linien) {
                 if (a == v || b == v)
                     continue;
-                const double abstand = AbstandZurStrecke(alt, p[Z(a)], p[Z(b)]);
+                const double abstand = StreckenAbstand(alt, p[Z(a)], p[Z(b)]);
                 if (abstand < Freiraum) {
                     const Punkt quer = Einheit(Senkrecht(p[Z(b)] - p[Z(a)]), { 1, 0 });
                     const double seite = Skalar(alt - p[Z(a)], quer) >= 0 ? 1 : -1;
@@ -806,7 +806,7 @@ Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
     for (const auto &[i, j] : netz.Linien)
         for (int c = 0; c < netz.N; ++c)
             if (c != i && c != j)
-                a.Fremd = std::min(a.Fremd, AbstandZurStrecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale);
+                a.Fremd = std::min(a.Fremd, StreckenAbstand(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale);
     for (std::size_t u = 0; u < p.size(); ++u)
         for (std::size_t v = u + 1; v < p.size(); ++v)
             a.Knoten = std::min(a.Knoten, Laenge(p[u] - p[v]) / diagonale);
@@ -862,7 +862,7 @@ Mangel MangelVon(const Netz &netz, const Plaetze &p, Enge *schlimmste = nullptr)
     for (const auto &[i, j] : netz.Linien)
         for (int c = 0; c < netz.N; ++c)
             if (c != i && c != j) {
-                const double anteil = AbstandZurStrecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale / FremdZiel;
+                const double anteil = StreckenAbstand(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale / FremdZiel;
                 zaehle(anteil, { c, i, j, true, anteil });
             }
     for (int u = 0; u < netz.N; ++u)

@@ -2,6 +2,7 @@
 
 // Plane geometry for the drawing: points as vectors, axis-parallel boxes and cubic Bézier curves.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -52,6 +53,14 @@ inline double Skalar(Punkt a, Punkt b)
 inline double Laenge(Punkt a)
 {
     return std::sqrt(a.X * a.X + a.Y * a.Y);
+}
+/// The distance of `p` from the segment from `a` to `b`.
+inline double StreckenAbstand(Punkt p, Punkt a, Punkt b)
+{
+    const Punkt d = b - a;
+    const double l2 = Skalar(d, d);
+    const double t = l2 > 0 ? std::clamp(Skalar(p - a, d) / l2, 0.0, 1.0) : 0.0;
+    return Laenge(p - (a + t * d));
 }
 /// `a` scaled to length 1, or `ersatz` when `a` has no direction.
 Punkt Einheit(Punkt a, Punkt ersatz);

@@ -1,6 +1,6 @@
 #pragma once
 
-// Straight segments between node places: whether two of them meet, and how far a point is from one.
+// Straight segments between node places: whether two of them meet.
 
 #include "zeichnung/Geometrie.h"
 
@@ -31,15 +31,6 @@ inline bool Treffen(Punkt a, Punkt b, Punkt c, Punkt d)
         return true;
     return (d1 == 0 && ZwischenAufGerade(c, a, b)) || (d2 == 0 && ZwischenAufGerade(d, a, b))
         || (d3 == 0 && ZwischenAufGerade(a, c, d)) || (d4 == 0 && ZwischenAufGerade(b, c, d));
-}
-
-/// The distance of p from the segment a-b.
-inline double AbstandZurStrecke(Punkt p, Punkt a, Punkt b)
-{
-    const Punkt d = b - a;
-    const double l2 = Skalar(d, d);
-    const double t = l2 > 0 ? std::clamp(Skalar(p - a, d) / l2, 0.0, 1.0) : 0.0;
-    return Laenge(p - (a + t * d));
 }
 
 } // namespace zeichnung
