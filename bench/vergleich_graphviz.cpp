@@ -334,30 +334,6 @@ Lagemass Miss(const std::vector<Punkt> &p, const std::vector<zeichnung::Knotenpa
     return m;
 }
 
-bool StreckeTrifftRechteck(Punkt a, Punkt b, const zeichnung::Rechteck &r)
-{
-    // Liang-Barsky clipping.
-    double t0 = 0, t1 = 1;
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double pp[4] = { -dx, dx, -dy, dy };
-    const double qq[4] = { a.X - r.Links, r.Rechts() - a.X, a.Y - r.Oben, r.Unten() - a.Y };
-    for (int k = 0; k < 4; ++k) {
-        if (pp[k] == 0) {
-            if (qq[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = qq[k] / pp[k];
-        if (pp[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
-
 /// The figures of this program's drawing that need its curves and boxes.
 struct Bildmass
 {
@@ -402,7 +378,7 @@ Bildmass MissBild(const zeichnung::Bild &bild, int paare)
             if (andere.I == bogen.I && andere.J == bogen.J)
                 continue;
             for (int s = 0; s < Stuecke && !gekreuzt; ++s)
-                gekreuzt = StreckeTrifftRechteck(zuege[c][static_cast<std::size_t>(s)],
+                gekreuzt = zeichnung::StreckeTrifft(zuege[c][static_cast<std::size_t>(s)],
                     zuege[c][static_cast<std::size_t>(s + 1)], bogen.GewichtFeld);
         }
         m.GekreuzteBoxen += gekreuzt ? 1 : 0;

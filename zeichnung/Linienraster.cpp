@@ -18,31 +18,6 @@ std::int64_t ZellVon(double wert)
     return static_cast<std::int64_t>(std::floor(wert / Seite));
 }
 
-/// Whether the segment a-b meets the box (clipping of the segment's parameter range by the box).
-bool Trifft(Punkt a, Punkt b, const Rechteck &r)
-{
-    double t0 = 0;
-    double t1 = 1;
-    const Punkt d = b - a;
-    const double p[4] = { -d.X, d.X, -d.Y, d.Y };
-    const double q[4] = { a.X - r.Links, r.Rechts() - a.X, a.Y - r.Oben, r.Unten() - a.Y };
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<std::size_t> &buendel)
@@ -85,7 +60,7 @@ bool Linienraster::Frei(const Rechteck &feld, int eigener) const
                 const bool eigenes = eigener >= 0
                     && m_buendel[static_cast<std::size_t>(s.Bogen)]
                         == m_buendel[static_cast<std::size_t>(eigener)];
-                if (!eigenes && Trifft(s.A, s.B, weit))
+                if (!eigenes && StreckeTrifft(s.A, s.B, weit))
                     return false;
             }
         }

@@ -280,6 +280,45 @@ TEST(Frischplatz, BaeumeGleichmaessig)
     EXPECT_LE(streuung / Faelle, 0.1);
 }
 
+// Every kind of graph is drawn evenly: on average its lines differ little in length (std / mean of
+// the lengths, each pair once), and on nearly every graph no two nodes stand closer than 0.15 of
+// the box's diagonal. Pairs of several lines count once, as long as the others.
+TEST(Frischplatz, GleichlangeLinienUndAbstandZwischenKnoten)
+{
+    struct Satz
+    {
+        const char *Name;
+        std::uint32_t Saat;
+        Paare (*erzeuge)(int, Zufall &);
+        bool mehrfach; ///< pairs of up to four lines
+        double Streuung; ///< the mean spread at most
+    };
+    const Satz saetze[] = {
+        { "planar", 121, Planar, false, 0.21 },
+        { "allgemein", 232, Allgemein, false, 0.13 },
+        { "Multigraph", 343, Planar, true, 0.19 },
+        { "Baum", 454, Baum, false, 0.01 },
+    };
+    for (const Satz &satz : saetze) {
+        Zufall z(satz.Saat);
+        constexpr int Faelle = 60;
+        double streuung = 0;
+        int eng = 0;
+        for (int fall = 0; fall < Faelle; ++fall) {
+            const int n = z.Zahl(4, 10);
+            const Paare paare = satz.erzeuge(n, z);
+            std::vector<int> linien;
+            for (std::size_t k = 0; satz.mehrfach && k < paare.size(); ++k)
+                linien.push_back(z.Zahl(0, 2) == 0 ? z.Zahl(2, 4) : 1);
+            const Befund b = Miss(FrischePlaetze(n, paare, linien), paare);
+            streuung += b.Streuung;
+            eng += b.NaechstesPaar < 0.15 ? 1 : 0;
+        }
+        EXPECT_LE(streuung / Faelle, satz.Streuung) << satz.Name;
+        EXPECT_LE(eng * 100, 5 * Faelle) << satz.Name << ": " << eng << " von " << Faelle;
+    }
+}
+
 // The places depend on the graph alone: the same pairs in another order, the same places; and the
 // same graph asked for again after another one, the same places.
 TEST(Frischplatz, NurDerGraphEntscheidet)
