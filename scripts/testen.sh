@@ -9,16 +9,19 @@ git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # The fuzz build needs nothing of the test build: it runs beside the test build and the tests at
 # idle priority, so that it takes only the cores they leave free (while the window tests link, while
-# the browser test runs alone) and never their time. In a group of its own, so that it ends with
-# this script.
+# the browser test runs alone) and never their time. In a process group of its own, so that it ends
+# with this script, but in this session: a session of its own would be a scheduling group of its
+# own, with an equal share of the cores whatever its priority.
 if chrt --idle 0 true 2>/dev/null; then
   leise=(chrt --idle 0)
 else
   leise=(nice -n 19)
 fi
 fuzzbau_protokoll=$(mktemp)
-setsid "${leise[@]}" bash scripts/fuzzen.sh --bauen >"$fuzzbau_protokoll" 2>&1 &
+set -m
+"${leise[@]}" bash scripts/fuzzen.sh --bauen >"$fuzzbau_protokoll" 2>&1 &
 fuzzbau=$!
+set +m
 protokoll=$(mktemp)
 trap '[ -z "$fuzzbau" ] || kill -- -"$fuzzbau" 2>/dev/null || true; rm -f "$protokoll" "$fuzzbau_protokoll"' EXIT
 
