@@ -144,7 +144,7 @@ Szenenbauer::Szenenbauer(QGraphicsScene *szene, const QFont &schrift)
     , m_schrift(schrift)
 { }
 
-void Szenenbauer::Baue(const Szeneninhalt &inhalt)
+void Szenenbauer::Baue(const befehle::Bildinhalt &inhalt, const Zeichnungsauswahl &auswahl)
 {
     const zeichnung::Bild &bild = inhalt.Bild;
     const zeichnung::Markenanzeige &anzeige = inhalt.Anzeige;
@@ -179,7 +179,7 @@ void Szenenbauer::Baue(const Szeneninhalt &inhalt)
 
         QPainterPath pfad(AlsQt(bogen.Bezierkurve[0]));
         pfad.cubicTo(AlsQt(bogen.Bezierkurve[1]), AlsQt(bogen.Bezierkurve[2]), AlsQt(bogen.Bezierkurve[3]));
-        const bool gewaehlt = bogen.Kante == inhalt.Auswahl.Kante;
+        const bool gewaehlt = bogen.Kante == auswahl.Kante;
         const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.Markiert && !gewaehlt;
         // A line that a later line between the same names covers counts for no algorithm: dashed
         // and grey, unless a step runs along it.
@@ -287,7 +287,7 @@ void Szenenbauer::Baue(const Szeneninhalt &inhalt)
             Beschrifte(vorrat, textBei(stelle), fett, hinweisText ? Hinweisfarbe : Abgelehnt, feld.center(),
                 EbeneBeschriftung, QStringLiteral("Beischrift"));
         }
-        if (k.Nummer == inhalt.Auswahl.Knoten) {
+        if (k.Nummer == auswahl.Knoten) {
             const double r = k.Radius + 2 * AbstandRing + BreiteRing;
             QGraphicsEllipseItem *wahl = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
                 QPen(Auswahlfarbe, 2, Qt::DashLine), Qt::NoBrush);

@@ -599,7 +599,7 @@ void TForm1::FuehreBefehlAus(std::string_view objektname)
     for (const befehle::Befehl &befehl : befehle::Befehle())
         if (befehl.Objektname == objektname)
             return FuehreBefehlAus(befehl);
-    assert(!"a handler without a row");
+    assert(false && "a handler without a row");
 }
 
 void TForm1::MI_ExistenzEulerkreisClick()

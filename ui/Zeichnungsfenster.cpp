@@ -394,7 +394,8 @@ bool TZeichnungsfenster::Lege()
 void TZeichnungsfenster::Male()
 {
     m_szenenbauer->Baue({ m_stand.Graph(), m_stand.Bild(), m_anzeige, m_antwort, m_falscherEintrag, m_aktuell,
-        m_hinweise, m_schrittHinweis, m_bearbeitung->Gewaehlt() });
+                            m_hinweise, m_schrittHinweis },
+        m_bearbeitung->Gewaehlt());
 }
 
 void TZeichnungsfenster::ZeigeStand()

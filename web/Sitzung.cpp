@@ -8,6 +8,7 @@
 #include "befehle/Aufgabe.h"
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Bildinhalt.h"
 #include "befehle/Bildkopf.h"
 #include "befehle/Eintragsmarken.h"
 #include "befehle/Fundstellen.h"
@@ -98,22 +99,9 @@ void SchreibeListen(Json &json, const befehle::Editierpuffer &puffer)
     json.Paar("kanten", befehle::TextAusZeilen(puffer.Kanten));
 }
 
-/// What one drawing shows besides the graph: its marks and what the trace step tells.
-struct Stand
-{
-    const TGraph &Graph;
-    const zeichnung::Bild &Bild;
-    const zeichnung::Markenanzeige &Anzeige;
-    bool Antwort = false;
-    int FalscherEintrag = 0;
-    int Aktuell = 0;
-    const std::vector<befehle::Knotenhinweis> &Hinweise;
-    const befehle::Schritthinweis &SchrittHinweis;
-};
-
 // The drawing as the view paints it: per arc its curve, its kind of line and its labels; per node
 // its mark, its ring and the text beside it.
-void SchreibeBild(Json &json, const Stand &s)
+void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
 {
     const zeichnung::Bild &bild = s.Bild;
     json.Schluessel("bild").Objekt();
