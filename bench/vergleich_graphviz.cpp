@@ -372,6 +372,8 @@ struct Bildmass
     int boxen = 0;
     int gekreuzteBoxen = 0; ///< weight boxes that a line of another node pair runs through
     int gekreuzteBoxenDuenn = 0; ///< of those, in graphs with at most 3n - 6 pairs
+    int beruehrteBoxen = 0; ///< weight boxes that any line runs through, their own included
+    int beruehrteBoxenDuenn = 0; ///< of those, in graphs with at most 3n - 6 pairs
     double breiteCm = 0;
     double hoeheCm = 0;
 };
@@ -403,17 +405,22 @@ Bildmass MissBild(const zeichnung::Bild &bild, int paare)
         }
         m.linienDurchKnoten += durch ? 1 : 0;
         ++m.boxen;
-        bool gekreuzt = false;
+        bool gekreuzt = false; // by a line of another pair
+        bool beruehrt = false; // by any line
         for (std::size_t c = 0; c < bild.boegen.size() && !gekreuzt; ++c) {
             const zeichnung::BogenBild &andere = bild.boegen[c];
-            if (andere.i == bogen.i && andere.j == bogen.j)
-                continue;
-            for (int s = 0; s < Stuecke && !gekreuzt; ++s)
-                gekreuzt = StreckeTrifftRechteck(zuege[c][static_cast<std::size_t>(s)],
+            const bool fremd = andere.i != bogen.i || andere.j != bogen.j;
+            bool trifft = false;
+            for (int s = 0; s < Stuecke && !trifft; ++s)
+                trifft = StreckeTrifftRechteck(zuege[c][static_cast<std::size_t>(s)],
                     zuege[c][static_cast<std::size_t>(s + 1)], bogen.gewichtFeld);
+            beruehrt = beruehrt || trifft;
+            gekreuzt = fremd && trifft; // ends the loop: both are known then
         }
         m.gekreuzteBoxen += gekreuzt ? 1 : 0;
         m.gekreuzteBoxenDuenn += gekreuzt && duenn ? 1 : 0;
+        m.beruehrteBoxen += beruehrt ? 1 : 0;
+        m.beruehrteBoxenDuenn += beruehrt && duenn ? 1 : 0;
     }
     m.breiteCm = bild.umriss.breite / zeichnung::PixelJeZentimeter;
     m.hoeheCm = bild.umriss.hoehe / zeichnung::PixelJeZentimeter;
@@ -522,10 +529,12 @@ int main(int argc, char **argv)
             }
             if (std::getenv("VERGLEICH_ZEIGE") != nullptr
                 && (innen.back() > 10 || (e.planar && e.lage[0].kreuzungen > 0)
-                    || e.bild.linienDurchKnoten > 0 || e.lage[0].naechstes < 0.1)) {
+                    || e.bild.linienDurchKnoten > 0 || e.lage[0].naechstes < 0.1
+                    || std::max(e.bild.breiteCm, e.bild.hoeheCm) > 16 || e.bild.beruehrteBoxenDuenn > 0)) {
                 std::cerr << Name(art) << " kreuzungen=" << e.lage[0].kreuzungen
                           << " durch=" << e.bild.linienDurchKnoten << " naechstes=" << e.lage[0].naechstes
-                          << " zeit=" << innen.back() << ": " << n << " ";
+                          << " zeit=" << innen.back() << " cm=" << std::max(e.bild.breiteCm, e.bild.hoeheCm)
+                          << " boxen=" << e.bild.beruehrteBoxen << ": " << n << " ";
                 for (int k = 1; k <= graph.KantenAnzahl; ++k)
                     std::cerr << graph.Kanten[k].Von << graph.Kanten[k].Nach << ' ';
                 std::cerr << "\n";
@@ -603,6 +612,7 @@ int main(int argc, char **argv)
     });
 
     int durch = 0, graphenDurch = 0, zuGross = 0, boxen = 0, gekreuzt = 0, gekreuztDuenn = 0;
+    int beruehrt = 0, beruehrtDuenn = 0;
     double groesste = 0;
     for (const Ergebnis &e : ergebnisse) {
         durch += e.bild.linienDurchKnoten;
@@ -612,6 +622,8 @@ int main(int argc, char **argv)
         boxen += e.bild.boxen;
         gekreuzt += e.bild.gekreuzteBoxen;
         gekreuztDuenn += e.bild.gekreuzteBoxenDuenn;
+        beruehrt += e.bild.beruehrteBoxen;
+        beruehrtDuenn += e.bild.beruehrteBoxenDuenn;
     }
     const std::string leer = " | — | — | — |\n";
     std::cout << "| all | lines drawn through a node circle plus gap they do not end at (curves included) | "
@@ -621,6 +633,9 @@ int main(int argc, char **argv)
     std::cout << "| all | weight boxes crossed by a line of another node pair | "
               << Prozent(boxen ? static_cast<double>(gekreuzt) / boxen : 0) << " (" << gekreuzt << " of "
               << boxen << "; " << gekreuztDuenn << " in graphs with at most 3n-6 pairs)" << leer;
+    std::cout << "| all | weight boxes crossed by any line, their own and its parallel lines included | "
+              << Prozent(boxen ? static_cast<double>(beruehrt) / boxen : 0) << " (" << beruehrt << " of "
+              << boxen << "; " << beruehrtDuenn << " in graphs with at most 3n-6 pairs)" << leer;
     zeile("all", "whole process, median",
         [&](std::size_t p) { return Zahl(Quantil(zeiten[p], 0.5), 1) + " ms"; });
     std::cout << "| all | the drawing alone (placement, curves, labels), in this process: median, largest | "

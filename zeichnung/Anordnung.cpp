@@ -20,10 +20,10 @@
 #include <utility>
 
 namespace zeichnung {
-
 namespace {
 
-/// The sizes of one label: the weight box centred on the anchor, the step box left of it.
+/// The sizes of one label: the weight box, and the step box beside it, left of it or, where the
+/// label stands right of its line, right of it, so that the weight keeps close to its line.
 struct Feldmass
 {
     double gewichtBreite = 0;
@@ -32,23 +32,29 @@ struct Feldmass
 
     double Breite() const { return gewichtBreite + schrittBreite; }
 
-    Rechteck Gewicht(Punkt anker) const
+    /// The weight box centred on `mitte`.
+    Rechteck Gewicht(Punkt mitte) const
     {
-        return { anker.x - gewichtBreite / 2, anker.y - hoehe / 2, gewichtBreite, hoehe };
+        return { mitte.x - gewichtBreite / 2, mitte.y - hoehe / 2, gewichtBreite, hoehe };
     }
-    Rechteck Schritt(Punkt anker) const
+    Rechteck Schritt(Punkt mitte, bool rechts) const
     {
-        return { anker.x - gewichtBreite / 2 - schrittBreite, anker.y - hoehe / 2, schrittBreite, hoehe };
+        const double links
+            = rechts ? mitte.x + gewichtBreite / 2 : mitte.x - gewichtBreite / 2 - schrittBreite;
+        return { links, mitte.y - hoehe / 2, schrittBreite, hoehe };
     }
     /// Both boxes together: the room the label takes.
-    Rechteck Ganz(Punkt anker) const
+    Rechteck Ganz(Punkt mitte, bool rechts) const
     {
-        return { anker.x - gewichtBreite / 2 - schrittBreite, anker.y - hoehe / 2, Breite(), hoehe };
+        const double links
+            = rechts ? mitte.x - gewichtBreite / 2 : mitte.x - gewichtBreite / 2 - schrittBreite;
+        return { links, mitte.y - hoehe / 2, Breite(), hoehe };
     }
-    /// How far the label reaches from its anchor in direction `richtung` (a unit vector).
-    double Reichweite(Punkt richtung) const
+    /// How far the label reaches from the middle of its weight box in direction `richtung` (a
+    /// unit vector).
+    double Reichweite(Punkt richtung, bool rechts) const
     {
-        const Rechteck r = Ganz({ 0, 0 });
+        const Rechteck r = Ganz({ 0, 0 }, rechts);
         double weiteste = 0;
         for (Punkt ecke : { Punkt { r.links, r.oben }, Punkt { r.rechts(), r.oben },
                  Punkt { r.links, r.unten() }, Punkt { r.rechts(), r.unten() } })
@@ -57,17 +63,26 @@ struct Feldmass
     }
 };
 
-/// The distance between the anchors of two labels on a line in direction `richtung` (a unit
-/// vector) at which their boxes no longer meet, with a little to spare for rounding.
-double Trennabstand(Punkt richtung, double breite, double hoehe, double abstand)
+/// Whether the part of the curve between the parameters von and bis, `laenge` long, meets the box.
+bool TeilTrifft(const Kurve &k, double von, double bis, double laenge, const Rechteck &r)
 {
-    constexpr double Unbegrenzt = std::numeric_limits<double>::infinity();
-    constexpr double Reserve = 0.5;
-    const double ueberX
-        = std::abs(richtung.x) > 1e-9 ? (breite + abstand + Reserve) / std::abs(richtung.x) : Unbegrenzt;
-    const double ueberY
-        = std::abs(richtung.y) > 1e-9 ? (hoehe + abstand + Reserve) / std::abs(richtung.y) : Unbegrenzt;
-    return std::min(ueberX, ueberY);
+    // Pieces of at most 6 px follow a tight bend closely enough.
+    const int Stuecke = std::clamp(static_cast<int>(laenge / 6), 12, 64);
+    von = std::max(von, 0.0);
+    bis = std::min(bis, 1.0);
+    Punkt vorher = PunktAuf(k, von);
+    for (int s = 1; s <= Stuecke; ++s) {
+        const Punkt nachher = PunktAuf(k, von + (bis - von) * s / Stuecke);
+        if (StreckeTrifft(vorher, nachher, r))
+            return true;
+        vorher = nachher;
+    }
+    return false;
+}
+
+Rechteck Erweitert(const Rechteck &r, double rand)
+{
+    return { r.links - rand, r.oben - rand, r.breite + 2 * rand, r.hoehe + 2 * rand };
 }
 
 /// The arcs between one pair of nodes, or the loops at one node (i == j), by edge line.
@@ -82,6 +97,10 @@ struct Gruppe
 constexpr double SchleifenWinkel = 35 * std::numbers::pi / 180;
 /// Distance along the curve between two places tried for a label.
 constexpr double Suchschritt = 5;
+/// The gap between a label and its own line.
+constexpr double Seitenabstand = 4;
+/// The least gap between a weight box and another line, which Linienraster keeps.
+constexpr double Linienrand = 4;
 /// Labels stay in this range of the curve's parameter, around its middle.
 constexpr double SucheVon = 0.1;
 constexpr double SucheBis = 0.9;
@@ -89,6 +108,8 @@ constexpr double SucheBis = 0.9;
 /// no free place are left overlapping.
 constexpr int Versuche = 30;
 constexpr double KreisWachstum = 1.2;
+/// Attempts with longer steps for labels that stand on a line parallel to their own.
+constexpr int VersucheFuerParallele = 4;
 constexpr double SchrittWachstum = 1.6;
 /// The share of the circle's area that the labels may fill before the circle starts larger.
 constexpr double Fuellgrad = 0.25;
@@ -99,24 +120,32 @@ struct Entwurf
     std::vector<Punkt> knoten;
     std::vector<Kurve> kurven;
     std::vector<Form> formen;
-    std::vector<Punkt> anker;
+    std::vector<Punkt> anker; ///< per arc the point of its curve its label stands beside
+    std::vector<Punkt> mitten; ///< per arc the middle of its weight box
+    std::vector<bool> schrittRechts; ///< per arc: the step box right of the weight box
     std::vector<Rechteck> felder; ///< the whole label box of each arc
     std::vector<bool> gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
     std::vector<int> ohnePlatz; ///< the arcs whose labels found no free place
     int ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
     /// The labels that found a free place only on a line of another bundle.
     std::vector<int> aufLinie;
+    /// The labels that found a free place only on a line parallel to their own.
+    std::vector<int> aufParalleler;
 
     /// The arcs that pass a node they do not end at closer than its mark and the least gap.
     int durchKnoten = 0;
 
-    /// Fewer arcs through nodes first, then fewer labels without a place, then fewer on a line.
+    /// Fewer arcs through nodes first, then fewer labels without a place, then fewer on a line of
+    /// another pair, then fewer on a parallel line.
     bool BesserAls(const Entwurf &anderer) const
     {
         if (durchKnoten != anderer.durchKnoten)
             return durchKnoten < anderer.durchKnoten;
-        return ueberlappt < anderer.ueberlappt
-            || (ueberlappt == anderer.ueberlappt && aufLinie.size() < anderer.aufLinie.size());
+        if (ueberlappt != anderer.ueberlappt)
+            return ueberlappt < anderer.ueberlappt;
+        if (aufLinie.size() != anderer.aufLinie.size())
+            return aufLinie.size() < anderer.aufLinie.size();
+        return aufParalleler.size() < anderer.aufParalleler.size();
     }
 };
 
@@ -143,7 +172,8 @@ private:
         int durchBisher) const;
     int DurchKnoten(const Bild &bild, const Entwurf &entwurf) const;
     double Hoechstradius() const;
-    double Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const;
+    double Schrittweite(
+        Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt) const;
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
     /// +1 or -1: the side of the line between the nodes of group g, whose middle is `mitte`, to which
     /// a curve bent by `versatz` keeps farther from the other nodes and lines.
@@ -265,15 +295,21 @@ double Anordnung::Hoechstradius() const
     return radius;
 }
 
-double Anordnung::Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const
+double Anordnung::Schrittweite(
+    Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt) const
 {
-    // Labels this far apart along `richtung` never meet. Where that is far (labels side by side
-    // across arcs that run up and down) a shorter step keeps the bundle narrow and the label
-    // placement staggers the labels along their arcs; a group whose labels did not all find a place
-    // gets a longer step in the next attempt, up to the one that needs no staggering.
-    const double getrennt = Trennabstand(richtung, breite, m_masse.zeilenHoehe, m_masse.abstand);
-    gesaettigt = m_masse.bogenAbstandMax * wachstum >= getrennt;
-    return std::max(m_masse.bogenAbstandMin, std::min(getrennt, m_masse.bogenAbstandMax * wachstum));
+    // Every label stands beside its arc, on the outer side: from three parallel arcs on, some
+    // label stands between two of them, and arcs this far apart along `richtung` leave it room
+    // clear of both lines. Two arcs keep their labels outside and start closer; a group whose
+    // labels did not all find a place gets a longer step in the next attempt, up to that room.
+    const double quer = std::abs(richtung.x) * breite + std::abs(richtung.y) * m_masse.zeilenHoehe
+        + Seitenabstand + Linienrand + 1;
+    if (boegen >= 3) {
+        gesaettigt = true;
+        return std::max(m_masse.bogenAbstandMin, quer);
+    }
+    gesaettigt = m_masse.bogenAbstandMax * wachstum >= quer;
+    return std::max(m_masse.bogenAbstandMin, std::min(quer, m_masse.bogenAbstandMax * wachstum));
 }
 
 void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const
@@ -288,7 +324,7 @@ void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) con
     for (int b : gruppe.boegen)
         breite = std::max(breite, m_feldmasse[static_cast<std::size_t>(b)].Breite());
     bool gesaettigt = false;
-    const double schritt = Schrittweite(normale, breite, wachstum, gesaettigt);
+    const double schritt = Schrittweite(normale, breite, gruppe.boegen.size(), wachstum, gesaettigt);
     entwurf.gesaettigt[g] = gesaettigt || gruppe.boegen.size() == 1;
     // The first line straight, the next ones bent to either side in turn: 0, +1, -1, +2, -2, ...
     // steps, the first bent one to the side with more room. A line added to the list leaves every
@@ -380,10 +416,12 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
             groesstes = f;
     }
     bool gesaettigt = false;
-    const double schritt = Schrittweite(aussen, groesstes.Breite(), wachstum, gesaettigt);
+    const double schritt
+        = Schrittweite(aussen, groesstes.Breite(), gruppe.boegen.size(), wachstum, gesaettigt);
     entwurf.gesaettigt[g] = gesaettigt || gruppe.boegen.size() == 1;
     // The apex of the innermost loop lies so far out that its label clears the node mark.
-    const double innen = m_masse.knotenRadius + m_masse.abstand + groesstes.Reichweite(-1.0 * aussen) + 2;
+    const double innen
+        = m_masse.knotenRadius + m_masse.abstand + groesstes.Reichweite(-1.0 * aussen, false) + 2;
     const Punkt links = Drehe(aussen, -SchleifenWinkel);
     const Punkt rechts = Drehe(aussen, SchleifenWinkel);
     for (std::size_t a = 0; a < gruppe.boegen.size(); ++a) {
@@ -396,8 +434,8 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
     }
 }
 
-/// Places the labels in arc order, each at the free place nearest the middle of its arc. Gives up
-/// once more than `grenze` labels found no free place.
+/// Places the labels in arc order, each beside its arc at the free place nearest the arc's middle.
+/// Gives up once more than `grenze` labels found no free place.
 void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
 {
     const double abstand = m_masse.abstand;
@@ -405,63 +443,128 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     Raster raster(entwurf.felder);
     // Made when the first label asks it.
     std::optional<Linienraster> linien;
+    Punkt schwerpunkt;
+    for (const Punkt &k : entwurf.knoten)
+        schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.knoten.size())) * k;
     for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
         const Kurve &kurve = entwurf.kurven[b];
+        const bool gerade = entwurf.formen[b] == Form::Gerade;
         const Feldmass &mass = m_feldmasse[b];
-        // Every label first tries only places clear of the lines outside its bundle: the labels
-        // of parallel arcs or loops cannot keep off their neighbours, but off the other lines.
-        bool linienFrei = true;
-        auto frei = [&](Punkt anker) {
-            const Rechteck feld = mass.Ganz(anker);
+        // The label stands beside its line, so that the line, its arrowheads and its step badge
+        // stay in sight: on the outer side of a bent arc or a loop, else on the side towards the
+        // middle of the drawing, where it adds nothing to the drawing's size, unless the other
+        // side is free nearer the arc's middle.
+        const Punkt bauch = PunktAuf(kurve, 0.5) - 0.5 * (kurve[0] + kurve[3]);
+        const Punkt aussen = Laenge(bauch) > 1e-6 ? bauch : schwerpunkt - PunktAuf(kurve, 0.5);
+        const double laenge = std::max(KurvenLaenge(kurve), 1.0);
+        // How far along the curve a label reaches.
+        const double reichweite = 2 * (mass.Breite() + mass.hoehe);
+        struct Lage
+        {
+            Punkt anker;
+            Punkt mitte;
+            bool rechts = false;
+            bool zurueck = false; ///< moved back towards a curve that bends away
+        };
+        // The label at parameter t on the preferred side (0) or the other (1).
+        auto lage = [&](double t, int seite) {
+            Lage l;
+            l.anker = PunktAuf(kurve, t);
+            const Punkt normale
+                = Senkrecht(Einheit(Ableitung(kurve, t), Einheit(kurve[3] - kurve[0], { 1, 0 })));
+            const double vorzeichen = Skalar(normale, aussen) < 0 ? -1 : 1;
+            const Punkt richtung = (seite == 0 ? vorzeichen : -vorzeichen) * normale;
+            // The step box goes on the side of the weight box away from the line, so that the
+            // weight keeps close to it: right of the weight right of a steep line.
+            l.rechts
+                = mass.Reichweite(-1.0 * richtung, true) < mass.Reichweite(-1.0 * richtung, false) - 1e-9;
+            l.mitte = l.anker + (mass.Reichweite(-1.0 * richtung, l.rechts) + Seitenabstand) * richtung;
+            if (gerade || seite == 1)
+                return l;
+            // Where the curve bends away from the label (a tight loop, a wide label), the label
+            // moves back towards it, so that it keeps near its line: the gap of each corner is
+            // measured to the point of the curve level with it.
+            const Punkt tangente = Senkrecht(normale);
+            const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
+            for (int schritt = 0; schritt < 2; ++schritt) {
+                const Rechteck feld = mass.Ganz(l.mitte, l.rechts);
+                double naechste = std::numeric_limits<double>::infinity();
+                for (Punkt ecke : { Punkt { feld.links, feld.oben }, Punkt { feld.rechts(), feld.oben },
+                         Punkt { feld.links, feld.unten() }, Punkt { feld.rechts(), feld.unten() } }) {
+                    const double u = std::clamp(t + Skalar(ecke - l.anker, tangente) / tempo, 0.0, 1.0);
+                    naechste = std::min(naechste, Skalar(ecke - PunktAuf(kurve, u), richtung));
+                }
+                if (naechste <= Seitenabstand + 0.5)
+                    break;
+                l.mitte = l.mitte - (naechste - Seitenabstand) * richtung;
+                l.zurueck = true;
+            }
+            return l;
+        };
+        // How well the label fits at t on that side: 0 clear of every other line; 1 clear of the
+        // lines of other pairs (the labels of parallel arcs cannot always keep off their
+        // neighbours); 2 clear of its own line only; 3 no place (it meets a node mark, its own
+        // line or another label).
+        Lage gewaehlt = lage(0.5, 0);
+        int beste = 3;
+        auto versuche = [&](double t, int seite) {
+            const Lage l = lage(t, seite);
+            // The part of the curve within the label's reach, in parameter steps at t.
+            const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
+            const Rechteck feld = mass.Ganz(l.mitte, l.rechts);
+            if (!raster.Frei(feld, abstand))
+                return;
             for (const Punkt &k : entwurf.knoten)
                 if (TrifftKreis(feld, k, knotenAbstand))
-                    return false;
+                    return;
+            // A curve, which may bend towards a label on its inner side, keeps most of the gap
+            // there too; it bends away from a label on the outer side unless that moved back.
+            if (!gerade && (seite == 1 || l.zurueck)
+                && TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
+                    Erweitert(feld, Seitenabstand / 2)))
+                return;
             // Only the weight box keeps off the other lines: the step badge beside it is a filled
             // mark that reads on a line too.
-            if (linienFrei) {
-                if (!linien)
-                    linien.emplace(entwurf.kurven, m_gruppeVon);
-                if (!linien->Frei(mass.Gewicht(anker), static_cast<int>(b)))
-                    return false;
+            if (!linien)
+                linien.emplace(entwurf.kurven, m_gruppeVon);
+            const Rechteck gewicht = mass.Gewicht(l.mitte);
+            const int stufe = linien->Belegung(gewicht, static_cast<int>(b));
+            if (stufe < beste) {
+                beste = stufe;
+                gewaehlt = l;
             }
-            return raster.Frei(feld, abstand);
         };
 
-        const double dt = Suchschritt / std::max(KurvenLaenge(kurve), 1.0);
-        Punkt gewaehlt = PunktAuf(kurve, 0.5);
-        bool gefunden = false;
-        for (int q = 0; !gefunden; ++q) {
-            if (linienFrei && 0.5 + q * dt > SucheBis && 0.5 - q * dt < SucheVon) {
-                // Where the arc has no such place, a place clear of the other labels and the nodes
-                // will do.
-                linienFrei = false;
-                q = 0;
-            }
+        // From the middle of the arc outwards, the first place of the best fit.
+        const double dt = Suchschritt / laenge;
+        for (int q = 0; beste > 0; ++q) {
             const double vor = 0.5 + q * dt;
             const double zurueck = 0.5 - q * dt;
             if (vor > SucheBis && zurueck < SucheVon)
                 break;
-            for (int seite = 0; seite < (q == 0 ? 1 : 2) && !gefunden; ++seite) {
-                const double t = seite == 0 ? vor : zurueck;
+            for (int richtung = 0; richtung < (q == 0 ? 1 : 2) && beste > 0; ++richtung) {
+                const double t = richtung == 0 ? vor : zurueck;
                 if (t > SucheBis || t < SucheVon)
                     continue;
-                const Punkt anker = PunktAuf(kurve, t);
-                if (frei(anker)) {
-                    gewaehlt = anker;
-                    gefunden = true;
-                }
+                versuche(t, 0);
+                if (beste > 0)
+                    versuche(t, 1);
             }
         }
         // Only in drawings with few pairs does the circle grow for them.
-        if (gefunden && !linienFrei && m_wachsenFuerLinien)
+        if (beste == 2 && m_wachsenFuerLinien)
             entwurf.aufLinie.push_back(static_cast<int>(b));
-        if (!gefunden) {
+        if (beste == 1)
+            entwurf.aufParalleler.push_back(static_cast<int>(b));
+        if (beste == 3) {
             entwurf.ohnePlatz.push_back(static_cast<int>(b));
             if (++entwurf.ueberlappt > grenze)
                 return;
         }
-        entwurf.anker[b] = gewaehlt;
-        entwurf.felder[b] = mass.Ganz(gewaehlt);
+        entwurf.anker[b] = gewaehlt.anker;
+        entwurf.mitten[b] = gewaehlt.mitte;
+        entwurf.schrittRechts[b] = gewaehlt.rechts;
+        entwurf.felder[b] = mass.Ganz(gewaehlt.mitte, gewaehlt.rechts);
         raster.Trage(static_cast<int>(b));
     }
 }
@@ -483,6 +586,8 @@ Entwurf Anordnung::Entwirf(
     entwurf.kurven.resize(m);
     entwurf.formen.resize(m);
     entwurf.anker.resize(m);
+    entwurf.mitten.resize(m);
+    entwurf.schrittRechts.resize(m);
     entwurf.felder.resize(m);
     entwurf.gesaettigt.resize(m_gruppen.size());
     for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
@@ -627,10 +732,16 @@ Bild Anordnung::Baue()
     // Only a few times, though, and only for drawings with no more pairs than a planar graph: past
     // that the lines keep their share of the room at any size.
     const int VersucheFuerLinien = m_wachsenFuerLinien ? 8 : 0;
+    // A label on a line parallel to its own, of a group whose step can still grow.
+    const auto parallelWachsbar = [&](const Entwurf &e) {
+        return std::any_of(e.aufParalleler.begin(), e.aufParalleler.end(),
+            [&](int b) { return !e.gesaettigt[m_gruppeVon[static_cast<std::size_t>(b)]]; });
+    };
     // An arc through a node it does not end at asks for a larger circle as well.
     for (int versuch = 1; versuch < Versuche
          && (bester.durchKnoten > 0 || bester.ueberlappt > 0
-             || (!bester.aufLinie.empty() && versuch <= VersucheFuerLinien));
+             || (!bester.aufLinie.empty() && versuch <= VersucheFuerLinien)
+             || (parallelWachsbar(bester) && versuch <= VersucheFuerParallele));
          ++versuch) {
         std::vector<bool> gewachsen(m_gruppen.size(), false);
         bool kreis = (!letzter.aufLinie.empty() && versuch <= VersucheFuerLinien) || letzter.durchKnoten > 0;
@@ -642,18 +753,31 @@ Bild Anordnung::Baue()
                 wachstum[g] *= SchrittWachstum;
             gewachsen[g] = true;
         }
-        if (kreis) {
-            // For labels on lines the circle grows no further than a drawing a third larger than the
-            // size asked for needs: beyond that it no longer fits the page or the window. Labels
-            // that overlap and arcs through nodes, which misread the graph, get the room they need.
-            const bool ueberlappend = bester.ueberlappt > 0 || bester.durchKnoten > 0;
-            if (!ueberlappend && radius >= hoechstens
-                && std::none_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; }))
-                break;
-            radius = ueberlappend ? radius * KreisWachstum : std::min(radius * KreisWachstum, hoechstens);
+        // A label on a line parallel to its own asks its group for a longer step, never for a
+        // larger circle.
+        for (int b : letzter.aufParalleler) {
+            const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
+            if (!letzter.gesaettigt[g] && !gewachsen[g]) {
+                wachstum[g] *= SchrittWachstum;
+                gewachsen[g] = true;
+            }
         }
+        // The circle grows no further than a drawing a third larger than the size asked for
+        // needs: beyond that it no longer fits the page or the window.
+        const bool gruppeGewachsen
+            = std::any_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; });
+        // Only labels that overlap and arcs through nodes, which misread the graph, get more room
+        // still.
+        const bool ueberlappend = bester.ueberlappt > 0 || bester.durchKnoten > 0;
+        if ((!kreis || (radius >= hoechstens && !ueberlappend)) && !gruppeGewachsen)
+            break; // the next attempt would be the same
+        if (kreis)
+            radius = ueberlappend && radius >= hoechstens ? radius * KreisWachstum
+                                                          : std::min(radius * KreisWachstum, hoechstens);
         letzter = Entwirf(bild, radius, wachstum,
-            bester.aufLinie.empty() ? bester.ueberlappt - 1 : bester.ueberlappt, bester.durchKnoten);
+            bester.aufLinie.empty() && bester.aufParalleler.empty() ? bester.ueberlappt - 1
+                                                                    : bester.ueberlappt,
+            bester.durchKnoten);
         if (letzter.BesserAls(bester)) {
             bester = letzter;
             besterRadius = radius;
@@ -676,8 +800,8 @@ Bild Anordnung::Baue()
         bogen.kurve = bester.kurven[b];
         bogen.form = bester.formen[b];
         bogen.anker = bester.anker[b];
-        bogen.gewichtFeld = m_feldmasse[b].Gewicht(bogen.anker);
-        bogen.schrittFeld = m_feldmasse[b].Schritt(bogen.anker);
+        bogen.gewichtFeld = m_feldmasse[b].Gewicht(bester.mitten[b]);
+        bogen.schrittFeld = m_feldmasse[b].Schritt(bester.mitten[b], bester.schrittRechts[b]);
         bogen.pfeilZuJ = Pfeil(bogen.kurve, true);
         bogen.pfeilZuI = Pfeil(bogen.kurve, false);
     }

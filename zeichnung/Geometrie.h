@@ -73,5 +73,9 @@ std::pair<double, double> Spanne(double p0, double p1, double p2, double p3);
 bool Ueberlappen(const Rechteck &a, const Rechteck &b, double abstand);
 /// Whether the box comes closer than `radius` to `mitte`.
 bool TrifftKreis(const Rechteck &r, Punkt mitte, double radius);
+/// Whether the straight piece from a to b meets the box.
+bool StreckeTrifft(Punkt a, Punkt b, const Rechteck &r);
+/// Whether the curve, followed as `stuecke` straight pieces, meets the box.
+bool KurveTrifft(const Kurve &k, const Rechteck &r, int stuecke);
 
 } // namespace zeichnung

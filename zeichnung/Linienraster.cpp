@@ -18,31 +18,6 @@ std::int64_t ZellVon(double wert)
     return static_cast<std::int64_t>(std::floor(wert / Seite));
 }
 
-/// Whether the segment a-b meets the box (clipping of the segment's parameter range by the box).
-bool Trifft(Punkt a, Punkt b, const Rechteck &r)
-{
-    double t0 = 0;
-    double t1 = 1;
-    const Punkt d = b - a;
-    const double p[4] = { -d.x, d.x, -d.y, d.y };
-    const double q[4] = { a.x - r.links, r.rechts() - a.x, a.y - r.oben, r.unten() - a.y };
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<std::size_t> &buendel)
@@ -71,10 +46,11 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<s
     std::sort(m_zellen.begin(), m_zellen.end());
 }
 
-bool Linienraster::Frei(const Rechteck &feld, int eigener) const
+template <typename Wert> int Linienraster::Groesster(const Rechteck &feld, int hoechster, Wert &&wert) const
 {
     const Rechteck weit { feld.links - Rand, feld.oben - Rand, feld.breite + 2 * Rand,
         feld.hoehe + 2 * Rand };
+    int groesster = 0;
     for (std::int64_t x = ZellVon(weit.links); x <= ZellVon(weit.rechts()); ++x)
         for (std::int64_t y = ZellVon(weit.oben); y <= ZellVon(weit.unten()); ++y) {
             const std::int64_t zelle = Zelle(x, y);
@@ -82,14 +58,35 @@ bool Linienraster::Frei(const Rechteck &feld, int eigener) const
                 m_zellen.begin(), m_zellen.end(), std::pair<std::int64_t, std::size_t>(zelle, 0));
             for (; eintrag != m_zellen.end() && eintrag->first == zelle; ++eintrag) {
                 const Stueck &s = m_stuecke[eintrag->second];
-                const bool eigenes = eigener >= 0
-                    && m_buendel[static_cast<std::size_t>(s.bogen)]
-                        == m_buendel[static_cast<std::size_t>(eigener)];
-                if (!eigenes && Trifft(s.a, s.b, weit))
-                    return false;
+                const int w = wert(s.bogen);
+                if (w > groesster && StreckeTrifft(s.a, s.b, weit)) {
+                    groesster = w;
+                    if (groesster >= hoechster)
+                        return groesster;
+                }
             }
         }
-    return true;
+    return groesster;
+}
+
+bool Linienraster::Frei(const Rechteck &feld, int eigener) const
+{
+    return Groesster(feld, 1, [&](int bogen) {
+        return eigener < 0
+                || m_buendel[static_cast<std::size_t>(bogen)] != m_buendel[static_cast<std::size_t>(eigener)]
+            ? 1
+            : 0;
+    }) == 0;
+}
+
+int Linienraster::Belegung(const Rechteck &feld, int eigener) const
+{
+    return Groesster(feld, 2, [&](int bogen) {
+        if (bogen == eigener)
+            return 0;
+        return m_buendel[static_cast<std::size_t>(bogen)] == m_buendel[static_cast<std::size_t>(eigener)] ? 1
+                                                                                                          : 2;
+    });
 }
 
 } // namespace zeichnung

@@ -160,7 +160,7 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, con
             t += " .. controls " + Koordinate(bogen.kurve[1]) + " and " + Koordinate(bogen.kurve[2]) + " .. ";
         t += Knotenname(bogen.j);
         t += " node[gewicht" + std::string(ueberdeckt ? ", text=gray" : "") + ", at={"
-            + Koordinate(bogen.anker) + "}] {" + bogen.gewichtText + "}";
+            + Koordinate(Mitte(bogen.gewichtFeld)) + "}] {" + bogen.gewichtText + "}";
         t += ";\n";
     }
     // The step numbers after every line, so that none runs across one; the white ring keeps a
