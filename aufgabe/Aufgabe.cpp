@@ -23,8 +23,8 @@ namespace {
 /// A line between node numbers i <= j; a loop when i == j.
 struct Linie
 {
-    int i = 0;
-    int j = 0;
+    int I = 0;
+    int J = 0;
 
     friend auto operator<=>(const Linie &, const Linie &) = default;
 };
@@ -32,9 +32,9 @@ struct Linie
 /// What the lines between two nodes must show.
 struct Struktur
 {
-    bool zusammen = false;
-    std::optional<bool> euler;
-    std::optional<bool> hamilton;
+    bool Zusammen = false;
+    std::optional<bool> Euler;
+    std::optional<bool> Hamilton;
 };
 
 Struktur StrukturVon(const TAufgabenwunsch &w)
@@ -44,22 +44,22 @@ Struktur StrukturVon(const TAufgabenwunsch &w)
     case TEigenschaft::Keine:
         break;
     case TEigenschaft::Zusammenhaengend:
-        s.zusammen = true;
+        s.Zusammen = true;
         break;
     case TEigenschaft::Eulersch:
     case TEigenschaft::NichtEulersch:
-        s.zusammen = true;
-        s.euler = w.Art == TEigenschaft::Eulersch;
+        s.Zusammen = true;
+        s.Euler = w.Art == TEigenschaft::Eulersch;
         break;
     case TEigenschaft::Hamiltonsch:
     case TEigenschaft::NichtHamiltonsch:
-        s.zusammen = true;
-        s.hamilton = w.Art == TEigenschaft::Hamiltonsch;
+        s.Zusammen = true;
+        s.Hamilton = w.Art == TEigenschaft::Hamiltonsch;
         break;
     }
     if (w.Eindeutig) {
-        s.zusammen = true;
-        s.hamilton = true;
+        s.Zusammen = true;
+        s.Hamilton = true;
     }
     return s;
 }
@@ -72,7 +72,7 @@ int Paarzahl(int n)
 /// The parity of the degrees as a bit per node (node k is bit k - 1).
 unsigned Bits(const Linie &l)
 {
-    return (1u << (l.i - 1)) ^ (1u << (l.j - 1));
+    return (1u << (l.I - 1)) ^ (1u << (l.J - 1));
 }
 
 /// Per set of node parities, which numbers of the lines from a position on give it: bit s of
@@ -217,8 +217,8 @@ std::vector<bool> Linienzahlen(const Struktur &s, int n, bool parallel)
     };
     const int p = Paarzahl(n);
     const int obergrenze = parallel ? MaxKanten : p;
-    if (s.hamilton == true) {
-        if (s.euler == true) {
+    if (s.Hamilton == true) {
+        if (s.Euler == true) {
             // A Hamilton circuit C with further lines X: the degrees are even when those of X are.
             if (n == 2) {
                 if (parallel)
@@ -232,7 +232,7 @@ std::vector<bool> Linienzahlen(const Struktur &s, int n, bool parallel)
                     if (x.Moeglich(k))
                         bereich(n + k, n + k);
             }
-        } else if (s.euler == false) {
+        } else if (s.Euler == false) {
             if (n == 2)
                 bereich(1, obergrenze, 2); // the lines between A and B, an odd number of them
             else if (parallel)
@@ -242,18 +242,18 @@ std::vector<bool> Linienzahlen(const Struktur &s, int n, bool parallel)
         } else {
             bereich(n == 2 ? 1 : n, obergrenze);
         }
-    } else if (s.hamilton == false) {
+    } else if (s.Hamilton == false) {
         // Connected without a circuit through all: a node hanging on one neighbour does it, and a
         // simple graph without a Hamilton circuit has at most the pairs of n - 1 nodes and one line more.
         if (n >= 3)
             bereich(n - 1, parallel ? MaxKanten : Paarzahl(n - 1) + 1);
-    } else if (s.euler == true) {
+    } else if (s.Euler == true) {
         if (parallel)
             bereich(n, MaxKanten, n == 2 ? 2 : 1);
         else
             for (const auto &folge : GeradeGradfolgen(n))
                 bereich(Summe(folge) / 2, Summe(folge) / 2);
-    } else if (s.euler == false) {
+    } else if (s.Euler == false) {
         // A tree has nodes of odd degree, and an even graph with a pair left free can be changed
         // into an odd one; the complete graph is even when n is odd.
         if (parallel && n == 2)
@@ -261,7 +261,7 @@ std::vector<bool> Linienzahlen(const Struktur &s, int n, bool parallel)
         else
             bereich(n - 1, parallel || n % 2 == 0 ? obergrenze : p - 1);
     } else {
-        bereich(s.zusammen ? n - 1 : 0, obergrenze);
+        bereich(s.Zusammen ? n - 1 : 0, obergrenze);
     }
     return moeglich;
 }
@@ -305,19 +305,19 @@ public:
     void Dazu(int a, int b)
     {
         const Linie l { std::min(a, b), std::max(a, b) };
-        assert(l.i != l.j && (m_parallel || Zahl(l.i, l.j) == 0));
+        assert(l.I != l.J && (m_parallel || Zahl(l.I, l.J) == 0));
         m_linien.push_back(l);
-        ++m_zahl[Platz(l.i, l.j)];
+        ++m_zahl[Platz(l.I, l.J)];
     }
     void Dazu(const std::vector<Linie> &linien)
     {
         for (const Linie &l : linien)
-            Dazu(l.i, l.j);
+            Dazu(l.I, l.J);
     }
 
     void Weg(std::size_t stelle)
     {
-        --m_zahl[Platz(m_linien[stelle].i, m_linien[stelle].j)];
+        --m_zahl[Platz(m_linien[stelle].I, m_linien[stelle].J)];
         m_linien.erase(m_linien.begin() + static_cast<std::ptrdiff_t>(stelle));
     }
 
@@ -363,7 +363,7 @@ public:
         if (m_parallel) {
             for (int k = 0; k < anzahl; ++k) {
                 const Linie &l = paare[m_zufall.Stelle(paare.size())];
-                Dazu(l.i, l.j);
+                Dazu(l.I, l.J);
             }
         } else {
             assert(static_cast<int>(paare.size()) >= anzahl);
@@ -406,7 +406,7 @@ public:
         TZerlegung zerlegung(m_n);
         int stuecke = m_n;
         for (const Linie &l : m_linien) {
-            if (zerlegung.Vereinige(l.i, l.j))
+            if (zerlegung.Vereinige(l.I, l.J))
                 --stuecke;
         }
         return stuecke;
@@ -436,7 +436,7 @@ public:
                     paare.push_back({ c, d });
         assert(!paare.empty());
         const Linie cd = paare[m_zufall.Stelle(paare.size())];
-        Dazu(cd.i, cd.j);
+        Dazu(cd.I, cd.J);
     }
 
     /// A simple connected graph with these degrees (node k has grad[k - 1]), all even and at least
@@ -471,21 +471,21 @@ public:
                 if (Stuecke() == vorher)
                     kreislinie = s;
                 m_linien.insert(m_linien.begin() + static_cast<std::ptrdiff_t>(s), l);
-                ++m_zahl[Platz(l.i, l.j)];
+                ++m_zahl[Platz(l.I, l.J)];
             }
             assert(kreislinie < m_linien.size());
             const Linie ab = m_linien[kreislinie];
             std::size_t andere = 0;
-            while (Verbunden(m_linien[andere].i, ab.i))
+            while (Verbunden(m_linien[andere].I, ab.I))
                 ++andere;
             const Linie cd = m_linien[andere];
-            Tausche(kreislinie, andere, { ab.i, cd.i }, { ab.j, cd.j });
+            Tausche(kreislinie, andere, { ab.I, cd.I }, { ab.J, cd.J });
         }
         // The same exchange at random, as long as the graph stays simple and connected.
         for (int runde = 0; runde < 10 * Anzahl(); ++runde) {
             const std::size_t s = m_zufall.Stelle(m_linien.size());
             const std::size_t t = m_zufall.Stelle(m_linien.size());
-            int a = m_linien[s].i, b = m_linien[s].j, c = m_linien[t].i, d = m_linien[t].j;
+            int a = m_linien[s].I, b = m_linien[s].J, c = m_linien[t].I, d = m_linien[t].J;
             if (m_zufall.Zahl(0, 1) == 1)
                 std::swap(c, d);
             if (s == t || a == c || a == d || b == c || b == d || !Frei(a, c) || !Frei(b, d))
@@ -513,7 +513,7 @@ private:
             const int k = offen.back();
             offen.pop_back();
             for (const Linie &l : m_linien) {
-                const int anderer = l.i == k ? l.j : l.j == k ? l.i : 0;
+                const int anderer = l.I == k ? l.J : l.J == k ? l.I : 0;
                 if (anderer != 0 && !erreicht[static_cast<std::size_t>(anderer)]) {
                     erreicht[static_cast<std::size_t>(anderer)] = true;
                     offen.push_back(anderer);
@@ -558,7 +558,7 @@ TGraph AlsGraph(int n, const std::vector<Linie> &linien, const std::vector<std::
         g.Knoten[k] = static_cast<char>('A' + k - 1);
     for (std::size_t k = 0; k < linien.size(); ++k)
         g.Kanten[++g.KantenAnzahl]
-            = TKante { g.Knoten[linien[k].i], g.Knoten[linien[k].j], gewichte.empty() ? 1 : gewichte[k] };
+            = TKante { g.Knoten[linien[k].I], g.Knoten[linien[k].J], gewichte.empty() ? 1 : gewichte[k] };
     return g;
 }
 
@@ -566,16 +566,16 @@ TGraph AlsGraph(int n, const std::vector<Linie> &linien, const std::vector<std::
 bool Erfuellt(const TGraph &g, const Struktur &s)
 {
     TKantenfolge weg;
-    if (s.zusammen) {
+    if (s.Zusammen) {
         g.Tiefensuche(weg); // one tree edge per node reached from another
         if (weg.Anzahl != g.KnotenAnzahl - 1)
             return false;
     }
-    if (s.euler && g.ExistiertEulerkreis() != *s.euler)
+    if (s.Euler && g.ExistiertEulerkreis() != *s.Euler)
         return false;
-    if (s.hamilton) {
+    if (s.Hamilton) {
         g.Hamiltonkreis(weg);
-        if ((weg.Anzahl > 0) != *s.hamilton)
+        if ((weg.Anzahl > 0) != *s.Hamilton)
             return false;
     }
     return true;
@@ -585,7 +585,7 @@ bool Erfuellt(const TGraph &g, const Struktur &s)
 std::vector<Linie> BaueLinien(const Struktur &s, int n, bool parallel, int anzahl, TZufall &zufall)
 {
     TLinienbau bau(n, parallel, zufall);
-    if (s.hamilton == true) {
+    if (s.Hamilton == true) {
         if (n == 2) {
             for (int k = 0; k < anzahl; ++k)
                 bau.Dazu(1, 2);
@@ -593,7 +593,7 @@ std::vector<Linie> BaueLinien(const Struktur &s, int n, bool parallel, int anzah
         }
         const std::vector<Linie> kreis = bau.Rundgang();
         const int weitere = anzahl - n;
-        if (s.euler == true) {
+        if (s.Euler == true) {
             if (parallel) {
                 if (weitere > 0)
                     bau.GeschlossenerWeg(weitere, false);
@@ -604,10 +604,10 @@ std::vector<Linie> BaueLinien(const Struktur &s, int n, bool parallel, int anzah
             }
         } else {
             bau.Weitere(weitere);
-            if (s.euler == false && bau.Gerade())
+            if (s.Euler == false && bau.Gerade())
                 bau.MacheUngerade(kreis.size());
         }
-    } else if (s.hamilton == false) {
+    } else if (s.Hamilton == false) {
         // Random connected graphs first, for their variety; then the node that hangs on one other.
         for (int versuch = 0; versuch < 8; ++versuch) {
             bau.Leere();
@@ -623,7 +623,7 @@ std::vector<Linie> BaueLinien(const Struktur &s, int n, bool parallel, int anzah
         bau.Dazu(haengend, rest[zufall.Stelle(rest.size())]);
         bau.Baum(rest);
         bau.Weitere(anzahl - 1 - (n - 2), rest);
-    } else if (s.euler == true) {
+    } else if (s.Euler == true) {
         if (n == 2) {
             for (int k = 0; k < anzahl; ++k)
                 bau.Dazu(1, 2);
@@ -638,13 +638,13 @@ std::vector<Linie> BaueLinien(const Struktur &s, int n, bool parallel, int anzah
             zufall.Mische(grad);
             bau.MitGraden(grad);
         }
-    } else if (s.euler == false && n == 2) {
+    } else if (s.Euler == false && n == 2) {
         for (int k = 0; k < anzahl; ++k)
             bau.Dazu(1, 2);
-    } else if (s.zusammen) {
+    } else if (s.Zusammen) {
         bau.Baum(Nummern(n));
         bau.Weitere(anzahl - (n - 1));
-        if (s.euler == false && bau.Gerade())
+        if (s.Euler == false && bau.Gerade())
             bau.MacheUngerade();
     } else {
         bau.Weitere(anzahl);
@@ -886,7 +886,7 @@ TGraph ErzeugeAufgabe(const TAufgabenwunsch &wunsch, std::uint64_t seed)
                 imKreis.push_back({ std::min(a, b), std::max(a, b) });
             }
             for (std::size_t k = 0; k < linien.size(); ++k) {
-                if (linien[k].i == linien[k].j || !Entscheidet(linien, k))
+                if (linien[k].I == linien[k].J || !Entscheidet(linien, k))
                     continue;
                 const bool drin = std::find(imKreis.begin(), imKreis.end(), linien[k]) != imKreis.end();
                 gewichte[k]

@@ -19,9 +19,9 @@ namespace befehle {
 /// One box of a row: a node, an edge line, a piece or an edge with its weight.
 struct Tafelkasten
 {
-    std::string text; ///< "A", "AB", "{A, B}", "AB 1"
-    bool aktuell = false; ///< ringed: the node the step is at, or the next choice
-    std::string hinweis; ///< the tool tip, empty for none: "Zeile 3"
+    std::string Text; ///< "A", "AB", "{A, B}", "AB 1"
+    bool Aktuell = false; ///< ringed: the node the step is at, or the next choice
+    std::string Hinweis; ///< the tool tip, empty for none: "Zeile 3"
 
     friend bool operator==(const Tafelkasten &, const Tafelkasten &) = default;
 };
@@ -29,9 +29,9 @@ struct Tafelkasten
 /// A row of boxes under its caption; `leer` stands in the row when it has no box.
 struct Tafelreihe
 {
-    std::string titel;
-    std::vector<Tafelkasten> kaesten;
-    std::string leer;
+    std::string Titel;
+    std::vector<Tafelkasten> Kaesten;
+    std::string Leer;
 
     friend bool operator==(const Tafelreihe &, const Tafelreihe &) = default;
 };
@@ -39,9 +39,9 @@ struct Tafelreihe
 /// Dijkstra's table after a pass: one column per node, the rows of DijkstraSpalten.
 struct Tafeltabelle
 {
-    std::vector<std::string> knoten; ///< the column heads, the names in node order
-    std::vector<std::array<std::string, 3>> spalten; ///< per node: distance, predecessor, final
-    int markiert = 0; ///< the node (1-based column) the pass settled, standing out; 0 for none
+    std::vector<std::string> Knoten; ///< the column heads, the names in node order
+    std::vector<std::array<std::string, 3>> Spalten; ///< per node: distance, predecessor, final
+    int Markiert = 0; ///< the node (1-based column) the pass settled, standing out; 0 for none
 
     friend bool operator==(const Tafeltabelle &, const Tafeltabelle &) = default;
 };
@@ -50,23 +50,23 @@ struct Tafeltabelle
 struct Ablauftafel
 {
     /// The command's title (Ablaufueberschrift); empty when no command has handed a run.
-    std::string ueberschrift;
+    std::string Ueberschrift;
     /// "Schritt 3 von 10: " and the step's text, or why there is none (Schrittzeile, KeinAblauf).
-    std::string schrittzeile;
+    std::string Schrittzeile;
     /// The line that the trace of the step reads in `--ablauf` and on the clipboard ("Schritt 3: ...");
     /// empty before the first step.
-    std::string ablaufzeile;
+    std::string Ablaufzeile;
     /// The run has steps to copy.
-    bool kopierbar = false;
+    bool Kopierbar = false;
     /// The first row, in the colours of the node marks: the container, the node, the tree, the path.
-    std::optional<Tafelreihe> behaelter;
+    std::optional<Tafelreihe> Behaelter;
     /// The second row, grey: the nodes visited, the subtour.
-    std::optional<Tafelreihe> mitte;
+    std::optional<Tafelreihe> Mitte;
     /// The third row, grey: edge lines and edges still to come.
-    std::optional<Tafelreihe> unten;
+    std::optional<Tafelreihe> Unten;
     /// A line of values under the rows: the degree, the weight so far, the costs, the path merged.
-    std::optional<std::string> werte;
-    std::optional<Tafeltabelle> tabelle;
+    std::optional<std::string> Werte;
+    std::optional<Tafeltabelle> Tabelle;
 
     friend bool operator==(const Ablauftafel &, const Ablauftafel &) = default;
 };

@@ -120,7 +120,7 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     } else {
         zeile.Operation(graph, start, nullptr, lauf);
     }
-    const TKantenfolge &programm = lauf.weg;
+    const TKantenfolge &programm = lauf.Weg;
 
     // A spanning tree's answer may end with its weight, as the box does; the entries stand before.
     const bool mitGewicht = zeile.Familie == Familie::Spannbaum;
@@ -131,7 +131,7 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
     Urteil urteil;
     // Where there is none, the program's whole box text says so too (the Euler path adds why).
     const bool keins = SagtKeinErgebnis(antwort, zeile.KeinErgebnis)
-        || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, lauf.text));
+        || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, lauf.Text));
     if (keins) {
         urteil.Richtig = programm.Anzahl == 0;
         const std::string gewichtGrund = GewichtGrund(gewicht, 0);

@@ -58,7 +58,7 @@ std::vector<std::vector<std::string>> Vordruck(
     }
     case Blattvordruck::Zustaende:
         zeilen.push_back({ "Schritt", std::string(befehl.Notiert), "Besucht" });
-        for (std::size_t s = 1; s <= lauf.schritte.size(); ++s)
+        for (std::size_t s = 1; s <= lauf.Schritte.size(); ++s)
             zeilen.push_back({ std::to_string(s), "", "" });
         break;
     case Blattvordruck::Keiner:
@@ -73,11 +73,11 @@ std::vector<std::string> Ueberdeckt(
 {
     const std::vector<std::string> zeilen = GraphInMemos(graph).Kanten;
     std::map<int, int> gedeckt; // line -> the later line that covers it
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const zeichnung::BogenBild &bogen = bild.boegen[b];
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.Boegen[b];
         const zeichnung::Bogenmarke marke = marken.empty() ? zeichnung::Bogenmarke {} : marken[b];
         if (zeichnung::GezeigtAlsUeberdeckt(bogen, marke))
-            gedeckt.emplace(bogen.kante, bogen.ueberdecktDurch);
+            gedeckt.emplace(bogen.Kante, bogen.UeberdecktDurch);
     }
     std::vector<std::string> saetze;
     for (const auto &[kante, durch] : gedeckt)
@@ -91,48 +91,48 @@ std::vector<std::string> Ueberdeckt(
 Arbeitsblatt ArbeitsblattVon(const Befehl &befehl, const TGraph &graph, const std::string &starttext)
 {
     Arbeitsblatt blatt;
-    blatt.lauf = FuehreAus(befehl, graph, starttext);
-    const Befehlslauf &lauf = blatt.lauf;
-    blatt.aufgabe = Aufgabe(befehl, graph.KnotenAnzahl > 0 ? Knotenname(graph, lauf.start) : "?");
-    blatt.kanten = GraphInMemos(graph).Kanten;
-    blatt.vordruck = Vordruck(befehl, graph, lauf);
-    blatt.bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
-    blatt.marken = MarkenDesLaufs(blatt.bild, lauf);
-    blatt.ueberdeckt = Ueberdeckt(graph, blatt.bild, blatt.marken);
+    blatt.Lauf = FuehreAus(befehl, graph, starttext);
+    const Befehlslauf &lauf = blatt.Lauf;
+    blatt.Aufgabe = Aufgabe(befehl, graph.KnotenAnzahl > 0 ? Knotenname(graph, lauf.Start) : "?");
+    blatt.Kanten = GraphInMemos(graph).Kanten;
+    blatt.Vordruck = Vordruck(befehl, graph, lauf);
+    blatt.Bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
+    blatt.Marken = MarkenDesLaufs(blatt.Bild, lauf);
+    blatt.Ueberdeckt = Ueberdeckt(graph, blatt.Bild, blatt.Marken);
     if (befehl.Ergebnis == Ergebnisart::Gitter)
-        blatt.gitter = lauf.gitter;
+        blatt.Ausgabegitter = lauf.Ausgabegitter;
     else
-        blatt.ergebnis = lauf.text;
+        blatt.Ergebnis = lauf.Text;
 
     // The weight of the circuit found, as the last step tells it; the spanning trees' result
     // states its weight itself ("Gewicht: 19").
-    for (const TAblaufSchritt &s : lauf.schritte) {
+    for (const TAblaufSchritt &s : lauf.Schritte) {
         const auto *kreis = AlsFamilie(s, TKreissucheart::KreisSucheEnde);
         if (kreis && kreis->Art == TKreissucheart::KreisSucheEnde && kreis->Ja)
-            blatt.gesamtgewicht = "Gesamtgewicht: " + KostenText(kreis->Kosten);
+            blatt.Gesamtgewicht = "Gesamtgewicht: " + KostenText(kreis->Kosten);
     }
     if ((befehl.Familie == Familie::Eulerkreis || befehl.Familie == Familie::Eulerweg)
-        && lauf.weg.Anzahl > 0) {
+        && lauf.Weg.Anzahl > 0) {
         std::int64_t summe = 0; // the walk takes every edge line once
         for (int k = 1; k <= graph.KantenAnzahl; ++k)
             summe += graph.Kanten[k].Gewicht;
-        blatt.gesamtgewicht = "Gesamtgewicht: " + std::to_string(summe);
+        blatt.Gesamtgewicht = "Gesamtgewicht: " + std::to_string(summe);
     }
 
-    if (befehl.Familie == Familie::Dijkstra && !lauf.schritte.empty()) {
-        const auto &ende = std::get<TDijkstraschritt>(lauf.schritte.back());
+    if (befehl.Familie == Familie::Dijkstra && !lauf.Schritte.empty()) {
+        const auto &ende = std::get<TDijkstraschritt>(lauf.Schritte.back());
         std::vector<std::string> kopf { "Knoten" };
         for (std::string_view spalte : DijkstraSpalten)
             kopf.emplace_back(spalte);
-        blatt.tabelle.push_back(kopf);
+        blatt.Tabelle.push_back(kopf);
         for (int k = 1; k <= graph.KnotenAnzahl; ++k)
-            blatt.tabelle.push_back({ Knotenname(graph, k), DistanzText(ende.Distanz[k]),
+            blatt.Tabelle.push_back({ Knotenname(graph, k), DistanzText(ende.Distanz[k]),
                 VorgaengerText(graph, ende.Vorgaenger[k]), std::string(FertigText(ende.Fertig[k])) });
         for (int k = 1; k <= graph.KnotenAnzahl; ++k)
-            blatt.knotentexte.push_back(DistanzText(ende.Distanz[k]));
+            blatt.Knotentexte.push_back(DistanzText(ende.Distanz[k]));
     }
     if (befehl.Familie == Familie::Traversierung)
-        blatt.zustaende = AblaufText(graph, lauf.schritte);
+        blatt.Zustaende = AblaufText(graph, lauf.Schritte);
     return blatt;
 }
 
@@ -155,7 +155,7 @@ std::vector<Arbeitsblatt> Klassensatz(const Befehl &befehl, const TAufgabenwunsc
                 + " verschiedene Graphen zu");
         const auto graph = GraphAusMemos(listen);
         blaetter.push_back(ArbeitsblattVon(befehl, *graph, starttext));
-        blaetter.back().seedzeile = "Seed " + std::to_string(s);
+        blaetter.back().Seedzeile = "Seed " + std::to_string(s);
     }
     return blaetter;
 }

@@ -20,38 +20,38 @@ namespace befehle {
 struct Arbeitsblatt
 {
     /// Page 1: the task in German ("Bestimme mit dem Algorithmus von Dijkstra die kürzesten Wege ab A.").
-    std::string aufgabe;
+    std::string Aufgabe;
     /// Page 1: the edge list as the list shows it, one line per edge ("AB,1").
-    std::vector<std::string> kanten;
+    std::vector<std::string> Kanten;
     /// Page 1: a table to fill in, its first row the header, the cells to fill empty: Dijkstra's
     /// table with a row per node, the matrix with a row and a column per node, the container of
     /// the three searches with a row per step. Empty for the other commands.
-    std::vector<std::vector<std::string>> vordruck;
+    std::vector<std::vector<std::string>> Vordruck;
     /// Both pages: the fresh drawing of the graph, and on page 2 the marks of the result.
-    zeichnung::Bild bild;
-    std::vector<zeichnung::Bogenmarke> marken;
+    zeichnung::Bild Bild;
+    std::vector<zeichnung::Bogenmarke> Marken;
     /// Page 2: per node (at index k - 1) what stands beside it, Dijkstra's distance; empty texts
     /// or no entries for none.
-    std::vector<std::string> knotentexte;
+    std::vector<std::string> Knotentexte;
     /// Page 2: the run, whose result the marked drawing shows.
-    Befehlslauf lauf;
+    Befehlslauf Lauf;
     /// Page 2: the result as the box shows it; empty for the views, which have `gitter`.
-    std::string ergebnis;
-    std::optional<Gitter> gitter;
+    std::string Ergebnis;
+    std::optional<Gitter> Ausgabegitter;
     /// Page 2: "Gesamtgewicht: 37" for a circuit found or an Euler walk, empty where there is no
     /// total weight or the result states it already (the spanning trees).
-    std::string gesamtgewicht;
+    std::string Gesamtgewicht;
     /// Page 2, Dijkstra: the final table, a header row ("Knoten", "Distanz", "Vorgänger", "Fertig")
     /// and one row per node.
-    std::vector<std::vector<std::string>> tabelle;
+    std::vector<std::vector<std::string>> Tabelle;
     /// Page 2: why each line drawn as covered counts for nothing ("BC,5 zählt nicht: BC,6 steht
     /// später in der Liste."), in the order of the list.
-    std::vector<std::string> ueberdeckt;
+    std::vector<std::string> Ueberdeckt;
     /// Page 2, the traversals: the trace lines with the container states, one line per step.
-    std::vector<std::string> zustaende;
+    std::vector<std::string> Zustaende;
     /// Both pages, in small print: "Seed 17" for a generated graph, so that the sheet can be made
     /// again; empty for a graph of the user's.
-    std::string seedzeile;
+    std::string Seedzeile;
 };
 
 /// The heading of the answer key.

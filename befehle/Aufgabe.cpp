@@ -62,7 +62,7 @@ std::uint64_t LiesSeed(std::string_view text)
 std::optional<Aufgabenaufruf> LiesAufgabenaufruf(const std::vector<std::string> &argumente)
 {
     Aufgabenaufruf aufruf;
-    TAufgabenwunsch &w = aufruf.wunsch;
+    TAufgabenwunsch &w = aufruf.Wunsch;
     bool mitKanten = false;
     std::set<std::string> gesehen;
     for (std::size_t k = 0; k < argumente.size(); ++k) {
@@ -98,8 +98,8 @@ std::optional<Aufgabenaufruf> LiesAufgabenaufruf(const std::vector<std::string> 
         } else if (option == "--art") {
             bool bekannt = false;
             for (const Eigenschaftsname &e : Eigenschaften())
-                if (e.cliName == wert) {
-                    w.Art = e.art;
+                if (e.CliName == wert) {
+                    w.Art = e.Art;
                     bekannt = true;
                 }
             if (!bekannt)
@@ -107,7 +107,7 @@ std::optional<Aufgabenaufruf> LiesAufgabenaufruf(const std::vector<std::string> 
                     + "“ gibt es nicht; möglich sind keine, zusammenhaengend, eulersch, nicht-eulersch, "
                       "hamiltonsch und nicht-hamiltonsch");
         } else if (option == "--seed") {
-            aufruf.seed = LiesSeed(wert);
+            aufruf.Seed = LiesSeed(wert);
         } else {
             return std::nullopt;
         }

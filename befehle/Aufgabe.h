@@ -19,17 +19,17 @@ namespace befehle {
 /// and the captions the dialog shows ("zusammenhängend" with its umlaut).
 struct Eigenschaftsname
 {
-    TEigenschaft art;
-    std::string_view cliName;
-    std::string_view titel;
+    TEigenschaft Art;
+    std::string_view CliName;
+    std::string_view Titel;
 };
 const std::vector<Eigenschaftsname> &Eigenschaften();
 
 /// What `graphen-cli aufgabe` was asked for.
 struct Aufgabenaufruf
 {
-    TAufgabenwunsch wunsch;
-    std::optional<std::uint64_t> seed; ///< none: a new one at random
+    TAufgabenwunsch Wunsch;
+    std::optional<std::uint64_t> Seed; ///< none: a new one at random
 };
 
 /// Reads the options of `graphen-cli aufgabe` (after the word "aufgabe"): --knoten N, --kanten

@@ -68,30 +68,30 @@ struct Befehl;
 struct Befehlslauf
 {
     /// The row of the command that ran; null for "no command yet".
-    const Befehl *befehl = nullptr;
+    const Befehl *Kommando = nullptr;
     /// The start node number (read from the start text for a command that asks for one, else 1).
-    std::int32_t start = 1;
+    std::int32_t Start = 1;
     /// The box text (Ergebnisart::Text).
-    std::string text;
+    std::string Text;
     /// The grid (Ergebnisart::Gitter).
-    Gitter gitter;
+    Gitter Ausgabegitter;
     /// The edge sequence of the result; Anzahl 0 for the commands without one.
-    TKantenfolge weg;
+    TKantenfolge Weg;
     /// The trace, in the order the operation reported it; empty for the views.
-    std::vector<TAblaufSchritt> schritte;
+    std::vector<TAblaufSchritt> Schritte;
     /// Per entry of `weg`, what the trace tells of its edge line and nodes (see zeichnung::Markiere);
     /// empty when it tells nothing.
-    std::vector<zeichnung::Angabe> angaben;
+    std::vector<zeichnung::Angabe> Angaben;
     /// Per entry of `weg` (entry k at k - 1): the number of the trace step that finds it,
     /// 1..schritte.size(), or 0 when there are no steps.
-    std::vector<int> fund;
+    std::vector<int> Fund;
 };
 
 /// How the drawing reads the result and the trace of a command whose result is an edge sequence.
 struct Spurlesung
 {
     /// How the entries run along the arcs.
-    zeichnung::Lesart lesart;
+    zeichnung::Lesart Deutung;
     /// Per entry: what the trace tells of its edge line and nodes.
     std::vector<zeichnung::Angabe> (*angaben)(const TGraph &graph, const Befehlslauf &lauf);
     /// Per entry: the step that finds it (needs the angaben).
@@ -141,8 +141,8 @@ struct Befehl
 /// One top-level menu that holds commands of the table.
 struct Menue
 {
-    std::string_view objektname;
-    std::string_view titel;
+    std::string_view Objektname;
+    std::string_view Titel;
 };
 
 } // namespace befehle

@@ -94,7 +94,7 @@ GeoeffneteDatei OeffnenMitOrten(const std::string &dateiname)
     const Knotenorte orte = LadeMitOrten(graph, dateiname);
     GeoeffneteDatei datei { GraphInMemos(graph), {} };
     for (const Knotenort &ort : orte)
-        datei.orte.push_back({ ort.x, ort.y });
+        datei.Orte.push_back({ ort.X, ort.Y });
     return datei;
 }
 
@@ -104,7 +104,7 @@ void Speichern(
     auto graph = GraphAusMemos(puffer);
     Knotenorte knotenorte;
     for (const zeichnung::Punkt &p : orte)
-        knotenorte.push_back({ p.x, p.y });
+        knotenorte.push_back({ p.X, p.Y });
     SpeichereMitOrten(*graph, knotenorte, dateiname);
 }
 

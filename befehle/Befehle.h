@@ -28,9 +28,9 @@ void Speichern(const Editierpuffer &puffer, const std::string &dateiname);
 /// A graph file opened with the places at which its nodes were drawn when it was saved.
 struct GeoeffneteDatei
 {
-    Editierpuffer puffer;
+    Editierpuffer Puffer;
     /// One place per node line, in pixels of the drawing; empty when the file carries none.
-    std::vector<zeichnung::Punkt> orte;
+    std::vector<zeichnung::Punkt> Orte;
 };
 /// "Öffnen..." with the places of the nodes that the file carries after its last edge line
 /// (datei/Knotenorte.h).

@@ -28,76 +28,76 @@ constexpr std::string_view KeineRundreise = "Es gibt keine Rundreise";
 
 void existenzEulerkreis(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    lauf.text = graph.ExistiertEulerkreis(beobachter) ? "Ja, es gibt einen Eulerkreis!"
+    lauf.Text = graph.ExistiertEulerkreis(beobachter) ? "Ja, es gibt einen Eulerkreis!"
                                                       : std::string(KeinEulerkreis);
 }
 
 void findeEulerkreis(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    graph.FindeEulerkreis(lauf.weg, beobachter);
-    lauf.text = lauf.weg.Anzahl == 0 && graph.KantenAnzahl > 0 ? std::string(KeinEulerkreis)
-                                                               : Kantenfolgentext(lauf.weg, "-");
+    graph.FindeEulerkreis(lauf.Weg, beobachter);
+    lauf.Text = lauf.Weg.Anzahl == 0 && graph.KantenAnzahl > 0 ? std::string(KeinEulerkreis)
+                                                               : Kantenfolgentext(lauf.Weg, "-");
 }
 
 void adjazenzmatrix(const TGraph &graph, std::int32_t, TAblaufBeobachter *, Befehlslauf &lauf)
 {
-    lauf.gitter = MatrixAnsicht(graph);
+    lauf.Ausgabegitter = MatrixAnsicht(graph);
 }
 
 void adjazenzliste(const TGraph &graph, std::int32_t, TAblaufBeobachter *, Befehlslauf &lauf)
 {
-    lauf.gitter = ListenAnsicht(graph);
+    lauf.Ausgabegitter = ListenAnsicht(graph);
 }
 
 void tiefensuche(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    graph.Tiefensuche(lauf.weg, beobachter);
-    lauf.text = Kantenfolgentext(lauf.weg, ", ");
+    graph.Tiefensuche(lauf.Weg, beobachter);
+    lauf.Text = Kantenfolgentext(lauf.Weg, ", ");
 }
 
 void tiefensucheMitStack(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    graph.TiefensucheMitStack(lauf.weg, beobachter);
-    lauf.text = Kantenfolgentext(lauf.weg, ", ");
+    graph.TiefensucheMitStack(lauf.Weg, beobachter);
+    lauf.Text = Kantenfolgentext(lauf.Weg, ", ");
 }
 
 void breitensucheMitQueue(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    graph.BreitensucheMitQueue(lauf.weg, beobachter);
-    lauf.text = Kantenfolgentext(lauf.weg, ", ");
+    graph.BreitensucheMitQueue(lauf.Weg, beobachter);
+    lauf.Text = Kantenfolgentext(lauf.Weg, ", ");
 }
 
 void hamilton(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    graph.Hamiltonkreis(lauf.weg, beobachter);
-    lauf.text = lauf.weg.Anzahl == 0 ? std::string(KeinHamiltonkreis) : Kantenfolgentext(lauf.weg, "-");
+    graph.Hamiltonkreis(lauf.Weg, beobachter);
+    lauf.Text = lauf.Weg.Anzahl == 0 ? std::string(KeinHamiltonkreis) : Kantenfolgentext(lauf.Weg, "-");
 }
 
 void tsp(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    graph.Rundreise(lauf.weg, beobachter);
-    lauf.text = lauf.weg.Anzahl == 0 ? std::string(KeineRundreise) : Kantenfolgentext(lauf.weg, "-");
+    graph.Rundreise(lauf.Weg, beobachter);
+    lauf.Text = lauf.Weg.Anzahl == 0 ? std::string(KeineRundreise) : Kantenfolgentext(lauf.Weg, "-");
 }
 
 void dijkstra(const TGraph &graph, std::int32_t start, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    graph.Dijkstra(start, lauf.weg, beobachter);
-    lauf.text = Kantenfolgentext(lauf.weg, "-");
+    graph.Dijkstra(start, lauf.Weg, beobachter);
+    lauf.Text = Kantenfolgentext(lauf.Weg, "-");
 }
 
 /// The Euler path with the separator "-", empty without edges; when there is none, "Nein, es gibt
 /// keinen Eulerweg! Grund: ..." with the odd nodes or that the edges fall apart.
 void findeEulerweg(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
-    graph.FindeEulerweg(lauf.weg, beobachter);
-    if (lauf.weg.Anzahl == 0 && graph.KantenAnzahl > 0) {
+    graph.FindeEulerweg(lauf.Weg, beobachter);
+    if (lauf.Weg.Anzahl == 0 && graph.KantenAnzahl > 0) {
         // The reasons are those of the one step that the operation reports then.
         TAblaufAufzeichnung grund;
         TKantenfolge weg;
         graph.FindeEulerweg(weg, &grund);
-        lauf.text = SchrittText(graph, grund.Schritte.back());
+        lauf.Text = SchrittText(graph, grund.Schritte.back());
     } else {
-        lauf.text = Kantenfolgentext(lauf.weg, "-");
+        lauf.Text = Kantenfolgentext(lauf.Weg, "-");
     }
 }
 
@@ -118,16 +118,16 @@ void kruskal(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, B
 {
     TSpannbaum baum;
     graph.KruskalSpannbaum(baum, beobachter);
-    lauf.weg = baum.Weg;
-    lauf.text = spannbaumText(graph, baum, "die Kanten bilden einen minimalen Spannwald");
+    lauf.Weg = baum.Weg;
+    lauf.Text = spannbaumText(graph, baum, "die Kanten bilden einen minimalen Spannwald");
 }
 
 void prim(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befehlslauf &lauf)
 {
     TSpannbaum baum;
     graph.PrimSpannbaum(baum, beobachter);
-    lauf.weg = baum.Weg;
-    lauf.text = spannbaumText(
+    lauf.Weg = baum.Weg;
+    lauf.Text = spannbaumText(
         graph, baum, "der Baum spannt nur den Teil von " + Latin1NachUtf8(graph.Knoten[1]) + " auf");
 }
 
@@ -135,42 +135,42 @@ void prim(const TGraph &graph, std::int32_t, TAblaufBeobachter *beobachter, Befe
 
 pruefung::Befund eulerkreisRegel(const pruefung::Pruefaufruf &a)
 {
-    return pruefung::PruefeEuler(true, a.pruefling, a.programm);
+    return pruefung::PruefeEuler(true, a.Pruefgut, a.Programm);
 }
 
 pruefung::Befund eulerwegRegel(const pruefung::Pruefaufruf &a)
 {
-    return pruefung::PruefeEuler(false, a.pruefling, a.programm);
+    return pruefung::PruefeEuler(false, a.Pruefgut, a.Programm);
 }
 
 template <pruefung::Suchart Art> pruefung::Befund suchRegel(const pruefung::Pruefaufruf &a)
 {
-    return pruefung::PruefeSuche(Art, a.jedeReihenfolge, a.pruefling, a.programm);
+    return pruefung::PruefeSuche(Art, a.JedeReihenfolge, a.Pruefgut, a.Programm);
 }
 
 pruefung::Befund hamiltonRegel(const pruefung::Pruefaufruf &a)
 {
-    return pruefung::PruefeKreis(false, a.pruefling, a.programm);
+    return pruefung::PruefeKreis(false, a.Pruefgut, a.Programm);
 }
 
 pruefung::Befund rundreiseRegel(const pruefung::Pruefaufruf &a)
 {
-    return pruefung::PruefeKreis(true, a.pruefling, a.programm);
+    return pruefung::PruefeKreis(true, a.Pruefgut, a.Programm);
 }
 
 pruefung::Befund dijkstraRegel(const pruefung::Pruefaufruf &a)
 {
-    return pruefung::PruefeDijkstra(a.start, a.distanz, a.pruefling, a.programm);
+    return pruefung::PruefeDijkstra(a.Start, a.Distanz, a.Pruefgut, a.Programm);
 }
 
 pruefung::Befund kruskalRegel(const pruefung::Pruefaufruf &a)
 {
-    return pruefung::PruefeSpannbaum(false, a.pruefling, a.programm, a.gewicht);
+    return pruefung::PruefeSpannbaum(false, a.Pruefgut, a.Programm, a.Gewicht);
 }
 
 pruefung::Befund primRegel(const pruefung::Pruefaufruf &a)
 {
-    return pruefung::PruefeSpannbaum(true, a.pruefling, a.programm, a.gewicht);
+    return pruefung::PruefeSpannbaum(true, a.Pruefgut, a.Programm, a.Gewicht);
 }
 
 using pruefung::Suchart;
@@ -256,26 +256,26 @@ Befehlslauf FuehreAus(
     const Befehl &befehl, const TGraph &graph, const std::string &starttext, Aufzeichnung art)
 {
     Befehlslauf lauf;
-    lauf.befehl = &befehl;
+    lauf.Kommando = &befehl;
     if (befehl.MitStart)
-        lauf.start = LiesStart(graph, starttext);
+        lauf.Start = LiesStart(graph, starttext);
     if (art == Aufzeichnung::OhneAblauf) {
-        befehl.Operation(graph, lauf.start, nullptr, lauf);
+        befehl.Operation(graph, lauf.Start, nullptr, lauf);
         return lauf;
     }
     TAblaufAufzeichnung aufzeichnung;
-    befehl.Operation(graph, lauf.start, &aufzeichnung, lauf);
-    lauf.schritte = std::move(aufzeichnung.Schritte);
+    befehl.Operation(graph, lauf.Start, &aufzeichnung, lauf);
+    lauf.Schritte = std::move(aufzeichnung.Schritte);
     if (befehl.Lesung) {
-        lauf.angaben = befehl.Lesung->angaben(graph, lauf);
-        lauf.fund = befehl.Lesung->funde(lauf);
+        lauf.Angaben = befehl.Lesung->angaben(graph, lauf);
+        lauf.Fund = befehl.Lesung->funde(lauf);
     }
     return lauf;
 }
 
 std::vector<std::string> AblaufText(Befehlsart befehl, const TGraph &graph, const std::string &starttext)
 {
-    return AblaufText(graph, FuehreAus(BefehlVon(befehl), graph, starttext).schritte);
+    return AblaufText(graph, FuehreAus(BefehlVon(befehl), graph, starttext).Schritte);
 }
 
 } // namespace befehle

@@ -8,16 +8,16 @@ namespace befehle {
 std::vector<std::string> Bildkopf(const TGraph &graph, const Befehlslauf &lauf, bool mitLauf, int schritt)
 {
     std::string titel;
-    if (mitLauf && lauf.befehl != nullptr) {
-        titel = lauf.befehl->Titel;
-        if (lauf.befehl->MitStart && graph.KnotenAnzahl > 0)
-            titel += " ab " + Knotenname(graph, lauf.start);
+    if (mitLauf && lauf.Kommando != nullptr) {
+        titel = lauf.Kommando->Titel;
+        if (lauf.Kommando->MitStart && graph.KnotenAnzahl > 0)
+            titel += " ab " + Knotenname(graph, lauf.Start);
     } else {
         titel = "Graph mit " + std::to_string(graph.KnotenAnzahl) + " Knoten und "
             + std::to_string(graph.KantenAnzahl) + " Kanten";
     }
     std::vector<std::string> zeilen { titel };
-    if (mitLauf && !lauf.schritte.empty())
+    if (mitLauf && !lauf.Schritte.empty())
         zeilen.push_back(Schrittzeile(graph, lauf, schritt));
     return zeilen;
 }

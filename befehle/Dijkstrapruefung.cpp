@@ -16,21 +16,21 @@ namespace {
 
 struct Wege
 {
-    const TGraph &graph;
-    std::int32_t start;
-    const std::vector<std::int64_t> &distanz;
-    TAdjazenzmatrix matrix;
+    const TGraph &Graph;
+    std::int32_t Start;
+    const std::vector<std::int64_t> &Distanz;
+    TAdjazenzmatrix Matrix;
 
-    bool Erreicht(std::int32_t i) const { return distanz[static_cast<std::size_t>(i)] < Unendlich; }
+    bool Erreicht(std::int32_t i) const { return Distanz[static_cast<std::size_t>(i)] < Unendlich; }
 
     /// The reached nodes other than the start that `hat` (by node number) leaves out, by name in
     /// node order.
     std::vector<char> OhneEintrag(const std::vector<bool> &hat) const
     {
         std::vector<char> namen;
-        for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
-            if (i != start && Erreicht(i) && !hat[static_cast<std::size_t>(i)])
-                namen.push_back(graph.Knoten[i]);
+        for (std::int32_t i = 1; i <= Graph.KnotenAnzahl; ++i)
+            if (i != Start && Erreicht(i) && !hat[static_cast<std::size_t>(i)])
+                namen.push_back(Graph.Knoten[i]);
         return namen;
     }
 };
@@ -45,17 +45,17 @@ public:
     Wegbaumpruefung(const Wege &wege, const Pruefling &pruefling)
         : m_wege(wege)
         , m_pruefling(pruefling)
-        , m_vorgaenger(static_cast<std::size_t>(pruefling.graph.KnotenAnzahl) + 1, 0)
-        , m_zuordnung(pruefling.eintraege.size())
+        , m_vorgaenger(static_cast<std::size_t>(pruefling.Graph.KnotenAnzahl) + 1, 0)
+        , m_zuordnung(pruefling.Eintraege.size())
     { }
 
     Befund Pruefe()
     {
         if (Versuche(0)) {
-            m_pruefling.zuordnung = m_zuordnung;
+            m_pruefling.Zuordnungen = m_zuordnung;
             return {};
         }
-        m_pruefling.zuordnung = m_besteZuordnung;
+        m_pruefling.Zuordnungen = m_besteZuordnung;
         return m_tiefster;
     }
 
@@ -75,7 +75,7 @@ private:
     /// would close a ring that never reaches the start.
     bool FuehrtZu(std::int32_t j, std::int32_t i) const
     {
-        for (std::int32_t k = j; k != 0 && k != m_wege.start; k = m_vorgaenger[static_cast<std::size_t>(k)])
+        for (std::int32_t k = j; k != 0 && k != m_wege.Start; k = m_vorgaenger[static_cast<std::size_t>(k)])
             if (k == i)
                 return true;
         return false;
@@ -83,14 +83,14 @@ private:
 
     bool Versuche(std::size_t e)
     {
-        const auto &eintraege = m_pruefling.eintraege;
+        const auto &eintraege = m_pruefling.Eintraege;
         if (e == eintraege.size())
             return true;
-        const TGraph &graph = m_pruefling.graph;
+        const TGraph &graph = m_pruefling.Graph;
         const char x = eintraege[e].Von;
         const char y = eintraege[e].Nach;
         auto knoten = NummernVon(graph, x);
-        std::erase(knoten, m_wege.start);
+        std::erase(knoten, m_wege.Start);
         if (knoten.empty())
             return Falsch(e, Latin1NachUtf8(x) + " ist der Start und hat keinen Vorgänger.");
         std::erase_if(knoten, [&](std::int32_t i) { return !m_wege.Erreicht(i); });
@@ -110,12 +110,12 @@ private:
         std::vector<std::pair<std::int32_t, std::int32_t>> paare;
         for (std::int32_t i : knoten) {
             for (std::int32_t j : vorige) {
-                if (i == j || m_wege.matrix[j][i] >= Unendlich)
+                if (i == j || m_wege.Matrix[j][i] >= Unendlich)
                     continue;
                 mitKante = true;
                 if (!m_wege.Erreicht(j)
-                    || m_wege.distanz[static_cast<std::size_t>(j)] + m_wege.matrix[j][i]
-                        != m_wege.distanz[static_cast<std::size_t>(i)])
+                    || m_wege.Distanz[static_cast<std::size_t>(j)] + m_wege.Matrix[j][i]
+                        != m_wege.Distanz[static_cast<std::size_t>(i)])
                     continue;
                 kuerzest = true;
                 if (!FuehrtZu(j, i))
@@ -125,7 +125,7 @@ private:
         if (!mitKante) {
             const std::int32_t j
                 = vorige.front() != knoten.front() || vorige.size() == 1 ? vorige.front() : vorige[1];
-            return Falsch(e, KeinNachbarGrund(graph, x, y, m_wege.matrix[j][knoten.front()]));
+            return Falsch(e, KeinNachbarGrund(graph, x, y, m_wege.Matrix[j][knoten.front()]));
         }
         if (!kuerzest)
             return Falsch(
@@ -180,7 +180,7 @@ Befund PruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfol
     // The same tree as the program's, whatever the order of the entries?
     std::vector<std::pair<char, char>> eigene;
     std::vector<std::pair<char, char>> seine;
-    for (const Antworteintrag &eintrag : pruefling.eintraege)
+    for (const Antworteintrag &eintrag : pruefling.Eintraege)
         eigene.emplace_back(eintrag.Von, eintrag.Nach);
     for (std::int32_t k = 1; k <= programm.Anzahl; ++k)
         seine.emplace_back(programm.Kanten[k].Von, programm.Kanten[k].Nach);
@@ -194,8 +194,8 @@ Befund PruefeBaum(const Wege &wege, const Pruefling &pruefling, const TKantenfol
 
 Befund PruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
 {
-    const TGraph &graph = pruefling.graph;
-    const auto &eintraege = pruefling.eintraege;
+    const TGraph &graph = pruefling.Graph;
+    const auto &eintraege = pruefling.Eintraege;
     std::vector<bool> hat(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, false);
 
     for (std::size_t e = 0; e < eintraege.size(); ++e) {
@@ -206,7 +206,7 @@ Befund PruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
             return FalschBei(e + 1, "Für " + Latin1NachUtf8(eintrag.Von) + " gibt es schon einen Eintrag.");
         const auto passt = std::find_if(knoten.begin(), knoten.end(), [&](std::int32_t i) {
             return eintrag.Distanz
-                ? wege.Erreicht(i) && *eintrag.Distanz == wege.distanz[static_cast<std::size_t>(i)]
+                ? wege.Erreicht(i) && *eintrag.Distanz == wege.Distanz[static_cast<std::size_t>(i)]
                 : !wege.Erreicht(i);
         });
         if (passt == knoten.end()) {
@@ -217,7 +217,7 @@ Befund PruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
             return FalschBei(e + 1, "Die Distanz von " + Latin1NachUtf8(eintrag.Von) + " ist falsch.");
         }
         hat[static_cast<std::size_t>(*passt)] = true;
-        pruefling.zuordnung[e] = { 0, *passt, *passt };
+        pruefling.Zuordnungen[e] = { 0, *passt, *passt };
     }
 
     const auto fehlend = wege.OhneEintrag(hat);
@@ -233,9 +233,9 @@ Befund PruefeDistanzen(const Wege &wege, const Pruefling &pruefling)
 Befund PruefeDijkstra(std::int32_t start, const std::vector<std::int64_t> &distanz,
     const Pruefling &pruefling, const TKantenfolge &programm)
 {
-    Wege wege { pruefling.graph, start, distanz, {} };
-    pruefling.graph.Adjazenzmatrix(wege.matrix);
-    if (pruefling.eintraege.front().Art == Antworteintrag::Form::Distanz)
+    Wege wege { pruefling.Graph, start, distanz, {} };
+    pruefling.Graph.Adjazenzmatrix(wege.Matrix);
+    if (pruefling.Eintraege.front().Art == Antworteintrag::Form::Distanz)
         return PruefeDistanzen(wege, pruefling);
     return PruefeBaum(wege, pruefling, programm);
 }

@@ -41,8 +41,8 @@ bool gleicherWeg(const std::vector<Antworteintrag> &eintraege, const TKantenfolg
 
 Befund PruefeEuler(bool geschlossen, const Pruefling &pruefling, const TKantenfolge &programm)
 {
-    const TGraph &graph = pruefling.graph;
-    const auto &eintraege = pruefling.eintraege;
+    const TGraph &graph = pruefling.Graph;
+    const auto &eintraege = pruefling.Eintraege;
     std::vector<bool> benutzt(static_cast<std::size_t>(graph.KantenAnzahl) + 1, false);
 
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
@@ -65,7 +65,8 @@ Befund PruefeEuler(bool geschlossen, const Pruefling &pruefling, const TKantenfo
         if (frei == 0)
             return FalschBei(i + 1, schonBenutzt(eintrag, linien));
         benutzt[static_cast<std::size_t>(frei)] = true;
-        pruefling.zuordnung[i] = { frei, ErsteNummer(graph, eintrag.Von), ErsteNummer(graph, eintrag.Nach) };
+        pruefling.Zuordnungen[i]
+            = { frei, ErsteNummer(graph, eintrag.Von), ErsteNummer(graph, eintrag.Nach) };
     }
 
     std::string grund;

@@ -25,12 +25,12 @@ bool PasstZu(const TGraph &graph, const TKantenfolge &weg, const std::vector<Ang
             return nummer == 0
                 || (nummer >= 1 && nummer <= graph.KnotenAnzahl && graph.Knoten[nummer] == name);
         };
-        if (!knoten(a.vonKnoten, eintrag.Von) || !knoten(a.nachKnoten, eintrag.Nach))
+        if (!knoten(a.VonKnoten, eintrag.Von) || !knoten(a.NachKnoten, eintrag.Nach))
             return false;
-        if (a.kante != 0) {
-            if (a.kante < 1 || a.kante > graph.KantenAnzahl)
+        if (a.Kante != 0) {
+            if (a.Kante < 1 || a.Kante > graph.KantenAnzahl)
                 return false;
-            if (!graph.Kanten[a.kante].Verbindet(eintrag.Von, eintrag.Nach))
+            if (!graph.Kanten[a.Kante].Verbindet(eintrag.Von, eintrag.Nach))
                 return false;
         }
     }
@@ -50,7 +50,7 @@ std::vector<Angabe> Geprueft(const TGraph &graph, const TKantenfolge &weg, std::
 /// Nothing to read without a result or without steps.
 bool OhneErgebnis(const Befehlslauf &lauf)
 {
-    return lauf.weg.Anzahl == 0 || lauf.schritte.empty();
+    return lauf.Weg.Anzahl == 0 || lauf.Schritte.empty();
 }
 
 /// The Euler walk and the Euler path work by name; their last step carries the result with the
@@ -60,11 +60,11 @@ std::vector<Angabe> WegAngaben(const TGraph &graph, const Befehlslauf &lauf)
     std::vector<Angabe> angaben;
     if (OhneErgebnis(lauf))
         return angaben;
-    const TAblaufSchritt &ende = lauf.schritte.back();
+    const TAblaufSchritt &ende = lauf.Schritte.back();
     const auto *kreis = std::get_if<TEulerkreisschritt>(&ende);
     for (const TWegKante &w : kreis ? kreis->Weg : std::get<TEulerwegschritt>(ende).Weg)
-        angaben.push_back({ .kante = w.Zeile, .vonKnoten = 0, .nachKnoten = 0 });
-    return Geprueft(graph, lauf.weg, std::move(angaben));
+        angaben.push_back({ .Kante = w.Zeile, .VonKnoten = 0, .NachKnoten = 0 });
+    return Geprueft(graph, lauf.Weg, std::move(angaben));
 }
 
 /// Whether a step is one of kind `Art`.
@@ -98,12 +98,12 @@ std::vector<Angabe> KantenschrittAngaben(const TGraph &graph, const Befehlslauf 
     std::vector<Angabe> angaben;
     if (OhneErgebnis(lauf))
         return angaben;
-    for (const TAblaufSchritt &s : lauf.schritte)
+    for (const TAblaufSchritt &s : lauf.Schritte)
         if (Nimmt(s)) {
             const auto [von, nach] = KanteDes(s);
-            angaben.push_back({ .kante = 0, .vonKnoten = von, .nachKnoten = nach });
+            angaben.push_back({ .Kante = 0, .VonKnoten = von, .NachKnoten = nach });
         }
-    return Geprueft(graph, lauf.weg, std::move(angaben));
+    return Geprueft(graph, lauf.Weg, std::move(angaben));
 }
 
 /// The last step of a circuit search holds the circuit found as node numbers, from node 1 back to
@@ -113,10 +113,10 @@ std::vector<Angabe> KreisAngaben(const TGraph &graph, const Befehlslauf &lauf)
     std::vector<Angabe> angaben;
     if (OhneErgebnis(lauf))
         return angaben;
-    const std::vector<std::int32_t> &kreis = std::get<TKreissucheschritt>(lauf.schritte.back()).Folge;
+    const std::vector<std::int32_t> &kreis = std::get<TKreissucheschritt>(lauf.Schritte.back()).Folge;
     for (std::size_t k = 1; k < kreis.size(); ++k)
-        angaben.push_back({ .kante = 0, .vonKnoten = kreis[k - 1], .nachKnoten = kreis[k] });
-    return Geprueft(graph, lauf.weg, std::move(angaben));
+        angaben.push_back({ .Kante = 0, .VonKnoten = kreis[k - 1], .NachKnoten = kreis[k] });
+    return Geprueft(graph, lauf.Weg, std::move(angaben));
 }
 
 /// One entry (node, predecessor) per node reached, in node order, from the final table.
@@ -125,11 +125,11 @@ std::vector<Angabe> DijkstraAngaben(const TGraph &graph, const Befehlslauf &lauf
     std::vector<Angabe> angaben;
     if (OhneErgebnis(lauf))
         return angaben;
-    const auto &ende = std::get<TDijkstraschritt>(lauf.schritte.back());
+    const auto &ende = std::get<TDijkstraschritt>(lauf.Schritte.back());
     for (int i = 1; i <= graph.KnotenAnzahl; ++i)
-        if (i != lauf.start && ende.Vorgaenger[i] >= 1)
-            angaben.push_back({ .kante = 0, .vonKnoten = i, .nachKnoten = ende.Vorgaenger[i] });
-    return Geprueft(graph, lauf.weg, std::move(angaben));
+        if (i != lauf.Start && ende.Vorgaenger[i] >= 1)
+            angaben.push_back({ .Kante = 0, .VonKnoten = i, .NachKnoten = ende.Vorgaenger[i] });
+    return Geprueft(graph, lauf.Weg, std::move(angaben));
 }
 
 /// The number of the first step from `ab` on (0-based) that satisfies `passt`, 0 for none.
@@ -146,13 +146,13 @@ template <typename F> int ersterSchritt(const std::vector<TAblaufSchritt> &schri
 std::vector<int> AmEnde(const Befehlslauf &lauf)
 {
     return std::vector<int>(
-        static_cast<std::size_t>(lauf.weg.Anzahl), static_cast<int>(lauf.schritte.size()));
+        static_cast<std::size_t>(lauf.Weg.Anzahl), static_cast<int>(lauf.Schritte.size()));
 }
 
 /// `nummer`, or the last step when no step was found.
 int OderLetzter(const Befehlslauf &lauf, int nummer)
 {
-    return nummer > 0 ? nummer : static_cast<int>(lauf.schritte.size());
+    return nummer > 0 ? nummer : static_cast<int>(lauf.Schritte.size());
 }
 
 /// Each entry is found by the first step that satisfies `Findet` for it, wherever the step stands.
@@ -160,11 +160,11 @@ template <bool (*Findet)(const TAblaufSchritt &, const Angabe &)>
 std::vector<int> EinzelFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
-    if (lauf.angaben.size() != fund.size())
+    if (lauf.Angaben.size() != fund.size())
         return fund;
     for (std::size_t k = 0; k < fund.size(); ++k)
-        fund[k] = OderLetzter(lauf, ersterSchritt(lauf.schritte, 0, [&](const TAblaufSchritt &s) {
-            return Findet(s, lauf.angaben[k]);
+        fund[k] = OderLetzter(lauf, ersterSchritt(lauf.Schritte, 0, [&](const TAblaufSchritt &s) {
+            return Findet(s, lauf.Angaben[k]);
         }));
     return fund;
 }
@@ -173,24 +173,24 @@ std::vector<int> EinzelFunde(const Befehlslauf &lauf)
 template <auto Art> bool NimmtZeile(const TAblaufSchritt &s, const Angabe &a)
 {
     const auto *schritt = AlsFamilie(s, Art);
-    return schritt && schritt->Art == Art && schritt->Zeile == a.kante;
+    return schritt && schritt->Art == Art && schritt->Zeile == a.Kante;
 }
 
 /// The Dijkstra pass that settles the entry's node.
 bool LegtKnotenFest(const TAblaufSchritt &s, const Angabe &a)
 {
-    return IstArt(s, TDijkstraart::DijkstraDurchgang) && std::get<TDijkstraschritt>(s).Knoten == a.vonKnoten;
+    return IstArt(s, TDijkstraart::DijkstraDurchgang) && std::get<TDijkstraschritt>(s).Knoten == a.VonKnoten;
 }
 
 /// The entries are found one after the other, each by the next step that satisfies `Nimmt`.
 template <bool (*Nimmt)(const TAblaufSchritt &)> std::vector<int> FolgeFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
-    if (lauf.angaben.size() != fund.size())
+    if (lauf.Angaben.size() != fund.size())
         return fund;
     std::size_t ab = 0;
     for (int &f : fund) {
-        f = OderLetzter(lauf, ersterSchritt(lauf.schritte, ab, Nimmt));
+        f = OderLetzter(lauf, ersterSchritt(lauf.Schritte, ab, Nimmt));
         ab = static_cast<std::size_t>(f);
     }
     return fund;
@@ -200,11 +200,11 @@ template <bool (*Nimmt)(const TAblaufSchritt &)> std::vector<int> FolgeFunde(con
 template <TKreissucheart Kreis> std::vector<int> KreisFunde(const Befehlslauf &lauf)
 {
     std::vector<int> fund = AmEnde(lauf);
-    if (lauf.angaben.size() != fund.size())
+    if (lauf.Angaben.size() != fund.size())
         return fund;
     int gefunden = 0;
-    for (std::size_t s = 0; s < lauf.schritte.size(); ++s)
-        if (IstArt(lauf.schritte[s], Kreis))
+    for (std::size_t s = 0; s < lauf.Schritte.size(); ++s)
+        if (IstArt(lauf.Schritte[s], Kreis))
             gefunden = static_cast<int>(s) + 1;
     std::fill(fund.begin(), fund.end(), OderLetzter(lauf, gefunden));
     return fund;
@@ -220,33 +220,33 @@ template <TTraversierungsart Kante> constexpr Spurlesung TraversierungsLesung()
 
 // The Euler walk takes every edge line once: an entry between two names is the last unused line
 // between them. Dijkstra's entries are (node, predecessor): taken from Nach towards Von.
-const Spurlesung EulerLesung { { .vorgaenger = false, .kanteEinmal = true, .folge = true }, WegAngaben,
+const Spurlesung EulerLesung { { .Vorgaenger = false, .KanteEinmal = true, .Folge = true }, WegAngaben,
     EinzelFunde<NimmtZeile<TEulerkreisart::EulerKante>> };
 const Spurlesung TiefensucheLesung = TraversierungsLesung<TTraversierungsart::TiefensucheKante>();
 const Spurlesung StapelLesung = TraversierungsLesung<TTraversierungsart::StapelKante>();
 const Spurlesung SchlangeLesung = TraversierungsLesung<TTraversierungsart::SchlangeKante>();
-const Spurlesung HamiltonLesung { { .folge = true }, KreisAngaben,
+const Spurlesung HamiltonLesung { { .Folge = true }, KreisAngaben,
     KreisFunde<TKreissucheart::HamiltonKreis> };
-const Spurlesung RundreiseLesung { { .folge = true }, KreisAngaben,
+const Spurlesung RundreiseLesung { { .Folge = true }, KreisAngaben,
     KreisFunde<TKreissucheart::RundreiseBesser> };
-const Spurlesung DijkstraLesung { { .vorgaenger = true, .kanteEinmal = false }, DijkstraAngaben,
+const Spurlesung DijkstraLesung { { .Vorgaenger = true, .KanteEinmal = false }, DijkstraAngaben,
     EinzelFunde<LegtKnotenFest> };
-const Spurlesung EulerwegLesung { { .vorgaenger = false, .kanteEinmal = true, .folge = true }, WegAngaben,
+const Spurlesung EulerwegLesung { { .Vorgaenger = false, .KanteEinmal = true, .Folge = true }, WegAngaben,
     EinzelFunde<NimmtZeile<TEulerwegart::EulerwegKante>> };
 // A spanning tree has no direction: its edges carry no arrowheads.
-const Spurlesung KruskalLesung { { .ungerichtet = true }, KantenschrittAngaben<NimmtKante>,
+const Spurlesung KruskalLesung { { .Ungerichtet = true }, KantenschrittAngaben<NimmtKante>,
     FolgeFunde<NimmtKante> };
-const Spurlesung PrimLesung { { .ungerichtet = true }, KantenschrittAngaben<NimmtKante>,
+const Spurlesung PrimLesung { { .Ungerichtet = true }, KantenschrittAngaben<NimmtKante>,
     FolgeFunde<NimmtKante> };
 
 std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt)
 {
     std::vector<int> eintraege;
-    for (std::size_t k = 0; k < lauf.fund.size(); ++k)
-        if (lauf.fund[k] <= schritt)
+    for (std::size_t k = 0; k < lauf.Fund.size(); ++k)
+        if (lauf.Fund[k] <= schritt)
             eintraege.push_back(static_cast<int>(k) + 1);
     std::stable_sort(eintraege.begin(), eintraege.end(), [&lauf](int a, int b) {
-        return lauf.fund[static_cast<std::size_t>(a - 1)] < lauf.fund[static_cast<std::size_t>(b - 1)];
+        return lauf.Fund[static_cast<std::size_t>(a - 1)] < lauf.Fund[static_cast<std::size_t>(b - 1)];
     });
     return eintraege;
 }
@@ -268,12 +268,12 @@ std::optional<Suchpfad> SuchpfadVon(const TGraph &graph, const TAblaufSchritt &s
         return std::nullopt;
     }
     Suchpfad pfad;
-    pfad.weg.Anzahl = 0;
+    pfad.Weg.Anzahl = 0;
     for (std::size_t k = 1; k < suche->Folge.size(); ++k) {
         const std::int32_t von = suche->Folge[k - 1];
         const std::int32_t nach = suche->Folge[k];
-        pfad.weg.Kanten[++pfad.weg.Anzahl] = TKante { graph.Knoten[von], graph.Knoten[nach], 0 };
-        pfad.angaben.push_back({ .kante = 0, .vonKnoten = von, .nachKnoten = nach });
+        pfad.Weg.Kanten[++pfad.Weg.Anzahl] = TKante { graph.Knoten[von], graph.Knoten[nach], 0 };
+        pfad.Angaben.push_back({ .Kante = 0, .VonKnoten = von, .NachKnoten = nach });
     }
     return pfad;
 }

@@ -40,9 +40,9 @@ std::vector<int> GefundeneEintraege(const Befehlslauf &lauf, int schritt);
 struct Suchpfad
 {
     /// The path's edges from node 1 on (the circuit's at a circuit step).
-    TKantenfolge weg;
+    TKantenfolge Weg;
     /// Per entry its node numbers.
-    std::vector<zeichnung::Angabe> angaben;
+    std::vector<zeichnung::Angabe> Angaben;
 };
 
 /// The path that a step of a circuit search stands on (its start, an extension, a step back, a

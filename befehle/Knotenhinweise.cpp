@@ -12,14 +12,14 @@ std::vector<Knotenhinweis> Knotenhinweise(const Befehlslauf &lauf, int knotenAnz
 {
     const int n = std::clamp(knotenAnzahl, 0, MaxKnoten);
     std::vector<Knotenhinweis> hinweise(static_cast<std::size_t>(n));
-    const int bis = std::clamp(schritt, 0, static_cast<int>(lauf.schritte.size()));
+    const int bis = std::clamp(schritt, 0, static_cast<int>(lauf.Schritte.size()));
     auto hinweis = [&hinweise, n](int knoten) -> Knotenhinweis * {
         return knoten >= 1 && knoten <= n ? &hinweise[static_cast<std::size_t>(knoten - 1)] : nullptr;
     };
     // The state of the last pass or traversal step shown; every such step carries the whole state.
     const TAblaufSchritt *stand = nullptr;
     for (int s = 0; s < bis; ++s) {
-        const TAblaufSchritt &daten = lauf.schritte[static_cast<std::size_t>(s)];
+        const TAblaufSchritt &daten = lauf.Schritte[static_cast<std::size_t>(s)];
         std::visit(TJeFamilie {
                        [&](const TTraversierungsschritt &) { stand = &daten; },
                        [&](const TDijkstraschritt &d) {
@@ -51,9 +51,9 @@ std::vector<Knotenhinweis> Knotenhinweise(const Befehlslauf &lauf, int knotenAnz
         Knotenhinweis &h = *hinweis(k);
         if (const auto *d = std::get_if<TDijkstraschritt>(stand)) {
             if (d->Fertig[k])
-                h.text = DistanzText(d->Distanz[k]);
+                h.Text = DistanzText(d->Distanz[k]);
         } else if (const auto *t = std::get_if<TTraversierungsschritt>(stand)) {
-            h.markiert = t->Besucht[k];
+            h.Markiert = t->Besucht[k];
         }
     }
     return hinweise;
@@ -61,12 +61,12 @@ std::vector<Knotenhinweis> Knotenhinweise(const Befehlslauf &lauf, int knotenAnz
 
 std::string Ablaufueberschrift(const Befehlslauf &lauf)
 {
-    if (lauf.befehl == nullptr)
+    if (lauf.Kommando == nullptr)
         return {};
-    std::string titel(lauf.befehl->Titel);
-    const bool kreis = lauf.befehl->Familie == Familie::Kreissuche;
-    if (kreis && !lauf.schritte.empty()) {
-        const auto *ende = AlsFamilie(lauf.schritte.back(), TKreissucheart::KreisSucheEnde);
+    std::string titel(lauf.Kommando->Titel);
+    const bool kreis = lauf.Kommando->Familie == Familie::Kreissuche;
+    if (kreis && !lauf.Schritte.empty()) {
+        const auto *ende = AlsFamilie(lauf.Schritte.back(), TKreissucheart::KreisSucheEnde);
         if (ende && ende->Art == TKreissucheart::KreisSucheEnde && ende->Ja && ende->Kosten != KeinWert)
             titel += " – Gesamtgewicht " + std::to_string(ende->Kosten);
     }
@@ -82,14 +82,14 @@ std::string Schrittstand(int schritt, int anzahl)
 
 std::string Schrittzeile(const TGraph &graph, const Befehlslauf &lauf, int schritt)
 {
-    const int anzahl = static_cast<int>(lauf.schritte.size());
+    const int anzahl = static_cast<int>(lauf.Schritte.size());
     if (anzahl == 0)
         return "Der Ablauf hat keine Schritte.";
     const int k = std::clamp(schritt, 0, anzahl);
     const std::string stand = Schrittstand(k, anzahl) + ": ";
     if (k == 0)
         return stand + "Vor dem ersten Schritt.";
-    return stand + SchrittText(graph, lauf.schritte[static_cast<std::size_t>(k - 1)]);
+    return stand + SchrittText(graph, lauf.Schritte[static_cast<std::size_t>(k - 1)]);
 }
 
 } // namespace befehle

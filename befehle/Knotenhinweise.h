@@ -16,8 +16,8 @@ namespace befehle {
 /// What one node shows besides its name.
 struct Knotenhinweis
 {
-    bool markiert = false; ///< its mark stands out (visited, odd degree)
-    std::string text; ///< written beside the node (UTF-8), empty for none: "7", "Grad 3"
+    bool Markiert = false; ///< its mark stands out (visited, odd degree)
+    std::string Text; ///< written beside the node (UTF-8), empty for none: "7", "Grad 3"
 
     friend bool operator==(const Knotenhinweis &, const Knotenhinweis &) = default;
 };

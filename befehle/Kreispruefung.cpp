@@ -64,8 +64,8 @@ private:
 
 Befund PruefeKreis(bool rundreise, const Pruefling &pruefling, const TKantenfolge &programm)
 {
-    const TGraph &graph = pruefling.graph;
-    const auto &eintraege = pruefling.eintraege;
+    const TGraph &graph = pruefling.Graph;
+    const auto &eintraege = pruefling.Eintraege;
     const Kreis kreis(graph);
 
     // How many nodes carry each name, and how many of them the walk has visited.
@@ -102,7 +102,7 @@ Befund PruefeKreis(bool rundreise, const Pruefling &pruefling, const TKantenfolg
             return FalschBei(i + 1, Latin1NachUtf8(eintrag.Nach) + " ist schon besucht.");
         }
         gewicht += kreis.Gewicht(eintrag.Von, eintrag.Nach);
-        pruefling.zuordnung[i] = { 0, zuletzt, ziel };
+        pruefling.Zuordnungen[i] = { 0, zuletzt, ziel };
         zuletzt = ziel;
     }
 

@@ -13,13 +13,13 @@ std::vector<Menueleistenmenue> baueLeiste()
         { { "MI_Oeffnen", "Öffnen..." }, { "MI_Speichern", "Speichern..." }, { "N1", "" },
             { "MI_Beenden", "Beenden" } } });
     for (const Menue &m : Befehlsmenues()) {
-        Menueleistenmenue menue { m.objektname, m.titel, {} };
+        Menueleistenmenue menue { m.Objektname, m.Titel, {} };
         for (const Befehl &befehl : Befehle())
-            if (befehl.Menue == m.objektname)
-                menue.punkte.push_back({ befehl.Objektname, befehl.Titel, &befehl });
+            if (befehl.Menue == m.Objektname)
+                menue.Punkte.push_back({ befehl.Objektname, befehl.Titel, &befehl });
         // "Zeichnung" closes the menu of the views.
-        if (m.objektname == "MI_Darstellung")
-            menue.punkte.push_back({ "MI_Zeichnung", "Zeichnung" });
+        if (m.Objektname == "MI_Darstellung")
+            menue.Punkte.push_back({ "MI_Zeichnung", "Zeichnung" });
         leiste.push_back(std::move(menue));
     }
     leiste.push_back({ "MI_Uebung", "Übung",

@@ -16,19 +16,19 @@ namespace befehle {
 /// One item of a menu.
 struct Menuepunkt
 {
-    std::string_view objektname;
+    std::string_view Objektname;
     /// The caption (UTF-8); empty for a separator line.
-    std::string_view titel;
+    std::string_view Titel;
     /// The row that the item runs; null for the window's own items.
-    const Befehl *befehl = nullptr;
+    const Befehl *Kommando = nullptr;
 };
 
 /// One menu of the bar.
 struct Menueleistenmenue
 {
-    std::string_view objektname;
-    std::string_view titel;
-    std::vector<Menuepunkt> punkte;
+    std::string_view Objektname;
+    std::string_view Titel;
+    std::vector<Menuepunkt> Punkte;
 };
 
 /// The whole bar, left to right.

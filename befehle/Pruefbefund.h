@@ -45,9 +45,9 @@ struct Zuordnung
 /// one that the command accepts. The check fills `zuordnung`, which has one slot per entry.
 struct Pruefling
 {
-    const TGraph &graph;
-    const std::vector<Antworteintrag> &eintraege;
-    std::vector<Zuordnung> &zuordnung;
+    const TGraph &Graph;
+    const std::vector<Antworteintrag> &Eintraege;
+    std::vector<Zuordnung> &Zuordnungen;
 };
 
 /// "D, F": the names in order, joined by ", ".
@@ -94,12 +94,12 @@ Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TK
 /// the answer states after its entries (spanning trees) and whether any order of the search counts.
 struct Pruefaufruf
 {
-    const Pruefling &pruefling;
-    const TKantenfolge &programm;
-    std::int32_t start;
-    const std::vector<std::int64_t> &distanz;
-    const Gewichtsangabe &gewicht;
-    bool jedeReihenfolge;
+    const Pruefling &Pruefgut;
+    const TKantenfolge &Programm;
+    std::int32_t Start;
+    const std::vector<std::int64_t> &Distanz;
+    const Gewichtsangabe &Gewicht;
+    bool JedeReihenfolge;
 };
 
 /// Why the weight that an answer states is wrong when its edges weigh `summe`; empty when the

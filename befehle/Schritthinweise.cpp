@@ -10,17 +10,17 @@ namespace befehle {
 Schritthinweis Schritthinweise(const TGraph &graph, const Befehlslauf &lauf, int schritt)
 {
     Schritthinweis hinweis;
-    if (schritt < 1 || schritt > static_cast<int>(lauf.schritte.size()))
+    if (schritt < 1 || schritt > static_cast<int>(lauf.Schritte.size()))
         return hinweis;
     const auto knoten = [&graph](std::int32_t nummer) { return Knotenname(graph, nummer); };
     const auto spannbaum = [&](const TSpannbaumschritt &s) {
         switch (s.Art) {
         case TSpannbaumart::KruskalKante:
             if (!s.Ja) {
-                hinweis.abgelehntVon = s.Von;
-                hinweis.abgelehntNach = s.Nach;
-                hinweis.abgelehntKurz = "übersprungen";
-                hinweis.abgelehntText = "übersprungen: " + knoten(s.Von) + " und " + knoten(s.Nach)
+                hinweis.AbgelehntVon = s.Von;
+                hinweis.AbgelehntNach = s.Nach;
+                hinweis.AbgelehntKurz = "übersprungen";
+                hinweis.AbgelehntText = "übersprungen: " + knoten(s.Von) + " und " + knoten(s.Nach)
                     + " liegen schon in derselben Komponente";
             }
             break;
@@ -35,16 +35,16 @@ Schritthinweis Schritthinweise(const TGraph &graph, const Befehlslauf &lauf, int
     const auto kreissuche = [&](const TKreissucheschritt &s) {
         switch (s.Art) {
         case TKreissucheart::KreisSucheAusgelassen:
-            hinweis.abgelehntVon = s.Von;
-            hinweis.abgelehntNach = s.Nach;
-            hinweis.abgelehntKurz = "ausgelassen";
-            hinweis.abgelehntText = "ausgelassen: selbst der leichteste Rest wiegt " + std::to_string(s.Rest)
+            hinweis.AbgelehntVon = s.Von;
+            hinweis.AbgelehntNach = s.Nach;
+            hinweis.AbgelehntKurz = "ausgelassen";
+            hinweis.AbgelehntText = "ausgelassen: selbst der leichteste Rest wiegt " + std::to_string(s.Rest)
                 + ", die beste Rundreise " + std::to_string(s.BesteKosten);
             break;
         case TKreissucheart::KreisSucheZurueck:
             if (s.Ja) {
-                hinweis.sackgasse = s.Von;
-                hinweis.sackgasseText = "Sackgasse";
+                hinweis.Sackgasse = s.Von;
+                hinweis.SackgasseText = "Sackgasse";
             }
             break;
         case TKreissucheart::KreisSucheStart:
@@ -59,7 +59,7 @@ Schritthinweis Schritthinweise(const TGraph &graph, const Befehlslauf &lauf, int
     std::visit(TJeFamilie { spannbaum, kreissuche, [](const TTraversierungsschritt &) {},
                    [](const TEulerkreisschritt &) {}, [](const TEulerwegschritt &) {},
                    [](const TDijkstraschritt &) {} },
-        lauf.schritte[static_cast<std::size_t>(schritt - 1)]);
+        lauf.Schritte[static_cast<std::size_t>(schritt - 1)]);
     return hinweis;
 }
 
@@ -67,14 +67,14 @@ std::optional<Suchpfad> AbgelehnteKante(const TGraph &graph, const Schritthinwei
 {
     const auto gueltig
         = [&graph](std::int32_t nummer) { return nummer >= 1 && nummer <= graph.KnotenAnzahl; };
-    if (!gueltig(hinweis.abgelehntVon) || !gueltig(hinweis.abgelehntNach))
+    if (!gueltig(hinweis.AbgelehntVon) || !gueltig(hinweis.AbgelehntNach))
         return std::nullopt;
     Suchpfad kante;
-    kante.weg.Anzahl = 1;
-    kante.weg.Kanten[1]
-        = TKante { graph.Knoten[hinweis.abgelehntVon], graph.Knoten[hinweis.abgelehntNach], 0 };
-    kante.angaben.push_back(
-        { .kante = 0, .vonKnoten = hinweis.abgelehntVon, .nachKnoten = hinweis.abgelehntNach });
+    kante.Weg.Anzahl = 1;
+    kante.Weg.Kanten[1]
+        = TKante { graph.Knoten[hinweis.AbgelehntVon], graph.Knoten[hinweis.AbgelehntNach], 0 };
+    kante.Angaben.push_back(
+        { .Kante = 0, .VonKnoten = hinweis.AbgelehntVon, .NachKnoten = hinweis.AbgelehntNach });
     return kante;
 }
 

@@ -18,17 +18,17 @@ namespace befehle {
 struct Schritthinweis
 {
     /// The edge refused, as the node numbers of its ends (Von, Nach of the step); 0 for none.
-    std::int32_t abgelehntVon = 0;
-    std::int32_t abgelehntNach = 0;
+    std::int32_t AbgelehntVon = 0;
+    std::int32_t AbgelehntNach = 0;
     /// Written beside the refused edge (UTF-8): "übersprungen", "ausgelassen".
-    std::string abgelehntKurz;
+    std::string AbgelehntKurz;
     /// Why it was refused, the edge's tool tip: "übersprungen: B und C liegen schon in derselben
     /// Komponente".
-    std::string abgelehntText;
+    std::string AbgelehntText;
     /// The dead end: the node a circuit search left because it had no way on; 0 for none.
-    std::int32_t sackgasse = 0;
+    std::int32_t Sackgasse = 0;
     /// Written beside the dead end: "Sackgasse", empty for none.
-    std::string sackgasseText;
+    std::string SackgasseText;
 
     friend bool operator==(const Schritthinweis &, const Schritthinweis &) = default;
 };

@@ -44,8 +44,8 @@ std::string GewichtGrund(const Gewichtsangabe &gewicht, std::int64_t summe)
 Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TKantenfolge &programm,
     const Gewichtsangabe &gewicht)
 {
-    const TGraph &graph = pruefling.graph;
-    const auto &eintraege = pruefling.eintraege;
+    const TGraph &graph = pruefling.Graph;
+    const auto &eintraege = pruefling.Eintraege;
     TAdjazenzmatrix m;
     graph.Adjazenzmatrix(m);
     TSpannbaum baum;
@@ -96,7 +96,7 @@ Befund PruefeSpannbaum(bool nurTeilVonEins, const Pruefling &pruefling, const TK
         for (std::int32_t k = 1; k <= graph.KantenAnzahl; ++k)
             if (graph.Kanten[k].Verbindet(eintrag.Von, eintrag.Nach))
                 linie = k;
-        pruefling.zuordnung[i] = { linie, gefunden.first, gefunden.second };
+        pruefling.Zuordnungen[i] = { linie, gefunden.first, gefunden.second };
     }
 
     // A spanning tree of each piece in scope has one edge fewer than the piece has nodes.

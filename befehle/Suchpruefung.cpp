@@ -19,13 +19,13 @@ namespace {
 struct Suchstand
 {
     /// The open nodes: the top of the stack is the back, the front of the queue the front.
-    std::deque<std::int32_t> offen;
+    std::deque<std::int32_t> Offen;
     /// Visited flags by node number (slot 0 unused).
-    std::vector<bool> besucht;
+    std::vector<bool> Besucht;
     /// The node worked on is the root of a tree that has given no edge yet.
-    bool neuerBaum = false;
+    bool NeuerBaum = false;
     /// The nodes that the last preparation dropped for want of an unvisited neighbour.
-    std::vector<std::int32_t> geradeFertig;
+    std::vector<std::int32_t> GeradeFertig;
 };
 
 class Suche
@@ -42,7 +42,7 @@ public:
     Suchstand Anfang() const
     {
         Suchstand stand;
-        stand.besucht.assign(static_cast<std::size_t>(m_n) + 1, false);
+        stand.Besucht.assign(static_cast<std::size_t>(m_n) + 1, false);
         return stand;
     }
 
@@ -50,17 +50,17 @@ public:
     /// on has one; returns that node, 0 when every node is visited and the search is over.
     std::int32_t Vorbereiten(Suchstand &stand) const
     {
-        stand.geradeFertig.clear();
+        stand.GeradeFertig.clear();
         for (;;) {
-            while (!stand.offen.empty() && ErsterOffenerNachbar(stand, Aktuell(stand)) == 0) {
-                stand.geradeFertig.push_back(Aktuell(stand));
+            while (!stand.Offen.empty() && ErsterOffenerNachbar(stand, Aktuell(stand)) == 0) {
+                stand.GeradeFertig.push_back(Aktuell(stand));
                 if (m_art == Suchart::Schlange)
-                    stand.offen.pop_front();
+                    stand.Offen.pop_front();
                 else
-                    stand.offen.pop_back();
-                stand.neuerBaum = false;
+                    stand.Offen.pop_back();
+                stand.NeuerBaum = false;
             }
-            if (!stand.offen.empty())
+            if (!stand.Offen.empty())
                 return Aktuell(stand);
             std::int32_t wurzel = 1;
             while (wurzel <= m_n && besucht(stand, wurzel))
@@ -68,7 +68,7 @@ public:
             if (wurzel > m_n)
                 return 0;
             besuche(stand, wurzel);
-            stand.neuerBaum = true;
+            stand.NeuerBaum = true;
         }
     }
 
@@ -76,7 +76,7 @@ public:
     void Nimm(Suchstand &stand, std::int32_t nach) const
     {
         besuche(stand, nach);
-        stand.neuerBaum = false;
+        stand.NeuerBaum = false;
     }
 
     std::int32_t ErsterOffenerNachbar(const Suchstand &stand, std::int32_t k) const
@@ -120,7 +120,7 @@ public:
         if (k == 0)
             return "Alle Knoten sind schon besucht.";
         const char aktuell = m_graph.Knoten[k];
-        if (stand.neuerBaum && aktuell != x)
+        if (stand.NeuerBaum && aktuell != x)
             return (k == 1 ? "Die Suche beginnt bei " : "Der nächste Baum beginnt bei ")
                 + Latin1NachUtf8(aktuell) + ".";
         const bool yBesucht
@@ -131,8 +131,8 @@ public:
             // A node that was open until now was dropped because its neighbours are all visited:
             // that is what the entry overlooks. One that was dropped earlier is simply done.
             const bool geradeEben = std::any_of(xs.begin(), xs.end(), [&](std::int32_t i) {
-                return std::find(stand.geradeFertig.begin(), stand.geradeFertig.end(), i)
-                    != stand.geradeFertig.end();
+                return std::find(stand.GeradeFertig.begin(), stand.GeradeFertig.end(), i)
+                    != stand.GeradeFertig.end();
             });
             if (geradeEben && yBesucht)
                 return Latin1NachUtf8(y) + " ist schon besucht.";
@@ -168,20 +168,20 @@ public:
 private:
     std::int32_t Aktuell(const Suchstand &stand) const
     {
-        return m_art == Suchart::Schlange ? stand.offen.front() : stand.offen.back();
+        return m_art == Suchart::Schlange ? stand.Offen.front() : stand.Offen.back();
     }
     static bool besucht(const Suchstand &stand, std::int32_t k)
     {
-        return stand.besucht[static_cast<std::size_t>(k)];
+        return stand.Besucht[static_cast<std::size_t>(k)];
     }
     static bool offen(const Suchstand &stand, std::int32_t k)
     {
-        return std::find(stand.offen.begin(), stand.offen.end(), k) != stand.offen.end();
+        return std::find(stand.Offen.begin(), stand.Offen.end(), k) != stand.Offen.end();
     }
     static void besuche(Suchstand &stand, std::int32_t k)
     {
-        stand.besucht[static_cast<std::size_t>(k)] = true;
-        stand.offen.push_back(k);
+        stand.Besucht[static_cast<std::size_t>(k)] = true;
+        stand.Offen.push_back(k);
     }
 
     const TGraph &m_graph;
@@ -219,7 +219,7 @@ std::string fehlendeKnoten(
 /// The check in the program's order: the answer must be the program's result.
 Befund pruefeStreng(const Suche &suche, const Pruefling &pruefling, const TKantenfolge &programm)
 {
-    const auto &eintraege = pruefling.eintraege;
+    const auto &eintraege = pruefling.Eintraege;
     Suchstand stand = suche.Anfang();
     for (std::size_t i = 0; i < eintraege.size(); ++i) {
         const std::int32_t k = suche.Vorbereiten(stand);
@@ -229,7 +229,7 @@ Befund pruefeStreng(const Suche &suche, const Pruefling &pruefling, const TKante
         if (erwartet == nullptr || !gleicheNamen(eintraege[i], *erwartet))
             return FalschBei(i + 1, suche.Grund(stand, k, eintraege[i], erwartet));
         const std::int32_t j = suche.ErsterOffenerNachbar(stand, k);
-        pruefling.zuordnung[i] = { 0, k, j };
+        pruefling.Zuordnungen[i] = { 0, k, j };
         suche.Nimm(stand, j);
     }
     if (static_cast<std::int32_t>(eintraege.size()) < programm.Anzahl) {
@@ -238,7 +238,7 @@ Befund pruefeStreng(const Suche &suche, const Pruefling &pruefling, const TKante
             fehlend.push_back(programm.Kanten[r].Von);
             fehlend.push_back(programm.Kanten[r].Nach);
         }
-        return FalschImGanzen(fehlendeKnoten(pruefling.graph, fehlend, eintraege));
+        return FalschImGanzen(fehlendeKnoten(pruefling.Graph, fehlend, eintraege));
     }
     return {};
 }
@@ -252,39 +252,39 @@ public:
     FreiePruefung(const Suche &suche, const Pruefling &pruefling)
         : m_suche(suche)
         , m_pruefling(pruefling)
-        , m_zuordnung(pruefling.eintraege.size())
+        , m_zuordnung(pruefling.Eintraege.size())
     { }
 
     Befund Pruefe()
     {
         if (versuche(m_suche.Anfang(), 0))
             return {};
-        m_pruefling.zuordnung = m_besteZuordnung;
+        m_pruefling.Zuordnungen = m_besteZuordnung;
         return m_tiefster;
     }
 
 private:
     bool versuche(Suchstand stand, std::size_t i)
     {
-        const auto &eintraege = m_pruefling.eintraege;
+        const auto &eintraege = m_pruefling.Eintraege;
         const std::int32_t k = m_suche.Vorbereiten(stand);
         if (i == eintraege.size()) {
             if (k == 0) {
-                m_pruefling.zuordnung = m_zuordnung;
+                m_pruefling.Zuordnungen = m_zuordnung;
                 return true;
             }
             std::vector<char> fehlend;
             for (const auto &[von, nach] : m_suche.Rest(stand)) {
-                fehlend.push_back(m_pruefling.graph.Knoten[von]);
-                fehlend.push_back(m_pruefling.graph.Knoten[nach]);
+                fehlend.push_back(m_pruefling.Graph.Knoten[von]);
+                fehlend.push_back(m_pruefling.Graph.Knoten[nach]);
             }
-            merke(i + 1, FalschImGanzen(fehlendeKnoten(m_pruefling.graph, fehlend, eintraege)));
+            merke(i + 1, FalschImGanzen(fehlendeKnoten(m_pruefling.Graph, fehlend, eintraege)));
             return false;
         }
         const Antworteintrag &eintrag = eintraege[i];
-        if (k != 0 && m_pruefling.graph.Knoten[k] == eintrag.Von) {
-            for (std::int32_t j : NummernVon(m_pruefling.graph, eintrag.Nach)) {
-                if (stand.besucht[static_cast<std::size_t>(j)] || !m_suche.IstNachbarVon(k, j))
+        if (k != 0 && m_pruefling.Graph.Knoten[k] == eintrag.Von) {
+            for (std::int32_t j : NummernVon(m_pruefling.Graph, eintrag.Nach)) {
+                if (stand.Besucht[static_cast<std::size_t>(j)] || !m_suche.IstNachbarVon(k, j))
                     continue;
                 Suchstand weiter = stand;
                 m_suche.Nimm(weiter, j);
@@ -320,15 +320,15 @@ private:
 Befund PruefeSuche(
     Suchart art, bool jedeReihenfolge, const Pruefling &pruefling, const TKantenfolge &programm)
 {
-    const Suche suche(pruefling.graph, art);
+    const Suche suche(pruefling.Graph, art);
     if (!jedeReihenfolge)
         return pruefeStreng(suche, pruefling, programm);
 
     Befund befund = FreiePruefung(suche, pruefling).Pruefe();
     if (befund.Richtig()) {
-        bool gleich = static_cast<std::int32_t>(pruefling.eintraege.size()) == programm.Anzahl;
-        for (std::size_t i = 0; gleich && i < pruefling.eintraege.size(); ++i)
-            gleich = gleicheNamen(pruefling.eintraege[i], programm.Kanten[static_cast<std::int32_t>(i) + 1]);
+        bool gleich = static_cast<std::int32_t>(pruefling.Eintraege.size()) == programm.Anzahl;
+        for (std::size_t i = 0; gleich && i < pruefling.Eintraege.size(); ++i)
+            gleich = gleicheNamen(pruefling.Eintraege[i], programm.Kanten[static_cast<std::int32_t>(i) + 1]);
         if (!gleich)
             befund.Zusatz = "In der Reihenfolge der Knotenliste findet das Programm andere Kanten.";
     }

@@ -8,8 +8,9 @@ namespace befehle {
 std::vector<zeichnung::Bogenmarke> MarkenDesLaufs(const zeichnung::Bild &bild, const Befehlslauf &lauf)
 {
     zeichnung::Markenanzeige anzeige;
-    if (lauf.befehl != nullptr && lauf.befehl->Lesung != nullptr)
-        anzeige.Setze(bild, zeichnung::Markiere(bild, lauf.weg, lauf.befehl->Lesung->lesart, lauf.angaben));
+    if (lauf.Kommando != nullptr && lauf.Kommando->Lesung != nullptr)
+        anzeige.Setze(
+            bild, zeichnung::Markiere(bild, lauf.Weg, lauf.Kommando->Lesung->Deutung, lauf.Angaben));
     return zeichnung::Marken(bild, anzeige);
 }
 
@@ -33,10 +34,10 @@ std::string Zeichnungstext(Zeichenformat format, const TGraph &graph, const Befe
 {
     const zeichnung::Bild bild = zeichnung::BaueBild(graph, Dateibreite, Dateihoehe);
     std::string titel;
-    if (lauf && lauf->befehl) {
-        titel = std::string(lauf->befehl->Titel);
-        if (lauf->befehl->MitStart && graph.KnotenAnzahl > 0)
-            titel += " ab " + Knotenname(graph, lauf->start);
+    if (lauf && lauf->Kommando) {
+        titel = std::string(lauf->Kommando->Titel);
+        if (lauf->Kommando->MitStart && graph.KnotenAnzahl > 0)
+            titel += " ab " + Knotenname(graph, lauf->Start);
     }
     return Zeichnungstext(
         format, bild, lauf ? MarkenDesLaufs(bild, *lauf) : std::vector<zeichnung::Bogenmarke> {}, titel);

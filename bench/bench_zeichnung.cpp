@@ -66,10 +66,10 @@ void Zeichne(benchmark::State &state, const TGraph &graph)
         benchmark::DoNotOptimize(bild);
     }
     const zeichnung::Bild bild = zeichnung::BaueBild(graph, 600, 600);
-    state.counters["Boegen"] = static_cast<double>(bild.boegen.size());
-    state.counters["Breite"] = bild.umriss.breite;
-    state.counters["Hoehe"] = bild.umriss.hoehe;
-    state.counters["frei"] = bild.ueberlappungsfrei;
+    state.counters["Boegen"] = static_cast<double>(bild.Boegen.size());
+    state.counters["Breite"] = bild.Umriss.Breite;
+    state.counters["Hoehe"] = bild.Umriss.Hoehe;
+    state.counters["frei"] = bild.Ueberlappungsfrei;
 }
 
 void BM_Standardgraph(benchmark::State &state)
@@ -149,8 +149,8 @@ void BM_Markiere100Schritte(benchmark::State &state)
     for (auto _ : state) {
         zeichnung::Markenanzeige anzeige;
         anzeige.Setze(bild,
-            zeichnung::Markiere(bild, weg, zeichnung::Lesart { .vorgaenger = false, .kanteEinmal = true }));
-        for (int b = 0; b < static_cast<int>(bild.boegen.size()); ++b)
+            zeichnung::Markiere(bild, weg, zeichnung::Lesart { .Vorgaenger = false, .KanteEinmal = true }));
+        for (int b = 0; b < static_cast<int>(bild.Boegen.size()); ++b)
             benchmark::DoNotOptimize(anzeige.MarkeVon(b));
     }
 }

@@ -88,30 +88,30 @@ QString Kanten(std::int64_t fall)
 /// search on that graph with its marks, as a command hands it over (without its box).
 struct Aufbau
 {
-    TForm1 fenster;
-    TZeichnungsfenster *zeichnung = nullptr;
-    std::unique_ptr<TGraph> graph;
-    befehle::Befehlslauf lauf;
+    TForm1 Fenster;
+    TZeichnungsfenster *Zeichnung = nullptr;
+    std::unique_ptr<TGraph> Graph;
+    befehle::Befehlslauf Lauf;
 
     explicit Aufbau(std::int64_t fall)
     {
-        fenster.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"));
-        fenster.M_Kanten->setPlainText(Kanten(fall));
-        fenster.MI_ZeichnungClick();
-        zeichnung = fenster.findChild<TZeichnungsfenster *>();
-        graph = befehle::GraphAusMemos(fenster.Puffer());
-        lauf = befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *graph);
+        Fenster.M_Knoten->setPlainText(QStringLiteral("A\nB\nC\nD\nE\nF\nG\nH\nI\nJ"));
+        Fenster.M_Kanten->setPlainText(Kanten(fall));
+        Fenster.MI_ZeichnungClick();
+        Zeichnung = Fenster.findChild<TZeichnungsfenster *>();
+        Graph = befehle::GraphAusMemos(Fenster.Puffer());
+        Lauf = befehle::FuehreAus(*befehle::BefehlMitName("tiefensuche"), *Graph);
     }
 };
 
 void BM_NeuzeichnenUndMalen(benchmark::State &state)
 {
     Aufbau a(state.range(0));
-    a.zeichnung->ZeigeLauf(*a.graph, a.lauf);
+    a.Zeichnung->ZeigeLauf(*a.Graph, a.Lauf);
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        a.zeichnung->Zeichne();
-        a.zeichnung->Ansicht->viewport()->repaint();
+        a.Zeichnung->Zeichne();
+        a.Zeichnung->Ansicht->viewport()->repaint();
         QCoreApplication::processEvents();
     }
 }
@@ -124,7 +124,7 @@ void BM_LaufZeigen(benchmark::State &state)
     Aufbau a(state.range(0));
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        a.zeichnung->ZeigeLauf(*a.graph, a.lauf);
+        a.Zeichnung->ZeigeLauf(*a.Graph, a.Lauf);
         QCoreApplication::processEvents();
     }
 }

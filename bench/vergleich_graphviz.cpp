@@ -87,8 +87,8 @@ const char *Name(Art art)
 
 struct Linie
 {
-    int a = 0;
-    int b = 0;
+    int A = 0;
+    int B = 0;
 };
 
 bool Planar(int n, const std::vector<Linie> &linien)
@@ -97,8 +97,8 @@ bool Planar(int n, const std::vector<Linie> &linien)
     G g(static_cast<std::size_t>(n));
     std::set<std::pair<int, int>> gesehen;
     for (const Linie &l : linien)
-        if (l.a != l.b && gesehen.insert({ std::min(l.a, l.b), std::max(l.a, l.b) }).second)
-            boost::add_edge(static_cast<std::size_t>(l.a - 1), static_cast<std::size_t>(l.b - 1), g);
+        if (l.A != l.B && gesehen.insert({ std::min(l.A, l.B), std::max(l.A, l.B) }).second)
+            boost::add_edge(static_cast<std::size_t>(l.A - 1), static_cast<std::size_t>(l.B - 1), g);
     return boost::boyer_myrvold_planarity_test(g);
 }
 
@@ -187,7 +187,7 @@ std::vector<Linie> Erzeuge(Art art, int n, Zufall &z)
     z.Mische(linien);
     for (Linie &l : linien)
         if (z.Anteil() < 0.5)
-            std::swap(l.a, l.b);
+            std::swap(l.A, l.B);
     return linien;
 }
 
@@ -199,7 +199,7 @@ TGraph AlsGraph(int n, const std::vector<Linie> &linien, Zufall &z)
         g.Knoten[i] = static_cast<char>('A' + i - 1);
     for (const Linie &l : linien) {
         ++g.KantenAnzahl;
-        g.Kanten[g.KantenAnzahl] = TKante { g.Knoten[l.a], g.Knoten[l.b], z.Zahl(1, 20) };
+        g.Kanten[g.KantenAnzahl] = TKante { g.Knoten[l.A], g.Knoten[l.B], z.Zahl(1, 20) };
     }
     return g;
 }
@@ -295,32 +295,32 @@ double Abstand(Punkt p, Punkt a, Punkt b)
 /// The figures of one drawing that only need the node places.
 struct Lagemass
 {
-    int kreuzungen = 0;
-    double streuung = 0; ///< std / mean of the lengths of the joined pairs
-    double naechstes = 0; ///< closest node pair / diagonal of the places' box
-    bool nahVorbei = false; ///< a line within 3 % of the diagonal of a node it does not end at
-    bool seitenGut = true; ///< box of the places between 1:2 and 2:1
+    int Kreuzungen = 0;
+    double Streuung = 0; ///< std / mean of the lengths of the joined pairs
+    double Naechstes = 0; ///< closest node pair / diagonal of the places' box
+    bool NahVorbei = false; ///< a line within 3 % of the diagonal of a node it does not end at
+    bool SeitenGut = true; ///< box of the places between 1:2 and 2:1
 };
 
 Lagemass Miss(const std::vector<Punkt> &p, const std::vector<zeichnung::Knotenpaar> &paare)
 {
     Lagemass m;
-    m.kreuzungen = zeichnung::Kreuzungen(p, paare);
+    m.Kreuzungen = zeichnung::Kreuzungen(p, paare);
     double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (Punkt q : p) {
-        minX = std::min(minX, q.x);
-        maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
+        minX = std::min(minX, q.X);
+        maxX = std::max(maxX, q.X);
+        minY = std::min(minY, q.Y);
+        maxY = std::max(maxY, q.Y);
     }
     const double w = maxX - minX, h = maxY - minY;
     const double diagonale = std::hypot(w, h);
-    m.seitenGut = w <= 2 * h + 1e-9 && h <= 2 * w + 1e-9;
+    m.SeitenGut = w <= 2 * h + 1e-9 && h <= 2 * w + 1e-9;
     double naechstes = 1e300;
     for (std::size_t a = 0; a < p.size(); ++a)
         for (std::size_t b = a + 1; b < p.size(); ++b)
             naechstes = std::min(naechstes, zeichnung::Laenge(p[a] - p[b]));
-    m.naechstes = diagonale > 0 ? naechstes / diagonale : 0;
+    m.Naechstes = diagonale > 0 ? naechstes / diagonale : 0;
     double summe = 0, quadrate = 0;
     for (const auto &[i, j] : paare) {
         const double l
@@ -331,12 +331,12 @@ Lagemass Miss(const std::vector<Punkt> &p, const std::vector<zeichnung::Knotenpa
             if (static_cast<int>(c) + 1 != i && static_cast<int>(c) + 1 != j
                 && Abstand(p[c], p[static_cast<std::size_t>(i - 1)], p[static_cast<std::size_t>(j - 1)])
                     < 0.03 * diagonale)
-                m.nahVorbei = true;
+                m.NahVorbei = true;
     }
     if (paare.size() >= 2 && summe > 0) {
         const double k = static_cast<double>(paare.size());
         const double mittel = summe / k;
-        m.streuung = std::sqrt(std::max(0.0, quadrate / k - mittel * mittel)) / mittel;
+        m.Streuung = std::sqrt(std::max(0.0, quadrate / k - mittel * mittel)) / mittel;
     }
     return m;
 }
@@ -345,9 +345,9 @@ bool StreckeTrifftRechteck(Punkt a, Punkt b, const zeichnung::Rechteck &r)
 {
     // Liang-Barsky clipping.
     double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double pp[4] = { -dx, dx, -dy, dy };
-    const double qq[4] = { a.x - r.links, r.rechts() - a.x, a.y - r.oben, r.unten() - a.y };
+    const double qq[4] = { a.X - r.Links, r.Rechts() - a.X, a.Y - r.Oben, r.Unten() - a.Y };
     for (int k = 0; k < 4; ++k) {
         if (pp[k] == 0) {
             if (qq[k] < 0)
@@ -368,62 +368,62 @@ bool StreckeTrifftRechteck(Punkt a, Punkt b, const zeichnung::Rechteck &r)
 /// The figures of this program's drawing that need its curves and boxes.
 struct Bildmass
 {
-    int linienDurchKnoten = 0; ///< arcs that pass within a foreign node's circle plus the gap
-    int boxen = 0;
-    int gekreuzteBoxen = 0; ///< weight boxes that a line of another node pair runs through
-    int gekreuzteBoxenDuenn = 0; ///< of those, in graphs with at most 3n - 6 pairs
-    int beruehrteBoxen = 0; ///< weight boxes that any line runs through, their own included
-    int beruehrteBoxenDuenn = 0; ///< of those, in graphs with at most 3n - 6 pairs
-    double breiteCm = 0;
-    double hoeheCm = 0;
+    int LinienDurchKnoten = 0; ///< arcs that pass within a foreign node's circle plus the gap
+    int Boxen = 0;
+    int GekreuzteBoxen = 0; ///< weight boxes that a line of another node pair runs through
+    int GekreuzteBoxenDuenn = 0; ///< of those, in graphs with at most 3n - 6 pairs
+    int BeruehrteBoxen = 0; ///< weight boxes that any line runs through, their own included
+    int BeruehrteBoxenDuenn = 0; ///< of those, in graphs with at most 3n - 6 pairs
+    double BreiteCm = 0;
+    double HoeheCm = 0;
 };
 
 Bildmass MissBild(const zeichnung::Bild &bild, int paare)
 {
     Bildmass m;
-    const int n = static_cast<int>(bild.knoten.size());
+    const int n = static_cast<int>(bild.Knoten.size());
     const bool duenn = paare <= std::max(3, 3 * n - 6);
     constexpr int Stuecke = 64;
     std::vector<std::vector<Punkt>> zuege;
-    for (const zeichnung::BogenBild &b : bild.boegen) {
+    for (const zeichnung::BogenBild &b : bild.Boegen) {
         std::vector<Punkt> zug;
         for (int s = 0; s <= Stuecke; ++s)
-            zug.push_back(zeichnung::PunktAuf(b.kurve, static_cast<double>(s) / Stuecke));
+            zug.push_back(zeichnung::PunktAuf(b.Bezierkurve, static_cast<double>(s) / Stuecke));
         zuege.push_back(std::move(zug));
     }
-    const double grenze = bild.masse.knotenRadius + bild.masse.abstand;
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const zeichnung::BogenBild &bogen = bild.boegen[b];
+    const double grenze = bild.Abmessungen.KnotenRadius + bild.Abmessungen.Abstand;
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.Boegen[b];
         bool durch = false;
-        for (const zeichnung::KnotenBild &k : bild.knoten) {
-            if (k.nummer == bogen.i || k.nummer == bogen.j)
+        for (const zeichnung::KnotenBild &k : bild.Knoten) {
+            if (k.Nummer == bogen.I || k.Nummer == bogen.J)
                 continue;
             for (int s = 0; s < Stuecke && !durch; ++s)
-                durch = Abstand(k.mitte, zuege[b][static_cast<std::size_t>(s)],
+                durch = Abstand(k.Mitte, zuege[b][static_cast<std::size_t>(s)],
                             zuege[b][static_cast<std::size_t>(s + 1)])
                     < grenze;
         }
-        m.linienDurchKnoten += durch ? 1 : 0;
-        ++m.boxen;
+        m.LinienDurchKnoten += durch ? 1 : 0;
+        ++m.Boxen;
         bool gekreuzt = false; // by a line of another pair
         bool beruehrt = false; // by any line
-        for (std::size_t c = 0; c < bild.boegen.size() && !gekreuzt; ++c) {
-            const zeichnung::BogenBild &andere = bild.boegen[c];
-            const bool fremd = andere.i != bogen.i || andere.j != bogen.j;
+        for (std::size_t c = 0; c < bild.Boegen.size() && !gekreuzt; ++c) {
+            const zeichnung::BogenBild &andere = bild.Boegen[c];
+            const bool fremd = andere.I != bogen.I || andere.J != bogen.J;
             bool trifft = false;
             for (int s = 0; s < Stuecke && !trifft; ++s)
                 trifft = StreckeTrifftRechteck(zuege[c][static_cast<std::size_t>(s)],
-                    zuege[c][static_cast<std::size_t>(s + 1)], bogen.gewichtFeld);
+                    zuege[c][static_cast<std::size_t>(s + 1)], bogen.GewichtFeld);
             beruehrt = beruehrt || trifft;
             gekreuzt = fremd && trifft; // ends the loop: both are known then
         }
-        m.gekreuzteBoxen += gekreuzt ? 1 : 0;
-        m.gekreuzteBoxenDuenn += gekreuzt && duenn ? 1 : 0;
-        m.beruehrteBoxen += beruehrt ? 1 : 0;
-        m.beruehrteBoxenDuenn += beruehrt && duenn ? 1 : 0;
+        m.GekreuzteBoxen += gekreuzt ? 1 : 0;
+        m.GekreuzteBoxenDuenn += gekreuzt && duenn ? 1 : 0;
+        m.BeruehrteBoxen += beruehrt ? 1 : 0;
+        m.BeruehrteBoxenDuenn += beruehrt && duenn ? 1 : 0;
     }
-    m.breiteCm = bild.umriss.breite / zeichnung::PixelJeZentimeter;
-    m.hoeheCm = bild.umriss.hoehe / zeichnung::PixelJeZentimeter;
+    m.BreiteCm = bild.Umriss.Breite / zeichnung::PixelJeZentimeter;
+    m.HoeheCm = bild.Umriss.Hoehe / zeichnung::PixelJeZentimeter;
     return m;
 }
 
@@ -432,10 +432,10 @@ constexpr std::size_t Programme = 1 + Motoren.size(); ///< this program first
 
 struct Ergebnis
 {
-    Art art = Art::Planar;
-    bool planar = false;
-    std::array<Lagemass, Programme> lage;
-    Bildmass bild;
+    Art Graphart = Art::Planar;
+    bool Planar = false;
+    std::array<Lagemass, Programme> Lage;
+    Bildmass Bild;
 };
 
 double Mittel(const std::vector<double> &v)
@@ -487,13 +487,13 @@ int main(int argc, char **argv)
             const TGraph graph = AlsGraph(n, linien, z);
             std::set<std::pair<int, int>> menge;
             for (const Linie &l : linien)
-                if (l.a != l.b)
-                    menge.insert({ std::min(l.a, l.b), std::max(l.a, l.b) });
+                if (l.A != l.B)
+                    menge.insert({ std::min(l.A, l.B), std::max(l.A, l.B) });
             const std::vector<zeichnung::Knotenpaar> paare(menge.begin(), menge.end());
 
             Ergebnis e;
-            e.art = art;
-            e.planar = Planar(n, linien);
+            e.Graphart = art;
+            e.Planar = Planar(n, linien);
             const std::filesystem::path datei = ordner / "graph.txt";
             const std::filesystem::path dot = ordner / "graph.dot";
             const std::filesystem::path aus = ordner / "aus.txt";
@@ -513,10 +513,10 @@ int main(int argc, char **argv)
             innen.push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - vorher).count());
             std::vector<Punkt> plaetze;
-            for (const zeichnung::KnotenBild &k : bild.knoten)
-                plaetze.push_back(k.mitte);
-            e.lage[0] = Miss(plaetze, paare);
-            e.bild = MissBild(bild, static_cast<int>(paare.size()));
+            for (const zeichnung::KnotenBild &k : bild.Knoten)
+                plaetze.push_back(k.Mitte);
+            e.Lage[0] = Miss(plaetze, paare);
+            e.Bild = MissBild(bild, static_cast<int>(paare.size()));
 
             for (std::size_t m = 0; m < Motoren.size(); ++m) {
                 const double zeit = Laufe({ Motoren[m], "-Tplain", dot.string() }, aus);
@@ -525,16 +525,16 @@ int main(int argc, char **argv)
                     return 1;
                 }
                 zeiten[m + 1].push_back(zeit);
-                e.lage[m + 1] = Miss(PlainPlaetze(Lies(aus), n), paare);
+                e.Lage[m + 1] = Miss(PlainPlaetze(Lies(aus), n), paare);
             }
             if (std::getenv("VERGLEICH_ZEIGE") != nullptr
-                && (innen.back() > 10 || (e.planar && e.lage[0].kreuzungen > 0)
-                    || e.bild.linienDurchKnoten > 0 || e.lage[0].naechstes < 0.1
-                    || std::max(e.bild.breiteCm, e.bild.hoeheCm) > 16 || e.bild.beruehrteBoxenDuenn > 0)) {
-                std::cerr << Name(art) << " kreuzungen=" << e.lage[0].kreuzungen
-                          << " durch=" << e.bild.linienDurchKnoten << " naechstes=" << e.lage[0].naechstes
-                          << " zeit=" << innen.back() << " cm=" << std::max(e.bild.breiteCm, e.bild.hoeheCm)
-                          << " boxen=" << e.bild.beruehrteBoxen << ": " << n << " ";
+                && (innen.back() > 10 || (e.Planar && e.Lage[0].Kreuzungen > 0)
+                    || e.Bild.LinienDurchKnoten > 0 || e.Lage[0].Naechstes < 0.1
+                    || std::max(e.Bild.BreiteCm, e.Bild.HoeheCm) > 16 || e.Bild.BeruehrteBoxenDuenn > 0)) {
+                std::cerr << Name(art) << " kreuzungen=" << e.Lage[0].Kreuzungen
+                          << " durch=" << e.Bild.LinienDurchKnoten << " naechstes=" << e.Lage[0].Naechstes
+                          << " zeit=" << innen.back() << " cm=" << std::max(e.Bild.BreiteCm, e.Bild.HoeheCm)
+                          << " boxen=" << e.Bild.BeruehrteBoxen << ": " << n << " ";
                 for (int k = 1; k <= graph.KantenAnzahl; ++k)
                     std::cerr << graph.Kanten[k].Von << graph.Kanten[k].Nach << ' ';
                 std::cerr << "\n";
@@ -561,69 +561,69 @@ int main(int argc, char **argv)
     auto anteil = [](const std::vector<const Ergebnis *> &v, std::size_t p, auto eigenschaft) {
         int ja = 0;
         for (const Ergebnis *e : v)
-            ja += eigenschaft(e->lage[p]) ? 1 : 0;
+            ja += eigenschaft(e->Lage[p]) ? 1 : 0;
         return v.empty() ? 0.0 : static_cast<double>(ja) / static_cast<double>(v.size());
     };
     auto werte = [](const std::vector<const Ergebnis *> &v, std::size_t p, auto wert) {
         std::vector<double> w;
         for (const Ergebnis *e : v)
-            w.push_back(wert(e->lage[p]));
+            w.push_back(wert(e->Lage[p]));
         return w;
     };
 
-    const auto planare = von([](const Ergebnis &e) { return e.art == Art::Planar; });
+    const auto planare = von([](const Ergebnis &e) { return e.Graphart == Art::Planar; });
     zeile("planar", "graphs without a crossing", [&](std::size_t p) {
-        return Prozent(anteil(planare, p, [](const Lagemass &m) { return m.kreuzungen == 0; }));
+        return Prozent(anteil(planare, p, [](const Lagemass &m) { return m.Kreuzungen == 0; }));
     });
-    const auto planarAlle = von([](const Ergebnis &e) { return e.planar; });
+    const auto planarAlle = von([](const Ergebnis &e) { return e.Planar; });
     zeile("every planar graph (" + std::to_string(planarAlle.size()) + ")", "graphs without a crossing",
         [&](std::size_t p) {
-            return Prozent(anteil(planarAlle, p, [](const Lagemass &m) { return m.kreuzungen == 0; }));
+            return Prozent(anteil(planarAlle, p, [](const Lagemass &m) { return m.Kreuzungen == 0; }));
         });
     for (Art art : { Art::Allgemein, Art::Multi }) {
-        const auto nichtPlanar = von([art](const Ergebnis &e) { return e.art == art && !e.planar; });
+        const auto nichtPlanar = von([art](const Ergebnis &e) { return e.Graphart == art && !e.Planar; });
         zeile(std::string("non-planar, ") + Name(art) + " (" + std::to_string(nichtPlanar.size()) + ")",
             "crossings, mean", [&](std::size_t p) {
-                return Zahl(Mittel(werte(nichtPlanar, p, [](const Lagemass &m) { return m.kreuzungen; })), 1);
+                return Zahl(Mittel(werte(nichtPlanar, p, [](const Lagemass &m) { return m.Kreuzungen; })), 1);
             });
     }
     for (Art art : Arten) {
-        const auto satz = von([art](const Ergebnis &e) { return e.art == art; });
+        const auto satz = von([art](const Ergebnis &e) { return e.Graphart == art; });
         zeile(Name(art), "edge length spread (std / mean), mean", [&](std::size_t p) {
-            return Zahl(Mittel(werte(satz, p, [](const Lagemass &m) { return m.streuung; })));
+            return Zahl(Mittel(werte(satz, p, [](const Lagemass &m) { return m.Streuung; })));
         });
     }
     for (Art art : Arten) {
-        const auto satz = von([art](const Ergebnis &e) { return e.art == art; });
+        const auto satz = von([art](const Ergebnis &e) { return e.Graphart == art; });
         zeile(Name(art), "closest node pair / diagonal, 5th percentile", [&](std::size_t p) {
-            return Zahl(Quantil(werte(satz, p, [](const Lagemass &m) { return m.naechstes; }), 0.05), 3);
+            return Zahl(Quantil(werte(satz, p, [](const Lagemass &m) { return m.Naechstes; }), 0.05), 3);
         });
     }
     for (Art art : Arten) {
-        const auto satz = von([art](const Ergebnis &e) { return e.art == art; });
+        const auto satz = von([art](const Ergebnis &e) { return e.Graphart == art; });
         zeile(Name(art), "graphs with a line within 3 % of the diagonal of a node it does not end at",
             [&](std::size_t p) {
-                return Prozent(anteil(satz, p, [](const Lagemass &m) { return m.nahVorbei; }));
+                return Prozent(anteil(satz, p, [](const Lagemass &m) { return m.NahVorbei; }));
             });
     }
     const auto alle = von([](const Ergebnis &) { return true; });
     zeile("all", "node box outside 1:2 .. 2:1", [&](std::size_t p) {
-        return Prozent(anteil(alle, p, [](const Lagemass &m) { return !m.seitenGut; }));
+        return Prozent(anteil(alle, p, [](const Lagemass &m) { return !m.SeitenGut; }));
     });
 
     int durch = 0, graphenDurch = 0, zuGross = 0, boxen = 0, gekreuzt = 0, gekreuztDuenn = 0;
     int beruehrt = 0, beruehrtDuenn = 0;
     double groesste = 0;
     for (const Ergebnis &e : ergebnisse) {
-        durch += e.bild.linienDurchKnoten;
-        graphenDurch += e.bild.linienDurchKnoten > 0 ? 1 : 0;
-        zuGross += (e.bild.breiteCm > 16 || e.bild.hoeheCm > 16) ? 1 : 0;
-        groesste = std::max({ groesste, e.bild.breiteCm, e.bild.hoeheCm });
-        boxen += e.bild.boxen;
-        gekreuzt += e.bild.gekreuzteBoxen;
-        gekreuztDuenn += e.bild.gekreuzteBoxenDuenn;
-        beruehrt += e.bild.beruehrteBoxen;
-        beruehrtDuenn += e.bild.beruehrteBoxenDuenn;
+        durch += e.Bild.LinienDurchKnoten;
+        graphenDurch += e.Bild.LinienDurchKnoten > 0 ? 1 : 0;
+        zuGross += (e.Bild.BreiteCm > 16 || e.Bild.HoeheCm > 16) ? 1 : 0;
+        groesste = std::max({ groesste, e.Bild.BreiteCm, e.Bild.HoeheCm });
+        boxen += e.Bild.Boxen;
+        gekreuzt += e.Bild.GekreuzteBoxen;
+        gekreuztDuenn += e.Bild.GekreuzteBoxenDuenn;
+        beruehrt += e.Bild.BeruehrteBoxen;
+        beruehrtDuenn += e.Bild.BeruehrteBoxenDuenn;
     }
     const std::string leer = " | — | — | — |\n";
     std::cout << "| all | lines drawn through a node circle plus gap they do not end at (curves included) | "

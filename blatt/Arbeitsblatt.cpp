@@ -232,11 +232,11 @@ Zellen Zeilen(const befehle::Gitter &gitter)
 
 QString Kantenzeile(const befehle::Arbeitsblatt &inhalt)
 {
-    if (inhalt.kanten.empty())
+    if (inhalt.Kanten.empty())
         return QStringLiteral("Kanten: keine");
     QString kanten = QStringLiteral("Kanten: ");
-    for (std::size_t k = 0; k < inhalt.kanten.size(); ++k)
-        kanten += (k == 0 ? QString() : QStringLiteral("    ")) + AlsQString(inhalt.kanten[k]);
+    for (std::size_t k = 0; k < inhalt.Kanten.size(); ++k)
+        kanten += (k == 0 ? QString() : QStringLiteral("    ")) + AlsQString(inhalt.Kanten[k]);
     return kanten;
 }
 
@@ -245,11 +245,11 @@ void SetzeAufgabe(TSatz &satz, QPainter &maler, const befehle::Arbeitsblatt &inh
 {
     const double seite = satz.Flaeche().height();
     satz.Absatz(AlsQString(befehle::Namenszeile), Schrift(10), 14);
-    satz.Absatz(AlsQString(inhalt.aufgabe), Schrift(14, true), 10);
+    satz.Absatz(AlsQString(inhalt.Aufgabe), Schrift(14, true), 10);
     const QString kanten = Kantenzeile(inhalt);
-    const bool matrix = !inhalt.vordruck.empty() && inhalt.vordruck.front().size() > 4;
+    const bool matrix = !inhalt.Vordruck.empty() && inhalt.Vordruck.front().size() > 4;
     // The blank gets rows of a hand's height where the page has room, narrower ones where not.
-    const double zeilen = static_cast<double>(inhalt.vordruck.size());
+    const double zeilen = static_cast<double>(inhalt.Vordruck.size());
     const double bildHoechstens = seite * 0.45;
     const double bildMindestens = seite * 0.28;
     const double ohneBild = satz.Rest() - satz.Absatzhoehe(kanten, Schrift(10), 14) - Rechenraum - 10;
@@ -257,9 +257,9 @@ void SetzeAufgabe(TSatz &satz, QPainter &maler, const befehle::Arbeitsblatt &inh
     if (zeilen > 0)
         zeilenhoehe = std::clamp((ohneBild - bildMindestens) / zeilen, KleinsteZeilenhoehe, Zeilenhoehe);
     const double bild = std::clamp(ohneBild - zeilen * zeilenhoehe, bildMindestens, bildHoechstens);
-    satz.Bild(inhalt.bild, {}, {}, bild);
+    satz.Bild(inhalt.Bild, {}, {}, bild);
     satz.Absatz(kanten, Schrift(10), 14);
-    satz.Vordruck(inhalt.vordruck, Schrift(10), zeilenhoehe, matrix ? 40 : 170);
+    satz.Vordruck(inhalt.Vordruck, Schrift(10), zeilenhoehe, matrix ? 40 : 170);
     if (satz.Rest() > 30) {
         satz.Absatz(QStringLiteral("Lösungsweg:"), Schrift(10, true), 6);
         maler.setPen(QPen(Qt::lightGray, 0.5));
@@ -267,7 +267,7 @@ void SetzeAufgabe(TSatz &satz, QPainter &maler, const befehle::Arbeitsblatt &inh
             maler.drawLine(QPointF(satz.Flaeche().left(), y), QPointF(satz.Flaeche().right(), y));
         maler.setPen(Qt::black);
     }
-    satz.Fuss(inhalt.seedzeile);
+    satz.Fuss(inhalt.Seedzeile);
 }
 
 /// Page 2: the answer key, the drawing with the result filling what the texts leave.
@@ -275,36 +275,36 @@ void SetzeLoesung(TSatz &satz, const befehle::Arbeitsblatt &inhalt)
 {
     const double seite = satz.Flaeche().height();
     satz.Absatz(AlsQString(befehle::Loesungstitel), Schrift(16, true), 4);
-    satz.Absatz(AlsQString(inhalt.aufgabe), Schrift(10), 8);
+    satz.Absatz(AlsQString(inhalt.Aufgabe), Schrift(10), 8);
 
-    const QString ergebnis = QStringLiteral("Ergebnis: ") + AlsQString(inhalt.ergebnis);
+    const QString ergebnis = QStringLiteral("Ergebnis: ") + AlsQString(inhalt.Ergebnis);
     double texte = 0;
-    if (!inhalt.ergebnis.empty())
+    if (!inhalt.Ergebnis.empty())
         texte += satz.Absatzhoehe(ergebnis, Schrift(11), 6);
-    if (inhalt.gitter)
-        texte += satz.Tabellenhoehe(Zeilen(*inhalt.gitter), Schrift(10));
-    if (!inhalt.gesamtgewicht.empty())
-        texte += satz.Absatzhoehe(AlsQString(inhalt.gesamtgewicht), Schrift(11, true), 6);
-    texte += satz.Tabellenhoehe(inhalt.tabelle, Schrift(10));
-    for (const std::string &satzText : inhalt.ueberdeckt)
+    if (inhalt.Ausgabegitter)
+        texte += satz.Tabellenhoehe(Zeilen(*inhalt.Ausgabegitter), Schrift(10));
+    if (!inhalt.Gesamtgewicht.empty())
+        texte += satz.Absatzhoehe(AlsQString(inhalt.Gesamtgewicht), Schrift(11, true), 6);
+    texte += satz.Tabellenhoehe(inhalt.Tabelle, Schrift(10));
+    for (const std::string &satzText : inhalt.Ueberdeckt)
         texte += satz.Absatzhoehe(AlsQString(satzText), Schrift(10), 3);
-    for (const std::string &zeile : inhalt.zustaende)
+    for (const std::string &zeile : inhalt.Zustaende)
         texte += satz.Absatzhoehe(AlsQString(zeile), Schrift(8), 1);
-    satz.Bild(inhalt.bild, inhalt.marken, inhalt.knotentexte,
+    satz.Bild(inhalt.Bild, inhalt.Marken, inhalt.Knotentexte,
         std::clamp(satz.Rest() - texte - 12, seite * 0.3, seite * 0.6));
 
-    if (!inhalt.ergebnis.empty())
+    if (!inhalt.Ergebnis.empty())
         satz.Absatz(ergebnis, Schrift(11), 6);
-    if (inhalt.gitter)
-        satz.Tabelle(Zeilen(*inhalt.gitter), Schrift(10));
-    if (!inhalt.gesamtgewicht.empty())
-        satz.Absatz(AlsQString(inhalt.gesamtgewicht), Schrift(11, true), 6);
-    satz.Tabelle(inhalt.tabelle, Schrift(10));
-    for (const std::string &satzText : inhalt.ueberdeckt)
+    if (inhalt.Ausgabegitter)
+        satz.Tabelle(Zeilen(*inhalt.Ausgabegitter), Schrift(10));
+    if (!inhalt.Gesamtgewicht.empty())
+        satz.Absatz(AlsQString(inhalt.Gesamtgewicht), Schrift(11, true), 6);
+    satz.Tabelle(inhalt.Tabelle, Schrift(10));
+    for (const std::string &satzText : inhalt.Ueberdeckt)
         satz.Absatz(AlsQString(satzText), Schrift(10), 3);
-    for (const std::string &zeile : inhalt.zustaende)
+    for (const std::string &zeile : inhalt.Zustaende)
         satz.Absatz(AlsQString(zeile), Schrift(8), 1);
-    satz.Fuss(inhalt.seedzeile);
+    satz.Fuss(inhalt.Seedzeile);
 }
 
 /// Runs `schreibe` with a Qt application: the command-line tool has none, and fonts and painting
@@ -366,7 +366,7 @@ QByteArray PdfVon(const std::vector<befehle::Arbeitsblatt> &blaetter, const QPag
         QPdfWriter schreiber(&puffer);
         schreiber.setResolution(72);
         if (!blaetter.empty())
-            schreiber.setTitle(AlsQString(blaetter.front().aufgabe));
+            schreiber.setTitle(AlsQString(blaetter.front().Aufgabe));
         schreiber.setCreator(QStringLiteral("Graphen"));
         schreiber.setPageLayout(seiten);
         SetzeBlaetter(schreiber, blaetter);

@@ -24,12 +24,12 @@ const QColor Hinweisfarbe = AlsQColor(zeichnung::farben::Hinweisfarbe);
 
 QPointF AlsQ(zeichnung::Punkt p)
 {
-    return { p.x, p.y };
+    return { p.X, p.Y };
 }
 
 QRectF AlsQ(const zeichnung::Rechteck &r)
 {
-    return { r.links, r.oben, r.breite, r.hoehe };
+    return { r.Links, r.Oben, r.Breite, r.Hoehe };
 }
 
 QFont Schrift(double hoehe, bool fett)
@@ -58,8 +58,8 @@ std::vector<zeichnung::Rechteck> Beischriftfelder(
 {
     if (texte.empty())
         return {};
-    const QFontMetricsF mass(Schrift(bild.masse.zeilenHoehe - 3, true));
-    std::vector<double> breiten(bild.knoten.size(), 0);
+    const QFontMetricsF mass(Schrift(bild.Abmessungen.ZeilenHoehe - 3, true));
+    std::vector<double> breiten(bild.Knoten.size(), 0);
     for (std::size_t k = 0; k < breiten.size() && k < texte.size(); ++k)
         if (!texte[k].empty())
             breiten[k] = mass.horizontalAdvance(AlsQString(texte[k])) + 6;
@@ -71,7 +71,7 @@ std::vector<zeichnung::Rechteck> Beischriftfelder(
 void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<zeichnung::Bogenmarke> &marken,
     const QRectF &ziel, const QRectF &ausschnitt, const std::vector<std::string> &knotentexte)
 {
-    const QRectF umriss = ausschnitt.isEmpty() ? AlsQ(bild.umriss) : ausschnitt;
+    const QRectF umriss = ausschnitt.isEmpty() ? AlsQ(bild.Umriss) : ausschnitt;
     if (umriss.isEmpty() || ziel.isEmpty())
         return;
     maler.save();
@@ -81,24 +81,24 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
     maler.translate(-umriss.center());
     maler.setRenderHint(QPainter::Antialiasing);
 
-    const QFont normal = Schrift(bild.masse.zeilenHoehe - 3, false);
-    const QFont fett = Schrift(bild.masse.zeilenHoehe - 3, true);
+    const QFont normal = Schrift(bild.Abmessungen.ZeilenHoehe - 3, false);
+    const QFont fett = Schrift(bild.Abmessungen.ZeilenHoehe - 3, true);
     const auto markeVon
         = [&](std::size_t b) { return marken.empty() ? zeichnung::Bogenmarke {} : marken[b]; };
     // Every line first, then every label: a later line must not run across an earlier step number.
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const zeichnung::BogenBild &bogen = bild.boegen[b];
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.Boegen[b];
         const zeichnung::Bogenmarke marke = markeVon(b);
-        QPainterPath pfad(AlsQ(bogen.kurve[0]));
-        pfad.cubicTo(AlsQ(bogen.kurve[1]), AlsQ(bogen.kurve[2]), AlsQ(bogen.kurve[3]));
+        QPainterPath pfad(AlsQ(bogen.Bezierkurve[0]));
+        pfad.cubicTo(AlsQ(bogen.Bezierkurve[1]), AlsQ(bogen.Bezierkurve[2]), AlsQ(bogen.Bezierkurve[3]));
         // A covered line counts for no algorithm: dashed and grey, its weight too, as in the window.
         const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke);
-        maler.setPen(QPen(ueberdeckt ? Ueberdeckt : QColor(Qt::black), marke.markiert ? 3.5 : 1.2,
+        maler.setPen(QPen(ueberdeckt ? Ueberdeckt : QColor(Qt::black), marke.Markiert ? 3.5 : 1.2,
             ueberdeckt ? Qt::DashLine : Qt::SolidLine));
         maler.setBrush(Qt::NoBrush);
         maler.drawPath(pfad);
-        for (const auto &[zeigen, dreieck] : { std::pair { marke.pfeilZuJ, &bogen.pfeilZuJ },
-                 std::pair { marke.pfeilZuI, &bogen.pfeilZuI } }) {
+        for (const auto &[zeigen, dreieck] : { std::pair { marke.PfeilZuJ, &bogen.PfeilZuJ },
+                 std::pair { marke.PfeilZuI, &bogen.PfeilZuI } }) {
             if (!zeigen)
                 continue;
             maler.setPen(QPen(Qt::black, 1));
@@ -106,31 +106,31 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
             maler.drawPolygon(QPolygonF({ AlsQ((*dreieck)[0]), AlsQ((*dreieck)[1]), AlsQ((*dreieck)[2]) }));
         }
     }
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const zeichnung::BogenBild &bogen = bild.boegen[b];
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.Boegen[b];
         const zeichnung::Bogenmarke marke = markeVon(b);
         const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke);
-        MaleFeld(maler, AlsQ(bogen.gewichtFeld), Qt::white, ueberdeckt ? Ueberdeckt : QColor(Qt::black),
-            normal, bogen.gewichtText);
-        if (marke.markiert) {
+        MaleFeld(maler, AlsQ(bogen.GewichtFeld), Qt::white, ueberdeckt ? Ueberdeckt : QColor(Qt::black),
+            normal, bogen.GewichtText);
+        if (marke.Markiert) {
             // A white ring keeps the badge apart from a thick line that passes close by.
             maler.setPen(QPen(Qt::white, 1.5));
             maler.setBrush(Qt::NoBrush);
-            maler.drawRect(AlsQ(bogen.schrittFeld).adjusted(-0.75, -0.75, 0.75, 0.75));
-            MaleFeld(maler, AlsQ(bogen.schrittFeld), Qt::black, Qt::white, fett, marke.text);
+            maler.drawRect(AlsQ(bogen.SchrittFeld).adjusted(-0.75, -0.75, 0.75, 0.75));
+            MaleFeld(maler, AlsQ(bogen.SchrittFeld), Qt::black, Qt::white, fett, marke.Text);
         }
     }
-    for (const zeichnung::KnotenBild &k : bild.knoten) {
+    for (const zeichnung::KnotenBild &k : bild.Knoten) {
         maler.setPen(QPen(Qt::black, 1.5));
         maler.setBrush(Qt::white);
-        maler.drawEllipse(AlsQ(k.mitte), k.radius, k.radius);
+        maler.drawEllipse(AlsQ(k.Mitte), k.Radius, k.Radius);
         maler.setFont(fett);
-        maler.drawText(QRectF(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius),
-            Qt::AlignCenter, AlsQString(k.nameText));
+        maler.drawText(QRectF(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, 2 * k.Radius, 2 * k.Radius),
+            Qt::AlignCenter, AlsQString(k.NameText));
     }
     const std::vector<zeichnung::Rechteck> felder = Beischriftfelder(bild, knotentexte);
     for (std::size_t k = 0; k < felder.size() && k < knotentexte.size(); ++k)
-        if (felder[k].breite > 0)
+        if (felder[k].Breite > 0)
             MaleFeld(maler, AlsQ(felder[k]), Qt::white, Hinweisfarbe, fett, knotentexte[k]);
     maler.restore();
 }
@@ -138,18 +138,18 @@ void MaleBild(QPainter &maler, const zeichnung::Bild &bild, const std::vector<ze
 QRectF Gezeichnet(const zeichnung::Bild &bild, const std::vector<std::string> &knotentexte)
 {
     QRectF teile;
-    for (const zeichnung::KnotenBild &k : bild.knoten)
-        teile |= QRectF(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius);
-    for (const zeichnung::BogenBild &bogen : bild.boegen) {
-        QPainterPath pfad(AlsQ(bogen.kurve[0]));
-        pfad.cubicTo(AlsQ(bogen.kurve[1]), AlsQ(bogen.kurve[2]), AlsQ(bogen.kurve[3]));
+    for (const zeichnung::KnotenBild &k : bild.Knoten)
+        teile |= QRectF(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, 2 * k.Radius, 2 * k.Radius);
+    for (const zeichnung::BogenBild &bogen : bild.Boegen) {
+        QPainterPath pfad(AlsQ(bogen.Bezierkurve[0]));
+        pfad.cubicTo(AlsQ(bogen.Bezierkurve[1]), AlsQ(bogen.Bezierkurve[2]), AlsQ(bogen.Bezierkurve[3]));
         teile |= pfad.boundingRect();
-        for (const zeichnung::Rechteck *feld : { &bogen.gewichtFeld, &bogen.schrittFeld })
-            if (feld->breite > 0 && feld->hoehe > 0)
+        for (const zeichnung::Rechteck *feld : { &bogen.GewichtFeld, &bogen.SchrittFeld })
+            if (feld->Breite > 0 && feld->Hoehe > 0)
                 teile |= AlsQ(*feld);
     }
     for (const zeichnung::Rechteck &feld : Beischriftfelder(bild, knotentexte))
-        if (feld.breite > 0)
+        if (feld.Breite > 0)
             teile |= AlsQ(feld);
     // Wide enough for the line widths and the arrowheads at the rim.
     constexpr double Rand = 6;

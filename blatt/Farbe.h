@@ -8,5 +8,5 @@
 
 inline QColor AlsQColor(zeichnung::Farbe farbe)
 {
-    return QColor(farbe.rot, farbe.gruen, farbe.blau, farbe.deckung);
+    return QColor(farbe.Rot, farbe.Gruen, farbe.Blau, farbe.Deckung);
 }

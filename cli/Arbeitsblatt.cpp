@@ -66,10 +66,10 @@ int Arbeitsblatt(const std::vector<std::string> &argumente, std::istream &ein, s
                 fehler << Aufruf;
                 return 2;
             }
-            const std::uint64_t seed = aufruf->seed ? *aufruf->seed : befehle::NeuerSeed();
+            const std::uint64_t seed = aufruf->Seed ? *aufruf->Seed : befehle::NeuerSeed();
             // Every sheet is made before the file is written: a set that cannot be filled writes nothing.
-            blaetter = befehle::Klassensatz(*befehl, aufruf->wunsch, seed, anzahl, start);
-            if (!aufruf->seed)
+            blaetter = befehle::Klassensatz(*befehl, aufruf->Wunsch, seed, anzahl, start);
+            if (!aufruf->Seed)
                 fehler << "Seed: " << seed << '\n';
         } else {
             const auto graph = befehle::GraphAusMemos(Oeffne(rest[1], ein));

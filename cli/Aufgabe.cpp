@@ -37,10 +37,10 @@ int Aufgabe(const std::vector<std::string> &argumente, std::ostream &aus, std::o
                 ohneAufruf = true;
                 return;
             }
-            const std::uint64_t seed = aufruf->seed ? *aufruf->seed : befehle::NeuerSeed();
+            const std::uint64_t seed = aufruf->Seed ? *aufruf->Seed : befehle::NeuerSeed();
             // Made in full first: an impossible wish writes nothing on standard output.
-            const std::string text = befehle::Aufgabentext(aufruf->wunsch, seed);
-            if (!aufruf->seed)
+            const std::string text = befehle::Aufgabentext(aufruf->Wunsch, seed);
+            if (!aufruf->Seed)
                 fehler << "Seed: " << seed << '\n';
             aus << text;
         },

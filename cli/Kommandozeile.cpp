@@ -139,12 +139,12 @@ int Ausfuehren(
                 = befehle::FuehreAus(*befehl, *graph, argumente.size() == 3 ? argumente[2] : "1",
                     mitAblauf ? befehle::Aufzeichnung::MitAblauf : befehle::Aufzeichnung::OhneAblauf);
             if (mitAblauf)
-                for (const std::string &zeile : befehle::AblaufText(*graph, lauf.schritte))
+                for (const std::string &zeile : befehle::AblaufText(*graph, lauf.Schritte))
                     aus << zeile << '\n';
             if (befehl->Ergebnis == befehle::Ergebnisart::Text)
-                aus << lauf.text << '\n';
+                aus << lauf.Text << '\n';
             else
-                druckeGitter(lauf.gitter, aus);
+                druckeGitter(lauf.Ausgabegitter, aus);
         },
         aus, fehler);
 }

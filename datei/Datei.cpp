@@ -39,15 +39,15 @@ std::int32_t zahl(Zeilenleser &leser)
 /// that is not an integer (UTF-8, for the message).
 struct Lesart
 {
-    TGraph graph;
-    std::optional<std::string> falschesGewicht;
+    TGraph Graph;
+    std::optional<std::string> FalschesGewicht;
 };
 
 /// An edge line as Latin-1 bytes: Von, Nach, an unread character and the weight text from the
 /// fourth character to the end of the line.
 void leseKante(Lesart &lesart, int k, const std::string &zeile)
 {
-    TKante &kante = lesart.graph.Kanten[k];
+    TKante &kante = lesart.Graph.Kanten[k];
     if (zeile.size() >= 1)
         kante.Von = zeile[0];
     if (zeile.size() >= 2)
@@ -55,8 +55,8 @@ void leseKante(Lesart &lesart, int k, const std::string &zeile)
     const std::string gewicht = zeile.size() > 3 ? zeile.substr(3) : std::string();
     if (const std::optional<std::int32_t> wert = LiesGanzzahl(gewicht))
         kante.Gewicht = *wert;
-    else if (!lesart.falschesGewicht)
-        lesart.falschesGewicht = Latin1NachUtf8(gewicht);
+    else if (!lesart.FalschesGewicht)
+        lesart.FalschesGewicht = Latin1NachUtf8(gewicht);
 }
 
 /// A line as UTF-8, decoded to Latin-1, while the bytes read so far allow that reading.
@@ -79,14 +79,14 @@ void lade(TGraph &graph, dateizugriff::Quelle quelle, std::vector<std::string> *
     Lesart utf8;
     auto gewaehlt = [&]() -> const Lesart & { return leser.Kodierung().IstUtf8() ? utf8 : latin1; };
     auto pruefeGewichte = [&] {
-        if (const std::optional<std::string> &text = gewaehlt().falschesGewicht)
+        if (const std::optional<std::string> &text = gewaehlt().FalschesGewicht)
             throw KonvertierungsFehler(*text);
     };
     leser.VorEigenenFehlern(pruefeGewichte);
 
     const std::int32_t knoten = begrenzt(zahl(leser), MaxKnoten, "Knoten");
-    latin1.graph.KnotenAnzahl = knoten;
-    utf8.graph.KnotenAnzahl = knoten;
+    latin1.Graph.KnotenAnzahl = knoten;
+    utf8.Graph.KnotenAnzahl = knoten;
     for (int i = 1; i <= knoten; ++i) {
         const int nummer = leser.ZeilenNummer();
         const std::optional<std::string> zeile = leser.Zeile();
@@ -96,16 +96,16 @@ void lade(TGraph &graph, dateizugriff::Quelle quelle, std::vector<std::string> *
         if (zeile->empty())
             throw DateiFehler("Zeile " + std::to_string(nummer)
                 + " der Datei ist leer, dort wird der Name eines Knotens erwartet");
-        latin1.graph.Knoten[i] = (*zeile)[0];
+        latin1.Graph.Knoten[i] = (*zeile)[0];
         if (const std::optional<std::string> decodiert = alsUtf8(leser, *zeile))
-            utf8.graph.Knoten[i] = (*decodiert)[0];
+            utf8.Graph.Knoten[i] = (*decodiert)[0];
     }
 
     leser.UeberspringeZeile(); // the separator line, whatever it holds
 
     const std::int32_t kanten = begrenzt(zahl(leser), MaxKanten, "Kanten");
-    latin1.graph.KantenAnzahl = kanten;
-    utf8.graph.KantenAnzahl = kanten;
+    latin1.Graph.KantenAnzahl = kanten;
+    utf8.Graph.KantenAnzahl = kanten;
     for (int k = 1; k <= kanten; ++k) {
         const std::optional<std::string> zeile = leser.Zeile();
         if (!zeile) {
@@ -118,7 +118,7 @@ void lade(TGraph &graph, dateizugriff::Quelle quelle, std::vector<std::string> *
             leseKante(utf8, k, *decodiert);
     }
     pruefeGewichte();
-    graph = gewaehlt().graph;
+    graph = gewaehlt().Graph;
     if (!danach)
         return;
     // The lines after the last edge line, as far as a block of places can reach; what cannot be
@@ -243,7 +243,7 @@ std::string AlsTextMitOrten(const TGraph &graph, const Knotenorte &orte)
         auto zahl = [](double wert) {
             return IntToStr(static_cast<std::int32_t>(std::clamp(std::round(wert), -1e9, 1e9)));
         };
-        text += std::string(1, graph.Knoten[i]) + ' ' + zahl(ort.x) + ' ' + zahl(ort.y) + "\r\n";
+        text += std::string(1, graph.Knoten[i]) + ' ' + zahl(ort.X) + ' ' + zahl(ort.Y) + "\r\n";
     }
     return text;
 }

@@ -122,8 +122,8 @@ void synchronisiereOrdner(const std::string &ordner)
 /// The file that a save writes and what it is now.
 struct Ziel
 {
-    std::string pfad;
-    bool vorhanden = false;
+    std::string Pfad;
+    bool Vorhanden = false;
     struct stat info
     {
     };
@@ -147,19 +147,19 @@ Ziel zielVon(const std::string &dateiname)
     Ziel ziel { dateiname };
     // As many links as the system itself follows in one path.
     for (int schritt = 0; schritt <= 40; ++schritt) {
-        if (::lstat(ziel.pfad.c_str(), &ziel.info) != 0) {
+        if (::lstat(ziel.Pfad.c_str(), &ziel.info) != 0) {
             // A loop of links names no file at all: refused like any target that is no regular file.
             if (errno == ELOOP)
-                wirf(EACCES, ziel.pfad, false);
+                wirf(EACCES, ziel.Pfad, false);
             if (errno != ENOENT)
-                wirf(errno, ziel.pfad, false);
+                wirf(errno, ziel.Pfad, false);
             return ziel;
         }
         if (!S_ISLNK(ziel.info.st_mode)) {
-            ziel.vorhanden = true;
+            ziel.Vorhanden = true;
             return ziel;
         }
-        ziel.pfad = linkZiel(ziel.pfad);
+        ziel.Pfad = linkZiel(ziel.Pfad);
     }
     wirf(EACCES, dateiname, false);
 }
@@ -169,42 +169,42 @@ Ziel zielVon(const std::string &dateiname)
 /// owner and group of the old one.
 bool ersetze(const Ziel &ziel, const std::string &inhalt)
 {
-    std::string muster = ordnerVon(ziel.pfad) + "/.graphen-XXXXXX";
+    std::string muster = ordnerVon(ziel.Pfad) + "/.graphen-XXXXXX";
     Deskriptor datei(::mkostemp(muster.data(), O_CLOEXEC));
     if (datei.fd() < 0 && (errno == EACCES || errno == EPERM))
         return false;
     if (datei.fd() < 0)
-        wirf(errno, ziel.pfad, false);
+        wirf(errno, ziel.Pfad, false);
     Hilfsdatei temporaer(muster);
 
     mode_t rechte = neueRechte();
-    if (ziel.vorhanden) {
+    if (ziel.Vorhanden) {
         rechte = ziel.info.st_mode & 07777;
         struct stat neu
         {
         };
         if (::fstat(datei.fd(), &neu) != 0)
-            wirf(errno, ziel.pfad, false);
+            wirf(errno, ziel.Pfad, false);
         if (neu.st_uid != ziel.info.st_uid || neu.st_gid != ziel.info.st_gid) {
             if (::fchown(datei.fd(), ziel.info.st_uid, ziel.info.st_gid) != 0) {
                 if (errno == EPERM)
                     return false;
-                wirf(errno, ziel.pfad, false);
+                wirf(errno, ziel.Pfad, false);
             }
         }
     }
     // After fchown, which may clear the set-user-ID and set-group-ID bits.
     if (::fchmod(datei.fd(), rechte) != 0)
-        wirf(errno, ziel.pfad, false);
+        wirf(errno, ziel.Pfad, false);
 
     if (int fehler = schreibeAlles(datei.fd(), inhalt.data(), inhalt.size()))
-        wirf(fehler, ziel.pfad, false);
+        wirf(fehler, ziel.Pfad, false);
     if (::fsync(datei.fd()) != 0)
-        wirf(errno, ziel.pfad, false);
+        wirf(errno, ziel.Pfad, false);
     if (int fehler = datei.schliesse())
-        wirf(fehler, ziel.pfad, false);
-    if (::rename(temporaer.pfad().c_str(), ziel.pfad.c_str()) != 0)
-        wirf(errno, ziel.pfad, false);
+        wirf(fehler, ziel.Pfad, false);
+    if (::rename(temporaer.pfad().c_str(), ziel.Pfad.c_str()) != 0)
+        wirf(errno, ziel.Pfad, false);
     temporaer.behalte();
     return true;
 }
@@ -237,19 +237,19 @@ Deskriptor neueKopie(const std::string &ziel, std::string &pfad)
 void schreibeAnOrt(const Ziel &ziel, const std::string &inhalt)
 {
     // Not blocking and not following a link: the name may have been replaced since it was checked.
-    Deskriptor datei(::open(ziel.pfad.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    Deskriptor datei(::open(ziel.Pfad.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (datei.fd() < 0)
-        wirf(errno, ziel.pfad, false);
+        wirf(errno, ziel.Pfad, false);
     struct stat info
     {
     };
     if (::fstat(datei.fd(), &info) != 0)
-        wirf(errno, ziel.pfad, false);
+        wirf(errno, ziel.Pfad, false);
     if (!S_ISREG(info.st_mode))
-        wirf(EACCES, ziel.pfad, false);
+        wirf(EACCES, ziel.Pfad, false);
 
     std::string kopiePfad;
-    Deskriptor kopie = neueKopie(ziel.pfad, kopiePfad);
+    Deskriptor kopie = neueKopie(ziel.Pfad, kopiePfad);
     Hilfsdatei kopieDatei(kopiePfad);
     std::vector<char> puffer(64 * 1024);
     for (off_t stelle = 0;;) {
@@ -257,17 +257,17 @@ void schreibeAnOrt(const Ziel &ziel, const std::string &inhalt)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            wirf(errno, ziel.pfad, false);
+            wirf(errno, ziel.Pfad, false);
         if (n == 0)
             break;
         if (int fehler = schreibeAlles(kopie.fd(), puffer.data(), static_cast<std::size_t>(n)))
-            wirf(fehler, ziel.pfad, false);
+            wirf(fehler, ziel.Pfad, false);
         stelle += n;
     }
     if (::fsync(kopie.fd()) != 0)
-        wirf(errno, ziel.pfad, false);
+        wirf(errno, ziel.Pfad, false);
     if (int fehler = kopie.schliesse())
-        wirf(fehler, ziel.pfad, false);
+        wirf(fehler, ziel.Pfad, false);
     synchronisiereOrdner(ordnerVon(kopiePfad));
 
     // From here on the old content is only in the copy until the new content is synced. The file
@@ -275,7 +275,7 @@ void schreibeAnOrt(const Ziel &ziel, const std::string &inhalt)
     auto scheitere = [&](int fehler) {
         kopieDatei.behalte();
         throw DateiFehler(
-            Meldung(fehler, ziel.pfad, false) + ": Der alte Inhalt der Datei steht in „" + kopiePfad + "“");
+            Meldung(fehler, ziel.Pfad, false) + ": Der alte Inhalt der Datei steht in „" + kopiePfad + "“");
     };
     if (int fehler = schreibeAlles(datei.fd(), inhalt.data(), inhalt.size()))
         scheitere(fehler);
@@ -383,17 +383,17 @@ std::size_t LiesStrom(std::istream &ein, char *daten, std::size_t laenge)
 void SchreibeDateiSicher(const std::string &dateiname, const std::string &inhalt)
 {
     const Ziel ziel = zielVon(dateiname);
-    if (!ziel.vorhanden) {
+    if (!ziel.Vorhanden) {
         if (!ersetze(ziel, inhalt))
-            wirf(EACCES, ziel.pfad, false);
+            wirf(EACCES, ziel.Pfad, false);
         return;
     }
     // A FIFO, a device or a socket would be replaced by a regular file, a folder not at all.
     if (!S_ISREG(ziel.info.st_mode))
-        wirf(EACCES, ziel.pfad, false);
+        wirf(EACCES, ziel.Pfad, false);
     // Replacing by rename would succeed on a write-protected file; refuse as writing into it would.
-    if (::access(ziel.pfad.c_str(), W_OK) != 0)
-        wirf(errno, ziel.pfad, false);
+    if (::access(ziel.Pfad.c_str(), W_OK) != 0)
+        wirf(errno, ziel.Pfad, false);
     if (ziel.info.st_nlink > 1 || !ersetze(ziel, inhalt))
         schreibeAnOrt(ziel, inhalt);
 }

@@ -13,8 +13,8 @@
 /// The place of one node, in pixels of the drawing.
 struct Knotenort
 {
-    double x = 0;
-    double y = 0;
+    double X = 0;
+    double Y = 0;
 
     friend bool operator==(const Knotenort &, const Knotenort &) = default;
 };

@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
                 PruefeUrteil(befehle::PruefeAntwort(befehl.Art, *graph, antwort, jede, start));
                 if (SchreibbareNamen(*graph)) {
                     const befehle::Urteil eigenes
-                        = befehle::PruefeAntwort(befehl.Art, *graph, lauf.text, jede, start);
+                        = befehle::PruefeAntwort(befehl.Art, *graph, lauf.Text, jede, start);
                     PruefeUrteil(eigenes);
                     PRUEFE(eigenes.Richtig);
                 }

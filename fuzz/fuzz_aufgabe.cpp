@@ -97,27 +97,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
     if (!aufruf)
         return 0;
 
-    const std::uint64_t seed = aufruf->seed.value_or(1);
+    const std::uint64_t seed = aufruf->Seed.value_or(1);
     TGraph graph;
     try {
-        graph = ErzeugeAufgabe(aufruf->wunsch, seed);
+        graph = ErzeugeAufgabe(aufruf->Wunsch, seed);
     } catch (const Fehler &fehler) {
         PRUEFE(IstEingabeFehler(fehler));
         // The file text refuses the same wish with the same message.
         bool gleich = false;
         try {
-            befehle::Aufgabentext(aufruf->wunsch, seed);
+            befehle::Aufgabentext(aufruf->Wunsch, seed);
         } catch (const Fehler &auchSo) {
             gleich = std::string(auchSo.what()) == fehler.what();
         }
         PRUEFE(gleich);
         return 0;
     }
-    PruefeAufgabe(aufruf->wunsch, graph);
+    PruefeAufgabe(aufruf->Wunsch, graph);
     // The same wish and seed give the same graph, and its file reads back as it.
-    PRUEFE(GleicheGraphen(graph, ErzeugeAufgabe(aufruf->wunsch, seed)));
+    PRUEFE(GleicheGraphen(graph, ErzeugeAufgabe(aufruf->Wunsch, seed)));
     TGraph gelesen;
-    gelesen.LadeAusText(befehle::Aufgabentext(aufruf->wunsch, seed));
+    gelesen.LadeAusText(befehle::Aufgabentext(aufruf->Wunsch, seed));
     PRUEFE(GleicheGraphen(graph, gelesen));
     return 0;
 }

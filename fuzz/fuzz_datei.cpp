@@ -27,8 +27,8 @@ namespace {
 /// The graph read from `inhalt`, or the message of the error that reading raised.
 struct Gelesen
 {
-    std::optional<TGraph> graph;
-    std::string meldung;
+    std::optional<TGraph> Graph;
+    std::string Meldung;
 };
 
 /// What `lade` reads into an empty graph.
@@ -40,10 +40,10 @@ template <typename Laden> Gelesen LiesMit(Laden lade)
         lade(graph);
     } catch (const Fehler &fehler) {
         PruefeFehler(fehler);
-        gelesen.meldung = fehler.what();
+        gelesen.Meldung = fehler.what();
         return gelesen;
     }
-    gelesen.graph = graph;
+    gelesen.Graph = graph;
     return gelesen;
 }
 
@@ -105,16 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
 
     // Line feeds alone read exactly like carriage return and line feed.
     const Gelesen ohneCr = Lies(NurZeilenvorschub(inhalt));
-    PRUEFE(gelesen.graph.has_value() == ohneCr.graph.has_value());
-    PRUEFE(gelesen.meldung == ohneCr.meldung);
+    PRUEFE(gelesen.Graph.has_value() == ohneCr.Graph.has_value());
+    PRUEFE(gelesen.Meldung == ohneCr.Meldung);
     const Gelesen stueckweise = LiesStueckweise(inhalt);
-    PRUEFE(gelesen.graph.has_value() == stueckweise.graph.has_value());
-    PRUEFE(gelesen.meldung == stueckweise.meldung);
-    if (!gelesen.graph)
+    PRUEFE(gelesen.Graph.has_value() == stueckweise.Graph.has_value());
+    PRUEFE(gelesen.Meldung == stueckweise.Meldung);
+    if (!gelesen.Graph)
         return 0;
-    const TGraph &graph = *gelesen.graph;
-    PRUEFE(GleicheGraphen(graph, *ohneCr.graph));
-    PRUEFE(GleicheGraphen(graph, *stueckweise.graph));
+    const TGraph &graph = *gelesen.Graph;
+    PRUEFE(GleicheGraphen(graph, *ohneCr.Graph));
+    PRUEFE(GleicheGraphen(graph, *stueckweise.Graph));
     PruefeGraph(graph);
 
     // The file written for the graph reads back to the same graph and the same bytes. It is

@@ -94,11 +94,11 @@ void PruefeTikz(std::string_view text, const zeichnung::Bild &bild)
         }
     }
     PRUEFE(tiefe == 0);
-    PRUEFE(ZeilenMit(zeilen, "  \\node[knoten] (k") == bild.knoten.size());
-    for (std::size_t k = 1; k <= bild.knoten.size(); ++k)
+    PRUEFE(ZeilenMit(zeilen, "  \\node[knoten] (k") == bild.Knoten.size());
+    for (std::size_t k = 1; k <= bild.Knoten.size(); ++k)
         PRUEFE(text.find("\\node[knoten] (k" + std::to_string(k) + ") at (") != std::string_view::npos);
-    PRUEFE(ZeilenMit(zeilen, "  \\draw[") == bild.boegen.size());
-    PRUEFE(bild.nichtGezeichnet.empty() || text.find("% Nicht gezeichnet") != std::string_view::npos);
+    PRUEFE(ZeilenMit(zeilen, "  \\draw[") == bild.Boegen.size());
+    PRUEFE(bild.NichtGezeichnet.empty() || text.find("% Nicht gezeichnet") != std::string_view::npos);
 }
 
 void PruefeDot(std::string_view text, const zeichnung::Bild &bild)
@@ -145,9 +145,9 @@ void PruefeDot(std::string_view text, const zeichnung::Bild &bild)
             : 0U;
         kanten += zeile.starts_with("  k") && zeile.find(" -- k") != std::string_view::npos ? 1U : 0U;
     }
-    PRUEFE(knoten == bild.knoten.size());
-    PRUEFE(kanten == bild.boegen.size());
-    for (std::size_t k = 1; k <= bild.knoten.size(); ++k)
+    PRUEFE(knoten == bild.Knoten.size());
+    PRUEFE(kanten == bild.Boegen.size());
+    for (std::size_t k = 1; k <= bild.Knoten.size(); ++k)
         PRUEFE(text.find("\n  k" + std::to_string(k) + " [label=\"") != std::string_view::npos);
 }
 
@@ -173,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *daten, std::size_t gro
         try {
             const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, startText);
             marken = befehle::MarkenDesLaufs(bild, lauf);
-            PRUEFE(marken.empty() || marken.size() == bild.boegen.size());
+            PRUEFE(marken.empty() || marken.size() == bild.Boegen.size());
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);
         }

@@ -65,20 +65,20 @@ void FuelleReihe(
     reihe->parentWidget()->setVisible(daten.has_value());
     if (!daten)
         return;
-    titel->setText(AlsQString(daten->titel));
-    for (const befehle::Tafelkasten &k : daten->kaesten) {
-        auto *kasten = new QLabel(AlsQString(k.text), reihe);
+    titel->setText(AlsQString(daten->Titel));
+    for (const befehle::Tafelkasten &k : daten->Kaesten) {
+        auto *kasten = new QLabel(AlsQString(k.Text), reihe);
         kasten->setTextFormat(Qt::PlainText);
         kasten->setAlignment(Qt::AlignCenter);
         kasten->setMinimumWidth(26);
-        kasten->setStyleSheet(k.aktuell ? AktuellerKasten : stil);
-        kasten->setToolTip(AlsQString(k.hinweis));
+        kasten->setStyleSheet(k.Aktuell ? AktuellerKasten : stil);
+        kasten->setToolTip(AlsQString(k.Hinweis));
         reihe->layout()->addWidget(kasten);
     }
     auto *platzhalter
         = reihe->parentWidget()->findChild<QLabel *>(QStringLiteral("leer"), Qt::FindDirectChildrenOnly);
-    platzhalter->setText(AlsQString(daten->leer));
-    platzhalter->setVisible(daten->kaesten.empty());
+    platzhalter->setText(AlsQString(daten->Leer));
+    platzhalter->setVisible(daten->Kaesten.empty());
 }
 
 /// Fills Dijkstra's table, the column of the node settled standing out, or hides it.
@@ -88,18 +88,18 @@ void FuelleTabelle(QTableWidget *tabelle, const std::optional<befehle::Tafeltabe
     if (!daten)
         return;
     tabelle->clearContents();
-    const int n = static_cast<int>(daten->knoten.size());
+    const int n = static_cast<int>(daten->Knoten.size());
     tabelle->setColumnCount(n);
     QStringList namen;
-    for (const std::string &name : daten->knoten)
+    for (const std::string &name : daten->Knoten)
         namen << AlsQString(name);
     tabelle->setHorizontalHeaderLabels(namen);
     for (int i = 1; i <= n; ++i) {
-        const auto &zellen = daten->spalten[static_cast<std::size_t>(i - 1)];
+        const auto &zellen = daten->Spalten[static_cast<std::size_t>(i - 1)];
         for (int zeile = 0; zeile < 3; ++zeile) {
             auto *zelle = new QTableWidgetItem(AlsQString(zellen[static_cast<std::size_t>(zeile)]));
             zelle->setTextAlignment(Qt::AlignCenter);
-            if (i == daten->markiert) {
+            if (i == daten->Markiert) {
                 QFont fett = zelle->font();
                 fett.setBold(true);
                 zelle->setFont(fett);
@@ -216,15 +216,15 @@ TAblaufpanel::TAblaufpanel(QWidget *parent)
 
 void TAblaufpanel::Zeige(const befehle::Ablauftafel &tafel)
 {
-    AblaufBefehl->setText(AlsQString(tafel.ueberschrift));
-    AblaufKopieren->setEnabled(tafel.kopierbar);
-    AblaufSchritt->setText(AlsQString(tafel.schrittzeile));
-    FuelleReihe(AblaufBehaelterTitel, AblaufBehaelter, tafel.behaelter, Kasten);
-    FuelleReihe(AblaufBesuchtTitel, AblaufBesucht, tafel.mitte, BesuchtKasten);
-    FuelleReihe(AblaufKantenTitel, AblaufKanten, tafel.unten, BesuchtKasten);
-    AblaufWerte->setVisible(tafel.werte.has_value());
-    AblaufWerte->setText(tafel.werte ? AlsQString(*tafel.werte) : QString());
-    FuelleTabelle(DijkstraTabelle, tafel.tabelle);
+    AblaufBefehl->setText(AlsQString(tafel.Ueberschrift));
+    AblaufKopieren->setEnabled(tafel.Kopierbar);
+    AblaufSchritt->setText(AlsQString(tafel.Schrittzeile));
+    FuelleReihe(AblaufBehaelterTitel, AblaufBehaelter, tafel.Behaelter, Kasten);
+    FuelleReihe(AblaufBesuchtTitel, AblaufBesucht, tafel.Mitte, BesuchtKasten);
+    FuelleReihe(AblaufKantenTitel, AblaufKanten, tafel.Unten, BesuchtKasten);
+    AblaufWerte->setVisible(tafel.Werte.has_value());
+    AblaufWerte->setText(tafel.Werte ? AlsQString(*tafel.Werte) : QString());
+    FuelleTabelle(DijkstraTabelle, tafel.Tabelle);
 }
 
 QString TAblaufpanel::Schrittzeile() const

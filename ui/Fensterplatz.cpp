@@ -35,8 +35,8 @@ QRect PlatzNeben(const QRect &haupt, const QRect &leiste, const QRect &listen, Q
 {
     struct Raum
     {
-        QRect platz;
-        bool waagrecht; // beside the main window: level with its top edge, else with its left edge
+        QRect Platz;
+        bool Waagrecht; // beside the main window: level with its top edge, else with its left edge
     };
     const Raum raeume[] = {
         { QRect(QPoint(haupt.right() + 1 + Luecke, bereich.top()), bereich.bottomRight()), true },
@@ -48,11 +48,11 @@ QRect PlatzNeben(const QRect &haupt, const QRect &leiste, const QRect &listen, Q
     };
     const Raum *groesster = nullptr;
     for (const Raum &raum : raeume) {
-        const QRect &r = raum.platz;
+        const QRect &r = raum.Platz;
         if (r.width() >= mindest.width() && r.height() >= mindest.height()) {
             const QSize groesse = wunsch.expandedTo(mindest).boundedTo(r.size());
             QRect rahmen(r.topLeft(), groesse);
-            if (raum.waagrecht)
+            if (raum.Waagrecht)
                 rahmen.moveTop(std::clamp(haupt.top(), r.top(), r.bottom() - groesse.height() + 1));
             else
                 rahmen.moveLeft(std::clamp(haupt.left(), r.left(), r.right() - groesse.width() + 1));
@@ -61,12 +61,12 @@ QRect PlatzNeben(const QRect &haupt, const QRect &leiste, const QRect &listen, Q
         const auto flaeche = [](const QRect &q) {
             return q.isValid() ? static_cast<long long>(q.width()) * q.height() : 0LL;
         };
-        if (!groesster || flaeche(r) > flaeche(groesster->platz))
+        if (!groesster || flaeche(r) > flaeche(groesster->Platz))
             groesster = &raum;
     }
     // A screen too small for both windows side by side: the drawing as large as it asks for, as
     // near the largest room as the screen allows.
-    return InBereich(QRect(groesster->platz.topLeft(), wunsch.expandedTo(mindest)), bereich);
+    return InBereich(QRect(groesster->Platz.topLeft(), wunsch.expandedTo(mindest)), bereich);
 }
 
 void MacheBreitFuerTitel(QMessageBox &box)

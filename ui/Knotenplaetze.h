@@ -7,15 +7,15 @@
 struct Knotenplaetze
 {
     /// The place of every node drawn, by key.
-    zeichnung::FestePositionen orte;
+    zeichnung::FestePositionen Orte;
     /// The user has placed a node (dragged one, or made one where he clicked) since the last
     /// fresh placement.
-    bool vonHand = false;
+    bool VonHand = false;
 
     /// No places: the next drawing is a fresh placement.
     void Leere()
     {
-        orte.clear();
-        vonHand = false;
+        Orte.clear();
+        VonHand = false;
     }
 };

@@ -39,7 +39,7 @@ TNeueAufgabe::TNeueAufgabe(QWidget *parent)
     Art = new QComboBox(this);
     Art->setObjectName(QStringLiteral("Art"));
     for (const befehle::Eigenschaftsname &e : befehle::Eigenschaften())
-        Art->addItem(AlsQString(e.titel));
+        Art->addItem(AlsQString(e.Titel));
     Schleifen = schalter("Schleifen", QStringLiteral("Schleifen erlaubt"));
     Parallel = schalter("Parallel", QStringLiteral("Parallele Kanten erlaubt"));
     Eindeutig = schalter("Eindeutig", QStringLiteral("Genau eine leichteste Rundreise"));
@@ -78,7 +78,7 @@ TAufgabenwunsch TNeueAufgabe::Wunsch() const
     w.KantenBis = KantenBis->value();
     w.GewichtVon = GewichtVon->value();
     w.GewichtBis = GewichtBis->value();
-    w.Art = befehle::Eigenschaften()[static_cast<std::size_t>(std::max(0, Art->currentIndex()))].art;
+    w.Art = befehle::Eigenschaften()[static_cast<std::size_t>(std::max(0, Art->currentIndex()))].Art;
     w.Schleifen = Schleifen->isChecked();
     w.Parallel = Parallel->isChecked();
     w.Eindeutig = Eindeutig->isChecked();

@@ -159,9 +159,9 @@ private:
     /// The last command run: the lists it read, their graph and its result and trace.
     struct LetzterLauf
     {
-        befehle::Editierpuffer listen;
-        TGraph graph;
-        befehle::Befehlslauf lauf;
+        befehle::Editierpuffer Listen;
+        TGraph Graph;
+        befehle::Befehlslauf Lauf;
     };
     std::optional<LetzterLauf> m_letzterLauf;
     QPointer<TAntwortPruefen> m_antwortPruefen; ///< the dialog "Antwort prüfen", once opened

@@ -73,31 +73,31 @@ void TForm1::BaueMenue()
     };
     // The bar as the command layer describes it for every front end.
     for (const befehle::Menueleistenmenue &m : befehle::Menueleiste()) {
-        QMenu *menue = NeuesMenue(std::string(m.objektname).c_str(), AlsQString(m.titel));
-        for (const befehle::Menuepunkt &p : m.punkte) {
-            const std::string name(p.objektname);
-            if (p.titel.empty()) {
+        QMenu *menue = NeuesMenue(std::string(m.Objektname).c_str(), AlsQString(m.Titel));
+        for (const befehle::Menuepunkt &p : m.Punkte) {
+            const std::string name(p.Objektname);
+            if (p.Titel.empty()) {
                 auto *trenner = new QAction(menue);
                 trenner->setObjectName(AlsQString(name));
                 trenner->setSeparator(true);
                 menue->addAction(trenner);
-            } else if (p.befehl) {
-                const befehle::Befehl &befehl = *p.befehl;
+            } else if (p.Kommando) {
+                const befehle::Befehl &befehl = *p.Kommando;
                 const Handler handler = Befehlshandler(befehl.Objektname);
-                QAction *punkt = NeuerPunkt(menue, name.c_str(), AlsQString(p.titel), handler);
+                QAction *punkt = NeuerPunkt(menue, name.c_str(), AlsQString(p.Titel), handler);
                 if (!handler)
                     connect(punkt, &QAction::triggered, this,
                         [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
-            } else if (p.objektname == "MI_Beenden") {
-                QAction *beenden = NeuerPunkt(menue, name.c_str(), AlsQString(p.titel), nullptr);
+            } else if (p.Objektname == "MI_Beenden") {
+                QAction *beenden = NeuerPunkt(menue, name.c_str(), AlsQString(p.Titel), nullptr);
                 connect(beenden, &QAction::triggered, this, &QWidget::close);
             } else {
                 Handler handler = nullptr;
                 for (const auto &[eigenerName, h] : eigene)
-                    if (eigenerName == p.objektname)
+                    if (eigenerName == p.Objektname)
                         handler = h;
                 assert(handler && "an item of the window without a handler");
-                NeuerPunkt(menue, name.c_str(), AlsQString(p.titel), handler);
+                NeuerPunkt(menue, name.c_str(), AlsQString(p.Titel), handler);
             }
         }
     }
@@ -175,13 +175,13 @@ void TForm1::FuehreBefehlAus(const befehle::Befehl &befehl)
     const std::string starttext = befehl.MitStart ? FrageStart() : "1";
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, starttext);
     if (befehl.Ergebnis == befehle::Ergebnisart::Gitter)
-        ZeigeGitter(lauf.gitter);
+        ZeigeGitter(lauf.Ausgabegitter);
     // The drawing shows the marks while the box is read.
     m_letzterLauf = { Puffer(), *graph, lauf };
     if (m_zeichnung)
         m_zeichnung->ZeigeLauf(*graph, lauf);
     if (befehl.Ergebnis == befehle::Ergebnisart::Text)
-        ZeigeText(lauf.text);
+        ZeigeText(lauf.Text);
 }
 
 void TForm1::MI_OeffnenClick()
@@ -191,11 +191,11 @@ void TForm1::MI_OeffnenClick()
     const befehle::GeoeffneteDatei geoeffnet = befehle::OeffnenMitOrten(Dateiname(OD()));
     // A new graph: placed afresh, or where the file says its nodes stood.
     Knotenplaetze plaetze;
-    if (!geoeffnet.orte.empty()) {
-        plaetze.orte = befehle::PlaetzeVon(*befehle::GraphAusMemos(geoeffnet.puffer), geoeffnet.orte);
-        plaetze.vonHand = true;
+    if (!geoeffnet.Orte.empty()) {
+        plaetze.Orte = befehle::PlaetzeVon(*befehle::GraphAusMemos(geoeffnet.Puffer), geoeffnet.Orte);
+        plaetze.VonHand = true;
     }
-    SchreibePuffer(geoeffnet.puffer);
+    SchreibePuffer(geoeffnet.Puffer);
     ListenErsetzt(std::move(plaetze));
     m_gespeichert = Puffer();
 }
@@ -213,8 +213,8 @@ bool TForm1::Speichere()
     // is the plain graph file.
     const befehle::Editierpuffer listen = Puffer();
     std::vector<zeichnung::Punkt> orte;
-    if (m_knotenplaetze->vonHand)
-        orte = befehle::OrteInKnotenfolge(*befehle::GraphAusMemos(listen), m_knotenplaetze->orte);
+    if (m_knotenplaetze->VonHand)
+        orte = befehle::OrteInKnotenfolge(*befehle::GraphAusMemos(listen), m_knotenplaetze->Orte);
     befehle::Speichern(listen, Dateiname(SD()), orte);
     m_gespeichert = listen;
     return true;
@@ -241,8 +241,8 @@ void TForm1::MI_ZeichnungClick()
                 menues << menue->menu();
         m_zeichnung->SetzeMenues(menues);
         // A new window shows the last command's result and trace while the lists are as it read them.
-        if (m_letzterLauf && m_letzterLauf->listen == Puffer())
-            m_zeichnung->ZeigeLauf(m_letzterLauf->graph, m_letzterLauf->lauf);
+        if (m_letzterLauf && m_letzterLauf->Listen == Puffer())
+            m_zeichnung->ZeigeLauf(m_letzterLauf->Graph, m_letzterLauf->Lauf);
         PlatziereZeichnung();
     }
     // Raised also from the task bar: a minimised window comes back as it was before.

@@ -62,10 +62,10 @@ zeichnung::Masse MasseVon(const QFont &schrift)
     double zeichen = 0;
     for (const QChar c : QStringLiteral("0123456789-,"))
         zeichen = std::max({ zeichen, normal.horizontalAdvance(c), breit.horizontalAdvance(c) });
-    masse.zeichenBreite = std::ceil(zeichen * 4) / 4;
-    masse.zeilenHoehe = std::ceil(std::max(normal.height(), breit.height())) + 2;
+    masse.ZeichenBreite = std::ceil(zeichen * 4) / 4;
+    masse.ZeilenHoehe = std::ceil(std::max(normal.height(), breit.height())) + 2;
     const double name = std::hypot(breit.horizontalAdvance(QLatin1Char('W')), breit.height());
-    masse.knotenRadius = std::max(15.0, std::ceil(name / 2) + 3);
+    masse.KnotenRadius = std::max(15.0, std::ceil(name / 2) + 3);
     return masse;
 }
 
@@ -295,7 +295,7 @@ void TZeichnungsfenster::LiesListen()
     const bool ersetzt = NimmErsetztePlaetze();
     // A graph with other names is a new graph: its nodes get a fresh placement, not the places
     // that other nodes had under a name that happens to come back.
-    if (!ersetzt && !m_schreibt && !HatPlaetze(*graph, m_plaetze->orte, false))
+    if (!ersetzt && !m_schreibt && !HatPlaetze(*graph, m_plaetze->Orte, false))
         m_plaetze->Leere();
     else if (!ersetzt)
         m_unberuehrt = false; // the places are kept through the change of the lists
@@ -325,7 +325,7 @@ void TZeichnungsfenster::TeilePlaetze(std::shared_ptr<Knotenplaetze> plaetze)
 {
     if (!plaetze || plaetze == m_plaetze)
         return;
-    if (HatPlaetze(*m_graph, plaetze->orte, false)) {
+    if (HatPlaetze(*m_graph, plaetze->Orte, false)) {
         m_plaetze = std::move(plaetze);
         m_unberuehrt = false;
         Zeichne();
@@ -349,11 +349,11 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     m_lauf = lauf;
     m_mitLauf = true;
     m_antwort = false;
-    const befehle::Spurlesung *lesung = lauf.befehl ? lauf.befehl->Lesung : nullptr;
-    m_eintraege = lesung ? zeichnung::Markiere(m_bild, lauf.weg, lesung->lesart, lauf.angaben)
+    const befehle::Spurlesung *lesung = lauf.Kommando ? lauf.Kommando->Lesung : nullptr;
+    m_eintraege = lesung ? zeichnung::Markiere(m_bild, lauf.Weg, lesung->Deutung, lauf.Angaben)
                          : std::vector<zeichnung::Eintragsmarke> {};
-    assert(m_eintraege.size() == m_lauf.fund.size()); // one mark and one finding step per entry
-    ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
+    assert(m_eintraege.size() == m_lauf.Fund.size()); // one mark and one finding step per entry
+    ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
     if (frisch || ersetzt)
         EinpassenClick();
 }
@@ -375,21 +375,21 @@ void TZeichnungsfenster::LoescheAblauf()
 
 void TZeichnungsfenster::ZeigeSchritt(int schritt)
 {
-    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
     m_schritt = std::clamp(schritt, 0, anzahl);
     std::vector<zeichnung::Eintragsmarke> sichtbar;
     const TAblaufSchritt *gezeigt
-        = m_schritt > 0 ? &m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
+        = m_schritt > 0 ? &m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
     if (const auto pfad = gezeigt ? befehle::SuchpfadVon(*m_graph, *gezeigt) : std::nullopt) {
         // A circuit search shows the path it stands on.
-        sichtbar = zeichnung::Markiere(m_bild, pfad->weg, {}, pfad->angaben);
+        sichtbar = zeichnung::Markiere(m_bild, pfad->Weg, {}, pfad->Angaben);
     } else {
         for (int eintrag : befehle::GefundeneEintraege(m_lauf, m_schritt))
             sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
     }
     m_anzeige.Setze(m_bild, std::move(sichtbar));
     m_aktuell = m_schritt > 0
-        ? befehle::AktuellerKnoten(m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)])
+        ? befehle::AktuellerKnoten(m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)])
         : 0;
     m_hinweise = befehle::Knotenhinweise(m_lauf, m_graph->KnotenAnzahl, m_schritt);
     m_schrittHinweis = befehle::Schritthinweise(*m_graph, m_lauf, m_schritt);
@@ -410,28 +410,28 @@ void TZeichnungsfenster::Zeichne()
 bool TZeichnungsfenster::Lege()
 {
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
-    const bool frisch = !HatPlaetze(*m_graph, m_plaetze->orte, true);
-    if (m_plaetze->orte.empty())
+    const bool frisch = !HatPlaetze(*m_graph, m_plaetze->Orte, true);
+    if (m_plaetze->Orte.empty())
         m_unberuehrt = true;
     const double breite = std::max(m_groesse.width(), MindestBreite);
     const double hoehe = std::max(m_groesse.height(), MindestHoehe);
-    m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->orte, m_masse);
+    m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->Orte, m_masse);
     // Kept places never leave a line through a node it does not end at: such a node moves to the
     // nearest free place, once the drag that may have caused it is over.
     for (int runde = 0; runde < 3 && !m_unberuehrt && m_gezogen == 0; ++runde) {
         const std::vector<zeichnung::Punkt> frei = zeichnung::FreigestellteKnoten(m_bild);
         if (frei.empty())
             break;
-        for (const zeichnung::KnotenBild &k : m_bild.knoten)
-            m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)]
-                = frei[static_cast<std::size_t>(k.nummer - 1)];
-        m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->orte, m_masse);
+        for (const zeichnung::KnotenBild &k : m_bild.Knoten)
+            m_plaetze->Orte[zeichnung::SchluesselVon(*m_graph, k.Nummer)]
+                = frei[static_cast<std::size_t>(k.Nummer - 1)];
+        m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->Orte, m_masse);
     }
     // Every node keeps the place it got, so that an edit that keeps its name does not move it.
-    for (const zeichnung::KnotenBild &k : m_bild.knoten)
-        m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, k.nummer)] = k.mitte;
+    for (const zeichnung::KnotenBild &k : m_bild.Knoten)
+        m_plaetze->Orte[zeichnung::SchluesselVon(*m_graph, k.Nummer)] = k.Mitte;
     m_anzeige.Passe(m_bild);
-    NichtGezeichnet->setText(AlsQString(m_bild.nichtGezeichnetZeile));
+    NichtGezeichnet->setText(AlsQString(m_bild.NichtGezeichnetZeile));
     return frisch;
 }
 
@@ -445,7 +445,7 @@ bool TZeichnungsfenster::HatPlaetze(const TGraph &graph, const zeichnung::FesteP
 
 void TZeichnungsfenster::ZeigeStand()
 {
-    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
     Zurueck->setEnabled(m_schritt > 0);
     Weiter->setEnabled(m_schritt < anzahl);
     Alle->setEnabled(m_schritt < anzahl);
@@ -464,15 +464,15 @@ void TZeichnungsfenster::WeiterClick()
 
 void TZeichnungsfenster::AlleClick()
 {
-    ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
+    ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
 }
 
 int TZeichnungsfenster::KnotenBei(QPointF punkt) const
 {
     // The mark painted last lies on top.
-    for (auto k = m_bild.knoten.rbegin(); k != m_bild.knoten.rend(); ++k)
-        if (std::hypot(punkt.x() - k->mitte.x, punkt.y() - k->mitte.y) <= k->radius)
-            return k->nummer;
+    for (auto k = m_bild.Knoten.rbegin(); k != m_bild.Knoten.rend(); ++k)
+        if (std::hypot(punkt.x() - k->Mitte.X, punkt.y() - k->Mitte.Y) <= k->Radius)
+            return k->Nummer;
     return 0;
 }
 
@@ -482,8 +482,8 @@ void TZeichnungsfenster::Druecke(QPointF punkt)
     const Auswahl vorher = m_auswahl;
     m_auswahl = { m_gezogen, m_gezogen ? 0 : KanteBei(punkt) };
     if (m_gezogen > 0) {
-        const zeichnung::Punkt mitte = m_bild.knoten[static_cast<std::size_t>(m_gezogen - 1)].mitte;
-        m_griff = QPointF(mitte.x, mitte.y) - punkt;
+        const zeichnung::Punkt mitte = m_bild.Knoten[static_cast<std::size_t>(m_gezogen - 1)].Mitte;
+        m_griff = QPointF(mitte.X, mitte.Y) - punkt;
         m_vorDemZiehen = *m_plaetze;
     }
     // The selection shows at once: a click on an edge selects it, one on empty space clears it.
@@ -496,11 +496,11 @@ void TZeichnungsfenster::Ziehe(QPointF punkt)
     if (m_gezogen < 1 || m_gezogen > m_graph->KnotenAnzahl)
         return;
     // The node stays inside the room of the drawing, its mark and margin included.
-    const double rand = m_masse.knotenRadius + m_masse.rand;
+    const double rand = m_masse.KnotenRadius + m_masse.Rand;
     const QPointF ziel = punkt + m_griff;
-    const double x = std::clamp(ziel.x(), rand, std::max(rand, m_bild.breite - rand));
-    const double y = std::clamp(ziel.y(), rand, std::max(rand, m_bild.hoehe - rand));
-    m_plaetze->orte[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
+    const double x = std::clamp(ziel.x(), rand, std::max(rand, m_bild.Breite - rand));
+    const double y = std::clamp(ziel.y(), rand, std::max(rand, m_bild.Hoehe - rand));
+    m_plaetze->Orte[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
     m_unberuehrt = false;
     Zeichne();
 }
@@ -513,7 +513,7 @@ void TZeichnungsfenster::ZeigeAblauf()
 void TZeichnungsfenster::AblaufKopierenClick()
 {
     QGuiApplication::clipboard()->setText(
-        AlsQString(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.schritte), "\n")));
+        AlsQString(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.Schritte), "\n")));
 }
 
 QStringList TZeichnungsfenster::Kopfzeilen() const

@@ -330,7 +330,7 @@ private:
     zeichnung::Bild m_bild;
     zeichnung::Markenanzeige m_anzeige;
     befehle::Befehlslauf m_lauf; ///< the result and trace of the last command on the graph drawn
-    std::vector<zeichnung::Eintragsmarke> m_eintraege; ///< the marks of every entry of m_lauf.weg
+    std::vector<zeichnung::Eintragsmarke> m_eintraege; ///< the marks of every entry of m_lauf.Weg
     bool m_mitLauf = false; ///< a command has handed m_lauf for the graph drawn
     int m_schritt = 0; ///< the trace step shown
     int m_aktuell = 0; ///< the node the step shown is at, 0 for none

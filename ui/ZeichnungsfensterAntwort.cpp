@@ -85,12 +85,12 @@ void TZeichnungsfenster::ZeigeAntwort(
     }
     if (const befehle::Spurlesung *lesung = befehle::BefehlVon(befehl).Lesung) {
         std::vector<zeichnung::Eintragsmarke> kanten
-            = zeichnung::Markiere(m_bild, weg, lesung->lesart, angaben);
+            = zeichnung::Markiere(m_bild, weg, lesung->Deutung, angaben);
         for (std::size_t k = 0; k < kanten.size(); ++k)
-            kanten[k].nummer = nummern[k];
+            kanten[k].Nummer = nummern[k];
         marken.insert(marken.end(), kanten.begin(), kanten.end());
     }
-    std::sort(marken.begin(), marken.end(), [](const auto &a, const auto &b) { return a.nummer < b.nummer; });
+    std::sort(marken.begin(), marken.end(), [](const auto &a, const auto &b) { return a.Nummer < b.Nummer; });
 
     m_anzeige.Setze(m_bild, std::move(marken));
     m_antwort = true;
@@ -122,6 +122,6 @@ void TZeichnungsfenster::KlickeBogen(QPointF punkt)
     const int bogen = zeichnung::BogenBei(m_bild, { punkt.x(), punkt.y() }, Klicknaehe());
     if (bogen < 0)
         return;
-    const TKante &kante = m_graph->Kanten[m_bild.boegen[static_cast<std::size_t>(bogen)].kante];
+    const TKante &kante = m_graph->Kanten[m_bild.Boegen[static_cast<std::size_t>(bogen)].Kante];
     emit KanteGeklickt(kante.Von, kante.Nach);
 }

@@ -84,7 +84,7 @@ std::optional<std::string> Frage(
 
 QString NameVon(const zeichnung::Bild &bild, int knoten)
 {
-    return AlsQString(bild.knoten[static_cast<std::size_t>(knoten - 1)].nameText);
+    return AlsQString(bild.Knoten[static_cast<std::size_t>(knoten - 1)].NameText);
 }
 
 } // namespace
@@ -148,11 +148,11 @@ void TZeichnungsfenster::Bearbeite(const QString &name, const befehle::Editierpu
 
 void TZeichnungsfenster::LasseLos()
 {
-    const bool bewegt = m_gezogen > 0 && m_plaetze->orte != m_vorDemZiehen.orte;
+    const bool bewegt = m_gezogen > 0 && m_plaetze->Orte != m_vorDemZiehen.Orte;
     m_gezogen = 0;
     if (!bewegt)
         return;
-    m_plaetze->vonHand = true;
+    m_plaetze->VonHand = true;
     // Where the node came to rest, or where its lines now run, may have put a line through a node.
     Zeichne();
     // An edit that succeeded: the line of an earlier refusal goes, unless the lists hold an error.
@@ -172,13 +172,13 @@ void TZeichnungsfenster::LasseLos()
 int TZeichnungsfenster::KanteBei(QPointF punkt) const
 {
     // The weight boxes first, then the line nearest within the distance of a click.
-    for (const zeichnung::BogenBild &b : m_bild.boegen) {
-        const zeichnung::Rechteck &r = b.gewichtFeld;
-        if (punkt.x() >= r.links && punkt.x() <= r.rechts() && punkt.y() >= r.oben && punkt.y() <= r.unten())
-            return b.kante;
+    for (const zeichnung::BogenBild &b : m_bild.Boegen) {
+        const zeichnung::Rechteck &r = b.GewichtFeld;
+        if (punkt.x() >= r.Links && punkt.x() <= r.Rechts() && punkt.y() >= r.Oben && punkt.y() <= r.Unten())
+            return b.Kante;
     }
     const int bogen = zeichnung::BogenBei(m_bild, { punkt.x(), punkt.y() }, Klicknaehe());
-    return bogen < 0 ? 0 : m_bild.boegen[static_cast<std::size_t>(bogen)].kante;
+    return bogen < 0 ? 0 : m_bild.Boegen[static_cast<std::size_t>(bogen)].Kante;
 }
 
 double TZeichnungsfenster::Klicknaehe() const
@@ -206,8 +206,8 @@ void TZeichnungsfenster::KnotenHier(QPointF punkt)
     const befehle::Editierpuffer neu = befehle::KnotenEinfuegen(vorher);
     // The new node stands where it was asked for.
     const auto graph = befehle::GraphAusMemos(neu);
-    m_plaetze->orte[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
-    m_plaetze->vonHand = true;
+    m_plaetze->Orte[zeichnung::SchluesselVon(*graph, graph->KnotenAnzahl)] = { punkt.x(), punkt.y() };
+    m_plaetze->VonHand = true;
     Bearbeite(QStringLiteral("Knoten einfügen"), neu);
 }
 
@@ -223,11 +223,11 @@ void TZeichnungsfenster::Umbenennen(int knoten)
     // The node keeps its place under its new name.
     const auto graph = befehle::GraphAusMemos(neu);
     const auto altSchluessel = zeichnung::SchluesselVon(*m_graph, knoten);
-    if (const auto platz = m_plaetze->orte.find(altSchluessel); platz != m_plaetze->orte.end())
-        m_plaetze->orte[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
+    if (const auto platz = m_plaetze->Orte.find(altSchluessel); platz != m_plaetze->Orte.end())
+        m_plaetze->Orte[zeichnung::SchluesselVon(*graph, knoten)] = platz->second;
     else
-        m_plaetze->orte[zeichnung::SchluesselVon(*graph, knoten)]
-            = m_bild.knoten[static_cast<std::size_t>(knoten - 1)].mitte;
+        m_plaetze->Orte[zeichnung::SchluesselVon(*graph, knoten)]
+            = m_bild.Knoten[static_cast<std::size_t>(knoten - 1)].Mitte;
     Bearbeite(QStringLiteral("Umbenennen"), neu);
 }
 

@@ -72,12 +72,12 @@ constexpr double UeberGrund = 0.5;
 
 QPointF AlsQt(zeichnung::Punkt p)
 {
-    return { p.x, p.y };
+    return { p.X, p.Y };
 }
 
 QRectF AlsQt(const zeichnung::Rechteck &r)
 {
-    return { r.links, r.oben, r.breite, r.hoehe };
+    return { r.Links, r.Oben, r.Breite, r.Hoehe };
 }
 
 QPolygonF AlsQt(const zeichnung::Dreieck &d)
@@ -147,40 +147,40 @@ void Beschrifte(Szenenvorrat &vorrat, const QString &text, const QFont &schrift,
 void TZeichnungsfenster::Male()
 {
     Szenenvorrat vorrat(Szene);
-    const zeichnung::Rechteck &umriss = m_bild.umriss;
-    Szene->setSceneRect(umriss.links, umriss.oben, umriss.breite, umriss.hoehe);
+    const zeichnung::Rechteck &umriss = m_bild.Umriss;
+    Szene->setSceneRect(umriss.Links, umriss.Oben, umriss.Breite, umriss.Hoehe);
 
     const QFont schrift = Schrift();
     QFont fett = schrift;
     fett.setBold(true);
     // An empty drawing tells how to draw one.
-    if (m_bild.knoten.empty())
+    if (m_bild.Knoten.empty())
         Beschrifte(vorrat, AlsQString(befehle::LeereZeichnungHinweis), schrift, LeerHinweis,
-            QPointF(m_bild.breite / 2, m_bild.hoehe / 2), EbeneBeschriftung, QStringLiteral("Leerhinweis"));
+            QPointF(m_bild.Breite / 2, m_bild.Hoehe / 2), EbeneBeschriftung, QStringLiteral("Leerhinweis"));
     const bool mitMarken = m_anzeige.Anzahl() > 0;
     const zeichnung::Eintragsmarke *falsch = nullptr;
     for (const zeichnung::Eintragsmarke &m : m_anzeige.Marken())
-        if (m_antwort && m.nummer == m_falscherEintrag)
+        if (m_antwort && m.Nummer == m_falscherEintrag)
             falsch = &m;
     // The arc of the edge the step refuses, the one an entry between its nodes would take.
     int abgelehnt = -1;
     if (const auto kante = befehle::AbgelehnteKante(*m_graph, m_schrittHinweis))
-        abgelehnt = zeichnung::Markiere(m_bild, kante->weg, {}, kante->angaben).front().bogen;
+        abgelehnt = zeichnung::Markiere(m_bild, kante->Weg, {}, kante->Angaben).front().Bogen;
 
-    for (std::size_t b = 0; b < m_bild.boegen.size(); ++b) {
-        const zeichnung::BogenBild &bogen = m_bild.boegen[b];
+    for (std::size_t b = 0; b < m_bild.Boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = m_bild.Boegen[b];
         const zeichnung::Bogenmarke marke = m_anzeige.MarkeVon(static_cast<int>(b));
-        const QColor farbe = falsch && falsch->bogen == static_cast<int>(b) ? FalscheMarke
-            : m_antwort && marke.markiert                                   ? AntwortMarke
-            : marke.aktuell                                                 ? AktuelleMarke
-            : marke.markiert                                                ? Marke
+        const QColor farbe = falsch && falsch->Bogen == static_cast<int>(b) ? FalscheMarke
+            : m_antwort && marke.Markiert                                   ? AntwortMarke
+            : marke.Aktuell                                                 ? AktuelleMarke
+            : marke.Markiert                                                ? Marke
             : mitMarken                                                     ? LinieNebenMarken
                                                                             : Linie;
 
-        QPainterPath pfad(AlsQt(bogen.kurve[0]));
-        pfad.cubicTo(AlsQt(bogen.kurve[1]), AlsQt(bogen.kurve[2]), AlsQt(bogen.kurve[3]));
-        const bool gewaehlt = bogen.kante == m_auswahl.Kante;
-        const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.markiert && !gewaehlt;
+        QPainterPath pfad(AlsQt(bogen.Bezierkurve[0]));
+        pfad.cubicTo(AlsQt(bogen.Bezierkurve[1]), AlsQt(bogen.Bezierkurve[2]), AlsQt(bogen.Bezierkurve[3]));
+        const bool gewaehlt = bogen.Kante == m_auswahl.Kante;
+        const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.Markiert && !gewaehlt;
         // A line that a later line between the same names covers counts for no algorithm: dashed
         // and grey, unless a step runs along it.
         const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke) && !gewaehlt && !abgelehntHier;
@@ -188,21 +188,21 @@ void TZeichnungsfenster::Male()
                 : abgelehntHier ? Abgelehnt
                 : ueberdeckt    ? Ueberdeckt
                                 : farbe,
-            marke.markiert || gewaehlt ? BreiteMarke
+            marke.Markiert || gewaehlt ? BreiteMarke
                 : abgelehntHier        ? BreiteAbgelehnt
                                        : BreiteLinie);
         if (ueberdeckt || abgelehntHier)
             stift.setStyle(Qt::DashLine);
         QGraphicsPathItem *linie = Pfad(vorrat, pfad, stift, Qt::NoBrush);
-        linie->setZValue(marke.markiert || abgelehntHier ? EbeneMarkierterBogen : EbeneBogen);
+        linie->setZValue(marke.Markiert || abgelehntHier ? EbeneMarkierterBogen : EbeneBogen);
         Kennzeichne(linie, QStringLiteral("Bogen"), static_cast<int>(b));
         const QString tipp
-            = AlsQString(abgelehntHier ? m_schrittHinweis.abgelehntText : bogen.ueberdecktText);
+            = AlsQString(abgelehntHier ? m_schrittHinweis.AbgelehntText : bogen.UeberdecktText);
         if (!tipp.isEmpty())
             linie->setToolTip(tipp);
 
-        for (const auto &[zeigen, dreieck] : { std::pair { marke.pfeilZuJ, &bogen.pfeilZuJ },
-                 std::pair { marke.pfeilZuI, &bogen.pfeilZuI } }) {
+        for (const auto &[zeigen, dreieck] : { std::pair { marke.PfeilZuJ, &bogen.PfeilZuJ },
+                 std::pair { marke.PfeilZuI, &bogen.PfeilZuI } }) {
             if (!zeigen)
                 continue;
             auto *pfeil = vorrat.Nimm<QGraphicsPolygonItem>();
@@ -214,7 +214,7 @@ void TZeichnungsfenster::Male()
 
         // The weight in a small framed box on its line; the step numbers in a filled round badge
         // beside it, so that the two never read as one number.
-        const QRectF gewicht = AlsQt(bogen.gewichtFeld).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QRectF gewicht = AlsQt(bogen.GewichtFeld).adjusted(0.5, 0.5, -0.5, -0.5);
         QGraphicsRectItem *grund = Rechteck(vorrat, gewicht,
             QPen(abgelehntHier   ? Abgelehnt
                     : ueberdeckt ? Ueberdeckt
@@ -225,11 +225,11 @@ void TZeichnungsfenster::Male()
         Kennzeichne(grund, QStringLiteral("Grund"));
         if (!tipp.isEmpty())
             grund->setToolTip(tipp);
-        Beschrifte(vorrat, AlsQString(bogen.gewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
+        Beschrifte(vorrat, AlsQString(bogen.GewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
             gewicht.center(), EbeneBeschriftung, QStringLiteral("Gewicht"));
-        if (marke.markiert) {
-            const QString text = AlsQString(marke.text);
-            const QRectF feld = AlsQt(bogen.schrittFeld);
+        if (marke.Markiert) {
+            const QString text = AlsQString(marke.Text);
+            const QRectF feld = AlsQt(bogen.SchrittFeld);
             const double hoehe = feld.height();
             const double breite = std::clamp(
                 QFontMetricsF(fett).horizontalAdvance(text) + hoehe / 2, hoehe, feld.width() - 1);
@@ -246,15 +246,15 @@ void TZeichnungsfenster::Male()
 
     // What the trace step tells at the nodes: marks of visited or odd nodes, texts beside them,
     // and its dead end.
-    const int sackgasse = m_schrittHinweis.sackgasse;
+    const int sackgasse = m_schrittHinweis.Sackgasse;
     auto textBei = [&](std::size_t stelle) {
-        if (stelle < m_hinweise.size() && !m_hinweise[stelle].text.empty())
-            return AlsQString(m_hinweise[stelle].text);
+        if (stelle < m_hinweise.size() && !m_hinweise[stelle].Text.empty())
+            return AlsQString(m_hinweise[stelle].Text);
         if (static_cast<int>(stelle) + 1 == sackgasse)
-            return AlsQString(m_schrittHinweis.sackgasseText);
+            return AlsQString(m_schrittHinweis.SackgasseText);
         return QString();
     };
-    std::vector<double> breiten(m_bild.knoten.size(), 0);
+    std::vector<double> breiten(m_bild.Knoten.size(), 0);
     const QFontMetricsF mass(schrift);
     for (std::size_t k = 0; k < breiten.size(); ++k)
         if (const QString text = textBei(k); !text.isEmpty())
@@ -263,58 +263,58 @@ void TZeichnungsfenster::Male()
 
     // Beside the refused edge's weight, in its red, why it is refused.
     if (abgelehnt >= 0) {
-        const QString kurz = AlsQString(m_schrittHinweis.abgelehntKurz);
+        const QString kurz = AlsQString(m_schrittHinweis.AbgelehntKurz);
         const QFontMetricsF fettMass(fett);
         const QRectF feld = AlsQt(zeichnung::Bogenbeischrift(
             m_bild, abgelehnt, fettMass.horizontalAdvance(kurz) + 6, beischriften));
         QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
         grund->setZValue(EbeneBeschriftung);
         Kennzeichne(grund, QStringLiteral("Grund"));
-        grund->setToolTip(AlsQString(m_schrittHinweis.abgelehntText));
+        grund->setToolTip(AlsQString(m_schrittHinweis.AbgelehntText));
         Beschrifte(
             vorrat, kurz, fett, Abgelehnt, feld.center(), EbeneBeschriftung, QStringLiteral("Abgelehnt"));
     }
-    for (const zeichnung::KnotenBild &k : m_bild.knoten) {
-        const auto stelle = static_cast<std::size_t>(k.nummer - 1);
-        const bool hinweis = stelle < m_hinweise.size() && m_hinweise[stelle].markiert;
-        const bool markiert = m_anzeige.KnotenMarkiert(k.nummer) || hinweis;
-        if (stelle < beischriften.size() && beischriften[stelle].breite > 0) {
+    for (const zeichnung::KnotenBild &k : m_bild.Knoten) {
+        const auto stelle = static_cast<std::size_t>(k.Nummer - 1);
+        const bool hinweis = stelle < m_hinweise.size() && m_hinweise[stelle].Markiert;
+        const bool markiert = m_anzeige.KnotenMarkiert(k.Nummer) || hinweis;
+        if (stelle < beischriften.size() && beischriften[stelle].Breite > 0) {
             const QRectF feld = AlsQt(beischriften[stelle]);
             QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
             grund->setZValue(EbeneBeschriftung);
             Kennzeichne(grund, QStringLiteral("Grund"));
-            const bool hinweisText = stelle < m_hinweise.size() && !m_hinweise[stelle].text.empty();
+            const bool hinweisText = stelle < m_hinweise.size() && !m_hinweise[stelle].Text.empty();
             Beschrifte(vorrat, textBei(stelle), fett, hinweisText ? Hinweisfarbe : Abgelehnt, feld.center(),
                 EbeneBeschriftung, QStringLiteral("Beischrift"));
         }
-        if (k.nummer == m_auswahl.Knoten) {
-            const double r = k.radius + 2 * AbstandRing + BreiteRing;
-            QGraphicsEllipseItem *wahl = Ellipse(vorrat, QRectF(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r),
+        if (k.Nummer == m_auswahl.Knoten) {
+            const double r = k.Radius + 2 * AbstandRing + BreiteRing;
+            QGraphicsEllipseItem *wahl = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
                 QPen(Auswahlfarbe, 2, Qt::DashLine), Qt::NoBrush);
             wahl->setZValue(EbeneKnoten);
             Kennzeichne(wahl, QStringLiteral("Auswahl"));
         }
-        const bool falschHier = falsch && (falsch->von == k.nummer || falsch->nach == k.nummer);
+        const bool falschHier = falsch && (falsch->Von == k.Nummer || falsch->Nach == k.Nummer);
         const QColor rand = falschHier ? FalscheMarke : !markiert ? Linie : m_antwort ? AntwortMarke : Marke;
-        const QRectF kreis(k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius);
+        const QRectF kreis(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, 2 * k.Radius, 2 * k.Radius);
         QGraphicsEllipseItem *marke = Ellipse(vorrat, kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
         marke->setZValue(EbeneKnoten);
-        Kennzeichne(marke, QStringLiteral("Knoten"), k.nummer);
-        Beschrifte(vorrat, AlsQString(k.nameText), fett, Textfarbe, AlsQt(k.mitte), EbeneKnoten,
+        Kennzeichne(marke, QStringLiteral("Knoten"), k.Nummer);
+        Beschrifte(vorrat, AlsQString(k.NameText), fett, Textfarbe, AlsQt(k.Mitte), EbeneKnoten,
             QStringLiteral("Name"));
-        if (k.nummer == m_aktuell) {
-            const double r = k.radius + AbstandRing;
-            QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r),
+        if (k.Nummer == m_aktuell) {
+            const double r = k.Radius + AbstandRing;
+            QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
                 QPen(AktuelleMarke, BreiteRing), Qt::NoBrush);
             ring->setZValue(EbeneKnoten);
-            Kennzeichne(ring, QStringLiteral("Aktuell"), k.nummer);
+            Kennzeichne(ring, QStringLiteral("Aktuell"), k.Nummer);
         }
-        if (k.nummer == sackgasse) {
-            const double r = k.radius + AbstandRing;
-            QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.mitte.x - r, k.mitte.y - r, 2 * r, 2 * r),
+        if (k.Nummer == sackgasse) {
+            const double r = k.Radius + AbstandRing;
+            QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
                 QPen(Abgelehnt, BreiteRing, Qt::DashLine), Qt::NoBrush);
             ring->setZValue(EbeneKnoten);
-            Kennzeichne(ring, QStringLiteral("Sackgasse"), k.nummer);
+            Kennzeichne(ring, QStringLiteral("Sackgasse"), k.Nummer);
         }
     }
 }

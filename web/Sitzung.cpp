@@ -71,23 +71,23 @@ std::string Sicher(const std::function<std::string()> &schritt)
 void Rechteck(Json &json, std::string_view name, const zeichnung::Rechteck &r)
 {
     json.Schluessel(name).Objekt();
-    json.Paar("x", r.links).Paar("y", r.oben).Paar("b", r.breite).Paar("h", r.hoehe);
+    json.Paar("x", r.Links).Paar("y", r.Oben).Paar("b", r.Breite).Paar("h", r.Hoehe);
     json.Ende();
 }
 
 std::string Pfad(const zeichnung::Kurve &k)
 {
     char puffer[200];
-    std::snprintf(puffer, sizeof puffer, "M%.2f %.2fC%.2f %.2f %.2f %.2f %.2f %.2f", k[0].x, k[0].y, k[1].x,
-        k[1].y, k[2].x, k[2].y, k[3].x, k[3].y);
+    std::snprintf(puffer, sizeof puffer, "M%.2f %.2fC%.2f %.2f %.2f %.2f %.2f %.2f", k[0].X, k[0].Y, k[1].X,
+        k[1].Y, k[2].X, k[2].Y, k[3].X, k[3].Y);
     return puffer;
 }
 
 std::string Dreieck(const zeichnung::Dreieck &d)
 {
     char puffer[120];
-    std::snprintf(puffer, sizeof puffer, "%.2f,%.2f %.2f,%.2f %.2f,%.2f", d[0].x, d[0].y, d[1].x, d[1].y,
-        d[2].x, d[2].y);
+    std::snprintf(puffer, sizeof puffer, "%.2f,%.2f %.2f,%.2f %.2f,%.2f", d[0].X, d[0].Y, d[1].X, d[1].Y,
+        d[2].X, d[2].Y);
     return puffer;
 }
 
@@ -100,112 +100,112 @@ void SchreibeListen(Json &json, const befehle::Editierpuffer &puffer)
 /// What one drawing shows besides the graph: its marks and what the trace step tells.
 struct Stand
 {
-    const TGraph &graph;
-    const zeichnung::Bild &bild;
-    const zeichnung::Markenanzeige &anzeige;
-    bool antwort = false;
-    int falscherEintrag = 0;
-    int aktuell = 0;
-    const std::vector<befehle::Knotenhinweis> &hinweise;
-    const befehle::Schritthinweis &schrittHinweis;
+    const TGraph &Graph;
+    const zeichnung::Bild &Bild;
+    const zeichnung::Markenanzeige &Anzeige;
+    bool Antwort = false;
+    int FalscherEintrag = 0;
+    int Aktuell = 0;
+    const std::vector<befehle::Knotenhinweis> &Hinweise;
+    const befehle::Schritthinweis &SchrittHinweis;
 };
 
 // The drawing as the view paints it: per arc its curve, its kind of line and its labels; per node
 // its mark, its ring and the text beside it.
 void SchreibeBild(Json &json, const Stand &s)
 {
-    const zeichnung::Bild &bild = s.bild;
+    const zeichnung::Bild &bild = s.Bild;
     json.Schluessel("bild").Objekt();
-    Rechteck(json, "umriss", bild.umriss);
-    json.Paar("nichtGezeichnet", bild.nichtGezeichnetZeile);
+    Rechteck(json, "umriss", bild.Umriss);
+    json.Paar("nichtGezeichnet", bild.NichtGezeichnetZeile);
 
-    const bool mitMarken = s.anzeige.Anzahl() > 0;
+    const bool mitMarken = s.Anzeige.Anzahl() > 0;
     const zeichnung::Eintragsmarke *falsch = nullptr;
-    for (const zeichnung::Eintragsmarke &m : s.anzeige.Marken())
-        if (s.antwort && m.nummer == s.falscherEintrag)
+    for (const zeichnung::Eintragsmarke &m : s.Anzeige.Marken())
+        if (s.Antwort && m.Nummer == s.FalscherEintrag)
             falsch = &m;
     int abgelehnt = -1;
-    if (const auto kante = befehle::AbgelehnteKante(s.graph, s.schrittHinweis))
-        abgelehnt = zeichnung::Markiere(bild, kante->weg, {}, kante->angaben).front().bogen;
+    if (const auto kante = befehle::AbgelehnteKante(s.Graph, s.SchrittHinweis))
+        abgelehnt = zeichnung::Markiere(bild, kante->Weg, {}, kante->Angaben).front().Bogen;
 
     json.Schluessel("boegen").Feld();
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const zeichnung::BogenBild &bogen = bild.boegen[b];
-        const zeichnung::Bogenmarke marke = s.anzeige.MarkeVon(static_cast<int>(b));
-        const bool falschHier = falsch && falsch->bogen == static_cast<int>(b);
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const zeichnung::BogenBild &bogen = bild.Boegen[b];
+        const zeichnung::Bogenmarke marke = s.Anzeige.MarkeVon(static_cast<int>(b));
+        const bool falschHier = falsch && falsch->Bogen == static_cast<int>(b);
         const char *farbe = falschHier    ? "falsch"
-            : s.antwort && marke.markiert ? "antwort"
-            : marke.aktuell               ? "aktuell"
-            : marke.markiert              ? "markiert"
+            : s.Antwort && marke.Markiert ? "antwort"
+            : marke.Aktuell               ? "aktuell"
+            : marke.Markiert              ? "markiert"
             : mitMarken                   ? "neben"
                                           : "linie";
-        const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.markiert;
+        const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.Markiert;
         const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke) && !abgelehntHier;
         json.Objekt();
-        const TKante &linie = s.graph.Kanten[bogen.kante];
-        json.Paar("kante", bogen.kante).Paar("name", Latin1NachUtf8(std::string { linie.Von, linie.Nach }));
-        json.Paar("farbe", farbe).Paar("markiert", marke.markiert);
+        const TKante &linie = s.Graph.Kanten[bogen.Kante];
+        json.Paar("kante", bogen.Kante).Paar("name", Latin1NachUtf8(std::string { linie.Von, linie.Nach }));
+        json.Paar("farbe", farbe).Paar("markiert", marke.Markiert);
         json.Paar("ueberdeckt", ueberdeckt).Paar("abgelehnt", abgelehntHier);
-        json.Paar("pfad", Pfad(bogen.kurve));
-        json.Paar("tipp", abgelehntHier ? s.schrittHinweis.abgelehntText : bogen.ueberdecktText);
+        json.Paar("pfad", Pfad(bogen.Bezierkurve));
+        json.Paar("tipp", abgelehntHier ? s.SchrittHinweis.AbgelehntText : bogen.UeberdecktText);
         json.Schluessel("pfeile").Feld();
-        if (marke.pfeilZuJ)
-            json.Text(Dreieck(bogen.pfeilZuJ));
-        if (marke.pfeilZuI)
-            json.Text(Dreieck(bogen.pfeilZuI));
+        if (marke.PfeilZuJ)
+            json.Text(Dreieck(bogen.PfeilZuJ));
+        if (marke.PfeilZuI)
+            json.Text(Dreieck(bogen.PfeilZuI));
         json.Ende();
-        json.Paar("gewicht", bogen.gewichtText);
-        Rechteck(json, "gewichtFeld", bogen.gewichtFeld);
-        if (marke.markiert) {
+        json.Paar("gewicht", bogen.GewichtText);
+        Rechteck(json, "gewichtFeld", bogen.GewichtFeld);
+        if (marke.Markiert) {
             // The step numbers in a round badge left of the weight box, as wide as they need.
-            const zeichnung::Rechteck &feld = bogen.schrittFeld;
+            const zeichnung::Rechteck &feld = bogen.SchrittFeld;
             const double breite = std::clamp(
-                Textbreite(marke.text) + feld.hoehe / 2, feld.hoehe, std::max(feld.hoehe, feld.breite - 1));
-            json.Paar("abzeichen", marke.text);
-            Rechteck(json, "abzeichenFeld", { feld.rechts() - 1 - breite, feld.oben, breite, feld.hoehe });
+                Textbreite(marke.Text) + feld.Hoehe / 2, feld.Hoehe, std::max(feld.Hoehe, feld.Breite - 1));
+            json.Paar("abzeichen", marke.Text);
+            Rechteck(json, "abzeichenFeld", { feld.Rechts() - 1 - breite, feld.Oben, breite, feld.Hoehe });
         }
         json.Ende();
     }
     json.Ende();
 
     // The texts beside the nodes: what the step tells there, or its dead end.
-    const int sackgasse = s.schrittHinweis.sackgasse;
+    const int sackgasse = s.SchrittHinweis.Sackgasse;
     auto textBei = [&](std::size_t stelle) -> std::string {
-        if (stelle < s.hinweise.size() && !s.hinweise[stelle].text.empty())
-            return s.hinweise[stelle].text;
+        if (stelle < s.Hinweise.size() && !s.Hinweise[stelle].Text.empty())
+            return s.Hinweise[stelle].Text;
         if (static_cast<int>(stelle) + 1 == sackgasse)
-            return s.schrittHinweis.sackgasseText;
+            return s.SchrittHinweis.SackgasseText;
         return {};
     };
-    std::vector<double> breiten(bild.knoten.size(), 0);
+    std::vector<double> breiten(bild.Knoten.size(), 0);
     for (std::size_t k = 0; k < breiten.size(); ++k)
         if (const std::string text = textBei(k); !text.empty())
             breiten[k] = Textbreite(text) + Polster;
     const std::vector<zeichnung::Rechteck> beischriften = zeichnung::Beischriften(bild, breiten);
     if (abgelehnt >= 0) {
-        const std::string &kurz = s.schrittHinweis.abgelehntKurz;
+        const std::string &kurz = s.SchrittHinweis.AbgelehntKurz;
         json.Schluessel("abgelehnt").Objekt();
-        json.Paar("text", kurz).Paar("tipp", s.schrittHinweis.abgelehntText);
+        json.Paar("text", kurz).Paar("tipp", s.SchrittHinweis.AbgelehntText);
         Rechteck(json, "feld",
             zeichnung::Bogenbeischrift(bild, abgelehnt, Textbreite(kurz) + Polster, beischriften));
         json.Ende();
     }
 
     json.Schluessel("knoten").Feld();
-    for (const zeichnung::KnotenBild &k : bild.knoten) {
-        const auto stelle = static_cast<std::size_t>(k.nummer - 1);
-        const bool hinweis = stelle < s.hinweise.size() && s.hinweise[stelle].markiert;
-        const bool markiert = s.anzeige.KnotenMarkiert(k.nummer) || hinweis;
-        const bool falschHier = falsch && (falsch->von == k.nummer || falsch->nach == k.nummer);
+    for (const zeichnung::KnotenBild &k : bild.Knoten) {
+        const auto stelle = static_cast<std::size_t>(k.Nummer - 1);
+        const bool hinweis = stelle < s.Hinweise.size() && s.Hinweise[stelle].Markiert;
+        const bool markiert = s.Anzeige.KnotenMarkiert(k.Nummer) || hinweis;
+        const bool falschHier = falsch && (falsch->Von == k.Nummer || falsch->Nach == k.Nummer);
         json.Objekt();
-        json.Paar("nummer", k.nummer).Paar("name", k.nameText).Paar("x", k.mitte.x).Paar("y", k.mitte.y);
-        json.Paar("r", k.radius);
-        json.Paar("rand", falschHier ? "falsch" : !markiert ? "linie" : s.antwort ? "antwort" : "markiert");
+        json.Paar("nummer", k.Nummer).Paar("name", k.NameText).Paar("x", k.Mitte.X).Paar("y", k.Mitte.Y);
+        json.Paar("r", k.Radius);
+        json.Paar("rand", falschHier ? "falsch" : !markiert ? "linie" : s.Antwort ? "antwort" : "markiert");
         json.Paar("markiert", markiert)
-            .Paar("aktuell", k.nummer == s.aktuell)
-            .Paar("sackgasse", k.nummer == sackgasse);
-        if (stelle < beischriften.size() && beischriften[stelle].breite > 0) {
-            const bool hinweisText = stelle < s.hinweise.size() && !s.hinweise[stelle].text.empty();
+            .Paar("aktuell", k.Nummer == s.Aktuell)
+            .Paar("sackgasse", k.Nummer == sackgasse);
+        if (stelle < beischriften.size() && beischriften[stelle].Breite > 0) {
+            const bool hinweisText = stelle < s.Hinweise.size() && !s.Hinweise[stelle].Text.empty();
             json.Paar("beischrift", textBei(stelle))
                 .Paar("beischriftArt", hinweisText ? "hinweis" : "sackgasse");
             Rechteck(json, "beischriftFeld", beischriften[stelle]);
@@ -236,12 +236,12 @@ std::string Sitzung::Oberflaeche() const
     json.Objekt();
     json.Schluessel("menues").Feld();
     for (const befehle::Menueleistenmenue &m : befehle::Menueleiste()) {
-        json.Objekt().Paar("name", m.objektname).Paar("titel", m.titel);
+        json.Objekt().Paar("name", m.Objektname).Paar("titel", m.Titel);
         json.Schluessel("punkte").Feld();
-        for (const befehle::Menuepunkt &p : m.punkte) {
-            json.Objekt().Paar("name", p.objektname).Paar("titel", p.titel);
-            if (p.befehl)
-                json.Paar("befehl", p.befehl->CliName);
+        for (const befehle::Menuepunkt &p : m.Punkte) {
+            json.Objekt().Paar("name", p.Objektname).Paar("titel", p.Titel);
+            if (p.Kommando)
+                json.Paar("befehl", p.Kommando->CliName);
             json.Ende();
         }
         json.Ende().Ende();
@@ -259,7 +259,7 @@ std::string Sitzung::Oberflaeche() const
     json.Ende();
     json.Schluessel("eigenschaften").Feld();
     for (const befehle::Eigenschaftsname &e : befehle::Eigenschaften())
-        json.Objekt().Paar("name", e.cliName).Paar("titel", e.titel).Ende();
+        json.Objekt().Paar("name", e.CliName).Paar("titel", e.Titel).Ende();
     json.Ende();
     const TAufgabenwunsch vorgabe;
     json.Schluessel("aufgabe").Objekt();
@@ -298,21 +298,21 @@ void Sitzung::BaueBild()
     m_bild = zeichnung::BaueBild(
         m_graph, std::max(m_breite, MindestBreite), std::max(m_hoehe, MindestHoehe), m_plaetze);
     // Every node keeps the place it got, so that an edit that keeps its name does not move it.
-    for (const zeichnung::KnotenBild &k : m_bild.knoten)
-        m_plaetze[zeichnung::SchluesselVon(m_graph, k.nummer)] = k.mitte;
+    for (const zeichnung::KnotenBild &k : m_bild.Knoten)
+        m_plaetze[zeichnung::SchluesselVon(m_graph, k.Nummer)] = k.Mitte;
     m_anzeige.Passe(m_bild);
 }
 
 void Sitzung::ZeigeSchritt(int schritt)
 {
-    const int anzahl = static_cast<int>(m_lauf.schritte.size());
+    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
     m_schritt = std::clamp(schritt, 0, anzahl);
     std::vector<zeichnung::Eintragsmarke> sichtbar;
     const TAblaufSchritt *gezeigt
-        = m_schritt > 0 ? &m_lauf.schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
+        = m_schritt > 0 ? &m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
     if (const auto pfad = gezeigt ? befehle::SuchpfadVon(m_graph, *gezeigt) : std::nullopt) {
         // A circuit search shows the path it stands on.
-        sichtbar = zeichnung::Markiere(m_bild, pfad->weg, {}, pfad->angaben);
+        sichtbar = zeichnung::Markiere(m_bild, pfad->Weg, {}, pfad->Angaben);
     } else {
         for (int eintrag : befehle::GefundeneEintraege(m_lauf, m_schritt))
             sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
@@ -332,35 +332,35 @@ void Sitzung::SchreibeSzene(Json &json) const
     json.Paar("kopf", befehle::Bildkopf(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt));
     // The panel "Ablauf" as the core describes it, and where the stepping stands.
     const befehle::Ablauftafel tafel = befehle::Tafel(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt);
-    const int anzahl = static_cast<int>(m_lauf.schritte.size());
-    const bool mitAblauf
-        = m_mitLauf && !m_antwort && m_lauf.befehl && m_lauf.befehl->Ergebnis == befehle::Ergebnisart::Text;
+    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
+    const bool mitAblauf = m_mitLauf && !m_antwort && m_lauf.Kommando
+        && m_lauf.Kommando->Ergebnis == befehle::Ergebnisart::Text;
     json.Schluessel("ablauf").Objekt();
-    json.Paar("ueberschrift", tafel.ueberschrift).Paar("zeile", tafel.schrittzeile);
-    json.Paar("ablaufzeile", tafel.ablaufzeile).Paar("kopierbar", tafel.kopierbar);
+    json.Paar("ueberschrift", tafel.Ueberschrift).Paar("zeile", tafel.Schrittzeile);
+    json.Paar("ablaufzeile", tafel.Ablaufzeile).Paar("kopierbar", tafel.Kopierbar);
     json.Paar("stand", mitAblauf ? befehle::Schrittstand(m_schritt, anzahl) : std::string());
     json.Paar("schritt", m_schritt).Paar("schritte", mitAblauf ? anzahl : 0);
     json.Schluessel("reihen").Feld();
-    for (const auto &[art, reihe] : { std::pair { "behaelter", &tafel.behaelter },
-             std::pair { "mitte", &tafel.mitte }, std::pair { "unten", &tafel.unten } }) {
+    for (const auto &[art, reihe] : { std::pair { "behaelter", &tafel.Behaelter },
+             std::pair { "mitte", &tafel.Mitte }, std::pair { "unten", &tafel.Unten } }) {
         if (!*reihe)
             continue;
-        json.Objekt().Paar("art", art).Paar("titel", (*reihe)->titel).Paar("leer", (*reihe)->leer);
+        json.Objekt().Paar("art", art).Paar("titel", (*reihe)->Titel).Paar("leer", (*reihe)->Leer);
         json.Schluessel("kaesten").Feld();
-        for (const befehle::Tafelkasten &k : (*reihe)->kaesten)
-            json.Objekt().Paar("text", k.text).Paar("aktuell", k.aktuell).Paar("hinweis", k.hinweis).Ende();
+        for (const befehle::Tafelkasten &k : (*reihe)->Kaesten)
+            json.Objekt().Paar("text", k.Text).Paar("aktuell", k.Aktuell).Paar("hinweis", k.Hinweis).Ende();
         json.Ende().Ende();
     }
     json.Ende();
-    if (tafel.werte)
-        json.Paar("werte", *tafel.werte);
-    if (tafel.tabelle) {
+    if (tafel.Werte)
+        json.Paar("werte", *tafel.Werte);
+    if (tafel.Tabelle) {
         json.Schluessel("tabelle").Objekt();
-        json.Paar("knoten", tafel.tabelle->knoten).Paar("markiert", tafel.tabelle->markiert);
+        json.Paar("knoten", tafel.Tabelle->Knoten).Paar("markiert", tafel.Tabelle->Markiert);
         json.Schluessel("zeilen").Wert(
             std::vector<std::string>(befehle::DijkstraSpalten.begin(), befehle::DijkstraSpalten.end()));
         json.Schluessel("spalten").Feld();
-        for (const auto &spalte : tafel.tabelle->spalten)
+        for (const auto &spalte : tafel.Tabelle->Spalten)
             json.Wert(std::vector<std::string>(spalte.begin(), spalte.end()));
         json.Ende();
         json.Ende();
@@ -393,24 +393,24 @@ std::string Sitzung::Lauf(
         m_mitLauf = true;
         const befehle::Spurlesung *lesung = zeile.Lesung;
         if (lesung)
-            m_eintraege = zeichnung::Markiere(m_bild, m_lauf.weg, lesung->lesart, m_lauf.angaben);
-        ZeigeSchritt(static_cast<int>(m_lauf.schritte.size()));
+            m_eintraege = zeichnung::Markiere(m_bild, m_lauf.Weg, lesung->Deutung, m_lauf.Angaben);
+        ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
 
         Json json;
         json.Objekt();
         if (zeile.Ergebnis == befehle::Ergebnisart::Gitter) {
             json.Schluessel("gitter").Feld();
-            for (int z = 0; z < m_lauf.gitter.Zeilen(); ++z) {
+            for (int z = 0; z < m_lauf.Ausgabegitter.Zeilen(); ++z) {
                 json.Feld();
                 for (int sp = 0; sp < befehle::Gitter::Spalten; ++sp)
-                    json.Text(m_lauf.gitter.Zelle(sp, z));
+                    json.Text(m_lauf.Ausgabegitter.Zelle(sp, z));
                 json.Ende();
             }
             json.Ende();
         } else {
-            json.Paar("text", m_lauf.text);
+            json.Paar("text", m_lauf.Text);
         }
-        json.Paar("zeilen", befehle::AblaufText(m_graph, m_lauf.schritte));
+        json.Paar("zeilen", befehle::AblaufText(m_graph, m_lauf.Schritte));
         SchreibeSzene(json);
         json.Ende();
         return json.Ergebnis();
@@ -466,21 +466,21 @@ std::string Sitzung::NeuAnordnen()
 std::string Sitzung::Treffer(double x, double y) const
 {
     int knoten = 0;
-    for (const zeichnung::KnotenBild &k : m_bild.knoten)
-        if (std::hypot(k.mitte.x - x, k.mitte.y - y) <= k.radius)
-            knoten = k.nummer;
+    for (const zeichnung::KnotenBild &k : m_bild.Knoten)
+        if (std::hypot(k.Mitte.X - x, k.Mitte.Y - y) <= k.Radius)
+            knoten = k.Nummer;
     int kante = 0;
     if (knoten == 0) {
         // The weight boxes first, then the line nearest within a few pixels.
-        for (const zeichnung::BogenBild &b : m_bild.boegen) {
-            const zeichnung::Rechteck &r = b.gewichtFeld;
-            if (x >= r.links && x <= r.rechts() && y >= r.oben && y <= r.unten())
-                kante = b.kante;
+        for (const zeichnung::BogenBild &b : m_bild.Boegen) {
+            const zeichnung::Rechteck &r = b.GewichtFeld;
+            if (x >= r.Links && x <= r.Rechts() && y >= r.Oben && y <= r.Unten())
+                kante = b.Kante;
         }
         if (kante == 0) {
             const int bogen = zeichnung::BogenBei(m_bild, { x, y }, 6);
             if (bogen >= 0)
-                kante = m_bild.boegen[static_cast<std::size_t>(bogen)].kante;
+                kante = m_bild.Boegen[static_cast<std::size_t>(bogen)].Kante;
         }
     }
     Json json;
@@ -569,13 +569,13 @@ std::string Sitzung::Pruefe(const std::string &befehl, const std::string &knoten
         }
         if (const befehle::Spurlesung *lesung = zeile.Lesung) {
             std::vector<zeichnung::Eintragsmarke> kantenmarken
-                = zeichnung::Markiere(m_bild, weg, lesung->lesart, angaben);
+                = zeichnung::Markiere(m_bild, weg, lesung->Deutung, angaben);
             for (std::size_t k = 0; k < kantenmarken.size(); ++k)
-                kantenmarken[k].nummer = nummern[k];
+                kantenmarken[k].Nummer = nummern[k];
             marken.insert(marken.end(), kantenmarken.begin(), kantenmarken.end());
         }
         std::sort(
-            marken.begin(), marken.end(), [](const auto &x, const auto &y) { return x.nummer < y.nummer; });
+            marken.begin(), marken.end(), [](const auto &x, const auto &y) { return x.Nummer < y.Nummer; });
         m_anzeige.Setze(m_bild, std::move(marken));
         m_antwort = true;
         m_falscherEintrag = urteil.ErsterFehler;
@@ -639,7 +639,7 @@ std::string Sitzung::Aufgabe(int knoten, int kantenVon, int kantenBis, int gewic
         const auto &eigenschaften = befehle::Eigenschaften();
         w.Art = eigenschaften[static_cast<std::size_t>(
                                   std::clamp(art, 0, static_cast<int>(eigenschaften.size()) - 1))]
-                    .art;
+                    .Art;
         w.Schleifen = schleifen;
         w.Parallel = parallel;
         w.Eindeutig = eindeutig;
@@ -667,19 +667,19 @@ std::string Sitzung::Arbeitsblatt(
         const zeichnung::Bild bild = zeichnung::BaueBild(*graph, befehle::Dateibreite, befehle::Dateihoehe);
         Json json;
         json.Objekt();
-        json.Paar("aufgabe", blatt.aufgabe).Paar("kanten", blatt.kanten);
-        json.Paar("loesung", befehle::Loesungstitel).Paar("ergebnis", blatt.ergebnis);
-        json.Paar("gesamtgewicht", blatt.gesamtgewicht).Paar("zustaende", blatt.zustaende);
+        json.Paar("aufgabe", blatt.Aufgabe).Paar("kanten", blatt.Kanten);
+        json.Paar("loesung", befehle::Loesungstitel).Paar("ergebnis", blatt.Ergebnis);
+        json.Paar("gesamtgewicht", blatt.Gesamtgewicht).Paar("zustaende", blatt.Zustaende);
         json.Schluessel("tabelle").Feld();
-        for (const auto &reihe : blatt.tabelle)
+        for (const auto &reihe : blatt.Tabelle)
             json.Wert(reihe);
         json.Ende();
-        if (blatt.gitter) {
+        if (blatt.Ausgabegitter) {
             json.Schluessel("gitter").Feld();
-            for (int z = 0; z < blatt.gitter->Zeilen(); ++z) {
+            for (int z = 0; z < blatt.Ausgabegitter->Zeilen(); ++z) {
                 json.Feld();
                 for (int sp = 0; sp < befehle::Gitter::Spalten; ++sp)
-                    json.Text(blatt.gitter->Zelle(sp, z));
+                    json.Text(blatt.Ausgabegitter->Zelle(sp, z));
                 json.Ende();
             }
             json.Ende();
@@ -693,9 +693,9 @@ std::string Sitzung::Arbeitsblatt(
         zeichnung::Markenanzeige marken;
         if (zeile.Lesung)
             marken.Setze(
-                bild, zeichnung::Markiere(bild, blatt.lauf.weg, zeile.Lesung->lesart, blatt.lauf.angaben));
+                bild, zeichnung::Markiere(bild, blatt.Lauf.Weg, zeile.Lesung->Deutung, blatt.Lauf.Angaben));
         const auto hinweise = befehle::Knotenhinweise(
-            blatt.lauf, graph->KnotenAnzahl, static_cast<int>(blatt.lauf.schritte.size()));
+            blatt.Lauf, graph->KnotenAnzahl, static_cast<int>(blatt.Lauf.Schritte.size()));
         json.Schluessel("seite2").Objekt();
         SchreibeBild(json, { *graph, bild, marken, false, 0, 0, hinweise, nichts });
         json.Ende();

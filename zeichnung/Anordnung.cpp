@@ -26,29 +26,29 @@ namespace {
 /// label stands right of its line, right of it, so that the weight keeps close to its line.
 struct Feldmass
 {
-    double gewichtBreite = 0;
-    double schrittBreite = 0;
-    double hoehe = 0;
+    double GewichtBreite = 0;
+    double SchrittBreite = 0;
+    double Hoehe = 0;
 
-    double Breite() const { return gewichtBreite + schrittBreite; }
+    double Breite() const { return GewichtBreite + SchrittBreite; }
 
     /// The weight box centred on `mitte`.
     Rechteck Gewicht(Punkt mitte) const
     {
-        return { mitte.x - gewichtBreite / 2, mitte.y - hoehe / 2, gewichtBreite, hoehe };
+        return { mitte.X - GewichtBreite / 2, mitte.Y - Hoehe / 2, GewichtBreite, Hoehe };
     }
     Rechteck Schritt(Punkt mitte, bool rechts) const
     {
         const double links
-            = rechts ? mitte.x + gewichtBreite / 2 : mitte.x - gewichtBreite / 2 - schrittBreite;
-        return { links, mitte.y - hoehe / 2, schrittBreite, hoehe };
+            = rechts ? mitte.X + GewichtBreite / 2 : mitte.X - GewichtBreite / 2 - SchrittBreite;
+        return { links, mitte.Y - Hoehe / 2, SchrittBreite, Hoehe };
     }
     /// Both boxes together: the room the label takes.
     Rechteck Ganz(Punkt mitte, bool rechts) const
     {
         const double links
-            = rechts ? mitte.x - gewichtBreite / 2 : mitte.x - gewichtBreite / 2 - schrittBreite;
-        return { links, mitte.y - hoehe / 2, Breite(), hoehe };
+            = rechts ? mitte.X - GewichtBreite / 2 : mitte.X - GewichtBreite / 2 - SchrittBreite;
+        return { links, mitte.Y - Hoehe / 2, Breite(), Hoehe };
     }
     /// How far the label reaches from the middle of its weight box in direction `richtung` (a
     /// unit vector).
@@ -56,8 +56,8 @@ struct Feldmass
     {
         const Rechteck r = Ganz({ 0, 0 }, rechts);
         double weiteste = 0;
-        for (Punkt ecke : { Punkt { r.links, r.oben }, Punkt { r.rechts(), r.oben },
-                 Punkt { r.links, r.unten() }, Punkt { r.rechts(), r.unten() } })
+        for (Punkt ecke : { Punkt { r.Links, r.Oben }, Punkt { r.Rechts(), r.Oben },
+                 Punkt { r.Links, r.Unten() }, Punkt { r.Rechts(), r.Unten() } })
             weiteste = std::max(weiteste, Skalar(ecke, richtung));
         return weiteste;
     }
@@ -82,15 +82,15 @@ bool TeilTrifft(const Kurve &k, double von, double bis, double laenge, const Rec
 
 Rechteck Erweitert(const Rechteck &r, double rand)
 {
-    return { r.links - rand, r.oben - rand, r.breite + 2 * rand, r.hoehe + 2 * rand };
+    return { r.Links - rand, r.Oben - rand, r.Breite + 2 * rand, r.Hoehe + 2 * rand };
 }
 
 /// The arcs between one pair of nodes, or the loops at one node (i == j), by edge line.
 struct Gruppe
 {
-    int i = 0;
-    int j = 0;
-    std::vector<int> boegen;
+    int I = 0;
+    int J = 0;
+    std::vector<int> Boegen;
 };
 
 /// Half the opening angle of a loop at its node.
@@ -117,35 +117,35 @@ constexpr double Fuellgrad = 0.25;
 /// One attempt at the layout: a circle radius and a step for each group.
 struct Entwurf
 {
-    std::vector<Punkt> knoten;
-    std::vector<Kurve> kurven;
-    std::vector<Form> formen;
-    std::vector<Punkt> anker; ///< per arc the point of its curve its label stands beside
-    std::vector<Punkt> mitten; ///< per arc the middle of its weight box
-    std::vector<bool> schrittRechts; ///< per arc: the step box right of the weight box
-    std::vector<Rechteck> felder; ///< the whole label box of each arc
-    std::vector<bool> gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
-    std::vector<int> ohnePlatz; ///< the arcs whose labels found no free place
-    int ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
+    std::vector<Punkt> Knoten;
+    std::vector<Kurve> Kurven;
+    std::vector<Form> Formen;
+    std::vector<Punkt> Anker; ///< per arc the point of its curve its label stands beside
+    std::vector<Punkt> Mitten; ///< per arc the middle of its weight box
+    std::vector<bool> SchrittRechts; ///< per arc: the step box right of the weight box
+    std::vector<Rechteck> Felder; ///< the whole label box of each arc
+    std::vector<bool> Gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
+    std::vector<int> OhnePlatz; ///< the arcs whose labels found no free place
+    int Ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
     /// The labels that found a free place only on a line of another bundle.
-    std::vector<int> aufLinie;
+    std::vector<int> AufLinie;
     /// The labels that found a free place only on a line parallel to their own.
-    std::vector<int> aufParalleler;
+    std::vector<int> AufParalleler;
 
     /// The arcs that pass a node they do not end at closer than its mark and the least gap.
-    int durchKnoten = 0;
+    int DurchKnoten = 0;
 
     /// Fewer arcs through nodes first, then fewer labels without a place, then fewer on a line of
     /// another pair, then fewer on a parallel line.
     bool BesserAls(const Entwurf &anderer) const
     {
-        if (durchKnoten != anderer.durchKnoten)
-            return durchKnoten < anderer.durchKnoten;
-        if (ueberlappt != anderer.ueberlappt)
-            return ueberlappt < anderer.ueberlappt;
-        if (aufLinie.size() != anderer.aufLinie.size())
-            return aufLinie.size() < anderer.aufLinie.size();
-        return aufParalleler.size() < anderer.aufParalleler.size();
+        if (DurchKnoten != anderer.DurchKnoten)
+            return DurchKnoten < anderer.DurchKnoten;
+        if (Ueberlappt != anderer.Ueberlappt)
+            return Ueberlappt < anderer.Ueberlappt;
+        if (AufLinie.size() != anderer.AufLinie.size())
+            return AufLinie.size() < anderer.AufLinie.size();
+        return AufParalleler.size() < anderer.AufParalleler.size();
     }
 };
 
@@ -218,33 +218,33 @@ void Anordnung::SammleBoegen(Bild &bild)
                     continue;
                 gezeichnet = true;
                 BogenBild bogen;
-                bogen.kante = k;
-                bogen.i = i;
-                bogen.j = j;
-                bogen.gewicht = kante.Gewicht;
-                bogen.gewichtText = std::to_string(kante.Gewicht);
-                bogen.form = i == j ? Form::Schleife : Form::Gerade;
-                bogen.ueberdecktDurch = deckende[static_cast<std::size_t>(k - 1)];
-                if (bogen.ueberdecktDurch > 0)
-                    bogen.ueberdecktText = UeberdecktText(m_graph.Kanten[bogen.ueberdecktDurch]);
+                bogen.Kante = k;
+                bogen.I = i;
+                bogen.J = j;
+                bogen.Gewicht = kante.Gewicht;
+                bogen.GewichtText = std::to_string(kante.Gewicht);
+                bogen.Linienform = i == j ? Form::Schleife : Form::Gerade;
+                bogen.UeberdecktDurch = deckende[static_cast<std::size_t>(k - 1)];
+                if (bogen.UeberdecktDurch > 0)
+                    bogen.UeberdecktText = UeberdecktText(m_graph.Kanten[bogen.UeberdecktDurch]);
                 const auto [eintrag, neu] = gruppeVon.try_emplace({ i, j }, m_gruppen.size());
                 if (neu)
                     m_gruppen.push_back(Gruppe { i, j, {} });
-                m_gruppen[eintrag->second].boegen.push_back(static_cast<int>(bild.boegen.size()));
+                m_gruppen[eintrag->second].Boegen.push_back(static_cast<int>(bild.Boegen.size()));
                 m_gruppeVon.push_back(eintrag->second);
-                bild.boegen.push_back(std::move(bogen));
+                bild.Boegen.push_back(std::move(bogen));
 
                 Feldmass feld;
-                feld.gewichtBreite
-                    = static_cast<double>(bild.boegen.back().gewichtText.size()) * m_masse.zeichenBreite
-                    + 2 * m_masse.textRand;
-                feld.schrittBreite = m_masse.schrittZeichen * m_masse.zeichenBreite + 2 * m_masse.textRand;
-                feld.hoehe = m_masse.zeilenHoehe;
+                feld.GewichtBreite
+                    = static_cast<double>(bild.Boegen.back().GewichtText.size()) * m_masse.ZeichenBreite
+                    + 2 * m_masse.TextRand;
+                feld.SchrittBreite = m_masse.SchrittZeichen * m_masse.ZeichenBreite + 2 * m_masse.TextRand;
+                feld.Hoehe = m_masse.ZeilenHoehe;
                 m_feldmasse.push_back(feld);
             }
         }
         if (!gezeichnet) {
-            bild.nichtGezeichnet.push_back(Latin1NachUtf8(kante.Zeile()));
+            bild.NichtGezeichnet.push_back(Latin1NachUtf8(kante.Zeile()));
         }
     }
 }
@@ -252,22 +252,22 @@ void Anordnung::SammleBoegen(Bild &bild)
 double Anordnung::Anfangsradius() const
 {
     const int n = m_graph.KnotenAnzahl;
-    const double r = m_masse.knotenRadius;
+    const double r = m_masse.KnotenRadius;
     bool schleifen = false;
     for (const Gruppe &g : m_gruppen)
-        schleifen = schleifen || g.i == g.j;
-    double radius = std::min(m_breite, m_hoehe) / 2 - m_masse.rand - r;
+        schleifen = schleifen || g.I == g.J;
+    double radius = std::min(m_breite, m_hoehe) / 2 - m_masse.Rand - r;
     if (schleifen)
-        radius -= 2 * r + m_masse.zeilenHoehe;
+        radius -= 2 * r + m_masse.ZeilenHoehe;
     // Hundreds of arcs (repeated names) need a circle whose area holds their labels several times
     // over; starting there saves the attempts that would grow it step by step.
     double flaeche = 0;
     for (const Gruppe &g : m_gruppen) {
-        if (g.i == g.j)
+        if (g.I == g.J)
             continue; // loops keep their size whatever the circle
-        for (int b : g.boegen) {
+        for (int b : g.Boegen) {
             const Feldmass &f = m_feldmasse[static_cast<std::size_t>(b)];
-            flaeche += (f.Breite() + m_masse.abstand) * (f.hoehe + m_masse.abstand);
+            flaeche += (f.Breite() + m_masse.Abstand) * (f.Hoehe + m_masse.Abstand);
         }
     }
     radius = std::max(radius, std::sqrt(flaeche / (std::numbers::pi * Fuellgrad)));
@@ -279,19 +279,19 @@ double Anordnung::Anfangsradius() const
     double kleinster = 3 * r;
     if (n >= 2)
         kleinster = std::max(
-            kleinster, (2 * r + 4 * m_masse.abstand + m_masse.zeilenHoehe) / std::max(naechste, 0.05));
+            kleinster, (2 * r + 4 * m_masse.Abstand + m_masse.ZeilenHoehe) / std::max(naechste, 0.05));
     return std::max(radius, kleinster);
 }
 
 double Anordnung::Hoechstradius() const
 {
-    const double r = m_masse.knotenRadius;
+    const double r = m_masse.KnotenRadius;
     bool schleifen = false;
     for (const Gruppe &g : m_gruppen)
-        schleifen = schleifen || g.i == g.j;
-    double radius = std::min(m_breite, m_hoehe) * 2 / 3 - m_masse.rand - r;
+        schleifen = schleifen || g.I == g.J;
+    double radius = std::min(m_breite, m_hoehe) * 2 / 3 - m_masse.Rand - r;
     if (schleifen)
-        radius -= 2 * r + m_masse.zeilenHoehe;
+        radius -= 2 * r + m_masse.ZeilenHoehe;
     return radius;
 }
 
@@ -302,41 +302,41 @@ double Anordnung::Schrittweite(
     // label stands between two of them, and arcs this far apart along `richtung` leave it room
     // clear of both lines. Two arcs keep their labels outside and start closer; a group whose
     // labels did not all find a place gets a longer step in the next attempt, up to that room.
-    const double quer = std::abs(richtung.x) * breite + std::abs(richtung.y) * m_masse.zeilenHoehe
+    const double quer = std::abs(richtung.X) * breite + std::abs(richtung.Y) * m_masse.ZeilenHoehe
         + Seitenabstand + Linienrand + 1;
     if (boegen >= 3) {
         gesaettigt = true;
-        return std::max(m_masse.bogenAbstandMin, quer);
+        return std::max(m_masse.BogenAbstandMin, quer);
     }
-    gesaettigt = m_masse.bogenAbstandMax * wachstum >= quer;
-    return std::max(m_masse.bogenAbstandMin, std::min(quer, m_masse.bogenAbstandMax * wachstum));
+    gesaettigt = m_masse.BogenAbstandMax * wachstum >= quer;
+    return std::max(m_masse.BogenAbstandMin, std::min(quer, m_masse.BogenAbstandMax * wachstum));
 }
 
 void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const
 {
     const Gruppe &gruppe = m_gruppen[g];
-    const Punkt p = entwurf.knoten[static_cast<std::size_t>(gruppe.i - 1)];
-    const Punkt q = entwurf.knoten[static_cast<std::size_t>(gruppe.j - 1)];
+    const Punkt p = entwurf.Knoten[static_cast<std::size_t>(gruppe.I - 1)];
+    const Punkt q = entwurf.Knoten[static_cast<std::size_t>(gruppe.J - 1)];
     const Punkt mitte = 0.5 * (p + q);
     const Punkt normale = Senkrecht(Einheit(q - p, { 1, 0 }));
 
     double breite = 0;
-    for (int b : gruppe.boegen)
+    for (int b : gruppe.Boegen)
         breite = std::max(breite, m_feldmasse[static_cast<std::size_t>(b)].Breite());
     bool gesaettigt = false;
-    const double schritt = Schrittweite(normale, breite, gruppe.boegen.size(), wachstum, gesaettigt);
-    entwurf.gesaettigt[g] = gesaettigt || gruppe.boegen.size() == 1;
+    const double schritt = Schrittweite(normale, breite, gruppe.Boegen.size(), wachstum, gesaettigt);
+    entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
     // The first line straight, the next ones bent to either side in turn: 0, +1, -1, +2, -2, ...
     // steps, the first bent one to the side with more room. A line added to the list leaves every
     // earlier line in its rank.
-    const double seite = gruppe.boegen.size() < 2 ? 1 : Freiere(g, mitte, schritt * normale, entwurf);
-    for (std::size_t a = 0; a < gruppe.boegen.size(); ++a) {
-        const auto b = static_cast<std::size_t>(gruppe.boegen[a]);
+    const double seite = gruppe.Boegen.size() < 2 ? 1 : Freiere(g, mitte, schritt * normale, entwurf);
+    for (std::size_t a = 0; a < gruppe.Boegen.size(); ++a) {
+        const auto b = static_cast<std::size_t>(gruppe.Boegen[a]);
         const auto stufe = static_cast<double>((a + 1) / 2);
         const double versatz = (a % 2 == 1 ? stufe : -stufe) * schritt * seite;
         // The middle of a quadratic curve lies halfway between the line's middle and the control point.
-        entwurf.kurven[b] = Quadratisch(p, mitte + (2 * versatz) * normale, q);
-        entwurf.formen[b] = versatz == 0 ? Form::Gerade : Form::Bogen;
+        entwurf.Kurven[b] = Quadratisch(p, mitte + (2 * versatz) * normale, q);
+        entwurf.Formen[b] = versatz == 0 ? Form::Gerade : Form::Bogen;
     }
 }
 
@@ -347,14 +347,14 @@ double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwu
     auto frei = [&](Punkt v) {
         const Punkt m = mitte + v;
         double naechste = std::numeric_limits<double>::infinity();
-        for (std::size_t k = 0; k < entwurf.knoten.size(); ++k)
-            if (static_cast<int>(k) + 1 != gruppe.i && static_cast<int>(k) + 1 != gruppe.j)
-                naechste = std::min(naechste, Laenge(entwurf.knoten[k] - m) - m_masse.knotenRadius);
+        for (std::size_t k = 0; k < entwurf.Knoten.size(); ++k)
+            if (static_cast<int>(k) + 1 != gruppe.I && static_cast<int>(k) + 1 != gruppe.J)
+                naechste = std::min(naechste, Laenge(entwurf.Knoten[k] - m) - m_masse.KnotenRadius);
         for (const Gruppe &andere : m_gruppen) {
-            if (andere.i == andere.j || (andere.i == gruppe.i && andere.j == gruppe.j))
+            if (andere.I == andere.J || (andere.I == gruppe.I && andere.J == gruppe.J))
                 continue;
-            const Punkt a = entwurf.knoten[static_cast<std::size_t>(andere.i - 1)];
-            const Punkt d = entwurf.knoten[static_cast<std::size_t>(andere.j - 1)] - a;
+            const Punkt a = entwurf.Knoten[static_cast<std::size_t>(andere.I - 1)];
+            const Punkt d = entwurf.Knoten[static_cast<std::size_t>(andere.J - 1)] - a;
             const double l2 = Skalar(d, d);
             const double t = l2 > 0 ? std::clamp(Skalar(m - a, d) / l2, 0.0, 1.0) : 0.0;
             naechste = std::min(naechste, Laenge(m - (a + t * d)));
@@ -366,15 +366,15 @@ double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwu
 
 Punkt Anordnung::Schleifenrichtung(int knoten, const Entwurf &entwurf) const
 {
-    const Punkt p = entwurf.knoten[static_cast<std::size_t>(knoten - 1)];
+    const Punkt p = entwurf.Knoten[static_cast<std::size_t>(knoten - 1)];
     const Punkt weg = Einheit(p - m_mitte, { 0, -1 });
     std::vector<double> winkel;
     for (const Gruppe &g : m_gruppen) {
-        if (g.i == g.j || (g.i != knoten && g.j != knoten))
+        if (g.I == g.J || (g.I != knoten && g.J != knoten))
             continue;
-        const Punkt d = entwurf.knoten[static_cast<std::size_t>((g.i == knoten ? g.j : g.i) - 1)] - p;
+        const Punkt d = entwurf.Knoten[static_cast<std::size_t>((g.I == knoten ? g.J : g.I) - 1)] - p;
         if (Laenge(d) > 1e-9)
-            winkel.push_back(std::atan2(d.y, d.x));
+            winkel.push_back(std::atan2(d.Y, d.X));
     }
     if (winkel.empty())
         return weg;
@@ -384,7 +384,7 @@ Punkt Anordnung::Schleifenrichtung(int knoten, const Entwurf &entwurf) const
     double breiteste = -1;
     double mitte = 0;
     double wegLuecke = -1;
-    const double wegWinkel = std::atan2(weg.y, weg.x);
+    const double wegWinkel = std::atan2(weg.Y, weg.X);
     for (std::size_t k = 0; k < winkel.size(); ++k) {
         const double von = winkel[k];
         const double bis = k + 1 < winkel.size() ? winkel[k + 1] : winkel[0] + 2 * std::numbers::pi;
@@ -406,31 +406,31 @@ Punkt Anordnung::Schleifenrichtung(int knoten, const Entwurf &entwurf) const
 void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const
 {
     const Gruppe &gruppe = m_gruppen[g];
-    const Punkt p = entwurf.knoten[static_cast<std::size_t>(gruppe.i - 1)];
-    const Punkt aussen = Schleifenrichtung(gruppe.i, entwurf);
+    const Punkt p = entwurf.Knoten[static_cast<std::size_t>(gruppe.I - 1)];
+    const Punkt aussen = Schleifenrichtung(gruppe.I, entwurf);
 
     Feldmass groesstes;
-    for (int b : gruppe.boegen) {
+    for (int b : gruppe.Boegen) {
         const Feldmass &f = m_feldmasse[static_cast<std::size_t>(b)];
         if (f.Breite() > groesstes.Breite())
             groesstes = f;
     }
     bool gesaettigt = false;
     const double schritt
-        = Schrittweite(aussen, groesstes.Breite(), gruppe.boegen.size(), wachstum, gesaettigt);
-    entwurf.gesaettigt[g] = gesaettigt || gruppe.boegen.size() == 1;
+        = Schrittweite(aussen, groesstes.Breite(), gruppe.Boegen.size(), wachstum, gesaettigt);
+    entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
     // The apex of the innermost loop lies so far out that its label clears the node mark.
     const double innen
-        = m_masse.knotenRadius + m_masse.abstand + groesstes.Reichweite(-1.0 * aussen, false) + 2;
+        = m_masse.KnotenRadius + m_masse.Abstand + groesstes.Reichweite(-1.0 * aussen, false) + 2;
     const Punkt links = Drehe(aussen, -SchleifenWinkel);
     const Punkt rechts = Drehe(aussen, SchleifenWinkel);
-    for (std::size_t a = 0; a < gruppe.boegen.size(); ++a) {
-        const auto b = static_cast<std::size_t>(gruppe.boegen[a]);
+    for (std::size_t a = 0; a < gruppe.Boegen.size(); ++a) {
+        const auto b = static_cast<std::size_t>(gruppe.Boegen[a]);
         const double scheitel = innen + static_cast<double>(a) * schritt;
         // The point at t = 1/2 of this curve lies 3/4 * arm * cos(angle) out from the node.
         const double arm = scheitel / (0.75 * std::cos(SchleifenWinkel));
-        entwurf.kurven[b] = { p, p + arm * links, p + arm * rechts, p };
-        entwurf.formen[b] = Form::Schleife;
+        entwurf.Kurven[b] = { p, p + arm * links, p + arm * rechts, p };
+        entwurf.Formen[b] = Form::Schleife;
     }
 }
 
@@ -438,17 +438,17 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
 /// Gives up once more than `grenze` labels found no free place.
 void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
 {
-    const double abstand = m_masse.abstand;
-    const double knotenAbstand = m_masse.knotenRadius + abstand;
-    Raster raster(entwurf.felder);
+    const double abstand = m_masse.Abstand;
+    const double knotenAbstand = m_masse.KnotenRadius + abstand;
+    Raster raster(entwurf.Felder);
     // Made when the first label asks it.
     std::optional<Linienraster> linien;
     Punkt schwerpunkt;
-    for (const Punkt &k : entwurf.knoten)
-        schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.knoten.size())) * k;
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const Kurve &kurve = entwurf.kurven[b];
-        const bool gerade = entwurf.formen[b] == Form::Gerade;
+    for (const Punkt &k : entwurf.Knoten)
+        schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.Knoten.size())) * k;
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const Kurve &kurve = entwurf.Kurven[b];
+        const bool gerade = entwurf.Formen[b] == Form::Gerade;
         const Feldmass &mass = m_feldmasse[b];
         // The label stands beside its line, so that the line, its arrowheads and its step badge
         // stay in sight: on the outer side of a bent arc or a loop, else on the side towards the
@@ -458,27 +458,27 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
         const Punkt aussen = Laenge(bauch) > 1e-6 ? bauch : schwerpunkt - PunktAuf(kurve, 0.5);
         const double laenge = std::max(KurvenLaenge(kurve), 1.0);
         // How far along the curve a label reaches.
-        const double reichweite = 2 * (mass.Breite() + mass.hoehe);
+        const double reichweite = 2 * (mass.Breite() + mass.Hoehe);
         struct Lage
         {
-            Punkt anker;
-            Punkt mitte;
-            bool rechts = false;
-            bool zurueck = false; ///< moved back towards a curve that bends away
+            Punkt Anker;
+            Punkt Mitte;
+            bool Rechts = false;
+            bool Zurueck = false; ///< moved back towards a curve that bends away
         };
         // The label at parameter t on the preferred side (0) or the other (1).
         auto lage = [&](double t, int seite) {
             Lage l;
-            l.anker = PunktAuf(kurve, t);
+            l.Anker = PunktAuf(kurve, t);
             const Punkt normale
                 = Senkrecht(Einheit(Ableitung(kurve, t), Einheit(kurve[3] - kurve[0], { 1, 0 })));
             const double vorzeichen = Skalar(normale, aussen) < 0 ? -1 : 1;
             const Punkt richtung = (seite == 0 ? vorzeichen : -vorzeichen) * normale;
             // The step box goes on the side of the weight box away from the line, so that the
             // weight keeps close to it: right of the weight right of a steep line.
-            l.rechts
+            l.Rechts
                 = mass.Reichweite(-1.0 * richtung, true) < mass.Reichweite(-1.0 * richtung, false) - 1e-9;
-            l.mitte = l.anker + (mass.Reichweite(-1.0 * richtung, l.rechts) + Seitenabstand) * richtung;
+            l.Mitte = l.Anker + (mass.Reichweite(-1.0 * richtung, l.Rechts) + Seitenabstand) * richtung;
             if (gerade || seite == 1)
                 return l;
             // Where the curve bends away from the label (a tight loop, a wide label), the label
@@ -487,17 +487,17 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             const Punkt tangente = Senkrecht(normale);
             const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
             for (int schritt = 0; schritt < 2; ++schritt) {
-                const Rechteck feld = mass.Ganz(l.mitte, l.rechts);
+                const Rechteck feld = mass.Ganz(l.Mitte, l.Rechts);
                 double naechste = std::numeric_limits<double>::infinity();
-                for (Punkt ecke : { Punkt { feld.links, feld.oben }, Punkt { feld.rechts(), feld.oben },
-                         Punkt { feld.links, feld.unten() }, Punkt { feld.rechts(), feld.unten() } }) {
-                    const double u = std::clamp(t + Skalar(ecke - l.anker, tangente) / tempo, 0.0, 1.0);
+                for (Punkt ecke : { Punkt { feld.Links, feld.Oben }, Punkt { feld.Rechts(), feld.Oben },
+                         Punkt { feld.Links, feld.Unten() }, Punkt { feld.Rechts(), feld.Unten() } }) {
+                    const double u = std::clamp(t + Skalar(ecke - l.Anker, tangente) / tempo, 0.0, 1.0);
                     naechste = std::min(naechste, Skalar(ecke - PunktAuf(kurve, u), richtung));
                 }
                 if (naechste <= Seitenabstand + 0.5)
                     break;
-                l.mitte = l.mitte - (naechste - Seitenabstand) * richtung;
-                l.zurueck = true;
+                l.Mitte = l.Mitte - (naechste - Seitenabstand) * richtung;
+                l.Zurueck = true;
             }
             return l;
         };
@@ -511,23 +511,23 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             const Lage l = lage(t, seite);
             // The part of the curve within the label's reach, in parameter steps at t.
             const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
-            const Rechteck feld = mass.Ganz(l.mitte, l.rechts);
+            const Rechteck feld = mass.Ganz(l.Mitte, l.Rechts);
             if (!raster.Frei(feld, abstand))
                 return;
-            for (const Punkt &k : entwurf.knoten)
+            for (const Punkt &k : entwurf.Knoten)
                 if (TrifftKreis(feld, k, knotenAbstand))
                     return;
             // A curve, which may bend towards a label on its inner side, keeps most of the gap
             // there too; it bends away from a label on the outer side unless that moved back.
-            if (!gerade && (seite == 1 || l.zurueck)
+            if (!gerade && (seite == 1 || l.Zurueck)
                 && TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
                     Erweitert(feld, Seitenabstand / 2)))
                 return;
             // Only the weight box keeps off the other lines: the step badge beside it is a filled
             // mark that reads on a line too.
             if (!linien)
-                linien.emplace(entwurf.kurven, m_gruppeVon);
-            const Rechteck gewicht = mass.Gewicht(l.mitte);
+                linien.emplace(entwurf.Kurven, m_gruppeVon);
+            const Rechteck gewicht = mass.Gewicht(l.Mitte);
             const int stufe = linien->Belegung(gewicht, static_cast<int>(b));
             if (stufe < beste) {
                 beste = stufe;
@@ -553,18 +553,18 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
         }
         // Only in drawings with few pairs does the circle grow for them.
         if (beste == 2 && m_wachsenFuerLinien)
-            entwurf.aufLinie.push_back(static_cast<int>(b));
+            entwurf.AufLinie.push_back(static_cast<int>(b));
         if (beste == 1)
-            entwurf.aufParalleler.push_back(static_cast<int>(b));
+            entwurf.AufParalleler.push_back(static_cast<int>(b));
         if (beste == 3) {
-            entwurf.ohnePlatz.push_back(static_cast<int>(b));
-            if (++entwurf.ueberlappt > grenze)
+            entwurf.OhnePlatz.push_back(static_cast<int>(b));
+            if (++entwurf.Ueberlappt > grenze)
                 return;
         }
-        entwurf.anker[b] = gewaehlt.anker;
-        entwurf.mitten[b] = gewaehlt.mitte;
-        entwurf.schrittRechts[b] = gewaehlt.rechts;
-        entwurf.felder[b] = mass.Ganz(gewaehlt.mitte, gewaehlt.rechts);
+        entwurf.Anker[b] = gewaehlt.Anker;
+        entwurf.Mitten[b] = gewaehlt.Mitte;
+        entwurf.SchrittRechts[b] = gewaehlt.Rechts;
+        entwurf.Felder[b] = mass.Ganz(gewaehlt.Mitte, gewaehlt.Rechts);
         raster.Trage(static_cast<int>(b));
     }
 }
@@ -577,49 +577,49 @@ Entwurf Anordnung::Entwirf(
     for (int i = 1; i <= n; ++i) {
         const auto platz = m_fest.find(SchluesselVon(m_graph, i));
         if (platz != m_fest.end()) {
-            entwurf.knoten.push_back(platz->second);
+            entwurf.Knoten.push_back(platz->second);
         } else {
-            entwurf.knoten.push_back(m_mitte + radius * m_einheit[static_cast<std::size_t>(i - 1)]);
+            entwurf.Knoten.push_back(m_mitte + radius * m_einheit[static_cast<std::size_t>(i - 1)]);
         }
     }
-    const std::size_t m = bild.boegen.size();
-    entwurf.kurven.resize(m);
-    entwurf.formen.resize(m);
-    entwurf.anker.resize(m);
-    entwurf.mitten.resize(m);
-    entwurf.schrittRechts.resize(m);
-    entwurf.felder.resize(m);
-    entwurf.gesaettigt.resize(m_gruppen.size());
+    const std::size_t m = bild.Boegen.size();
+    entwurf.Kurven.resize(m);
+    entwurf.Formen.resize(m);
+    entwurf.Anker.resize(m);
+    entwurf.Mitten.resize(m);
+    entwurf.SchrittRechts.resize(m);
+    entwurf.Felder.resize(m);
+    entwurf.Gesaettigt.resize(m_gruppen.size());
     for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
-        if (m_gruppen[g].i == m_gruppen[g].j)
+        if (m_gruppen[g].I == m_gruppen[g].J)
             LegeSchleifen(g, wachstum[g], entwurf);
         else
             LegeGruppe(g, wachstum[g], entwurf);
     }
-    entwurf.durchKnoten = DurchKnoten(bild, entwurf);
+    entwurf.DurchKnoten = DurchKnoten(bild, entwurf);
     // An attempt with fewer arcs through nodes is better whatever its labels: all of them are placed.
-    Beschrifte(bild, entwurf.durchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze, entwurf);
+    Beschrifte(bild, entwurf.DurchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze, entwurf);
     return entwurf;
 }
 
 int Anordnung::DurchKnoten(const Bild &bild, const Entwurf &entwurf) const
 {
     constexpr int Stuecke = 24;
-    const double grenze = m_masse.knotenRadius + m_masse.abstand;
+    const double grenze = m_masse.KnotenRadius + m_masse.Abstand;
     int anzahl = 0;
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const BogenBild &bogen = bild.boegen[b];
-        const Kurve &kurve = entwurf.kurven[b];
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const BogenBild &bogen = bild.Boegen[b];
+        const Kurve &kurve = entwurf.Kurven[b];
         Punkt vorher = kurve[0];
         bool durch = false;
         for (int s = 1; s <= Stuecke && !durch; ++s) {
             const Punkt jetzt = PunktAuf(kurve, static_cast<double>(s) / Stuecke);
             const Punkt d = jetzt - vorher;
             const double l2 = Skalar(d, d);
-            for (std::size_t k = 0; k < entwurf.knoten.size() && !durch; ++k) {
-                if (static_cast<int>(k) + 1 == bogen.i || static_cast<int>(k) + 1 == bogen.j)
+            for (std::size_t k = 0; k < entwurf.Knoten.size() && !durch; ++k) {
+                if (static_cast<int>(k) + 1 == bogen.I || static_cast<int>(k) + 1 == bogen.J)
                     continue;
-                const Punkt c = entwurf.knoten[k];
+                const Punkt c = entwurf.Knoten[k];
                 const double t = l2 > 0 ? std::clamp(Skalar(c - vorher, d) / l2, 0.0, 1.0) : 0.0;
                 durch = Laenge(c - (vorher + t * d)) < grenze;
             }
@@ -635,7 +635,7 @@ Dreieck Anordnung::Pfeil(const Kurve &kurve, bool amEnde) const
     // Where the curve crosses the rim of the node mark it runs into: the half of the curve next to
     // that node is searched by bisection.
     const Punkt knoten = amEnde ? kurve[3] : kurve[0];
-    const double rand = m_masse.knotenRadius + 1;
+    const double rand = m_masse.KnotenRadius + 1;
     double aussen = 0.5;
     double innen = amEnde ? 1.0 : 0.0;
     if (Laenge(PunktAuf(kurve, aussen) - knoten) > rand) {
@@ -651,8 +651,8 @@ Dreieck Anordnung::Pfeil(const Kurve &kurve, bool amEnde) const
     Punkt richtung = Einheit(Ableitung(kurve, aussen), Einheit(kurve[3] - kurve[0], { 1, 0 }));
     if (!amEnde)
         richtung = -1.0 * richtung;
-    const Punkt basis = spitze - m_masse.pfeilLaenge * richtung;
-    const Punkt quer = m_masse.pfeilBreite * Senkrecht(richtung);
+    const Punkt basis = spitze - m_masse.PfeilLaenge * richtung;
+    const Punkt quer = m_masse.PfeilBreite * Senkrecht(richtung);
     return { spitze, basis + quer, basis - quer };
 }
 
@@ -663,19 +663,21 @@ Rechteck Anordnung::Umriss(const Bild &bild) const
     double rechts = m_breite;
     double unten = m_hoehe;
     auto nimm = [&](double x0, double y0, double x1, double y1) {
-        links = std::min(links, x0 - m_masse.rand);
-        oben = std::min(oben, y0 - m_masse.rand);
-        rechts = std::max(rechts, x1 + m_masse.rand);
-        unten = std::max(unten, y1 + m_masse.rand);
+        links = std::min(links, x0 - m_masse.Rand);
+        oben = std::min(oben, y0 - m_masse.Rand);
+        rechts = std::max(rechts, x1 + m_masse.Rand);
+        unten = std::max(unten, y1 + m_masse.Rand);
     };
-    for (const KnotenBild &k : bild.knoten)
-        nimm(k.mitte.x - k.radius, k.mitte.y - k.radius, k.mitte.x + k.radius, k.mitte.y + k.radius);
-    for (const BogenBild &b : bild.boegen) {
-        const auto [x0, x1] = Spanne(b.kurve[0].x, b.kurve[1].x, b.kurve[2].x, b.kurve[3].x);
-        const auto [y0, y1] = Spanne(b.kurve[0].y, b.kurve[1].y, b.kurve[2].y, b.kurve[3].y);
+    for (const KnotenBild &k : bild.Knoten)
+        nimm(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, k.Mitte.X + k.Radius, k.Mitte.Y + k.Radius);
+    for (const BogenBild &b : bild.Boegen) {
+        const auto [x0, x1]
+            = Spanne(b.Bezierkurve[0].X, b.Bezierkurve[1].X, b.Bezierkurve[2].X, b.Bezierkurve[3].X);
+        const auto [y0, y1]
+            = Spanne(b.Bezierkurve[0].Y, b.Bezierkurve[1].Y, b.Bezierkurve[2].Y, b.Bezierkurve[3].Y);
         nimm(x0, y0, x1, y1);
-        for (const Rechteck &r : { b.gewichtFeld, b.schrittFeld })
-            nimm(r.links, r.oben, r.rechts(), r.unten());
+        for (const Rechteck &r : { b.GewichtFeld, b.SchrittFeld })
+            nimm(r.Links, r.Oben, r.Rechts(), r.Unten());
     }
     return { links, oben, rechts - links, unten - oben };
 }
@@ -688,35 +690,35 @@ Bild Anordnung::Baue()
     assert(m_breite > 0 && m_hoehe > 0);
 
     Bild bild;
-    bild.breite = m_breite;
-    bild.hoehe = m_hoehe;
-    bild.masse = m_masse;
+    bild.Breite = m_breite;
+    bild.Hoehe = m_hoehe;
+    bild.Abmessungen = m_masse;
     m_mitte = { m_breite / 2, m_hoehe / 2 };
-    bild.mittelpunkt = m_mitte;
+    bild.Mittelpunkt = m_mitte;
 
-    bild.graphSchluessel = std::to_string(n) + ':';
+    bild.GraphSchluessel = std::to_string(n) + ':';
     for (int i = 1; i <= n; ++i)
-        bild.graphSchluessel += m_graph.Knoten[i];
+        bild.GraphSchluessel += m_graph.Knoten[i];
     for (int k = 1; k <= m_graph.KantenAnzahl; ++k) {
         const TKante &kante = m_graph.Kanten[k];
-        bild.graphSchluessel += std::string { kante.Von, kante.Nach } + std::to_string(kante.Gewicht) + ';';
+        bild.GraphSchluessel += std::string { kante.Von, kante.Nach } + std::to_string(kante.Gewicht) + ';';
     }
 
     SammleBoegen(bild);
     std::vector<Knotenpaar> paare;
     std::vector<int> linien;
     for (const Gruppe &g : m_gruppen)
-        if (g.i != g.j) {
-            paare.emplace_back(g.i, g.j);
-            linien.push_back(static_cast<int>(g.boegen.size()));
+        if (g.I != g.J) {
+            paare.emplace_back(g.I, g.J);
+            linien.push_back(static_cast<int>(g.Boegen.size()));
         }
     bool alleFest = true;
     for (int i = 1; i <= n; ++i)
         alleFest = alleFest && m_fest.contains(SchluesselVon(m_graph, i));
     m_einheit = alleFest ? Kreisplaetze(n) : FrischePlaetze(n, paare, linien);
     m_wachsenFuerLinien = static_cast<int>(paare.size()) <= std::max(3, 3 * n - 6);
-    if (!bild.nichtGezeichnet.empty()) {
-        bild.nichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.nichtGezeichnet, "; ");
+    if (!bild.NichtGezeichnet.empty()) {
+        bild.NichtGezeichnetZeile = "Nicht gezeichnet: " + Verbinde(bild.NichtGezeichnet, "; ");
     }
 
     // Labels that find no free place get more room in the next attempt: a longer step between the
@@ -734,20 +736,20 @@ Bild Anordnung::Baue()
     const int VersucheFuerLinien = m_wachsenFuerLinien ? 8 : 0;
     // A label on a line parallel to its own, of a group whose step can still grow.
     const auto parallelWachsbar = [&](const Entwurf &e) {
-        return std::any_of(e.aufParalleler.begin(), e.aufParalleler.end(),
-            [&](int b) { return !e.gesaettigt[m_gruppeVon[static_cast<std::size_t>(b)]]; });
+        return std::any_of(e.AufParalleler.begin(), e.AufParalleler.end(),
+            [&](int b) { return !e.Gesaettigt[m_gruppeVon[static_cast<std::size_t>(b)]]; });
     };
     // An arc through a node it does not end at asks for a larger circle as well.
     for (int versuch = 1; versuch < Versuche
-         && (bester.durchKnoten > 0 || bester.ueberlappt > 0
-             || (!bester.aufLinie.empty() && versuch <= VersucheFuerLinien)
+         && (bester.DurchKnoten > 0 || bester.Ueberlappt > 0
+             || (!bester.AufLinie.empty() && versuch <= VersucheFuerLinien)
              || (parallelWachsbar(bester) && versuch <= VersucheFuerParallele));
          ++versuch) {
         std::vector<bool> gewachsen(m_gruppen.size(), false);
-        bool kreis = (!letzter.aufLinie.empty() && versuch <= VersucheFuerLinien) || letzter.durchKnoten > 0;
-        for (int b : letzter.ohnePlatz) {
+        bool kreis = (!letzter.AufLinie.empty() && versuch <= VersucheFuerLinien) || letzter.DurchKnoten > 0;
+        for (int b : letzter.OhnePlatz) {
             const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
-            if (letzter.gesaettigt[g])
+            if (letzter.Gesaettigt[g])
                 kreis = true;
             else if (!gewachsen[g])
                 wachstum[g] *= SchrittWachstum;
@@ -755,9 +757,9 @@ Bild Anordnung::Baue()
         }
         // A label on a line parallel to its own asks its group for a longer step, never for a
         // larger circle.
-        for (int b : letzter.aufParalleler) {
+        for (int b : letzter.AufParalleler) {
             const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
-            if (!letzter.gesaettigt[g] && !gewachsen[g]) {
+            if (!letzter.Gesaettigt[g] && !gewachsen[g]) {
                 wachstum[g] *= SchrittWachstum;
                 gewachsen[g] = true;
             }
@@ -768,44 +770,44 @@ Bild Anordnung::Baue()
             = std::any_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; });
         // Only labels that overlap and arcs through nodes, which misread the graph, get more room
         // still.
-        const bool ueberlappend = bester.ueberlappt > 0 || bester.durchKnoten > 0;
+        const bool ueberlappend = bester.Ueberlappt > 0 || bester.DurchKnoten > 0;
         if ((!kreis || (radius >= hoechstens && !ueberlappend)) && !gruppeGewachsen)
             break; // the next attempt would be the same
         if (kreis)
             radius = ueberlappend && radius >= hoechstens ? radius * KreisWachstum
                                                           : std::min(radius * KreisWachstum, hoechstens);
         letzter = Entwirf(bild, radius, wachstum,
-            bester.aufLinie.empty() && bester.aufParalleler.empty() ? bester.ueberlappt - 1
-                                                                    : bester.ueberlappt,
-            bester.durchKnoten);
+            bester.AufLinie.empty() && bester.AufParalleler.empty() ? bester.Ueberlappt - 1
+                                                                    : bester.Ueberlappt,
+            bester.DurchKnoten);
         if (letzter.BesserAls(bester)) {
             bester = letzter;
             besterRadius = radius;
         }
     }
-    bild.kreisRadius = besterRadius;
-    bild.ueberlappungsfrei = bester.ueberlappt == 0;
+    bild.KreisRadius = besterRadius;
+    bild.Ueberlappungsfrei = bester.Ueberlappt == 0;
 
     for (int i = 1; i <= n; ++i) {
         KnotenBild k;
-        k.nummer = i;
-        k.name = m_graph.Knoten[i];
-        k.nameText = Latin1NachUtf8(k.name);
-        k.mitte = bester.knoten[static_cast<std::size_t>(i - 1)];
-        k.radius = m_masse.knotenRadius;
-        bild.knoten.push_back(std::move(k));
+        k.Nummer = i;
+        k.Name = m_graph.Knoten[i];
+        k.NameText = Latin1NachUtf8(k.Name);
+        k.Mitte = bester.Knoten[static_cast<std::size_t>(i - 1)];
+        k.Radius = m_masse.KnotenRadius;
+        bild.Knoten.push_back(std::move(k));
     }
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        BogenBild &bogen = bild.boegen[b];
-        bogen.kurve = bester.kurven[b];
-        bogen.form = bester.formen[b];
-        bogen.anker = bester.anker[b];
-        bogen.gewichtFeld = m_feldmasse[b].Gewicht(bester.mitten[b]);
-        bogen.schrittFeld = m_feldmasse[b].Schritt(bester.mitten[b], bester.schrittRechts[b]);
-        bogen.pfeilZuJ = Pfeil(bogen.kurve, true);
-        bogen.pfeilZuI = Pfeil(bogen.kurve, false);
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        BogenBild &bogen = bild.Boegen[b];
+        bogen.Bezierkurve = bester.Kurven[b];
+        bogen.Linienform = bester.Formen[b];
+        bogen.Anker = bester.Anker[b];
+        bogen.GewichtFeld = m_feldmasse[b].Gewicht(bester.Mitten[b]);
+        bogen.SchrittFeld = m_feldmasse[b].Schritt(bester.Mitten[b], bester.SchrittRechts[b]);
+        bogen.PfeilZuJ = Pfeil(bogen.Bezierkurve, true);
+        bogen.PfeilZuI = Pfeil(bogen.Bezierkurve, false);
     }
-    bild.umriss = Umriss(bild);
+    bild.Umriss = Umriss(bild);
     return bild;
 }
 
@@ -816,8 +818,8 @@ Knotenschluessel SchluesselVon(const TGraph &graph, int nummer)
     assert(nummer >= 1 && nummer <= graph.KnotenAnzahl);
     Knotenschluessel schluessel { graph.Knoten[nummer], 0 };
     for (int i = 1; i <= nummer; ++i)
-        if (graph.Knoten[i] == schluessel.name)
-            ++schluessel.vorkommen;
+        if (graph.Knoten[i] == schluessel.Name)
+            ++schluessel.Vorkommen;
     return schluessel;
 }
 

@@ -31,12 +31,12 @@ std::string Knotenname(int nummer)
 
 std::string AlsDot(const Bild &bild, const std::vector<Bogenmarke> &marken)
 {
-    assert(marken.empty() || marken.size() == bild.boegen.size());
-    const double breite = bild.knoten.empty() ? 0 : 2 * bild.knoten.front().radius * PunkteJePixel / 72;
-    const double unten = bild.umriss.unten();
+    assert(marken.empty() || marken.size() == bild.Boegen.size());
+    const double breite = bild.Knoten.empty() ? 0 : 2 * bild.Knoten.front().Radius * PunkteJePixel / 72;
+    const double unten = bild.Umriss.Unten();
     std::string t;
-    if (!bild.nichtGezeichnetZeile.empty())
-        t += "// " + text::OhneSteuerzeichen(bild.nichtGezeichnetZeile) + "\n";
+    if (!bild.NichtGezeichnetZeile.empty())
+        t += "// " + text::OhneSteuerzeichen(bild.NichtGezeichnetZeile) + "\n";
     // pos is read in points with inputscale=72; the "!" pins each node to its place (the layout may
     // still move the whole drawing to put its corner at the origin).
     t += "graph Graphen {\n"
@@ -45,26 +45,26 @@ std::string AlsDot(const Bild &bild, const std::vector<Bogenmarke> &marken)
         + Dezimal(breite)
         + ", style=filled, fillcolor=white, fontname=\"Helvetica-Bold\"];\n"
           "  edge [fontsize=11];\n";
-    for (const KnotenBild &k : bild.knoten) {
-        const std::string name = text::IstSteuerzeichen(k.name) ? text::Code(k.name) : k.nameText;
-        t += "  " + Knotenname(k.nummer) + " [label=" + InAnfuehrung(name) + ", pos=\""
-            + Dezimal(k.mitte.x * PunkteJePixel) + "," + Dezimal((unten - k.mitte.y) * PunkteJePixel)
+    for (const KnotenBild &k : bild.Knoten) {
+        const std::string name = text::IstSteuerzeichen(k.Name) ? text::Code(k.Name) : k.NameText;
+        t += "  " + Knotenname(k.Nummer) + " [label=" + InAnfuehrung(name) + ", pos=\""
+            + Dezimal(k.Mitte.X * PunkteJePixel) + "," + Dezimal((unten - k.Mitte.Y) * PunkteJePixel)
             + "!\"];\n";
     }
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const BogenBild &bogen = bild.boegen[b];
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const BogenBild &bogen = bild.Boegen[b];
         const Bogenmarke marke = marken.empty() ? Bogenmarke {} : marken[b];
-        t += "  " + Knotenname(bogen.i) + " -- " + Knotenname(bogen.j)
-            + " [label=" + InAnfuehrung(bogen.gewichtText);
-        if (marke.markiert) {
+        t += "  " + Knotenname(bogen.I) + " -- " + Knotenname(bogen.J)
+            + " [label=" + InAnfuehrung(bogen.GewichtText);
+        if (marke.Markiert) {
             // In brackets and in the colour of the marks, so that "(9)" over "5" cannot be read as
             // a second weight. The text holds digits and commas only.
-            t += ", xlabel=<<font color=\"#a50f15\"><b>(" + marke.text
+            t += ", xlabel=<<font color=\"#a50f15\"><b>(" + marke.Text
                 + ")</b></font>>, style=bold, penwidth=2.5";
-            if (marke.pfeilZuJ || marke.pfeilZuI)
+            if (marke.PfeilZuJ || marke.PfeilZuI)
                 t += std::string(", dir=")
-                    + (marke.pfeilZuJ && marke.pfeilZuI ? "both"
-                            : marke.pfeilZuJ            ? "forward"
+                    + (marke.PfeilZuJ && marke.PfeilZuI ? "both"
+                            : marke.PfeilZuJ            ? "forward"
                                                         : "back");
         }
         // A covered line counts for no algorithm: dashed and grey, its weight too.

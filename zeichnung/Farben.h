@@ -9,10 +9,10 @@ namespace zeichnung {
 /// A colour as red, green and blue (0 to 255) and its opacity (255: opaque).
 struct Farbe
 {
-    std::uint8_t rot;
-    std::uint8_t gruen;
-    std::uint8_t blau;
-    std::uint8_t deckung = 255;
+    std::uint8_t Rot;
+    std::uint8_t Gruen;
+    std::uint8_t Blau;
+    std::uint8_t Deckung = 255;
 };
 
 namespace farben {

@@ -8,27 +8,27 @@ namespace zeichnung {
 
 std::vector<Punkt> FreigestellteKnoten(const Bild &bild)
 {
-    const Masse &m = bild.masse;
+    const Masse &m = bild.Abmessungen;
     std::vector<Punkt> plaetze;
-    for (const KnotenBild &k : bild.knoten)
-        plaetze.push_back(k.mitte);
+    for (const KnotenBild &k : bild.Knoten)
+        plaetze.push_back(k.Mitte);
     std::vector<Linie> linien;
-    for (const BogenBild &b : bild.boegen)
-        linien.push_back({ b.i, b.j, b.kurve });
-    const double abstand = m.knotenRadius + m.abstand;
+    for (const BogenBild &b : bild.Boegen)
+        linien.push_back({ b.I, b.J, b.Bezierkurve });
+    const double abstand = m.KnotenRadius + m.Abstand;
     if (KnotenAufFremdenLinien(plaetze, linien, abstand).empty())
         return {};
     // The room that a node may be dragged in, and wherever the nodes stand already.
-    const double rand = m.knotenRadius + m.rand;
+    const double rand = m.KnotenRadius + m.Rand;
     double links = rand, oben = rand;
-    double rechts = std::max(rand, bild.breite - rand), unten = std::max(rand, bild.hoehe - rand);
+    double rechts = std::max(rand, bild.Breite - rand), unten = std::max(rand, bild.Hoehe - rand);
     for (Punkt p : plaetze) {
-        links = std::min(links, p.x);
-        oben = std::min(oben, p.y);
-        rechts = std::max(rechts, p.x);
-        unten = std::max(unten, p.y);
+        links = std::min(links, p.X);
+        oben = std::min(oben, p.Y);
+        rechts = std::max(rechts, p.X);
+        unten = std::max(unten, p.Y);
     }
-    return FreiePlaetze(plaetze, linien, abstand, 2 * m.knotenRadius + m.abstand,
+    return FreiePlaetze(plaetze, linien, abstand, 2 * m.KnotenRadius + m.Abstand,
         Rechteck { links, oben, rechts - links, unten - oben });
 }
 

@@ -35,14 +35,14 @@ std::size_t Z(int i)
 
 double Kreuz(Punkt a, Punkt b)
 {
-    return a.x * b.y - a.y * b.x;
+    return a.X * b.Y - a.Y * b.X;
 }
 
 /// Whether p, on the line through a and b, lies between them.
 bool ZwischenAufGerade(Punkt p, Punkt a, Punkt b)
 {
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y
-        && p.y <= std::max(a.y, b.y);
+    return std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= p.Y
+        && p.Y <= std::max(a.Y, b.Y);
 }
 
 /// Whether the segments a-b and c-d, which share no end, cross or touch.
@@ -70,13 +70,13 @@ double Strecke(Punkt p, Punkt a, Punkt b)
 /// The graph as the placement sees it: lines, neighbours and the distances in lines.
 struct Netz
 {
-    int n = 0;
-    std::vector<Linie> linien;
-    std::vector<std::vector<int>> nachbarn;
-    std::vector<std::vector<int>> linienAn; ///< per node the numbers of its lines
-    Matrix abstand; ///< in lines; pairs in different pieces get one more than the longest
-    int durchmesser = 0;
-    bool zusammenhaengend = true;
+    int N = 0;
+    std::vector<Linie> Linien;
+    std::vector<std::vector<int>> Nachbarn;
+    std::vector<std::vector<int>> LinienAn; ///< per node the numbers of its lines
+    Matrix Abstand; ///< in lines; pairs in different pieces get one more than the longest
+    int Durchmesser = 0;
+    bool Zusammenhaengend = true;
 };
 
 /// How long a pair's line should be: parallel lines take room beside each other, and their labels
@@ -89,18 +89,18 @@ double Ziellaenge(int linien)
 Netz BaueNetz(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
 {
     Netz netz;
-    netz.n = n;
-    netz.nachbarn.resize(Z(n));
-    netz.linienAn.resize(Z(n));
+    netz.N = n;
+    netz.Nachbarn.resize(Z(n));
+    netz.LinienAn.resize(Z(n));
     for (const auto &[i, j] : paare) {
         const int a = i - 1, b = j - 1;
-        netz.linienAn[Z(a)].push_back(static_cast<int>(netz.linien.size()));
-        netz.linienAn[Z(b)].push_back(static_cast<int>(netz.linien.size()));
-        netz.linien.emplace_back(a, b);
-        netz.nachbarn[Z(a)].push_back(b);
-        netz.nachbarn[Z(b)].push_back(a);
+        netz.LinienAn[Z(a)].push_back(static_cast<int>(netz.Linien.size()));
+        netz.LinienAn[Z(b)].push_back(static_cast<int>(netz.Linien.size()));
+        netz.Linien.emplace_back(a, b);
+        netz.Nachbarn[Z(a)].push_back(b);
+        netz.Nachbarn[Z(b)].push_back(a);
     }
-    for (auto &v : netz.nachbarn)
+    for (auto &v : netz.Nachbarn)
         std::sort(v.begin(), v.end());
     constexpr int Fern = std::numeric_limits<int>::max();
     std::vector<std::vector<int>> d(Z(n), std::vector<int>(Z(n), Fern));
@@ -109,7 +109,7 @@ Netz BaueNetz(int n, const std::vector<Knotenpaar> &paare, const std::vector<int
         d[Z(s)][Z(s)] = 0;
         for (std::size_t k = 0; k < schlange.size(); ++k) {
             const int v = schlange[k];
-            for (int w : netz.nachbarn[Z(v)])
+            for (int w : netz.Nachbarn[Z(v)])
                 if (d[Z(s)][Z(w)] == Fern) {
                     d[Z(s)][Z(w)] = d[Z(s)][Z(v)] + 1;
                     schlange.push_back(w);
@@ -119,31 +119,31 @@ Netz BaueNetz(int n, const std::vector<Knotenpaar> &paare, const std::vector<int
     for (const auto &zeile : d)
         for (int x : zeile) {
             if (x != Fern)
-                netz.durchmesser = std::max(netz.durchmesser, x);
-            netz.zusammenhaengend = netz.zusammenhaengend && x != Fern;
+                netz.Durchmesser = std::max(netz.Durchmesser, x);
+            netz.Zusammenhaengend = netz.Zusammenhaengend && x != Fern;
         }
     // The target distances: shortest paths over the pairs' lengths.
     constexpr double Unerreicht = std::numeric_limits<double>::infinity();
-    netz.abstand.assign(Z(n), std::vector<double>(Z(n), Unerreicht));
+    netz.Abstand.assign(Z(n), std::vector<double>(Z(n), Unerreicht));
     for (int a = 0; a < n; ++a)
-        netz.abstand[Z(a)][Z(a)] = 0;
+        netz.Abstand[Z(a)][Z(a)] = 0;
     for (std::size_t k = 0; k < paare.size(); ++k) {
-        const auto [a, b] = netz.linien[k];
+        const auto [a, b] = netz.Linien[k];
         const double l = Ziellaenge(k < linien.size() ? linien[k] : 1);
-        netz.abstand[Z(a)][Z(b)] = std::min(netz.abstand[Z(a)][Z(b)], l);
-        netz.abstand[Z(b)][Z(a)] = netz.abstand[Z(a)][Z(b)];
+        netz.Abstand[Z(a)][Z(b)] = std::min(netz.Abstand[Z(a)][Z(b)], l);
+        netz.Abstand[Z(b)][Z(a)] = netz.Abstand[Z(a)][Z(b)];
     }
     for (int c = 0; c < n; ++c)
         for (int a = 0; a < n; ++a)
             for (int b = 0; b < n; ++b)
-                netz.abstand[Z(a)][Z(b)]
-                    = std::min(netz.abstand[Z(a)][Z(b)], netz.abstand[Z(a)][Z(c)] + netz.abstand[Z(c)][Z(b)]);
+                netz.Abstand[Z(a)][Z(b)]
+                    = std::min(netz.Abstand[Z(a)][Z(b)], netz.Abstand[Z(a)][Z(c)] + netz.Abstand[Z(c)][Z(b)]);
     double weiteste = 0;
-    for (const auto &zeile : netz.abstand)
+    for (const auto &zeile : netz.Abstand)
         for (double x : zeile)
             if (x != Unerreicht)
                 weiteste = std::max(weiteste, x);
-    for (auto &zeile : netz.abstand)
+    for (auto &zeile : netz.Abstand)
         for (double &x : zeile)
             if (x == Unerreicht)
                 x = weiteste + 1;
@@ -168,10 +168,10 @@ Plaetze Kreis(const std::vector<int> &ordnung)
 int AlleKreuzungen(const Netz &netz, const Plaetze &p)
 {
     int anzahl = 0;
-    for (std::size_t e = 0; e < netz.linien.size(); ++e) {
-        const auto [a, b] = netz.linien[e];
-        for (std::size_t f = e + 1; f < netz.linien.size(); ++f) {
-            const auto [c, d] = netz.linien[f];
+    for (std::size_t e = 0; e < netz.Linien.size(); ++e) {
+        const auto [a, b] = netz.Linien[e];
+        for (std::size_t f = e + 1; f < netz.Linien.size(); ++f) {
+            const auto [c, d] = netz.Linien[f];
             if (a == c || a == d || b == c || b == d)
                 continue;
             if (Treffen(p[Z(a)], p[Z(b)], p[Z(c)], p[Z(d)]))
@@ -185,9 +185,9 @@ int AlleKreuzungen(const Netz &netz, const Plaetze &p)
 int KreuzungenAn(const Netz &netz, const Plaetze &p, int v)
 {
     int anzahl = 0;
-    for (int e : netz.linienAn[Z(v)]) {
-        const auto [a, b] = netz.linien[Z(e)];
-        for (const auto &[c, d] : netz.linien)
+    for (int e : netz.LinienAn[Z(v)]) {
+        const auto [a, b] = netz.Linien[Z(e)];
+        for (const auto &[c, d] : netz.Linien)
             if (c != a && c != b && d != a && d != b && Treffen(p[Z(a)], p[Z(b)], p[Z(c)], p[Z(d)]))
                 ++anzahl;
     }
@@ -199,12 +199,12 @@ int KreuzungenAn(const Netz &netz, const Plaetze &p, int v)
 int KreisKreuzungen(const Netz &netz, const std::vector<int> &stelle)
 {
     int anzahl = 0;
-    for (std::size_t e = 0; e < netz.linien.size(); ++e) {
-        int a = stelle[Z(netz.linien[e].first)], b = stelle[Z(netz.linien[e].second)];
+    for (std::size_t e = 0; e < netz.Linien.size(); ++e) {
+        int a = stelle[Z(netz.Linien[e].first)], b = stelle[Z(netz.Linien[e].second)];
         if (a > b)
             std::swap(a, b);
-        for (std::size_t f = e + 1; f < netz.linien.size(); ++f) {
-            const int c = stelle[Z(netz.linien[f].first)], d = stelle[Z(netz.linien[f].second)];
+        for (std::size_t f = e + 1; f < netz.Linien.size(); ++f) {
+            const int c = stelle[Z(netz.Linien[f].first)], d = stelle[Z(netz.Linien[f].second)];
             if (c == a || c == b || d == a || d == b)
                 continue;
             if ((a < c && c < b) != (a < d && d < b))
@@ -218,7 +218,7 @@ int KreisKreuzungen(const Netz &netz, const std::vector<int> &stelle)
 /// that takes crossings away, from the start order given.
 std::vector<int> Kreisordnung(const Netz &netz, std::vector<int> ordnung)
 {
-    const int n = netz.n;
+    const int n = netz.N;
     std::vector<int> stelle(Z(n));
     auto stellen = [&](const std::vector<int> &o) {
         for (int k = 0; k < n; ++k)
@@ -256,8 +256,8 @@ std::vector<int> Kreisordnung(const Netz &netz, std::vector<int> ordnung)
 std::vector<int> Tiefenordnung(const Netz &netz)
 {
     std::vector<int> ordnung;
-    std::vector<bool> gesehen(Z(netz.n), false);
-    for (int s = 0; s < netz.n; ++s) {
+    std::vector<bool> gesehen(Z(netz.N), false);
+    for (int s = 0; s < netz.N; ++s) {
         if (gesehen[Z(s)])
             continue;
         std::vector<int> stapel { s };
@@ -268,7 +268,7 @@ std::vector<int> Tiefenordnung(const Netz &netz)
                 continue;
             gesehen[Z(v)] = true;
             ordnung.push_back(v);
-            for (auto w = netz.nachbarn[Z(v)].rbegin(); w != netz.nachbarn[Z(v)].rend(); ++w)
+            for (auto w = netz.Nachbarn[Z(v)].rbegin(); w != netz.Nachbarn[Z(v)].rend(); ++w)
                 if (!gesehen[Z(*w)])
                     stapel.push_back(*w);
         }
@@ -367,13 +367,13 @@ Plaetze Majorisiert(Plaetze p, const Matrix &d, const Matrix &w, int runden)
 double NaechsteFremdeAn(const Netz &netz, const Plaetze &p, int v)
 {
     double naechste = std::numeric_limits<double>::infinity();
-    for (int e : netz.linienAn[Z(v)]) {
-        const auto [a, b] = netz.linien[Z(e)];
-        for (int c = 0; c < netz.n; ++c)
+    for (int e : netz.LinienAn[Z(v)]) {
+        const auto [a, b] = netz.Linien[Z(e)];
+        for (int c = 0; c < netz.N; ++c)
             if (c != a && c != b)
                 naechste = std::min(naechste, Strecke(p[Z(c)], p[Z(a)], p[Z(b)]));
     }
-    for (const auto &[a, b] : netz.linien)
+    for (const auto &[a, b] : netz.Linien)
         if (a != v && b != v)
             naechste = std::min(naechste, Strecke(p[Z(v)], p[Z(a)], p[Z(b)]));
     return naechste;
@@ -388,11 +388,11 @@ Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d
     p = Skaliert(std::move(p), d, w);
     for (int runde = 0; runde < runden; ++runde) {
         double weiteste = 0;
-        for (int v = 0; v < netz.n; ++v) {
+        for (int v = 0; v < netz.N; ++v) {
             const Punkt alt = p[Z(v)];
             // The stress's better place, and off every line that runs too close by.
             Punkt ziel = BesterPlatz(p, d, w, Z(v));
-            for (const auto &[a, b] : netz.linien) {
+            for (const auto &[a, b] : netz.Linien) {
                 if (a == v || b == v)
                     continue;
                 const double abstand = Strecke(alt, p[Z(a)], p[Z(b)]);
@@ -422,9 +422,9 @@ Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d
 
 struct Box
 {
-    double minX = 0, maxX = 0, minY = 0, maxY = 0;
-    double Breite() const { return maxX - minX; }
-    double Hoehe() const { return maxY - minY; }
+    double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
+    double Breite() const { return MaxX - MinX; }
+    double Hoehe() const { return MaxY - MinY; }
 };
 
 Box BoxVon(const Plaetze &p)
@@ -432,10 +432,10 @@ Box BoxVon(const Plaetze &p)
     Box b { std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
         std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() };
     for (Punkt q : p) {
-        b.minX = std::min(b.minX, q.x);
-        b.maxX = std::max(b.maxX, q.x);
-        b.minY = std::min(b.minY, q.y);
-        b.maxY = std::max(b.maxY, q.y);
+        b.MinX = std::min(b.MinX, q.X);
+        b.MaxX = std::max(b.MaxX, q.X);
+        b.MinY = std::min(b.MinY, q.Y);
+        b.MaxY = std::max(b.MaxY, q.Y);
     }
     return b;
 }
@@ -461,19 +461,19 @@ Plaetze Entwirrt(const Netz &netz, Plaetze p, const Matrix &d, const Matrix &w)
     p = Skaliert(std::move(p), d, w);
     for (int runde = 0; runde < 8; ++runde) {
         bool besser = false;
-        for (int v = 0; v < netz.n; ++v) {
+        for (int v = 0; v < netz.N; ++v) {
             const int vorher = KreuzungenAn(netz, p, v);
-            if (vorher == 0 || netz.nachbarn[Z(v)].empty())
+            if (vorher == 0 || netz.Nachbarn[Z(v)].empty())
                 continue;
             const Punkt alt = p[Z(v)];
             Punkt mitte;
-            for (int u : netz.nachbarn[Z(v)])
+            for (int u : netz.Nachbarn[Z(v)])
                 mitte = mitte + p[Z(u)];
-            mitte = (1.0 / static_cast<double>(netz.nachbarn[Z(v)].size())) * mitte;
+            mitte = (1.0 / static_cast<double>(netz.Nachbarn[Z(v)].size())) * mitte;
             std::vector<Punkt> orte { mitte };
-            for (int e : netz.linienAn[Z(v)]) {
-                const auto [a, b] = netz.linien[Z(e)];
-                for (const auto &[c, dd] : netz.linien) {
+            for (int e : netz.LinienAn[Z(v)]) {
+                const auto [a, b] = netz.Linien[Z(e)];
+                for (const auto &[c, dd] : netz.Linien) {
                     if (c == a || c == b || dd == a || dd == b
                         || !Treffen(p[Z(a)], p[Z(b)], p[Z(c)], p[Z(dd)]))
                         continue;
@@ -488,7 +488,7 @@ Plaetze Entwirrt(const Netz &netz, Plaetze p, const Matrix &d, const Matrix &w)
                     orte.push_back(mitte + radius * richtung);
                     orte.push_back(alt + (radius * 0.6) * richtung);
                 }
-            for (int u : netz.nachbarn[Z(v)])
+            for (int u : netz.Nachbarn[Z(v)])
                 for (int k = 0; k < 8; ++k)
                     orte.push_back(p[Z(u)] + Drehe({ 1, 0 }, std::numbers::pi * k / 4));
             // A grid over the whole drawing lets a node jump into another face.
@@ -496,8 +496,8 @@ Plaetze Entwirrt(const Netz &netz, Plaetze p, const Matrix &d, const Matrix &w)
             constexpr int Gitter = 6;
             for (int gx = 0; gx <= Gitter; ++gx)
                 for (int gy = 0; gy <= Gitter; ++gy)
-                    orte.push_back({ box.minX + (box.Breite() * (1.2 * gx - 0.1 * Gitter)) / Gitter,
-                        box.minY + (box.Hoehe() * (1.2 * gy - 0.1 * Gitter)) / Gitter });
+                    orte.push_back({ box.MinX + (box.Breite() * (1.2 * gx - 0.1 * Gitter)) / Gitter,
+                        box.MinY + (box.Hoehe() * (1.2 * gy - 0.1 * Gitter)) / Gitter });
             int besteZahl = vorher;
             double besterStress = std::numeric_limits<double>::infinity();
             Punkt bester = alt;
@@ -547,7 +547,7 @@ std::vector<int> Huelle(const Plaetze &p)
     for (std::size_t k = 0; k < p.size(); ++k)
         reihe[k] = static_cast<int>(k);
     std::sort(reihe.begin(), reihe.end(), [&](int a, int b) {
-        return p[Z(a)].x < p[Z(b)].x || (p[Z(a)].x == p[Z(b)].x && p[Z(a)].y < p[Z(b)].y);
+        return p[Z(a)].X < p[Z(b)].X || (p[Z(a)].X == p[Z(b)].X && p[Z(a)].Y < p[Z(b)].Y);
     });
     std::vector<int> huelle;
     for (int runde = 0; runde < 2; ++runde) {
@@ -595,11 +595,11 @@ Plaetze Baryzentrisch(const Plaetze &gitter, const std::vector<std::vector<int>>
 std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung, bool baryzentrisch)
 {
     // The drawing's outer face follows from the node numbers: moved numbers give other faces.
-    auto nummer = [&](int v) { return Z((v + verschiebung) % netz.n); };
-    if (netz.n < 3)
+    auto nummer = [&](int v) { return Z((v + verschiebung) % netz.N); };
+    if (netz.N < 3)
         return std::nullopt;
-    Planargraph g(Z(netz.n));
-    for (const auto &[a, b] : netz.linien)
+    Planargraph g(Z(netz.N));
+    for (const auto &[a, b] : netz.Linien)
         boost::add_edge(nummer(a), nummer(b), g);
     Einbettung einbettung;
     if (!Bette(g, einbettung))
@@ -619,21 +619,21 @@ std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung, bool
         std::size_t x = 0;
         std::size_t y = 0;
     };
-    std::vector<Gitterpunkt> lage(Z(netz.n));
+    std::vector<Gitterpunkt> lage(Z(netz.N));
     boost::chrobak_payne_straight_line_drawing(
         g, karte, ordnung.begin(), ordnung.end(), boost::make_iterator_property_map(lage.begin(), index));
-    Plaetze p(Z(netz.n));
-    for (int v = 0; v < netz.n; ++v)
+    Plaetze p(Z(netz.N));
+    for (int v = 0; v < netz.N; ++v)
         p[Z(v)] = { static_cast<double>(lage[nummer(v)].x), -static_cast<double>(lage[nummer(v)].y) };
     if (!baryzentrisch)
         return p;
     // The grid drawing crowds most nodes into a corner. Its outer triangle on a circle and every
     // other node at the middle of its neighbours in the triangulation (Tutte's barycentric drawing,
     // which has no crossing for a triangulation) spreads them otherwise.
-    std::vector<std::vector<int>> nachbarn(Z(netz.n));
+    std::vector<std::vector<int>> nachbarn(Z(netz.N));
     for (auto [e, ende] = boost::edges(g); e != ende; ++e) {
         int a = 0, b = 0;
-        for (int v = 0; v < netz.n; ++v) {
+        for (int v = 0; v < netz.N; ++v) {
             if (nummer(v) == boost::source(*e, g))
                 a = v;
             if (nummer(v) == boost::target(*e, g))
@@ -653,26 +653,26 @@ Plaetze Radial(const Netz &netz)
 {
     int wurzel = 0;
     double kleinste = std::numeric_limits<double>::infinity();
-    for (int v = 0; v < netz.n; ++v) {
+    for (int v = 0; v < netz.N; ++v) {
         double weiteste = 0;
-        for (int u = 0; u < netz.n; ++u)
-            weiteste = std::max(weiteste, netz.abstand[Z(v)][Z(u)]);
+        for (int u = 0; u < netz.N; ++u)
+            weiteste = std::max(weiteste, netz.Abstand[Z(v)][Z(u)]);
         if (weiteste < kleinste) {
             kleinste = weiteste;
             wurzel = v;
         }
     }
-    std::vector<int> vater(Z(netz.n), -1), ordnung { wurzel };
-    std::vector<bool> gesehen(Z(netz.n), false);
+    std::vector<int> vater(Z(netz.N), -1), ordnung { wurzel };
+    std::vector<bool> gesehen(Z(netz.N), false);
     gesehen[Z(wurzel)] = true;
     for (std::size_t k = 0; k < ordnung.size(); ++k)
-        for (int w : netz.nachbarn[Z(ordnung[k])])
+        for (int w : netz.Nachbarn[Z(ordnung[k])])
             if (!gesehen[Z(w)]) {
                 gesehen[Z(w)] = true;
                 vater[Z(w)] = ordnung[k];
                 ordnung.push_back(w);
             }
-    std::vector<double> blaetter(Z(netz.n), 0);
+    std::vector<double> blaetter(Z(netz.N), 0);
     for (auto v = ordnung.rbegin(); v != ordnung.rend(); ++v) {
         if (blaetter[Z(*v)] == 0)
             blaetter[Z(*v)] = 1;
@@ -682,18 +682,18 @@ Plaetze Radial(const Netz &netz)
     // Leaves counted once: a node with children counts only their leaves.
     for (auto v = ordnung.rbegin(); v != ordnung.rend(); ++v) {
         double summe = 0;
-        for (int w : netz.nachbarn[Z(*v)])
+        for (int w : netz.Nachbarn[Z(*v)])
             if (vater[Z(w)] == *v)
                 summe += blaetter[Z(w)];
         if (summe > 0)
             blaetter[Z(*v)] = summe;
     }
-    Plaetze p(Z(netz.n));
-    std::vector<std::pair<double, double>> keil(Z(netz.n), { 0, 2 * std::numbers::pi });
+    Plaetze p(Z(netz.N));
+    std::vector<std::pair<double, double>> keil(Z(netz.N), { 0, 2 * std::numbers::pi });
     for (int v : ordnung) {
         double von = keil[Z(v)].first;
         const double breite = keil[Z(v)].second - keil[Z(v)].first;
-        for (int w : netz.nachbarn[Z(v)]) {
+        for (int w : netz.Nachbarn[Z(v)]) {
             if (vater[Z(w)] != v)
                 continue;
             const double anteil = breite * blaetter[Z(w)] / blaetter[Z(v)];
@@ -744,8 +744,8 @@ Plaetze Aufgerichtet(const Plaetze &p)
 /// diagonal of the places' box.
 struct Abstaende
 {
-    double fremd = 1;
-    double knoten = 1;
+    double Fremd = 1;
+    double Knoten = 1;
 };
 
 Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
@@ -755,13 +755,13 @@ Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
     Abstaende a;
     if (diagonale <= 0)
         return { 0, 0 };
-    for (const auto &[i, j] : netz.linien)
-        for (int c = 0; c < netz.n; ++c)
+    for (const auto &[i, j] : netz.Linien)
+        for (int c = 0; c < netz.N; ++c)
             if (c != i && c != j)
-                a.fremd = std::min(a.fremd, Strecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale);
+                a.Fremd = std::min(a.Fremd, Strecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale);
     for (std::size_t u = 0; u < p.size(); ++u)
         for (std::size_t v = u + 1; v < p.size(); ++v)
-            a.knoten = std::min(a.knoten, Laenge(p[u] - p[v]) / diagonale);
+            a.Knoten = std::min(a.Knoten, Laenge(p[u] - p[v]) / diagonale);
     return a;
 }
 
@@ -774,14 +774,14 @@ constexpr double PaarZiel = 0.17;
 /// short), and the shortfalls added up.
 struct Mangel
 {
-    double schlechteste = 1;
-    double summe = 0;
+    double Schlechteste = 1;
+    double Summe = 0;
 
     bool BesserAls(const Mangel &m) const
     {
-        if (std::abs(schlechteste - m.schlechteste) > 1e-9)
-            return schlechteste > m.schlechteste;
-        return summe < m.summe - 1e-9;
+        if (std::abs(Schlechteste - m.Schlechteste) > 1e-9)
+            return Schlechteste > m.Schlechteste;
+        return Summe < m.Summe - 1e-9;
     }
 };
 
@@ -789,11 +789,11 @@ struct Mangel
 /// the other node, `b` unused).
 struct Enge
 {
-    int knoten = -1;
-    int a = -1;
-    int b = -1;
-    bool linie = false;
-    double anteil = 1; ///< the distance as a share of the one wanted
+    int Knoten = -1;
+    int A = -1;
+    int B = -1;
+    bool Linie = false;
+    double Anteil = 1; ///< the distance as a share of the one wanted
 };
 
 Mangel MangelVon(const Netz &netz, const Plaetze &p, Enge *schlimmste = nullptr)
@@ -804,21 +804,21 @@ Mangel MangelVon(const Netz &netz, const Plaetze &p, Enge *schlimmste = nullptr)
     auto zaehle = [&](double anteil, const Enge &enge) {
         if (anteil >= 1)
             return;
-        m.summe += 1 - anteil;
-        if (anteil < m.schlechteste) {
-            m.schlechteste = anteil;
+        m.Summe += 1 - anteil;
+        if (anteil < m.Schlechteste) {
+            m.Schlechteste = anteil;
             if (schlimmste != nullptr)
                 *schlimmste = enge;
         }
     };
-    for (const auto &[i, j] : netz.linien)
-        for (int c = 0; c < netz.n; ++c)
+    for (const auto &[i, j] : netz.Linien)
+        for (int c = 0; c < netz.N; ++c)
             if (c != i && c != j) {
                 const double anteil = Strecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale / FremdZiel;
                 zaehle(anteil, { c, i, j, true, anteil });
             }
-    for (int u = 0; u < netz.n; ++u)
-        for (int v = u + 1; v < netz.n; ++v) {
+    for (int u = 0; u < netz.N; ++u)
+        for (int v = u + 1; v < netz.N; ++v) {
             const double anteil = Laenge(p[Z(u)] - p[Z(v)]) / diagonale / PaarZiel;
             zaehle(anteil, { u, v, -1, false, anteil });
         }
@@ -833,39 +833,39 @@ Plaetze Aufgeraeumt(const Netz &netz, Plaetze p)
     const int kreuzungen = AlleKreuzungen(netz, p);
     Enge enge;
     Mangel jetzt = MangelVon(netz, p, &enge);
-    for (int runde = 0; runde < 60 && jetzt.schlechteste < 1; ++runde) {
+    for (int runde = 0; runde < 60 && jetzt.Schlechteste < 1; ++runde) {
         const Box box = BoxVon(p);
         const double diagonale = std::hypot(box.Breite(), box.Hoehe());
         std::vector<Plaetze> zuege;
-        if (enge.linie) {
-            const Punkt a = p[Z(enge.a)], b = p[Z(enge.b)], c = p[Z(enge.knoten)];
+        if (enge.Linie) {
+            const Punkt a = p[Z(enge.A)], b = p[Z(enge.B)], c = p[Z(enge.Knoten)];
             const Punkt quer = Einheit(Senkrecht(b - a), { 1, 0 });
             const double seite = Skalar(c - a, quer) >= 0 ? 1 : -1;
-            const double fehlt = (1 - enge.anteil) * FremdZiel * diagonale;
+            const double fehlt = (1 - enge.Anteil) * FremdZiel * diagonale;
             for (double faktor : { 0.3, 0.6, 1.2, 2.4 }) {
                 const Punkt schub = (seite * faktor * fehlt) * quer;
                 Plaetze knoten = p;
-                knoten[Z(enge.knoten)] = c + schub;
+                knoten[Z(enge.Knoten)] = c + schub;
                 zuege.push_back(std::move(knoten));
                 Plaetze linie = p;
-                linie[Z(enge.a)] = a - schub;
-                linie[Z(enge.b)] = b - schub;
+                linie[Z(enge.A)] = a - schub;
+                linie[Z(enge.B)] = b - schub;
                 zuege.push_back(std::move(linie));
             }
         } else {
-            const Punkt u = p[Z(enge.knoten)], v = p[Z(enge.a)];
-            const Punkt weg = Einheit(u - v, Drehe({ 1, 0 }, 0.7 * (enge.knoten + 1)));
-            const double fehlt = (1 - enge.anteil) * PaarZiel * diagonale;
+            const Punkt u = p[Z(enge.Knoten)], v = p[Z(enge.A)];
+            const Punkt weg = Einheit(u - v, Drehe({ 1, 0 }, 0.7 * (enge.Knoten + 1)));
+            const double fehlt = (1 - enge.Anteil) * PaarZiel * diagonale;
             for (double faktor : { 0.6, 1.2 }) {
                 Plaetze beide = p;
-                beide[Z(enge.knoten)] = u + (faktor * fehlt / 2) * weg;
-                beide[Z(enge.a)] = v - (faktor * fehlt / 2) * weg;
+                beide[Z(enge.Knoten)] = u + (faktor * fehlt / 2) * weg;
+                beide[Z(enge.A)] = v - (faktor * fehlt / 2) * weg;
                 zuege.push_back(std::move(beide));
                 Plaetze einer = p;
-                einer[Z(enge.knoten)] = u + (faktor * fehlt) * weg;
+                einer[Z(enge.Knoten)] = u + (faktor * fehlt) * weg;
                 zuege.push_back(std::move(einer));
                 Plaetze anderer = p;
-                anderer[Z(enge.a)] = v - (faktor * fehlt) * weg;
+                anderer[Z(enge.A)] = v - (faktor * fehlt) * weg;
                 zuege.push_back(std::move(anderer));
             }
         }
@@ -896,29 +896,29 @@ Plaetze Aufgeraeumt(const Netz &netz, Plaetze p)
 /// clear of each other, likewise; the stress.
 struct Wertung
 {
-    int kreuzungen = 0;
-    bool zuSchmal = false;
-    double fremd = 0;
-    double knoten = 0;
-    double stress = 0;
+    int Kreuzungen = 0;
+    bool ZuSchmal = false;
+    double Fremd = 0;
+    double Knoten = 0;
+    double Stress = 0;
 
     bool BesserAls(const Wertung &w) const
     {
-        if (kreuzungen != w.kreuzungen)
-            return kreuzungen < w.kreuzungen;
+        if (Kreuzungen != w.Kreuzungen)
+            return Kreuzungen < w.Kreuzungen;
         return SonstBesserAls(w);
     }
 
     /// Everything but the crossings.
     bool SonstBesserAls(const Wertung &w) const
     {
-        if (zuSchmal != w.zuSchmal)
-            return !zuSchmal;
-        if (std::abs(fremd - w.fremd) > 1e-9)
-            return fremd > w.fremd;
-        if (std::abs(knoten - w.knoten) > 1e-9)
-            return knoten > w.knoten;
-        return stress < w.stress - 1e-9;
+        if (ZuSchmal != w.ZuSchmal)
+            return !ZuSchmal;
+        if (std::abs(Fremd - w.Fremd) > 1e-9)
+            return Fremd > w.Fremd;
+        if (std::abs(Knoten - w.Knoten) > 1e-9)
+            return Knoten > w.Knoten;
+        return Stress < w.Stress - 1e-9;
     }
 };
 
@@ -932,12 +932,12 @@ constexpr double KnotenGenug = 0.16;
 Wertung Werte(const Netz &netz, const Plaetze &p, const Matrix &w)
 {
     Wertung wert;
-    wert.kreuzungen = AlleKreuzungen(netz, p);
-    wert.zuSchmal = Seitenverhaeltnis(Aufgerichtet(p)) > 2;
+    wert.Kreuzungen = AlleKreuzungen(netz, p);
+    wert.ZuSchmal = Seitenverhaeltnis(Aufgerichtet(p)) > 2;
     const Abstaende a = AbstaendeVon(netz, p);
-    wert.fremd = std::min(a.fremd, FremdGenug);
-    wert.knoten = std::min(a.knoten, KnotenGenug);
-    wert.stress = Stress(p, netz.abstand, w);
+    wert.Fremd = std::min(a.Fremd, FremdGenug);
+    wert.Knoten = std::min(a.Knoten, KnotenGenug);
+    wert.Stress = Stress(p, netz.Abstand, w);
     return wert;
 }
 
@@ -962,7 +962,7 @@ Plaetze ImQuadrat(Plaetze p)
     if (p.empty())
         return p;
     const Box b = BoxVon(p);
-    const Punkt mitte { (b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2 };
+    const Punkt mitte { (b.MinX + b.MaxX) / 2, (b.MinY + b.MaxY) / 2 };
     const double halb = std::max(b.Breite(), b.Hoehe()) / 2;
     for (Punkt &q : p)
         q = halb > 0 ? (1 / halb) * (q - mitte) : q - mitte;
@@ -977,19 +977,19 @@ Plaetze Gestaucht(Plaetze p)
     if (b.Hoehe() > 1e-9 && b.Breite() > 2 * b.Hoehe()) {
         const double faktor = 2 * b.Hoehe() / b.Breite();
         for (Punkt &q : p)
-            q.x *= faktor;
+            q.X *= faktor;
     }
     return p;
 }
 
 bool IstKreis(const Netz &netz)
 {
-    if (netz.n < 3 || static_cast<int>(netz.linien.size()) != netz.n)
+    if (netz.N < 3 || static_cast<int>(netz.Linien.size()) != netz.N)
         return false;
-    for (const auto &v : netz.nachbarn)
+    for (const auto &v : netz.Nachbarn)
         if (v.size() != 2)
             return false;
-    return netz.zusammenhaengend;
+    return netz.Zusammenhaengend;
 }
 
 /// The cycle's nodes in its own order, from node 0 towards its lower-numbered neighbour.
@@ -997,8 +997,8 @@ std::vector<int> Kreisfolge(const Netz &netz)
 {
     std::vector<int> folge { 0 };
     int vorher = -1, v = 0;
-    while (static_cast<int>(folge.size()) < netz.n) {
-        const int weiter = netz.nachbarn[Z(v)][0] != vorher ? netz.nachbarn[Z(v)][0] : netz.nachbarn[Z(v)][1];
+    while (static_cast<int>(folge.size()) < netz.N) {
+        const int weiter = netz.Nachbarn[Z(v)][0] != vorher ? netz.Nachbarn[Z(v)][0] : netz.Nachbarn[Z(v)][1];
         vorher = v;
         v = weiter;
         folge.push_back(v);
@@ -1008,16 +1008,16 @@ std::vector<int> Kreisfolge(const Netz &netz)
 
 bool IstBaum(const Netz &netz)
 {
-    return static_cast<int>(netz.linien.size()) == netz.n - 1 && netz.zusammenhaengend;
+    return static_cast<int>(netz.Linien.size()) == netz.N - 1 && netz.Zusammenhaengend;
 }
 
 /// Where a planar graph is drawn without crossings.
 bool IstPlanar(const Netz &netz)
 {
-    if (netz.n < 5)
+    if (netz.N < 5)
         return true;
-    Planargraph g(Z(netz.n));
-    for (const auto &[a, b] : netz.linien)
+    Planargraph g(Z(netz.N));
+    for (const auto &[a, b] : netz.Linien)
         boost::add_edge(Z(a), Z(b), g);
     return boost::boyer_myrvold_planarity_test(g);
 }
@@ -1028,16 +1028,16 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
 /// pieces side by side in rows, the largest first, single nodes last.
 Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
 {
-    std::vector<int> stueck(Z(netz.n), -1);
+    std::vector<int> stueck(Z(netz.N), -1);
     std::vector<std::vector<int>> knoten;
-    for (int s = 0; s < netz.n; ++s) {
+    for (int s = 0; s < netz.N; ++s) {
         if (stueck[Z(s)] >= 0)
             continue;
         knoten.emplace_back();
         std::vector<int> schlange { s };
         stueck[Z(s)] = static_cast<int>(knoten.size()) - 1;
         for (std::size_t k = 0; k < schlange.size(); ++k)
-            for (int w : netz.nachbarn[Z(schlange[k])])
+            for (int w : netz.Nachbarn[Z(schlange[k])])
                 if (stueck[Z(w)] < 0) {
                     stueck[Z(w)] = stueck[Z(s)];
                     schlange.push_back(w);
@@ -1054,14 +1054,14 @@ Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const st
     // Each piece in its own box: half as wide as the root of its number of nodes.
     struct Teil
     {
-        Plaetze plaetze;
-        double halb = 0;
+        Plaetze Stellen;
+        double Halb = 0;
     };
     std::vector<Teil> teile(knoten.size());
     double flaeche = 0;
     for (std::size_t t = 0; t < knoten.size(); ++t) {
         const std::vector<int> &k = knoten[t];
-        std::vector<int> neu(Z(netz.n), -1);
+        std::vector<int> neu(Z(netz.N), -1);
         for (std::size_t i = 0; i < k.size(); ++i)
             neu[Z(k[i])] = static_cast<int>(i);
         std::vector<Knotenpaar> teilPaare;
@@ -1071,16 +1071,16 @@ Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const st
                 teilPaare.emplace_back(neu[Z(paare[e].first - 1)] + 1, neu[Z(paare[e].second - 1)] + 1);
                 teilLinien.push_back(e < linien.size() ? linien[e] : 1);
             }
-        teile[t].halb = k.size() == 1 ? 0.3 : 0.55 * std::sqrt(static_cast<double>(k.size()));
-        teile[t].plaetze = k.size() == 1 ? Plaetze { Punkt {} }
+        teile[t].Halb = k.size() == 1 ? 0.3 : 0.55 * std::sqrt(static_cast<double>(k.size()));
+        teile[t].Stellen = k.size() == 1 ? Plaetze { Punkt {} }
                                          : Berechne(static_cast<int>(k.size()), teilPaare, teilLinien);
-        flaeche += std::pow(2 * teile[t].halb + 0.6, 2);
+        flaeche += std::pow(2 * teile[t].Halb + 0.6, 2);
     }
     const double zeilenBreite = std::sqrt(flaeche) * 1.2;
-    Plaetze p(Z(netz.n));
+    Plaetze p(Z(netz.N));
     double x = 0, y = 0, zeilenHoehe = 0;
     for (std::size_t t : reihe) {
-        const double breite = 2 * teile[t].halb + 0.6;
+        const double breite = 2 * teile[t].Halb + 0.6;
         if (x > 0 && x + breite > zeilenBreite) {
             x = 0;
             y += zeilenHoehe;
@@ -1088,7 +1088,7 @@ Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const st
         }
         const Punkt mitte { x + breite / 2, y + breite / 2 };
         for (std::size_t i = 0; i < knoten[t].size(); ++i)
-            p[Z(knoten[t][i])] = mitte + teile[t].halb * teile[t].plaetze[i];
+            p[Z(knoten[t][i])] = mitte + teile[t].Halb * teile[t].Stellen[i];
         x += breite;
         zeilenHoehe = std::max(zeilenHoehe, breite);
     }
@@ -1107,11 +1107,11 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         return Kreis(knotenordnung);
     if (IstKreis(netz))
         return Kreis(Kreisfolge(netz));
-    if (!netz.zusammenhaengend)
+    if (!netz.Zusammenhaengend)
         return Stuecke(netz, paare, linien);
     const bool planar = IstPlanar(netz);
 
-    const Matrix w = Gewichte(netz.abstand);
+    const Matrix w = Gewichte(netz.Abstand);
     std::vector<Plaetze> kandidaten;
     // The circle in node order bounds the crossings.
     kandidaten.push_back(Kreis(knotenordnung));
@@ -1126,12 +1126,12 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     for (std::uint64_t saat = 1; saat <= 3; ++saat)
         starts.push_back(Zufallsstart(n, saat));
     for (const Plaetze &start : starts)
-        kandidaten.push_back(Majorisiert(start, netz.abstand, w, Runden));
+        kandidaten.push_back(Majorisiert(start, netz.Abstand, w, Runden));
     // Long thin graphs (paths, caterpillars) curl up when far nodes ask for no more than a few
     // lines' distance.
-    if (netz.durchmesser >= 4) {
-        Matrix gekappt = netz.abstand;
-        const double kappe = std::max(2.0, std::ceil(netz.durchmesser / 2.0));
+    if (netz.Durchmesser >= 4) {
+        Matrix gekappt = netz.Abstand;
+        const double kappe = std::max(2.0, std::ceil(netz.Durchmesser / 2.0));
         for (auto &zeile : gekappt)
             for (double &x : zeile)
                 x = std::min(x, kappe);
@@ -1140,7 +1140,7 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
             kandidaten.push_back(Majorisiert(starts[s], gekappt, wk, Runden));
     }
     if (IstBaum(netz))
-        kandidaten.push_back(Majorisiert(Radial(netz), netz.abstand, w, Runden));
+        kandidaten.push_back(Majorisiert(Radial(netz), netz.Abstand, w, Runden));
 
     std::vector<Wertung> wertungen;
     for (const Plaetze &p : kandidaten)
@@ -1148,13 +1148,13 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // The fewest crossings decide, but among many a few more count as the same: a dense drawing
     // with one crossing more reads better than one with a node squeezed against a line.
     auto besterIndex = [&]() {
-        int wenigste = wertungen[0].kreuzungen;
+        int wenigste = wertungen[0].Kreuzungen;
         for (const Wertung &wert : wertungen)
-            wenigste = std::min(wenigste, wert.kreuzungen);
+            wenigste = std::min(wenigste, wert.Kreuzungen);
         const int erlaubt = wenigste + wenigste / Spielraum;
         std::optional<std::size_t> b;
         for (std::size_t k = 0; k < kandidaten.size(); ++k)
-            if (wertungen[k].kreuzungen <= erlaubt && (!b || wertungen[k].SonstBesserAls(wertungen[*b])))
+            if (wertungen[k].Kreuzungen <= erlaubt && (!b || wertungen[k].SonstBesserAls(wertungen[*b])))
                 b = k;
         return *b;
     };
@@ -1163,30 +1163,30 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         wertungen.push_back(Werte(netz, kandidaten.back(), w));
     };
     std::size_t bester = besterIndex();
-    if (planar && wertungen[bester].kreuzungen > 0) {
+    if (planar && wertungen[bester].Kreuzungen > 0) {
         // The best stress drawings untangled, then evened without adding a crossing.
         std::vector<std::size_t> reihe;
         for (std::size_t k = 0; k < kandidaten.size(); ++k)
             reihe.push_back(k);
         std::stable_sort(reihe.begin(), reihe.end(),
-            [&](std::size_t a, std::size_t b) { return wertungen[a].stress < wertungen[b].stress; });
+            [&](std::size_t a, std::size_t b) { return wertungen[a].Stress < wertungen[b].Stress; });
         for (std::size_t k = 0; k < std::min<std::size_t>(2, reihe.size()); ++k) {
-            Plaetze entwirrt = Entwirrt(netz, kandidaten[reihe[k]], netz.abstand, w);
+            Plaetze entwirrt = Entwirrt(netz, kandidaten[reihe[k]], netz.Abstand, w);
             if (AlleKreuzungen(netz, entwirrt) == 0)
-                nimm(MajorisiertOhneNeueKreuzung(netz, std::move(entwirrt), netz.abstand, w, 60));
+                nimm(MajorisiertOhneNeueKreuzung(netz, std::move(entwirrt), netz.Abstand, w, 60));
         }
         bester = besterIndex();
         // Else straight-line drawings without crossings, with different outer faces, evened
         // likewise.
-        if (wertungen[bester].kreuzungen > 0)
+        if (wertungen[bester].Kreuzungen > 0)
             for (int k = 0; k < 4; ++k)
                 if (auto gitter = PlanareZeichnung(netz, k / 2 * n / 2, k % 2 == 1))
-                    nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.abstand, w, 100));
+                    nimm(MajorisiertOhneNeueKreuzung(netz, *gitter, netz.Abstand, w, 100));
         bester = besterIndex();
     }
     // Lines close by foreign nodes move off them where that adds no crossing.
-    if (wertungen[bester].fremd < FremdGenug && static_cast<int>(paare.size()) <= 3 * n - 6)
-        nimm(MajorisiertOhneNeueKreuzung(netz, kandidaten[bester], netz.abstand, w, 20));
+    if (wertungen[bester].Fremd < FremdGenug && static_cast<int>(paare.size()) <= 3 * n - 6)
+        nimm(MajorisiertOhneNeueKreuzung(netz, kandidaten[bester], netz.Abstand, w, 20));
     bester = besterIndex();
     return ImQuadrat(Aufgeraeumt(netz, Gestaucht(Aufgerichtet(kandidaten[bester]))));
 }

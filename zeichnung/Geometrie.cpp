@@ -13,13 +13,13 @@ Punkt Einheit(Punkt a, Punkt ersatz)
 }
 Punkt Senkrecht(Punkt a)
 {
-    return { -a.y, a.x };
+    return { -a.Y, a.X };
 }
 Punkt Drehe(Punkt a, double winkel)
 {
     const double c = std::cos(winkel);
     const double s = std::sin(winkel);
-    return { a.x * c - a.y * s, a.x * s + a.y * c };
+    return { a.X * c - a.Y * s, a.X * s + a.Y * c };
 }
 
 Punkt PunktAuf(const Kurve &k, double t)
@@ -86,15 +86,15 @@ std::pair<double, double> Spanne(double p0, double p1, double p2, double p3)
 
 bool Ueberlappen(const Rechteck &a, const Rechteck &b, double abstand)
 {
-    return a.links < b.rechts() + abstand && b.links < a.rechts() + abstand && a.oben < b.unten() + abstand
-        && b.oben < a.unten() + abstand;
+    return a.Links < b.Rechts() + abstand && b.Links < a.Rechts() + abstand && a.Oben < b.Unten() + abstand
+        && b.Oben < a.Unten() + abstand;
 }
 
 /// Whether the box comes closer than `radius` to `mitte`.
 bool TrifftKreis(const Rechteck &r, Punkt mitte, double radius)
 {
-    const double dx = mitte.x - std::clamp(mitte.x, r.links, r.rechts());
-    const double dy = mitte.y - std::clamp(mitte.y, r.oben, r.unten());
+    const double dx = mitte.X - std::clamp(mitte.X, r.Links, r.Rechts());
+    const double dy = mitte.Y - std::clamp(mitte.Y, r.Oben, r.Unten());
     return dx * dx + dy * dy < radius * radius;
 }
 
@@ -104,8 +104,8 @@ bool StreckeTrifft(Punkt a, Punkt b, const Rechteck &r)
     double t0 = 0;
     double t1 = 1;
     const Punkt d = b - a;
-    const double p[4] = { -d.x, d.x, -d.y, d.y };
-    const double q[4] = { a.x - r.links, r.rechts() - a.x, a.y - r.oben, r.unten() - a.y };
+    const double p[4] = { -d.X, d.X, -d.Y, d.Y };
+    const double q[4] = { a.X - r.Links, r.Rechts() - a.X, a.Y - r.Oben, r.Unten() - a.Y };
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0)

@@ -11,8 +11,8 @@ namespace zeichnung {
 /// A point in scene coordinates: pixels, x to the right, y downwards.
 struct Punkt
 {
-    double x = 0;
-    double y = 0;
+    double X = 0;
+    double Y = 0;
 
     friend bool operator==(const Punkt &, const Punkt &) = default;
 };
@@ -20,13 +20,13 @@ struct Punkt
 /// An axis-parallel rectangle in scene coordinates.
 struct Rechteck
 {
-    double links = 0;
-    double oben = 0;
-    double breite = 0;
-    double hoehe = 0;
+    double Links = 0;
+    double Oben = 0;
+    double Breite = 0;
+    double Hoehe = 0;
 
-    double rechts() const { return links + breite; }
-    double unten() const { return oben + hoehe; }
+    double Rechts() const { return Links + Breite; }
+    double Unten() const { return Oben + Hoehe; }
 };
 
 /// A cubic Bézier curve: start, two control points, end.
@@ -35,23 +35,23 @@ using Kurve = std::array<Punkt, 4>;
 // Inline: the placement runs these millions of times.
 inline Punkt operator+(Punkt a, Punkt b)
 {
-    return { a.x + b.x, a.y + b.y };
+    return { a.X + b.X, a.Y + b.Y };
 }
 inline Punkt operator-(Punkt a, Punkt b)
 {
-    return { a.x - b.x, a.y - b.y };
+    return { a.X - b.X, a.Y - b.Y };
 }
 inline Punkt operator*(double s, Punkt a)
 {
-    return { s * a.x, s * a.y };
+    return { s * a.X, s * a.Y };
 }
 inline double Skalar(Punkt a, Punkt b)
 {
-    return a.x * b.x + a.y * b.y;
+    return a.X * b.X + a.Y * b.Y;
 }
 inline double Laenge(Punkt a)
 {
-    return std::sqrt(a.x * a.x + a.y * a.y);
+    return std::sqrt(a.X * a.X + a.Y * a.Y);
 }
 /// `a` scaled to length 1, or `ersatz` when `a` has no direction.
 Punkt Einheit(Punkt a, Punkt ersatz);

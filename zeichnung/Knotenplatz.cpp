@@ -78,10 +78,10 @@ std::vector<Punkt> Normiert(std::vector<Punkt> plaetze)
     if (plaetze.empty())
         return plaetze;
     auto [minX, maxX]
-        = std::minmax_element(plaetze.begin(), plaetze.end(), [](Punkt a, Punkt b) { return a.x < b.x; });
+        = std::minmax_element(plaetze.begin(), plaetze.end(), [](Punkt a, Punkt b) { return a.X < b.X; });
     auto [minY, maxY]
-        = std::minmax_element(plaetze.begin(), plaetze.end(), [](Punkt a, Punkt b) { return a.y < b.y; });
-    const Punkt mitte { (minX->x + maxX->x) / 2, (minY->y + maxY->y) / 2 };
+        = std::minmax_element(plaetze.begin(), plaetze.end(), [](Punkt a, Punkt b) { return a.Y < b.Y; });
+    const Punkt mitte { (minX->X + maxX->X) / 2, (minY->Y + maxY->Y) / 2 };
     double weiteste = 0;
     for (Punkt &p : plaetze) {
         p = p - mitte;
@@ -95,7 +95,7 @@ std::vector<Punkt> Normiert(std::vector<Punkt> plaetze)
 
 double Kreuz(Punkt a, Punkt b)
 {
-    return a.x * b.y - a.y * b.x;
+    return a.X * b.Y - a.Y * b.X;
 }
 
 /// Whether p lies on the segment a-b (closer than a small share of its length).
@@ -344,17 +344,17 @@ double AbstandZurKurve(Punkt p, const Kurve &kurve)
 /// The box around the curve's control points, which holds the whole curve.
 Rechteck Huelle(const Kurve &k)
 {
-    const double links = std::min({ k[0].x, k[1].x, k[2].x, k[3].x });
-    const double oben = std::min({ k[0].y, k[1].y, k[2].y, k[3].y });
-    return { links, oben, std::max({ k[0].x, k[1].x, k[2].x, k[3].x }) - links,
-        std::max({ k[0].y, k[1].y, k[2].y, k[3].y }) - oben };
+    const double links = std::min({ k[0].X, k[1].X, k[2].X, k[3].X });
+    const double oben = std::min({ k[0].Y, k[1].Y, k[2].Y, k[3].Y });
+    return { links, oben, std::max({ k[0].X, k[1].X, k[2].X, k[3].X }) - links,
+        std::max({ k[0].Y, k[1].Y, k[2].Y, k[3].Y }) - oben };
 }
 
 bool Naeher(Punkt p, const Kurve &kurve, double abstand)
 {
     const Rechteck h = Huelle(kurve);
-    if (p.x < h.links - abstand || p.x > h.rechts() + abstand || p.y < h.oben - abstand
-        || p.y > h.unten() + abstand)
+    if (p.X < h.Links - abstand || p.X > h.Rechts() + abstand || p.Y < h.Oben - abstand
+        || p.Y > h.Unten() + abstand)
         return false;
     return AbstandZurKurve(p, kurve) < abstand;
 }
@@ -363,8 +363,8 @@ bool Naeher(Punkt p, const Kurve &kurve, double abstand)
 /// the way along the straight line between the ends and its distance across it; a loop moves.
 Kurve Verschoben(const Linie &linie, Punkt p, Punkt q)
 {
-    const Kurve &alt = linie.kurve;
-    if (linie.i == linie.j) {
+    const Kurve &alt = linie.Bezierkurve;
+    if (linie.I == linie.J) {
         const Punkt weg = p - alt[0];
         return { alt[0] + weg, alt[1] + weg, alt[2] + weg, alt[3] + weg };
     }
@@ -389,8 +389,8 @@ std::vector<int> KnotenAufFremdenLinien(
     std::vector<bool> getroffen(plaetze.size() + 1, false);
     for (const Linie &linie : linien)
         for (std::size_t c = 1; c <= plaetze.size(); ++c)
-            if (static_cast<int>(c) != linie.i && static_cast<int>(c) != linie.j && !getroffen[c]
-                && Naeher(plaetze[c - 1], linie.kurve, abstand))
+            if (static_cast<int>(c) != linie.I && static_cast<int>(c) != linie.J && !getroffen[c]
+                && Naeher(plaetze[c - 1], linie.Bezierkurve, abstand))
                 getroffen[c] = true;
     std::vector<int> knoten;
     for (std::size_t c = 1; c < getroffen.size(); ++c)
@@ -406,23 +406,23 @@ std::vector<Punkt> FreiePlaetze(std::vector<Punkt> plaetze, const std::vector<Li
     const auto platz = [&plaetze](int knoten) { return plaetze[static_cast<std::size_t>(knoten - 1)]; };
     // Whether node c may stand at q, its lines moved with it.
     auto frei = [&](int c, Punkt q, std::vector<Kurve> &eigene) {
-        if (q.x < raum.links || q.x > raum.rechts() || q.y < raum.oben || q.y > raum.unten())
+        if (q.X < raum.Links || q.X > raum.Rechts() || q.Y < raum.Oben || q.Y > raum.Unten())
             return false;
         for (std::size_t d = 1; d <= plaetze.size(); ++d)
             if (static_cast<int>(d) != c && Laenge(plaetze[d - 1] - q) < knotenAbstand)
                 return false;
         eigene.clear();
         for (const Linie &linie : jetzt) {
-            if (linie.i != c && linie.j != c) {
-                if (Naeher(q, linie.kurve, abstand))
+            if (linie.I != c && linie.J != c) {
+                if (Naeher(q, linie.Bezierkurve, abstand))
                     return false;
                 continue;
             }
-            const Punkt p = linie.i == c ? q : platz(linie.i);
-            const Punkt r = linie.j == c ? q : platz(linie.j);
+            const Punkt p = linie.I == c ? q : platz(linie.I);
+            const Punkt r = linie.J == c ? q : platz(linie.J);
             eigene.push_back(Verschoben(linie, p, r));
             for (std::size_t d = 1; d <= plaetze.size(); ++d)
-                if (static_cast<int>(d) != linie.i && static_cast<int>(d) != linie.j
+                if (static_cast<int>(d) != linie.I && static_cast<int>(d) != linie.J
                     && Naeher(plaetze[d - 1], eigene.back(), abstand))
                     return false;
         }
@@ -442,8 +442,8 @@ std::vector<Punkt> FreiePlaetze(std::vector<Punkt> plaetze, const std::vector<Li
                 continue;
             const Punkt alt = platz(c);
             double weiteste = 0;
-            for (Punkt ecke : { Punkt { raum.links, raum.oben }, Punkt { raum.rechts(), raum.oben },
-                     Punkt { raum.links, raum.unten() }, Punkt { raum.rechts(), raum.unten() } })
+            for (Punkt ecke : { Punkt { raum.Links, raum.Oben }, Punkt { raum.Rechts(), raum.Oben },
+                     Punkt { raum.Links, raum.Unten() }, Punkt { raum.Rechts(), raum.Unten() } })
                 weiteste = std::max(weiteste, Laenge(ecke - alt));
             std::vector<Kurve> eigene;
             bool gefunden = false;
@@ -454,15 +454,15 @@ std::vector<Punkt> FreiePlaetze(std::vector<Punkt> plaetze, const std::vector<Li
                     = std::max(8, static_cast<int>(std::ceil(2 * std::numbers::pi * r / schritt)));
                 for (int w = 0; w < richtungen && !gefunden; ++w, ++versuche) {
                     const double winkel = 2 * std::numbers::pi * w / richtungen;
-                    const Punkt q { alt.x + r * std::cos(winkel), alt.y + r * std::sin(winkel) };
+                    const Punkt q { alt.X + r * std::cos(winkel), alt.Y + r * std::sin(winkel) };
                     if (!frei(c, q, eigene))
                         continue;
                     gefunden = true;
                     plaetze[static_cast<std::size_t>(c - 1)] = q;
                     std::size_t e = 0;
                     for (Linie &linie : jetzt)
-                        if (linie.i == c || linie.j == c)
-                            linie.kurve = eigene[e++];
+                        if (linie.I == c || linie.J == c)
+                            linie.Bezierkurve = eigene[e++];
                 }
             }
             if (gefunden) {

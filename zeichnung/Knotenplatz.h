@@ -32,9 +32,9 @@ std::vector<Punkt> Einheitsplaetze(int n, const std::vector<Knotenpaar> &paare);
 /// node j (node numbers 1..n; i == j for a loop), in scene coordinates.
 struct Linie
 {
-    int i = 0;
-    int j = 0;
-    Kurve kurve {};
+    int I = 0;
+    int J = 0;
+    Kurve Bezierkurve {};
 };
 
 /// The nodes that a line passes closer than `abstand` to their centre although it does not end at

@@ -35,10 +35,10 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<s
             const Punkt nachher = PunktAuf(kurven[b], static_cast<double>(s) / Teile);
             const std::size_t index = m_stuecke.size();
             m_stuecke.push_back({ vorher, nachher, static_cast<int>(b) });
-            for (std::int64_t x = ZellVon(std::min(vorher.x, nachher.x));
-                 x <= ZellVon(std::max(vorher.x, nachher.x)); ++x)
-                for (std::int64_t y = ZellVon(std::min(vorher.y, nachher.y));
-                     y <= ZellVon(std::max(vorher.y, nachher.y)); ++y)
+            for (std::int64_t x = ZellVon(std::min(vorher.X, nachher.X));
+                 x <= ZellVon(std::max(vorher.X, nachher.X)); ++x)
+                for (std::int64_t y = ZellVon(std::min(vorher.Y, nachher.Y));
+                     y <= ZellVon(std::max(vorher.Y, nachher.Y)); ++y)
                     m_zellen.emplace_back(Zelle(x, y), index);
             vorher = nachher;
         }
@@ -48,18 +48,18 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<s
 
 template <typename Wert> int Linienraster::Groesster(const Rechteck &feld, int hoechster, Wert &&wert) const
 {
-    const Rechteck weit { feld.links - Rand, feld.oben - Rand, feld.breite + 2 * Rand,
-        feld.hoehe + 2 * Rand };
+    const Rechteck weit { feld.Links - Rand, feld.Oben - Rand, feld.Breite + 2 * Rand,
+        feld.Hoehe + 2 * Rand };
     int groesster = 0;
-    for (std::int64_t x = ZellVon(weit.links); x <= ZellVon(weit.rechts()); ++x)
-        for (std::int64_t y = ZellVon(weit.oben); y <= ZellVon(weit.unten()); ++y) {
+    for (std::int64_t x = ZellVon(weit.Links); x <= ZellVon(weit.Rechts()); ++x)
+        for (std::int64_t y = ZellVon(weit.Oben); y <= ZellVon(weit.Unten()); ++y) {
             const std::int64_t zelle = Zelle(x, y);
             auto eintrag = std::lower_bound(
                 m_zellen.begin(), m_zellen.end(), std::pair<std::int64_t, std::size_t>(zelle, 0));
             for (; eintrag != m_zellen.end() && eintrag->first == zelle; ++eintrag) {
                 const Stueck &s = m_stuecke[eintrag->second];
-                const int w = wert(s.bogen);
-                if (w > groesster && StreckeTrifft(s.a, s.b, weit)) {
+                const int w = wert(s.Bogen);
+                if (w > groesster && StreckeTrifft(s.A, s.B, weit)) {
                     groesster = w;
                     if (groesster >= hoechster)
                         return groesster;

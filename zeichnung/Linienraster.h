@@ -32,9 +32,9 @@ private:
 
     struct Stueck
     {
-        Punkt a;
-        Punkt b;
-        int bogen = 0;
+        Punkt A;
+        Punkt B;
+        int Bogen = 0;
     };
 
     static std::int64_t Zelle(std::int64_t x, std::int64_t y) { return x * 1000003 + y; }

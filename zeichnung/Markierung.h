@@ -16,38 +16,38 @@ struct Lesart
 {
     /// The entries are (node, predecessor), as Dijkstra gives them: the edge was taken from Nach
     /// towards Von. Otherwise it was taken from Von towards Nach.
-    bool vorgaenger = false;
+    bool Vorgaenger = false;
     /// The sequence walks every edge line at most once (the Euler walk): an entry between two names
     /// takes the last edge line between them that no earlier entry took. Otherwise an entry takes
     /// the last edge line between its nodes, the one whose weight the matrix holds.
-    bool kanteEinmal = false;
+    bool KanteEinmal = false;
     /// The sequence is a walk (Euler circuit and path, Hamilton circuit, round trip): badge k marks
     /// its k-th entry, whatever order the trace found the entries in. Otherwise the badges count
     /// the entries in the order they are shown.
-    bool folge = false;
+    bool Folge = false;
     /// The entries have no direction (the edges of a spanning tree): no arrowheads.
-    bool ungerichtet = false;
+    bool Ungerichtet = false;
 };
 
 /// What the algorithm itself tells about one entry, where it knows it; 0 stands for unknown.
 struct Angabe
 {
-    int kante = 0; ///< the edge line taken
-    int vonKnoten = 0; ///< node number of the entry's Von
-    int nachKnoten = 0; ///< node number of the entry's Nach
+    int Kante = 0; ///< the edge line taken
+    int VonKnoten = 0; ///< node number of the entry's Von
+    int NachKnoten = 0; ///< node number of the entry's Nach
 };
 
 /// The mark of one entry of the sequence on the drawing.
 struct Eintragsmarke
 {
-    int nummer = 0; ///< 1..k, the position in the sequence
-    int bogen = -1; ///< index into Bild::boegen, or -1 when no drawn arc joins the two nodes
-    int von = 0; ///< node number where the step began (direction of travel), 0 when no node has the name
-    int nach = 0; ///< node number where the step ended, 0 when no node has the name
-    bool zuJ = true; ///< the step runs along its arc from node i to node j (always true on a loop)
+    int Nummer = 0; ///< 1..k, the position in the sequence
+    int Bogen = -1; ///< index into Bild::Boegen, or -1 when no drawn arc joins the two nodes
+    int Von = 0; ///< node number where the step began (direction of travel), 0 when no node has the name
+    int Nach = 0; ///< node number where the step ended, 0 when no node has the name
+    bool ZuJ = true; ///< the step runs along its arc from node i to node j (always true on a loop)
     /// The badge shows `nummer`; otherwise the rank of the mark among the marks shown.
-    bool nummerImAbzeichen = false;
-    bool mitPfeil = true; ///< an arrowhead shows the direction of travel
+    bool NummerImAbzeichen = false;
+    bool MitPfeil = true; ///< an arrowhead shows the direction of travel
 };
 
 /// The marks of the entries of `weg` (1..Anzahl) on `bild`. `angaben[k - 1]`, where present, tells the
@@ -64,14 +64,14 @@ std::vector<Eintragsmarke> Markiere(
 /// What an arc shows for the steps now visible.
 struct Bogenmarke
 {
-    bool markiert = false; ///< a visible step runs along the arc
-    bool aktuell = false; ///< the last visible step runs along it
+    bool Markiert = false; ///< a visible step runs along the arc
+    bool Aktuell = false; ///< the last visible step runs along it
     /// The numbers of the visible marks on the arc, "3" or "1,2"; only the last when too long. Mark
     /// k of those handed to Markenanzeige::Setze has the number k, whatever its entry's position,
     /// unless it carries nummerImAbzeichen: then its entry's position.
-    std::string text;
-    bool pfeilZuJ = false;
-    bool pfeilZuI = false;
+    std::string Text;
+    bool PfeilZuJ = false;
+    bool PfeilZuI = false;
 };
 
 /// Whether `bogen` is drawn as covered, dashed and grey with its weight in grey: a later edge line

@@ -51,10 +51,10 @@ private:
     template <typename Eimer, typename F>
     static bool besuche(Eimer &alle, const Rechteck &r, double rand, F &&f)
     {
-        const auto x0 = static_cast<std::int64_t>(std::floor((r.links - rand) / Zelle));
-        const auto x1 = static_cast<std::int64_t>(std::floor((r.rechts() + rand) / Zelle));
-        const auto y0 = static_cast<std::int64_t>(std::floor((r.oben - rand) / Zelle));
-        const auto y1 = static_cast<std::int64_t>(std::floor((r.unten() + rand) / Zelle));
+        const auto x0 = static_cast<std::int64_t>(std::floor((r.Links - rand) / Zelle));
+        const auto x1 = static_cast<std::int64_t>(std::floor((r.Rechts() + rand) / Zelle));
+        const auto y0 = static_cast<std::int64_t>(std::floor((r.Oben - rand) / Zelle));
+        const auto y1 = static_cast<std::int64_t>(std::floor((r.Unten() + rand) / Zelle));
         const std::size_t maske = alle.size() - 1;
         for (std::int64_t x = x0; x <= x1; ++x)
             for (std::int64_t y = y0; y <= y1; ++y) {

@@ -13,7 +13,7 @@ using text::Dezimal;
 /// A scene point as TikZ coordinates in cm, y upwards.
 std::string Koordinate(Punkt p)
 {
-    return "(" + Dezimal(p.x / PixelJeZentimeter) + "," + Dezimal(-p.y / PixelJeZentimeter) + ")";
+    return "(" + Dezimal(p.X / PixelJeZentimeter) + "," + Dezimal(-p.Y / PixelJeZentimeter) + ")";
 }
 
 std::string Knotenname(int nummer)
@@ -25,7 +25,7 @@ std::string Knotenname(int nummer)
 /// Latin-1 stand as they are (UTF-8).
 std::string TexName(const KnotenBild &k)
 {
-    switch (k.name) {
+    switch (k.Name) {
     case '#':
     case '$':
     case '%':
@@ -33,7 +33,7 @@ std::string TexName(const KnotenBild &k)
     case '_':
     case '{':
     case '}':
-        return std::string("\\") + k.name;
+        return std::string("\\") + k.Name;
     case '\\':
         return "\\textbackslash{}";
     case '^':
@@ -43,26 +43,26 @@ std::string TexName(const KnotenBild &k)
     default:
         break;
     }
-    if (text::IstSteuerzeichen(k.name))
-        return "{\\ttfamily " + text::Code(k.name) + "}";
-    return k.nameText;
+    if (text::IstSteuerzeichen(k.Name))
+        return "{\\ttfamily " + text::Code(k.Name) + "}";
+    return k.NameText;
 }
 
 /// The arrowheads of a marked arc, which runs from node i to node j.
 std::string Pfeile(const Bogenmarke &marke)
 {
-    if (marke.pfeilZuJ && marke.pfeilZuI)
+    if (marke.PfeilZuJ && marke.PfeilZuI)
         return ", <->";
-    if (marke.pfeilZuJ)
+    if (marke.PfeilZuJ)
         return ", ->";
-    if (marke.pfeilZuI)
+    if (marke.PfeilZuI)
         return ", <-";
     return "";
 }
 
 Punkt Mitte(const Rechteck &r)
 {
-    return { r.links + r.breite / 2, r.oben + r.hoehe / 2 };
+    return { r.Links + r.Breite / 2, r.Oben + r.Hoehe / 2 };
 }
 
 /// A text as LaTeX reads it: the characters it reads as commands escaped, control characters as
@@ -109,15 +109,15 @@ Punkt UeberDemBild(const Bild &bild)
         oben = leer ? y : std::min(oben, y);
         leer = false;
     };
-    for (const KnotenBild &k : bild.knoten)
-        nimm(k.mitte.x - k.radius, k.mitte.x + k.radius, k.mitte.y - k.radius);
-    for (const BogenBild &b : bild.boegen) {
-        for (const Punkt &p : b.kurve)
-            nimm(p.x, p.x, p.y);
-        nimm(b.gewichtFeld.links, b.gewichtFeld.links + b.gewichtFeld.breite, b.gewichtFeld.oben);
+    for (const KnotenBild &k : bild.Knoten)
+        nimm(k.Mitte.X - k.Radius, k.Mitte.X + k.Radius, k.Mitte.Y - k.Radius);
+    for (const BogenBild &b : bild.Boegen) {
+        for (const Punkt &p : b.Bezierkurve)
+            nimm(p.X, p.X, p.Y);
+        nimm(b.GewichtFeld.Links, b.GewichtFeld.Links + b.GewichtFeld.Breite, b.GewichtFeld.Oben);
     }
     if (leer)
-        return { bild.umriss.links + bild.umriss.breite / 2, bild.umriss.oben };
+        return { bild.Umriss.Links + bild.Umriss.Breite / 2, bild.Umriss.Oben };
     return { (links + rechts) / 2, oben - 4 };
 }
 
@@ -125,11 +125,11 @@ Punkt UeberDemBild(const Bild &bild)
 
 std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, const std::string &titel)
 {
-    assert(marken.empty() || marken.size() == bild.boegen.size());
-    const double durchmesser = bild.knoten.empty() ? 0 : 2 * bild.knoten.front().radius / PixelJeZentimeter;
+    assert(marken.empty() || marken.size() == bild.Boegen.size());
+    const double durchmesser = bild.Knoten.empty() ? 0 : 2 * bild.Knoten.front().Radius / PixelJeZentimeter;
     std::string t;
-    if (!bild.nichtGezeichnetZeile.empty())
-        t += "% " + text::OhneSteuerzeichen(bild.nichtGezeichnetZeile) + "\n";
+    if (!bild.NichtGezeichnetZeile.empty())
+        t += "% " + text::OhneSteuerzeichen(bild.NichtGezeichnetZeile) + "\n";
     t += "\\begin{tikzpicture}[\n"
          "    knoten/.style={circle, draw, thick, fill=white, minimum size="
         + Dezimal(durchmesser)
@@ -144,31 +144,32 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, con
     if (!titel.empty())
         t += "  % \\node[font=\\bfseries, anchor=south] at " + Koordinate(UeberDemBild(bild)) + " {"
             + TexText(titel) + "};\n";
-    for (const KnotenBild &k : bild.knoten)
-        t += "  \\node[knoten] " + Knotenname(k.nummer) + " at " + Koordinate(k.mitte) + " {" + TexName(k)
+    for (const KnotenBild &k : bild.Knoten)
+        t += "  \\node[knoten] " + Knotenname(k.Nummer) + " at " + Koordinate(k.Mitte) + " {" + TexName(k)
             + "};\n";
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const BogenBild &bogen = bild.boegen[b];
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const BogenBild &bogen = bild.Boegen[b];
         const Bogenmarke marke = marken.empty() ? Bogenmarke {} : marken[b];
         // A covered line counts for no algorithm: dashed and grey, its weight too.
         const bool ueberdeckt = GezeigtAlsUeberdeckt(bogen, marke);
-        t += "  \\draw[" + std::string(marke.markiert ? "ergebnis" : "kante") + Pfeile(marke)
-            + (ueberdeckt ? ", dashed, gray" : "") + "] " + Knotenname(bogen.i);
-        if (bogen.form == Form::Gerade)
+        t += "  \\draw[" + std::string(marke.Markiert ? "ergebnis" : "kante") + Pfeile(marke)
+            + (ueberdeckt ? ", dashed, gray" : "") + "] " + Knotenname(bogen.I);
+        if (bogen.Linienform == Form::Gerade)
             t += " -- ";
         else
-            t += " .. controls " + Koordinate(bogen.kurve[1]) + " and " + Koordinate(bogen.kurve[2]) + " .. ";
-        t += Knotenname(bogen.j);
+            t += " .. controls " + Koordinate(bogen.Bezierkurve[1]) + " and "
+                + Koordinate(bogen.Bezierkurve[2]) + " .. ";
+        t += Knotenname(bogen.J);
         t += " node[gewicht" + std::string(ueberdeckt ? ", text=gray" : "") + ", at={"
-            + Koordinate(Mitte(bogen.gewichtFeld)) + "}] {" + bogen.gewichtText + "}";
+            + Koordinate(Mitte(bogen.GewichtFeld)) + "}] {" + bogen.GewichtText + "}";
         t += ";\n";
     }
     // The step numbers after every line, so that none runs across one; the white ring keeps a
     // thick line that passes close by apart from the badge.
-    for (std::size_t b = 0; b < bild.boegen.size() && !marken.empty(); ++b)
-        if (marken[b].markiert)
-            t += "  \\node[schritt] at " + Koordinate(Mitte(bild.boegen[b].schrittFeld)) + " {"
-                + marken[b].text + "};\n";
+    for (std::size_t b = 0; b < bild.Boegen.size() && !marken.empty(); ++b)
+        if (marken[b].Markiert)
+            t += "  \\node[schritt] at " + Koordinate(Mitte(bild.Boegen[b].SchrittFeld)) + " {"
+                + marken[b].Text + "};\n";
     t += "\\end{tikzpicture}\n";
     return t;
 }

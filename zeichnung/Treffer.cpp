@@ -25,8 +25,8 @@ int BogenBei(const Bild &bild, Punkt punkt, double abstand)
     constexpr int Stuecke = 64;
     int treffer = -1;
     double naechster = abstand;
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-        const Kurve &kurve = bild.boegen[b].kurve;
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        const Kurve &kurve = bild.Boegen[b].Bezierkurve;
         Punkt vorher = kurve[0];
         for (int s = 1; s <= Stuecke; ++s) {
             const Punkt jetzt = PunktAuf(kurve, static_cast<double>(s) / Stuecke);

@@ -77,35 +77,35 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
     };
     {
         TAblaufAufzeichnung aufzeichnung;
-        PRUEFE(b.g.ExistiertEulerkreis(&aufzeichnung) == b.g.ExistiertEulerkreis());
+        PRUEFE(b.G.ExistiertEulerkreis(&aufzeichnung) == b.G.ExistiertEulerkreis());
     }
-    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.FindeEulerkreis(weg, x); });
-    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.Tiefensuche(weg, x); });
-    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.TiefensucheMitStack(weg, x); });
-    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.BreitensucheMitQueue(weg, x); });
-    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.Hamiltonkreis(weg, x); });
-    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.Rundreise(weg, x); });
-    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.FindeEulerweg(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.G.FindeEulerkreis(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.G.Tiefensuche(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.G.TiefensucheMitStack(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.G.BreitensucheMitQueue(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.G.Hamiltonkreis(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.G.Rundreise(weg, x); });
+    gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) { b.G.FindeEulerweg(weg, x); });
     gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) {
         TSpannbaum baum;
         baum.Weg = weg;
-        b.g.KruskalSpannbaum(baum, x);
+        b.G.KruskalSpannbaum(baum, x);
         weg = baum.Weg;
     });
     gleich([&b](TKantenfolge &weg, TAblaufBeobachter *x) {
         TSpannbaum baum;
         baum.Weg = weg;
-        b.g.PrimSpannbaum(baum, x);
+        b.G.PrimSpannbaum(baum, x);
         weg = baum.Weg;
     });
-    for (int start = 1; start <= b.n; ++start)
-        gleich([&b, start](TKantenfolge &weg, TAblaufBeobachter *x) { b.g.Dijkstra(start, weg, x); });
+    for (int start = 1; start <= b.N; ++start)
+        gleich([&b, start](TKantenfolge &weg, TAblaufBeobachter *x) { b.G.Dijkstra(start, weg, x); });
 
     using befehle::Befehlsart;
     for (const befehle::Befehl &befehl : befehle::Befehle()) {
         if (befehl.MitStart)
             continue;
-        const std::vector<std::string> zeilen = befehle::AblaufText(befehl.Art, b.g);
+        const std::vector<std::string> zeilen = befehle::AblaufText(befehl.Art, b.G);
         PRUEFE(befehl.Ergebnis == befehle::Ergebnisart::Text || zeilen.empty());
         PruefeAblaufText(zeilen);
     }
@@ -113,12 +113,12 @@ void PruefeAblaeufe(const Bild &b, const std::vector<std::string> &starttexte)
     for (const std::string &starttext : starttexte) {
         bool textGeht = true;
         try {
-            (void)Ergebnistext("dijkstra", b.g, starttext);
+            (void)Ergebnistext("dijkstra", b.G, starttext);
         } catch (const Fehler &) {
             textGeht = false;
         }
         try {
-            PruefeAblaufText(befehle::AblaufText(befehle::BefehlMitName("dijkstra")->Art, b.g, starttext));
+            PruefeAblaufText(befehle::AblaufText(befehle::BefehlMitName("dijkstra")->Art, b.G, starttext));
             PRUEFE(textGeht);
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);

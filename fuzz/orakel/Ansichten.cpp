@@ -9,19 +9,19 @@ namespace fuzzpruefung {
 void PruefeMatrixAnsicht(const Bild &b)
 {
     TAdjazenzmatrix direkt;
-    b.g.Adjazenzmatrix(direkt);
+    b.G.Adjazenzmatrix(direkt);
     PRUEFE(direkt == b.M);
 
-    const befehle::Gitter gitter = befehle::MatrixAnsicht(b.g);
+    const befehle::Gitter gitter = befehle::MatrixAnsicht(b.G);
     static_assert(befehle::Gitter::Spalten == 11);
     PRUEFE(gitter.Zeilen() >= befehle::Gitter::MindestZeilen);
     PRUEFE(gitter.Zelle(0, 0).empty());
     for (int i = 1; i <= MaxKnoten; ++i) {
-        PRUEFE(gitter.Zelle(i, 0) == Name(b.g.Knoten[i]));
-        PRUEFE(gitter.Zelle(0, i) == Name(b.g.Knoten[i]));
+        PRUEFE(gitter.Zelle(i, 0) == Name(b.G.Knoten[i]));
+        PRUEFE(gitter.Zelle(0, i) == Name(b.G.Knoten[i]));
         for (int j = 1; j <= MaxKnoten; ++j) {
             std::string erwartet;
-            if (i <= b.n && j <= b.n)
+            if (i <= b.N && j <= b.N)
                 erwartet = b.M[i][j] == Unendlich ? "---" : std::to_string(b.M[i][j]);
             PRUEFE(gitter.Zelle(i, j) == erwartet);
         }
@@ -34,23 +34,23 @@ void PruefeMatrixAnsicht(const Bild &b)
 void PruefeListenAnsicht(const Bild &b)
 {
     // The entries of each list as the list rule gives them: by neighbour number, then edge number.
-    std::vector<std::vector<std::string>> spalten(static_cast<std::size_t>(b.n));
+    std::vector<std::vector<std::string>> spalten(static_cast<std::size_t>(b.N));
     std::size_t laengste = 0;
-    for (int i = 1; i <= b.n; ++i) {
+    for (int i = 1; i <= b.N; ++i) {
         auto &spalte = spalten[static_cast<std::size_t>(i - 1)];
-        for (int j = 1; j <= b.n; ++j)
-            for (int k = 1; k <= b.m; ++k)
-                if (b.g.Kanten[k].Verbindet(b.g.Knoten[i], b.g.Knoten[j]))
-                    spalte.push_back(Name(b.g.Knoten[j]) + std::to_string(b.g.Kanten[k].Gewicht));
+        for (int j = 1; j <= b.N; ++j)
+            for (int k = 1; k <= b.KantenAnzahl; ++k)
+                if (b.G.Kanten[k].Verbindet(b.G.Knoten[i], b.G.Knoten[j]))
+                    spalte.push_back(Name(b.G.Knoten[j]) + std::to_string(b.G.Kanten[k].Gewicht));
         laengste = std::max(laengste, spalte.size());
     }
 
     {
         TAdjazenzlisten listen;
-        b.g.Adjazenzlisten(listen);
+        b.G.Adjazenzlisten(listen);
         for (int i = 1; i <= MaxKnoten; ++i) {
-            PRUEFE((listen[i] != nullptr) == (i <= b.n));
-            if (i > b.n)
+            PRUEFE((listen[i] != nullptr) == (i <= b.N));
+            if (i > b.N)
                 continue;
             // The cursor rests on the last entry.
             PRUEFE(listen[i]->IsLast());
@@ -58,15 +58,15 @@ void PruefeListenAnsicht(const Bild &b)
         }
     }
 
-    const befehle::Gitter gitter = befehle::ListenAnsicht(b.g);
+    const befehle::Gitter gitter = befehle::ListenAnsicht(b.G);
     PRUEFE(gitter.Zeilen() == std::max<int>(befehle::Gitter::MindestZeilen, static_cast<int>(laengste) + 1));
     for (int spalte = 0; spalte < befehle::Gitter::Spalten; ++spalte) {
         for (int zeile = 0; zeile < gitter.Zeilen(); ++zeile) {
             std::string erwartet;
-            if (spalte >= 1 && spalte <= b.n) {
+            if (spalte >= 1 && spalte <= b.N) {
                 const auto &eintraege = spalten[static_cast<std::size_t>(spalte - 1)];
                 if (zeile == 0)
-                    erwartet = Name(b.g.Knoten[spalte]);
+                    erwartet = Name(b.G.Knoten[spalte]);
                 else if (static_cast<std::size_t>(zeile) <= eintraege.size())
                     erwartet = eintraege[static_cast<std::size_t>(zeile - 1)];
             }

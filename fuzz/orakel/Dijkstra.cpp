@@ -13,7 +13,7 @@ namespace {
 
 void PruefeBaum(const Bild &b, int start, const TKantenfolge &weg)
 {
-    PRUEFE(weg.Anzahl >= 0 && weg.Anzahl <= std::max(b.n - 1, 0));
+    PRUEFE(weg.Anzahl >= 0 && weg.Anzahl <= std::max(b.N - 1, 0));
     for (int k = 1; k <= weg.Anzahl; ++k) {
         const TKante &e = weg.Kanten[k];
         PRUEFE(b.Gelistet(e.Von) && b.Gelistet(e.Nach));
@@ -24,20 +24,20 @@ void PruefeBaum(const Bild &b, int start, const TKantenfolge &weg)
 
     // With different names and no negative weight the tree is a true shortest-path tree, in
     // node order, with one entry for each node that the start reaches.
-    if (!b.namenVerschieden)
+    if (!b.NamenVerschieden)
         return;
     auto kante = [&b](int i, int j) { return i != j && b.M[i][j] < Unendlich; };
-    for (int i = 1; i <= b.n; ++i)
-        for (int j = 1; j <= b.n; ++j)
+    for (int i = 1; i <= b.N; ++i)
+        for (int j = 1; j <= b.N; ++j)
             if (kante(i, j) && b.M[i][j] < 0)
                 return;
 
     std::array<std::int64_t, MaxKnoten + 1> distanz;
     distanz.fill(KeinWeg);
     distanz[static_cast<std::size_t>(start)] = 0;
-    for (int runde = 1; runde < b.n; ++runde)
-        for (int i = 1; i <= b.n; ++i)
-            for (int j = 1; j <= b.n; ++j)
+    for (int runde = 1; runde < b.N; ++runde)
+        for (int i = 1; i <= b.N; ++i)
+            for (int j = 1; j <= b.N; ++j)
                 if (kante(i, j) && distanz[static_cast<std::size_t>(i)] != KeinWeg)
                     distanz[static_cast<std::size_t>(j)] = std::min(distanz[static_cast<std::size_t>(j)],
                         distanz[static_cast<std::size_t>(i)] + b.M[i][j]);
@@ -51,7 +51,7 @@ void PruefeBaum(const Bild &b, int start, const TKantenfolge &weg)
         zuletzt = i;
         vorgaenger[static_cast<std::size_t>(i)] = p;
     }
-    for (int i = 1; i <= b.n; ++i) {
+    for (int i = 1; i <= b.N; ++i) {
         if (i == start)
             continue;
         const int p = vorgaenger[static_cast<std::size_t>(i)];
@@ -64,7 +64,7 @@ void PruefeBaum(const Bild &b, int start, const TKantenfolge &weg)
         int schritte = 0;
         for (int v = i; v != start; v = vorgaenger[static_cast<std::size_t>(v)]) {
             PRUEFE(v != 0);
-            PRUEFE(++schritte <= b.n);
+            PRUEFE(++schritte <= b.N);
         }
     }
 }
@@ -73,37 +73,37 @@ void PruefeBaum(const Bild &b, int start, const TKantenfolge &weg)
 
 void PruefeDijkstra(const Bild &b, const std::vector<std::string> &starttexte)
 {
-    for (int start = 1; start <= b.n; ++start) {
+    for (int start = 1; start <= b.N; ++start) {
         TKantenfolge weg = Ungesetzt();
-        b.g.Dijkstra(start, weg);
+        b.G.Dijkstra(start, weg);
         PruefeBaum(b, start, weg);
     }
 
     for (const std::string &starttext : starttexte) {
         std::optional<std::int32_t> start = LiesGanzzahl(starttext);
         // A text that is no number may name a node: the first whose name, as UTF-8, is the text.
-        for (int i = 1; !start && i <= b.n; ++i)
-            if (Latin1NachUtf8(b.g.Knoten[i]) == starttext)
+        for (int i = 1; !start && i <= b.N; ++i)
+            if (Latin1NachUtf8(b.G.Knoten[i]) == starttext)
                 start = i;
         std::string text;
         try {
-            text = Ergebnistext("dijkstra", b.g, starttext);
+            text = Ergebnistext("dijkstra", b.G, starttext);
         } catch (const Fehler &fehler) {
             PruefeFehler(fehler);
             if (!start)
                 PRUEFE(MeldungIst(fehler, KonvertierungsMeldung(starttext)));
             else
-                PRUEFE(b.n > 0 && (*start < 1 || *start > b.n));
+                PRUEFE(b.N > 0 && (*start < 1 || *start > b.N));
             continue;
         }
         PRUEFE(start.has_value());
-        if (b.n == 0) {
+        if (b.N == 0) {
             PRUEFE(text.empty());
             continue;
         }
-        PRUEFE(*start >= 1 && *start <= b.n);
+        PRUEFE(*start >= 1 && *start <= b.N);
         TKantenfolge weg = Ungesetzt();
-        b.g.Dijkstra(*start, weg);
+        b.G.Dijkstra(*start, weg);
         PruefeFolgentext(text, "-", weg);
     }
 }

@@ -23,9 +23,9 @@ bool EulerkreisMoeglich(const Bild &b)
             x = teil[x];
         return x;
     };
-    for (int k = 1; k <= b.m; ++k) {
-        const std::size_t von = Bild::Platz(b.g.Kanten[k].Von);
-        const std::size_t nach = Bild::Platz(b.g.Kanten[k].Nach);
+    for (int k = 1; k <= b.KantenAnzahl; ++k) {
+        const std::size_t von = Bild::Platz(b.G.Kanten[k].Von);
+        const std::size_t nach = Bild::Platz(b.G.Kanten[k].Nach);
         ++grad[von];
         ++grad[nach];
         teil[wurzel(von)] = wurzel(nach);
@@ -33,8 +33,8 @@ bool EulerkreisMoeglich(const Bild &b)
     for (int g : grad)
         if (g % 2 != 0)
             return false;
-    for (int k = 2; k <= b.m; ++k)
-        if (wurzel(Bild::Platz(b.g.Kanten[k].Von)) != wurzel(Bild::Platz(b.g.Kanten[1].Von)))
+    for (int k = 2; k <= b.KantenAnzahl; ++k)
+        if (wurzel(Bild::Platz(b.G.Kanten[k].Von)) != wurzel(Bild::Platz(b.G.Kanten[1].Von)))
             return false;
     return true;
 }
@@ -48,15 +48,15 @@ std::pair<char, char> Ungeordnet(char a, char b)
 
 void PruefeEuler(const Bild &b)
 {
-    const bool existiert = b.g.ExistiertEulerkreis();
+    const bool existiert = b.G.ExistiertEulerkreis();
     PRUEFE(existiert == EulerkreisMoeglich(b));
-    PRUEFE(Ergebnistext("existenz", b.g)
+    PRUEFE(Ergebnistext("existenz", b.G)
         == (existiert ? "Ja, es gibt einen Eulerkreis!" : "Nein, es gibt keinen Eulerkreis!"));
 
     TKantenfolge weg = Ungesetzt();
-    b.g.FindeEulerkreis(weg);
-    PRUEFE((weg.Anzahl > 0) == (b.m > 0 && existiert));
-    PRUEFE(weg.Anzahl == 0 || weg.Anzahl == b.m);
+    b.G.FindeEulerkreis(weg);
+    PRUEFE((weg.Anzahl > 0) == (b.KantenAnzahl > 0 && existiert));
+    PRUEFE(weg.Anzahl == 0 || weg.Anzahl == b.KantenAnzahl);
     if (weg.Anzahl > 0) {
         // A closed trail that uses every edge line exactly once.
         for (int k = 1; k < weg.Anzahl; ++k)
@@ -65,15 +65,15 @@ void PruefeEuler(const Bild &b)
         std::vector<std::pair<char, char>> gegangen, kanten;
         for (int k = 1; k <= weg.Anzahl; ++k)
             gegangen.push_back(Ungeordnet(weg.Kanten[k].Von, weg.Kanten[k].Nach));
-        for (int k = 1; k <= b.m; ++k)
-            kanten.push_back(Ungeordnet(b.g.Kanten[k].Von, b.g.Kanten[k].Nach));
+        for (int k = 1; k <= b.KantenAnzahl; ++k)
+            kanten.push_back(Ungeordnet(b.G.Kanten[k].Von, b.G.Kanten[k].Nach));
         std::sort(gegangen.begin(), gegangen.end());
         std::sort(kanten.begin(), kanten.end());
         PRUEFE(gegangen == kanten);
     }
 
-    const std::string text = Ergebnistext("eulerkreis", b.g);
-    if (weg.Anzahl == 0 && b.m > 0)
+    const std::string text = Ergebnistext("eulerkreis", b.G);
+    if (weg.Anzahl == 0 && b.KantenAnzahl > 0)
         PRUEFE(text == "Nein, es gibt keinen Eulerkreis!");
     else
         PruefeFolgentext(text, "-", weg);

@@ -18,31 +18,32 @@ std::string Folgentext(const TKantenfolge &weg, std::string_view trenner)
 
 std::string Ergebnistext(std::string_view cliName, const TGraph &graph, const std::string &starttext)
 {
-    return befehle::FuehreAus(*befehle::BefehlMitName(cliName), graph, starttext).text;
+    return befehle::FuehreAus(*befehle::BefehlMitName(cliName), graph, starttext).Text;
 }
 
 Bild::Bild(const TGraph &graph)
-    : g(graph)
-    , n(graph.KnotenAnzahl)
-    , m(graph.KantenAnzahl)
+    : G(graph)
+    , N(graph.KnotenAnzahl)
+    , KantenAnzahl(graph.KantenAnzahl)
 {
     // The weight matrix as the record defines it: every slot, the last matching edge wins.
     for (int i = 1; i <= MaxKnoten; ++i) {
         for (int j = 1; j <= MaxKnoten; ++j) {
             std::int32_t wert = (i == j) ? 0 : Unendlich;
-            for (int k = 1; k <= m; ++k)
-                if (g.Kanten[k].Verbindet(g.Knoten[i], g.Knoten[j]))
-                    wert = g.Kanten[k].Gewicht;
+            for (int k = 1; k <= KantenAnzahl; ++k)
+                if (G.Kanten[k].Verbindet(G.Knoten[i], G.Knoten[j]))
+                    wert = G.Kanten[k].Gewicht;
             M[i][j] = wert;
         }
     }
     for (int i = 1; i <= MaxKnoten; ++i)
         for (int j = 1; j <= MaxKnoten; ++j)
-            nachbar[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = IstNachbargewicht(M[i][j]);
-    vorkommen.fill(0);
-    for (int i = 1; i <= n; ++i)
-        ++vorkommen[Platz(g.Knoten[i])];
-    namenVerschieden = std::all_of(vorkommen.begin(), vorkommen.end(), [](int v) { return v <= 1; });
+            Nachbarschaft[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]
+                = IstNachbargewicht(M[i][j]);
+    Vorkommen.fill(0);
+    for (int i = 1; i <= N; ++i)
+        ++Vorkommen[Platz(G.Knoten[i])];
+    NamenVerschieden = std::all_of(Vorkommen.begin(), Vorkommen.end(), [](int v) { return v <= 1; });
 }
 
 std::string Name(char c)
@@ -60,7 +61,7 @@ TKantenfolge Ungesetzt()
 
 TKante Eintrag(const Bild &b, int von, int nach)
 {
-    return TKante { b.g.Knoten[von], b.g.Knoten[nach], 0 };
+    return TKante { b.G.Knoten[von], b.G.Knoten[nach], 0 };
 }
 
 bool GleicheEintraege(const TKantenfolge &a, const TKantenfolge &b)

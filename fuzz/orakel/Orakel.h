@@ -35,16 +35,16 @@ struct Bild
     /// The neighbour test of the searches: a weight strictly between 0 and Unendlich.
     bool Nachbar(int k, int j) const
     {
-        return nachbar[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
+        return Nachbarschaft[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)];
     }
 
     /// The weight of the last edge between the two names, or nothing when no edge joins them.
     std::optional<std::int32_t> Namensgewicht(char a, char b) const
     {
         std::optional<std::int32_t> gewicht;
-        for (int k = 1; k <= m; ++k)
-            if (g.Kanten[k].Verbindet(a, b))
-                gewicht = g.Kanten[k].Gewicht;
+        for (int k = 1; k <= KantenAnzahl; ++k)
+            if (G.Kanten[k].Verbindet(a, b))
+                gewicht = G.Kanten[k].Gewicht;
         return gewicht;
     }
 
@@ -55,24 +55,24 @@ struct Bild
         return w && IstNachbargewicht(*w);
     }
 
-    bool Gelistet(char c) const { return vorkommen[Platz(c)] > 0; }
+    bool Gelistet(char c) const { return Vorkommen[Platz(c)] > 0; }
 
     /// The node number of a name, when the names are all different.
     int Nummer(char c) const
     {
-        for (int i = 1; i <= n; ++i)
-            if (g.Knoten[i] == c)
+        for (int i = 1; i <= N; ++i)
+            if (G.Knoten[i] == c)
                 return i;
         return 0;
     }
 
-    const TGraph &g;
-    const int n;
-    const int m;
+    const TGraph &G;
+    const int N;
+    const int KantenAnzahl;
     TAdjazenzmatrix M;
-    std::array<std::array<bool, MaxKnoten + 1>, MaxKnoten + 1> nachbar {};
-    std::array<int, 256> vorkommen;
-    bool namenVerschieden;
+    std::array<std::array<bool, MaxKnoten + 1>, MaxKnoten + 1> Nachbarschaft {};
+    std::array<int, 256> Vorkommen;
+    bool NamenVerschieden;
 };
 
 /// A result record as the caller leaves it: not initialised, here filled with a value that no

@@ -11,7 +11,7 @@ namespace {
 /// The depth-first search as the traversal rule gives it, by node numbers.
 void Tiefe(const Bild &b, int k, std::array<bool, MaxKnoten + 1> &besucht, std::vector<TKante> &weg)
 {
-    for (int j = 1; j <= b.n; ++j) {
+    for (int j = 1; j <= b.N; ++j) {
         if (!besucht[static_cast<std::size_t>(j)] && b.Nachbar(k, j)) {
             weg.push_back(Eintrag(b, k, j));
             besucht[static_cast<std::size_t>(j)] = true;
@@ -24,7 +24,7 @@ std::vector<TKante> ErwarteteTiefensuche(const Bild &b)
 {
     std::array<bool, MaxKnoten + 1> besucht {};
     std::vector<TKante> weg;
-    for (int i = 1; i <= b.n; ++i) {
+    for (int i = 1; i <= b.N; ++i) {
         if (!besucht[static_cast<std::size_t>(i)]) {
             besucht[static_cast<std::size_t>(i)] = true;
             Tiefe(b, i, besucht, weg);
@@ -37,14 +37,14 @@ std::vector<TKante> ErwarteteBreitensuche(const Bild &b)
 {
     std::array<bool, MaxKnoten + 1> besucht {};
     std::vector<TKante> weg;
-    for (int i = 1; i <= b.n; ++i) {
+    for (int i = 1; i <= b.N; ++i) {
         if (besucht[static_cast<std::size_t>(i)])
             continue;
         besucht[static_cast<std::size_t>(i)] = true;
         std::vector<int> schlange { i };
         for (std::size_t vorn = 0; vorn < schlange.size(); ++vorn) {
             const int k = schlange[vorn];
-            for (int j = 1; j <= b.n; ++j) {
+            for (int j = 1; j <= b.N; ++j) {
                 if (!besucht[static_cast<std::size_t>(j)] && b.Nachbar(k, j)) {
                     besucht[static_cast<std::size_t>(j)] = true;
                     weg.push_back(Eintrag(b, k, j));
@@ -60,19 +60,19 @@ std::vector<TKante> ErwarteteBreitensuche(const Bild &b)
 int Komponenten(const Bild &b)
 {
     std::array<int, MaxKnoten + 1> teil {};
-    for (int i = 1; i <= b.n; ++i)
+    for (int i = 1; i <= b.N; ++i)
         teil[static_cast<std::size_t>(i)] = i;
     auto wurzel = [&teil](int x) {
         while (teil[static_cast<std::size_t>(x)] != x)
             x = teil[static_cast<std::size_t>(x)];
         return x;
     };
-    for (int k = 1; k <= b.n; ++k)
-        for (int j = 1; j <= b.n; ++j)
+    for (int k = 1; k <= b.N; ++k)
+        for (int j = 1; j <= b.N; ++j)
             if (b.Nachbar(k, j))
                 teil[static_cast<std::size_t>(wurzel(k))] = wurzel(j);
     int anzahl = 0;
-    for (int i = 1; i <= b.n; ++i)
+    for (int i = 1; i <= b.N; ++i)
         if (wurzel(i) == i)
             ++anzahl;
     return anzahl;
@@ -80,17 +80,17 @@ int Komponenten(const Bild &b)
 
 void PruefeBaumkanten(const Bild &b, const TKantenfolge &weg)
 {
-    PRUEFE(weg.Anzahl >= 0 && weg.Anzahl <= std::max(b.n - 1, 0));
-    PRUEFE(weg.Anzahl == b.n - Komponenten(b));
+    PRUEFE(weg.Anzahl >= 0 && weg.Anzahl <= std::max(b.N - 1, 0));
+    PRUEFE(weg.Anzahl == b.N - Komponenten(b));
     std::array<int, 256> erreicht {};
     for (int k = 1; k <= weg.Anzahl; ++k) {
         const TKante &e = weg.Kanten[k];
         PRUEFE(b.Gelistet(e.Von) && b.Gelistet(e.Nach));
         PRUEFE(b.Namensnachbarn(e.Von, e.Nach));
         // Never a loop; an entry between two names that look alike joins two nodes of that name.
-        PRUEFE(e.Von != e.Nach || b.vorkommen[Bild::Platz(e.Von)] >= 2);
+        PRUEFE(e.Von != e.Nach || b.Vorkommen[Bild::Platz(e.Von)] >= 2);
         // Every node is reached at most once.
-        PRUEFE(++erreicht[Bild::Platz(e.Nach)] <= b.vorkommen[Bild::Platz(e.Nach)]);
+        PRUEFE(++erreicht[Bild::Platz(e.Nach)] <= b.Vorkommen[Bild::Platz(e.Nach)]);
     }
 }
 
@@ -101,9 +101,9 @@ void PruefeTraversierungen(const Bild &b)
     TKantenfolge rekursiv = Ungesetzt();
     TKantenfolge stapel = Ungesetzt();
     TKantenfolge schlange = Ungesetzt();
-    b.g.Tiefensuche(rekursiv);
-    b.g.TiefensucheMitStack(stapel);
-    b.g.BreitensucheMitQueue(schlange);
+    b.G.Tiefensuche(rekursiv);
+    b.G.TiefensucheMitStack(stapel);
+    b.G.BreitensucheMitQueue(schlange);
 
     PruefeBaumkanten(b, rekursiv);
     PruefeBaumkanten(b, stapel);
@@ -112,9 +112,9 @@ void PruefeTraversierungen(const Bild &b)
     PRUEFE(GleicheEintraege(rekursiv, ErwarteteTiefensuche(b)));
     PRUEFE(GleicheEintraege(schlange, ErwarteteBreitensuche(b)));
 
-    PruefeFolgentext(Ergebnistext("tiefensuche", b.g), ", ", rekursiv);
-    PruefeFolgentext(Ergebnistext("tiefensuche-stack", b.g), ", ", stapel);
-    PruefeFolgentext(Ergebnistext("breitensuche", b.g), ", ", schlange);
+    PruefeFolgentext(Ergebnistext("tiefensuche", b.G), ", ", rekursiv);
+    PruefeFolgentext(Ergebnistext("tiefensuche-stack", b.G), ", ", stapel);
+    PruefeFolgentext(Ergebnistext("breitensuche", b.G), ", ", schlange);
 }
 
 } // namespace fuzzpruefung

@@ -177,13 +177,13 @@ TAufgabenwunsch Wunsch(int knoten, int von, int bis, TEigenschaft art, bool schl
 
 struct Fall
 {
-    const char *name;
-    TAufgabenwunsch wunsch;
+    const char *Name;
+    TAufgabenwunsch Wunsch;
 };
 
 void PrintTo(const Fall &fall, std::ostream *os)
 {
-    *os << fall.name;
+    *os << fall.Name;
 }
 
 using E = TEigenschaft;
@@ -196,7 +196,7 @@ class Erzeugung : public testing::TestWithParam<Fall>
 // checks see it, names A, B, ... in order, and every count and weight in its range.
 TEST_P(Erzeugung, HatDieEigenschaftUndDieZahlen)
 {
-    const TAufgabenwunsch &w = GetParam().wunsch;
+    const TAufgabenwunsch &w = GetParam().Wunsch;
     for (std::uint64_t seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const TGraph g = ErzeugeAufgabe(w, seed);
@@ -247,7 +247,7 @@ TEST_P(Erzeugung, HatDieEigenschaftUndDieZahlen)
 // The same wish and seed give the same file bytes; the seeds give more than one graph.
 TEST_P(Erzeugung, GleicherSeedGleicheBytes)
 {
-    const TAufgabenwunsch &w = GetParam().wunsch;
+    const TAufgabenwunsch &w = GetParam().Wunsch;
     std::set<std::string> verschiedene;
     for (std::uint64_t seed : { 0ull, 1ull, 7ull, 123456789ull, 0xFFFFFFFFFFFFFFFFull }) {
         const std::string text = ErzeugeAufgabe(w, seed).AlsText();
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Wuensche, Erzeugung,
         Fall { "EindeutigNichtEulersch", Wunsch(7, 8, 20, E::NichtEulersch, true, true, true) },
         Fall {
             "EindeutigDreiKnotenEinGewicht", Wunsch(3, 3, 6, E::Zusammenhaengend, true, true, true, 4, 4) }),
-    [](const testing::TestParamInfo<Fall> &fall) { return std::string(fall.param.name); });
+    [](const testing::TestParamInfo<Fall> &fall) { return std::string(fall.param.Name); });
 
 // ---------------------------------------------------------------------------------------------
 // Which counts are possible: the generator's rule against every graph of a small size.
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Wuensche, Erzeugung,
 /// Whether a graph of these lines (pairs of node numbers) has each structure.
 struct Befund
 {
-    bool zusammen, euler, hamilton;
+    bool Zusammen, Euler, Hamilton;
 };
 
 Befund Pruefe(int n, const std::vector<std::pair<int, int>> &linien)
@@ -312,22 +312,22 @@ Befund Pruefe(int n, const std::vector<std::pair<int, int>> &linien)
 /// The wishes of a structure, each with whether a graph of that finding fulfils it.
 struct Art
 {
-    TEigenschaft art;
-    bool eindeutig;
-    std::function<bool(const Befund &)> passt;
+    TEigenschaft Art;
+    bool Eindeutig;
+    std::function<bool(const Befund &)> Passt;
 };
 
 const std::vector<Art> &Arten()
 {
     static const std::vector<Art> arten {
         { E::Keine, false, [](const Befund &) { return true; } },
-        { E::Zusammenhaengend, false, [](const Befund &b) { return b.zusammen; } },
-        { E::Eulersch, false, [](const Befund &b) { return b.zusammen && b.euler; } },
-        { E::NichtEulersch, false, [](const Befund &b) { return b.zusammen && !b.euler; } },
-        { E::Hamiltonsch, false, [](const Befund &b) { return b.hamilton; } },
-        { E::NichtHamiltonsch, false, [](const Befund &b) { return b.zusammen && !b.hamilton; } },
-        { E::Eulersch, true, [](const Befund &b) { return b.euler && b.hamilton; } },
-        { E::NichtEulersch, true, [](const Befund &b) { return !b.euler && b.hamilton; } },
+        { E::Zusammenhaengend, false, [](const Befund &b) { return b.Zusammen; } },
+        { E::Eulersch, false, [](const Befund &b) { return b.Zusammen && b.Euler; } },
+        { E::NichtEulersch, false, [](const Befund &b) { return b.Zusammen && !b.Euler; } },
+        { E::Hamiltonsch, false, [](const Befund &b) { return b.Hamilton; } },
+        { E::NichtHamiltonsch, false, [](const Befund &b) { return b.Zusammen && !b.Hamilton; } },
+        { E::Eulersch, true, [](const Befund &b) { return b.Euler && b.Hamilton; } },
+        { E::NichtEulersch, true, [](const Befund &b) { return !b.Euler && b.Hamilton; } },
     };
     return arten;
 }
@@ -354,10 +354,10 @@ void JedeAuswahl(const std::vector<std::pair<int, int>> &plaetze, std::size_t st
 
 struct Groesse
 {
-    int knoten;
-    bool schleifen;
-    bool parallel;
-    int hoechstens; ///< lines enumerated; counts above are not compared
+    int Knoten;
+    bool Schleifen;
+    bool Parallel;
+    int Hoechstens; ///< lines enumerated; counts above are not compared
 };
 
 class Kantenzahlen : public testing::TestWithParam<Groesse>
@@ -370,28 +370,28 @@ TEST_P(Kantenzahlen, GenauDieDerKleinenGraphen)
 {
     const Groesse gr = GetParam();
     std::vector<std::pair<int, int>> plaetze;
-    for (int a = 1; a <= gr.knoten; ++a)
-        for (int b = gr.schleifen ? a : a + 1; b <= gr.knoten; ++b)
+    for (int a = 1; a <= gr.Knoten; ++a)
+        for (int b = gr.Schleifen ? a : a + 1; b <= gr.Knoten; ++b)
             plaetze.push_back({ a, b });
     std::vector<std::set<int>> gefunden(Arten().size());
     std::vector<std::pair<int, int>> wahl;
-    JedeAuswahl(plaetze, 0, !gr.parallel, gr.hoechstens, wahl, [&](const auto &linien) {
+    JedeAuswahl(plaetze, 0, !gr.Parallel, gr.Hoechstens, wahl, [&](const auto &linien) {
         std::vector<std::pair<int, int>> ohneSchleifen;
         for (const auto &l : linien)
             if (l.first != l.second)
                 ohneSchleifen.push_back(l);
         // Loops change none of the three findings.
-        const Befund b = Pruefe(gr.knoten, ohneSchleifen);
+        const Befund b = Pruefe(gr.Knoten, ohneSchleifen);
         for (std::size_t a = 0; a < Arten().size(); ++a)
-            if (Arten()[a].passt(b))
+            if (Arten()[a].Passt(b))
                 gefunden[a].insert(static_cast<int>(linien.size()));
     });
     for (std::size_t a = 0; a < Arten().size(); ++a) {
         TAufgabenwunsch w
-            = Wunsch(gr.knoten, 0, 0, Arten()[a].art, gr.schleifen, gr.parallel, Arten()[a].eindeutig, 1, 9);
+            = Wunsch(gr.Knoten, 0, 0, Arten()[a].Art, gr.Schleifen, gr.Parallel, Arten()[a].Eindeutig, 1, 9);
         std::set<int> erlaubt;
         for (int m : MoeglicheKantenzahlen(w))
-            if (m <= gr.hoechstens)
+            if (m <= gr.Hoechstens)
                 erlaubt.insert(m);
         SCOPED_TRACE("Art " + std::to_string(a));
         EXPECT_EQ(erlaubt, gefunden[a]);
@@ -419,7 +419,7 @@ TEST_P(JedeKantenzahl, WirdErzeugt)
     const Art &art = Arten()[GetParam()];
     for (int n = 2; n <= MaxKnoten; ++n) {
         for (int schalter = 0; schalter < 4; ++schalter) {
-            TAufgabenwunsch w = Wunsch(n, 0, 0, art.art, schalter & 1, schalter & 2, art.eindeutig, 1, 50);
+            TAufgabenwunsch w = Wunsch(n, 0, 0, art.Art, schalter & 1, schalter & 2, art.Eindeutig, 1, 50);
             for (int m : MoeglicheKantenzahlen(w)) {
                 if (m > 3 * MaxKnoten + 15)
                     break;
@@ -432,7 +432,7 @@ TEST_P(JedeKantenzahl, WirdErzeugt)
                 for (int k = 1; k <= g.KantenAnzahl; ++k)
                     if (g.Kanten[k].Von != g.Kanten[k].Nach)
                         linien.push_back({ Nr(g.Kanten[k].Von), Nr(g.Kanten[k].Nach) });
-                EXPECT_TRUE(art.passt(Pruefe(n, linien)));
+                EXPECT_TRUE(art.Passt(Pruefe(n, linien)));
             }
         }
     }
@@ -462,14 +462,14 @@ TEST(Aufgabe, GrenzenDerGrossenGraphen)
 
 struct Unmoeglich
 {
-    const char *name;
-    TAufgabenwunsch wunsch;
-    const char *meldung;
+    const char *Name;
+    TAufgabenwunsch Wunsch;
+    const char *Meldung;
 };
 
 void PrintTo(const Unmoeglich &fall, std::ostream *os)
 {
-    *os << fall.name;
+    *os << fall.Name;
 }
 
 class UnmoeglicherWunsch : public testing::TestWithParam<Unmoeglich>
@@ -480,7 +480,7 @@ class UnmoeglicherWunsch : public testing::TestWithParam<Unmoeglich>
 TEST_P(UnmoeglicherWunsch, IstEinFehler)
 {
     for (std::uint64_t seed : { 0ull, 7ull })
-        EXPECT_EQ(meldungVon([&] { ErzeugeAufgabe(GetParam().wunsch, seed); }), GetParam().meldung);
+        EXPECT_EQ(meldungVon([&] { ErzeugeAufgabe(GetParam().Wunsch, seed); }), GetParam().Meldung);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, UnmoeglicherWunsch,
@@ -554,7 +554,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, UnmoeglicherWunsch,
             "Die Gewichte müssen Zahlen von 1 bis 999 sein" },
         Unmoeglich { "GewichtsbereichVerkehrt", Wunsch(4, 3, 5, E::Keine, false, false, false, 9, 2),
             "Das kleinste Gewicht (9) ist größer als das größte (2)" }),
-    [](const testing::TestParamInfo<Unmoeglich> &fall) { return std::string(fall.param.name); });
+    [](const testing::TestParamInfo<Unmoeglich> &fall) { return std::string(fall.param.Name); });
 
 // ---------------------------------------------------------------------------------------------
 

@@ -22,11 +22,11 @@ const Editierpuffer standardPuffer { { "A", "B", "C", "D", "E", "F" },
 
 struct AblaufFall
 {
-    const char *name;
-    Editierpuffer puffer;
-    Befehlsart befehl;
-    std::string start;
-    std::vector<std::string> zeilen;
+    const char *Name;
+    Editierpuffer Puffer;
+    Befehlsart Kommando;
+    std::string Start;
+    std::vector<std::string> Zeilen;
 };
 
 const AblaufFall AblaufFaelle[] = {
@@ -530,10 +530,10 @@ const AblaufFall AblaufFaelle[] = {
 TEST(Ablauf, ErwarteteTexte)
 {
     for (const AblaufFall &fall : AblaufFaelle) {
-        SCOPED_TRACE(fall.name);
-        const auto graph = GraphAusMemos(fall.puffer);
-        EXPECT_EQ(AblaufText(fall.befehl, *graph, fall.start), fall.zeilen);
-        EXPECT_EQ(BefehlVon(fall.befehl).Ergebnis == Ergebnisart::Text, !fall.zeilen.empty());
+        SCOPED_TRACE(fall.Name);
+        const auto graph = GraphAusMemos(fall.Puffer);
+        EXPECT_EQ(AblaufText(fall.Kommando, *graph, fall.Start), fall.Zeilen);
+        EXPECT_EQ(BefehlVon(fall.Kommando).Ergebnis == Ergebnisart::Text, !fall.Zeilen.empty());
     }
 }
 
@@ -549,17 +549,17 @@ TEST(Ablauf, ErgebnisOhneAufzeichnungWieMit)
         return alle;
     };
     for (const AblaufFall &fall : AblaufFaelle) {
-        const auto graph = GraphAusMemos(fall.puffer);
+        const auto graph = GraphAusMemos(fall.Puffer);
         for (const Befehl &befehl : Befehle()) {
-            SCOPED_TRACE(std::string(fall.name) + " " + std::string(befehl.CliName));
-            const Befehlslauf mit = FuehreAus(befehl, *graph, fall.start);
-            const Befehlslauf ohne = FuehreAus(befehl, *graph, fall.start, Aufzeichnung::OhneAblauf);
-            EXPECT_EQ(ohne.text, mit.text);
-            EXPECT_EQ(zellen(ohne.gitter), zellen(mit.gitter));
-            ASSERT_EQ(ohne.weg.Anzahl, mit.weg.Anzahl);
-            for (int k = 1; k <= mit.weg.Anzahl; ++k)
-                EXPECT_EQ(ohne.weg.Kanten[k], mit.weg.Kanten[k]) << k;
-            EXPECT_TRUE(ohne.schritte.empty());
+            SCOPED_TRACE(std::string(fall.Name) + " " + std::string(befehl.CliName));
+            const Befehlslauf mit = FuehreAus(befehl, *graph, fall.Start);
+            const Befehlslauf ohne = FuehreAus(befehl, *graph, fall.Start, Aufzeichnung::OhneAblauf);
+            EXPECT_EQ(ohne.Text, mit.Text);
+            EXPECT_EQ(zellen(ohne.Ausgabegitter), zellen(mit.Ausgabegitter));
+            ASSERT_EQ(ohne.Weg.Anzahl, mit.Weg.Anzahl);
+            for (int k = 1; k <= mit.Weg.Anzahl; ++k)
+                EXPECT_EQ(ohne.Weg.Kanten[k], mit.Weg.Kanten[k]) << k;
+            EXPECT_TRUE(ohne.Schritte.empty());
         }
     }
 }

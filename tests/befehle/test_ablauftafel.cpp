@@ -26,24 +26,24 @@ std::string Reihe(const std::optional<Tafelreihe> &reihe)
 {
     if (!reihe)
         return "-";
-    std::string text = reihe->titel + ":";
-    for (const Tafelkasten &k : reihe->kaesten)
-        text += " " + k.text + (k.aktuell ? "*" : "") + (k.hinweis.empty() ? "" : " (" + k.hinweis + ")");
-    if (reihe->kaesten.empty())
-        text += " | leer: " + reihe->leer;
+    std::string text = reihe->Titel + ":";
+    for (const Tafelkasten &k : reihe->Kaesten)
+        text += " " + k.Text + (k.Aktuell ? "*" : "") + (k.Hinweis.empty() ? "" : " (" + k.Hinweis + ")");
+    if (reihe->Kaesten.empty())
+        text += " | leer: " + reihe->Leer;
     return text;
 }
 
 struct TafelFall
 {
-    const char *name;
-    Befehlsart befehl;
-    std::string start;
-    int schritt;
-    std::string behaelter;
-    std::string mitte;
-    std::string unten;
-    std::string werte; ///< "-" for none
+    const char *Name;
+    Befehlsart Kommando;
+    std::string Start;
+    int Schritt;
+    std::string Behaelter;
+    std::string Mitte;
+    std::string Unten;
+    std::string Werte; ///< "-" for none
 };
 
 const TafelFall TafelFaelle[] = {
@@ -67,17 +67,17 @@ TEST(Ablauftafel, ZeilenDesSchritts)
 {
     const auto graph = GraphAusMemos(standardPuffer);
     for (const TafelFall &fall : TafelFaelle) {
-        SCOPED_TRACE(fall.name);
-        const Befehlslauf lauf = FuehreAus(BefehlVon(fall.befehl), *graph, fall.start);
-        const Ablauftafel tafel = Tafel(*graph, lauf, true, fall.schritt);
-        EXPECT_EQ(tafel.ueberschrift, BefehlVon(fall.befehl).Titel);
-        EXPECT_TRUE(tafel.kopierbar);
-        EXPECT_EQ(Reihe(tafel.behaelter), fall.behaelter);
-        EXPECT_EQ(Reihe(tafel.mitte), fall.mitte);
-        EXPECT_EQ(Reihe(tafel.unten), fall.unten);
-        EXPECT_EQ(tafel.werte.value_or("-"), fall.werte);
-        EXPECT_FALSE(tafel.tabelle);
-        EXPECT_EQ(tafel.ablaufzeile.empty(), fall.schritt == 0);
+        SCOPED_TRACE(fall.Name);
+        const Befehlslauf lauf = FuehreAus(BefehlVon(fall.Kommando), *graph, fall.Start);
+        const Ablauftafel tafel = Tafel(*graph, lauf, true, fall.Schritt);
+        EXPECT_EQ(tafel.Ueberschrift, BefehlVon(fall.Kommando).Titel);
+        EXPECT_TRUE(tafel.Kopierbar);
+        EXPECT_EQ(Reihe(tafel.Behaelter), fall.Behaelter);
+        EXPECT_EQ(Reihe(tafel.Mitte), fall.Mitte);
+        EXPECT_EQ(Reihe(tafel.Unten), fall.Unten);
+        EXPECT_EQ(tafel.Werte.value_or("-"), fall.Werte);
+        EXPECT_FALSE(tafel.Tabelle);
+        EXPECT_EQ(tafel.Ablaufzeile.empty(), fall.Schritt == 0);
     }
 }
 
@@ -87,9 +87,9 @@ TEST(Ablauftafel, DijkstraTabelle)
     const auto graph = GraphAusMemos(standardPuffer);
     const Befehlslauf lauf = FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "2");
     const Ablauftafel tafel = Tafel(*graph, lauf, true, 1);
-    ASSERT_TRUE(tafel.tabelle);
-    EXPECT_EQ(tafel.tabelle->knoten, (std::vector<std::string> { "A", "B", "C", "D", "E", "F" }));
-    EXPECT_EQ(tafel.tabelle->markiert, 2);
+    ASSERT_TRUE(tafel.Tabelle);
+    EXPECT_EQ(tafel.Tabelle->Knoten, (std::vector<std::string> { "A", "B", "C", "D", "E", "F" }));
+    EXPECT_EQ(tafel.Tabelle->Markiert, 2);
     const std::vector<std::array<std::string, 3>> erwartet {
         { "1", "B", "nein" },
         { "0", "–", "ja" },
@@ -98,12 +98,12 @@ TEST(Ablauftafel, DijkstraTabelle)
         { "7", "B", "nein" },
         { "∞", "–", "nein" },
     };
-    EXPECT_EQ(tafel.tabelle->spalten, erwartet);
-    EXPECT_FALSE(tafel.behaelter);
+    EXPECT_EQ(tafel.Tabelle->Spalten, erwartet);
+    EXPECT_FALSE(tafel.Behaelter);
     EXPECT_TRUE(
-        tafel.schrittzeile.starts_with("Schritt 1 von " + std::to_string(lauf.schritte.size()) + ": "))
-        << tafel.schrittzeile;
-    EXPECT_TRUE(tafel.ablaufzeile.starts_with("Schritt 1: ")) << tafel.ablaufzeile;
+        tafel.Schrittzeile.starts_with("Schritt 1 von " + std::to_string(lauf.Schritte.size()) + ": "))
+        << tafel.Schrittzeile;
+    EXPECT_TRUE(tafel.Ablaufzeile.starts_with("Schritt 1: ")) << tafel.Ablaufzeile;
 }
 
 // Without a run, and for a view, the panel says there is no trace; a view keeps its heading.
@@ -115,11 +115,11 @@ TEST(Ablauftafel, KeinAblauf)
              std::pair { Tafel(*graph, Befehlslauf(), false, 0), std::string() },
              std::pair { Tafel(*graph, matrix, true, 0), std::string("Adjazenzmatrix") },
          }) {
-        EXPECT_EQ(tafel.ueberschrift, ueberschrift);
-        EXPECT_EQ(tafel.schrittzeile, "Kein Ablauf.");
-        EXPECT_FALSE(tafel.kopierbar);
-        EXPECT_FALSE(tafel.behaelter || tafel.mitte || tafel.unten || tafel.werte || tafel.tabelle);
-        EXPECT_EQ(tafel.ablaufzeile, "");
+        EXPECT_EQ(tafel.Ueberschrift, ueberschrift);
+        EXPECT_EQ(tafel.Schrittzeile, "Kein Ablauf.");
+        EXPECT_FALSE(tafel.Kopierbar);
+        EXPECT_FALSE(tafel.Behaelter || tafel.Mitte || tafel.Unten || tafel.Werte || tafel.Tabelle);
+        EXPECT_EQ(tafel.Ablaufzeile, "");
     }
 }
 

@@ -32,8 +32,8 @@ std::string gelesen(std::string_view antwort)
 
 struct Lesefall
 {
-    const char *antwort;
-    const char *eintraege;
+    const char *Antwort;
+    const char *Eintraege;
 };
 
 class Lesen : public testing::TestWithParam<Lesefall>
@@ -44,7 +44,7 @@ class Lesen : public testing::TestWithParam<Lesefall>
 // are no entry.
 TEST_P(Lesen, Eintraege)
 {
-    EXPECT_EQ(gelesen(GetParam().antwort), GetParam().eintraege) << GetParam().antwort;
+    EXPECT_EQ(gelesen(GetParam().Antwort), GetParam().Eintraege) << GetParam().Antwort;
 }
 
 INSTANTIATE_TEST_SUITE_P(Antwort, Lesen,

@@ -14,12 +14,12 @@ const Editierpuffer standard { { "A", "B", "C", "D", "E", "F" },
 
 struct Klickfall
 {
-    Befehlsart befehl;
-    const char *vorher;
-    char a;
-    char b;
-    const char *nachher;
-    const char *start = "1";
+    Befehlsart Kommando;
+    const char *Vorher;
+    char A;
+    char B;
+    const char *Nachher;
+    const char *Start = "1";
 };
 
 class Klick : public testing::TestWithParam<Klickfall>
@@ -32,8 +32,8 @@ TEST_P(Klick, Eintrag)
 {
     const Klickfall &fall = GetParam();
     const auto graph = GraphAusMemos(standard);
-    EXPECT_EQ(MitKante(fall.befehl, *graph, fall.vorher, fall.a, fall.b, fall.start), fall.nachher)
-        << fall.vorher;
+    EXPECT_EQ(MitKante(fall.Kommando, *graph, fall.Vorher, fall.A, fall.B, fall.Start), fall.Nachher)
+        << fall.Vorher;
 }
 
 using B = Befehlsart;

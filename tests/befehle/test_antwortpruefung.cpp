@@ -64,18 +64,18 @@ const std::map<std::string, Editierpuffer> &graphen()
 
 struct Fall
 {
-    Befehlsart befehl;
-    const char *graph;
-    const char *antwort;
-    const char *urteil;
-    std::int32_t ersterFehler = 0;
-    bool jedeReihenfolge = false;
-    const char *start = "1";
+    Befehlsart Kommando;
+    const char *Graph;
+    const char *Antwort;
+    const char *Urteil;
+    std::int32_t ErsterFehler = 0;
+    bool JedeReihenfolge = false;
+    const char *Start = "1";
 };
 
 void PrintTo(const Fall &fall, std::ostream *aus)
 {
-    *aus << BefehlVon(fall.befehl).Titel << " auf " << fall.graph << ": \"" << fall.antwort << "\"";
+    *aus << BefehlVon(fall.Kommando).Titel << " auf " << fall.Graph << ": \"" << fall.Antwort << "\"";
 }
 
 class Pruefung : public testing::TestWithParam<Fall>
@@ -86,11 +86,12 @@ class Pruefung : public testing::TestWithParam<Fall>
 TEST_P(Pruefung, Urteil)
 {
     const Fall &fall = GetParam();
-    const auto graph = GraphAusMemos(graphen().at(fall.graph));
-    const Urteil urteil = PruefeAntwort(fall.befehl, *graph, fall.antwort, fall.jedeReihenfolge, fall.start);
-    EXPECT_EQ(urteil.Text, fall.urteil);
-    EXPECT_EQ(urteil.Richtig, std::string(fall.urteil).starts_with("Richtig."));
-    EXPECT_EQ(urteil.ErsterFehler, fall.ersterFehler);
+    const auto graph = GraphAusMemos(graphen().at(fall.Graph));
+    const Urteil urteil
+        = PruefeAntwort(fall.Kommando, *graph, fall.Antwort, fall.JedeReihenfolge, fall.Start);
+    EXPECT_EQ(urteil.Text, fall.Urteil);
+    EXPECT_EQ(urteil.Richtig, std::string(fall.Urteil).starts_with("Richtig."));
+    EXPECT_EQ(urteil.ErsterFehler, fall.ErsterFehler);
 }
 
 using B = Befehlsart;

@@ -25,7 +25,7 @@ namespace {
 /// The box text of the command's row run on the graph.
 std::string Text(Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1")
 {
-    return FuehreAus(BefehlVon(befehl), graph, starttext).text;
+    return FuehreAus(BefehlVon(befehl), graph, starttext).Text;
 }
 
 using B = Befehlsart;
@@ -34,28 +34,28 @@ using Eintraege = std::vector<std::pair<char, char>>;
 /// A graph of simple edges (no two lines between the same nodes unless `parallel` is allowed).
 struct Zufallsgraph
 {
-    int n = 0;
-    std::vector<std::pair<int, int>> kanten; ///< node numbers 1..n
-    std::vector<std::int32_t> gewichte;
+    int N = 0;
+    std::vector<std::pair<int, int>> Kanten; ///< node numbers 1..n
+    std::vector<std::int32_t> Gewichte;
 
     static char Name(int k) { return static_cast<char>('A' + k - 1); }
 
     TGraph Graph() const
     {
         TGraph g;
-        g.KnotenAnzahl = n;
-        for (int k = 1; k <= n; ++k)
+        g.KnotenAnzahl = N;
+        for (int k = 1; k <= N; ++k)
             g.Knoten[k] = Name(k);
-        g.KantenAnzahl = static_cast<std::int32_t>(kanten.size());
-        for (std::size_t k = 0; k < kanten.size(); ++k)
+        g.KantenAnzahl = static_cast<std::int32_t>(Kanten.size());
+        for (std::size_t k = 0; k < Kanten.size(); ++k)
             g.Kanten[static_cast<int>(k) + 1]
-                = TKante { Name(kanten[k].first), Name(kanten[k].second), gewichte[k] };
+                = TKante { Name(Kanten[k].first), Name(Kanten[k].second), Gewichte[k] };
         return g;
     }
 
     bool Verbunden(int a, int b) const
     {
-        return std::any_of(kanten.begin(), kanten.end(), [&](const auto &k) {
+        return std::any_of(Kanten.begin(), Kanten.end(), [&](const auto &k) {
             return (k.first == a && k.second == b) || (k.first == b && k.second == a);
         });
     }
@@ -63,17 +63,17 @@ struct Zufallsgraph
     /// The weight between two nodes, or 0 when no edge joins them.
     std::int32_t Gewicht(int a, int b) const
     {
-        for (std::size_t k = 0; k < kanten.size(); ++k)
-            if ((kanten[k].first == a && kanten[k].second == b)
-                || (kanten[k].first == b && kanten[k].second == a))
-                return gewichte[k];
+        for (std::size_t k = 0; k < Kanten.size(); ++k)
+            if ((Kanten[k].first == a && Kanten[k].second == b)
+                || (Kanten[k].first == b && Kanten[k].second == a))
+                return Gewichte[k];
         return 0;
     }
 
     std::vector<int> Nachbarn(int k) const
     {
         std::vector<int> nachbarn;
-        for (int j = 1; j <= n; ++j)
+        for (int j = 1; j <= N; ++j)
             if (j != k && Verbunden(k, j))
                 nachbarn.push_back(j);
         return nachbarn;
@@ -84,17 +84,17 @@ struct Zufallsgraph
 Zufallsgraph einfacherGraph(std::mt19937 &zufall, int n, double dichte, int maxGewicht)
 {
     Zufallsgraph g;
-    g.n = n;
+    g.N = n;
     std::bernoulli_distribution kante(dichte);
     std::uniform_int_distribution<std::int32_t> gewicht(1, maxGewicht);
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
             if (kante(zufall)) {
                 if (zufall() % 2 == 0)
-                    g.kanten.emplace_back(a, b);
+                    g.Kanten.emplace_back(a, b);
                 else
-                    g.kanten.emplace_back(b, a);
-                g.gewichte.push_back(gewicht(zufall));
+                    g.Kanten.emplace_back(b, a);
+                g.Gewichte.push_back(gewicht(zufall));
             }
     return g;
 }
@@ -172,14 +172,14 @@ std::vector<Eintraege> mutationen(
 
 struct Lauf
 {
-    B befehl;
-    const TGraph &graph;
-    bool jede = false;
-    std::string start = "1";
+    B Kommando;
+    const TGraph &Graph;
+    bool Jede = false;
+    std::string Start = "1";
 
     Urteil operator()(const std::string &antwort) const
     {
-        return PruefeAntwort(befehl, graph, antwort, jede, start);
+        return PruefeAntwort(Kommando, Graph, antwort, Jede, Start);
     }
 };
 
@@ -187,20 +187,20 @@ struct Lauf
 /// trail from there, that trail.
 Eintraege hierholzer(const Zufallsgraph &g, int anfang)
 {
-    std::vector<bool> benutzt(g.kanten.size(), false);
+    std::vector<bool> benutzt(g.Kanten.size(), false);
     std::vector<int> stapel { anfang };
     std::vector<int> weg;
     while (!stapel.empty()) {
         const int v = stapel.back();
         std::size_t k = 0;
-        while (k < g.kanten.size() && (benutzt[k] || (g.kanten[k].first != v && g.kanten[k].second != v)))
+        while (k < g.Kanten.size() && (benutzt[k] || (g.Kanten[k].first != v && g.Kanten[k].second != v)))
             ++k;
-        if (k == g.kanten.size()) {
+        if (k == g.Kanten.size()) {
             weg.push_back(v);
             stapel.pop_back();
         } else {
             benutzt[k] = true;
-            stapel.push_back(g.kanten[k].first == v ? g.kanten[k].second : g.kanten[k].first);
+            stapel.push_back(g.Kanten[k].first == v ? g.Kanten[k].second : g.Kanten[k].first);
         }
     }
     Eintraege eintraege;
@@ -213,31 +213,31 @@ Eintraege hierholzer(const Zufallsgraph &g, int anfang)
 Zufallsgraph eulergraph(std::mt19937 &zufall)
 {
     Zufallsgraph g;
-    g.n = 2 + static_cast<int>(zufall() % 7);
+    g.N = 2 + static_cast<int>(zufall() % 7);
     std::vector<int> beruehrt { 1 };
     const int wege = 1 + static_cast<int>(zufall() % 3);
     for (int w = 0; w < wege; ++w) {
         const int anfang = beruehrt[zufall() % beruehrt.size()];
         if (zufall() % 5 == 0) {
-            g.kanten.emplace_back(anfang, anfang);
-            g.gewichte.push_back(1);
+            g.Kanten.emplace_back(anfang, anfang);
+            g.Gewichte.push_back(1);
             continue;
         }
         // A closed walk: random steps to other nodes, then back to its start.
         int jetzt = anfang;
         const int laenge = 2 + static_cast<int>(zufall() % 5);
         for (int s = 0; s < laenge; ++s) {
-            int weiter = 1 + static_cast<int>(zufall() % static_cast<unsigned>(g.n));
+            int weiter = 1 + static_cast<int>(zufall() % static_cast<unsigned>(g.N));
             if (weiter == jetzt)
-                weiter = weiter % g.n + 1;
-            g.kanten.emplace_back(jetzt, weiter);
-            g.gewichte.push_back(1);
+                weiter = weiter % g.N + 1;
+            g.Kanten.emplace_back(jetzt, weiter);
+            g.Gewichte.push_back(1);
             jetzt = weiter;
             beruehrt.push_back(jetzt);
         }
         if (jetzt != anfang) {
-            g.kanten.emplace_back(jetzt, anfang);
-            g.gewichte.push_back(1);
+            g.Kanten.emplace_back(jetzt, anfang);
+            g.Gewichte.push_back(1);
         }
     }
     return g;
@@ -250,12 +250,12 @@ void pruefeAlle(std::mt19937 &zufall, const Lauf &lauf, const std::vector<Eintra
     for (const Eintraege &e : richtige) {
         const std::string antwort = text(zufall, e);
         const Urteil u = lauf(antwort);
-        EXPECT_TRUE(u.Richtig) << antwort << " -> " << u.Text << "\n" << lauf.graph.AlsText();
+        EXPECT_TRUE(u.Richtig) << antwort << " -> " << u.Text << "\n" << lauf.Graph.AlsText();
     }
     for (const Eintraege &e : falsche) {
         const std::string antwort = text(zufall, e);
         const Urteil u = lauf(antwort);
-        EXPECT_FALSE(u.Richtig) << antwort << " -> " << u.Text << "\n" << lauf.graph.AlsText();
+        EXPECT_FALSE(u.Richtig) << antwort << " -> " << u.Text << "\n" << lauf.Graph.AlsText();
         EXPECT_TRUE(u.Text.starts_with("Falsch: ")) << u.Text;
     }
 }
@@ -270,15 +270,15 @@ TEST(AntwortZufall, Eulerkreise)
         const TGraph graph = g.Graph();
 
         // Hierholzer over the edge lines from a random node that has one.
-        const Eintraege eintraege = hierholzer(g, g.kanten[zufall() % g.kanten.size()].first);
-        ASSERT_EQ(eintraege.size(), g.kanten.size());
+        const Eintraege eintraege = hierholzer(g, g.Kanten[zufall() % g.Kanten.size()].first);
+        ASSERT_EQ(eintraege.size(), g.Kanten.size());
 
         const Lauf lauf { B::FindeEulerkreis, graph };
         EXPECT_TRUE(lauf(Text(Befehlsart::FindeEulerkreis, graph)).Richtig);
         pruefeAlle(zufall, lauf,
             { eintraege, rueckwaerts(eintraege), gedreht(eintraege, zufall()),
                 gedreht(rueckwaerts(eintraege), zufall()) },
-            mutationen(zufall, eintraege, g.n, true));
+            mutationen(zufall, eintraege, g.N, true));
     }
 }
 
@@ -288,8 +288,8 @@ TEST(AntwortZufall, Eulerkreise)
 Eintraege suche(const Zufallsgraph &g, const std::vector<std::vector<int>> &reihenfolge, bool breit)
 {
     Eintraege e;
-    std::vector<bool> besucht(static_cast<std::size_t>(g.n) + 1, false);
-    for (int wurzel = 1; wurzel <= g.n; ++wurzel) {
+    std::vector<bool> besucht(static_cast<std::size_t>(g.N) + 1, false);
+    for (int wurzel = 1; wurzel <= g.N; ++wurzel) {
         if (besucht[static_cast<std::size_t>(wurzel)])
             continue;
         besucht[static_cast<std::size_t>(wurzel)] = true;
@@ -329,8 +329,8 @@ TEST(AntwortZufall, Suchen)
         const int n = 2 + static_cast<int>(zufall() % 8);
         Zufallsgraph g = einfacherGraph(zufall, n, 0.15 + 0.1 * (runde % 5), 9);
         if (zufall() % 4 == 0) {
-            g.kanten.emplace_back(1, 1);
-            g.gewichte.push_back(3);
+            g.Kanten.emplace_back(1, 1);
+            g.Gewichte.push_back(3);
         }
         const TGraph graph = g.Graph();
         std::vector<std::vector<int>> ordnung(static_cast<std::size_t>(n) + 1);
@@ -368,8 +368,8 @@ TEST(AntwortZufall, Kreise)
             const int a = folge[static_cast<std::size_t>(i)];
             const int b = folge[static_cast<std::size_t>((i + 1) % n)];
             if (!g.Verbunden(a, b)) {
-                g.kanten.emplace_back(a, b);
-                g.gewichte.push_back(1 + static_cast<std::int32_t>(zufall() % 6));
+                g.Kanten.emplace_back(a, b);
+                g.Gewichte.push_back(1 + static_cast<std::int32_t>(zufall() % 6));
             }
         }
         const TGraph graph = g.Graph();
@@ -431,12 +431,12 @@ TEST(AntwortZufall, KuerzesteWege)
         std::vector<std::int64_t> d(static_cast<std::size_t>(n) + 1, fern);
         d[static_cast<std::size_t>(start)] = 0;
         for (int r = 0; r < n; ++r)
-            for (std::size_t k = 0; k < g.kanten.size(); ++k) {
-                const auto [a, b] = g.kanten[k];
+            for (std::size_t k = 0; k < g.Kanten.size(); ++k) {
+                const auto [a, b] = g.Kanten[k];
                 const auto ua = static_cast<std::size_t>(a);
                 const auto ub = static_cast<std::size_t>(b);
-                d[ub] = std::min(d[ub], d[ua] + g.gewichte[k]);
-                d[ua] = std::min(d[ua], d[ub] + g.gewichte[k]);
+                d[ub] = std::min(d[ub], d[ua] + g.Gewichte[k]);
+                d[ua] = std::min(d[ua], d[ub] + g.Gewichte[k]);
             }
 
         Eintraege baum;
@@ -505,15 +505,15 @@ TEST(AntwortZufall, Eulerwege)
     for (int runde = 0; runde < 150; ++runde) {
         Zufallsgraph g = eulergraph(zufall);
         if (zufall() % 4 != 0) {
-            const auto &[a, b] = g.kanten[zufall() % g.kanten.size()];
+            const auto &[a, b] = g.Kanten[zufall() % g.Kanten.size()];
             if (a == b)
                 continue;
-            g.kanten.emplace_back(a, b);
-            g.gewichte.push_back(1);
+            g.Kanten.emplace_back(a, b);
+            g.Gewichte.push_back(1);
         }
         const TGraph graph = g.Graph();
-        const Eintraege weg = hierholzer(g, g.kanten.back().first);
-        ASSERT_EQ(weg.size(), g.kanten.size());
+        const Eintraege weg = hierholzer(g, g.Kanten.back().first);
+        ASSERT_EQ(weg.size(), g.Kanten.size());
         const bool kreis = weg.front().first == weg.back().second;
 
         const Lauf lauf { B::FindeEulerweg, graph };
@@ -521,7 +521,7 @@ TEST(AntwortZufall, Eulerwege)
         std::vector<Eintraege> richtige { weg, rueckwaerts(weg) };
         if (kreis)
             richtige.push_back(gedreht(rueckwaerts(weg), zufall()));
-        pruefeAlle(zufall, lauf, richtige, mutationen(zufall, weg, g.n, true));
+        pruefeAlle(zufall, lauf, richtige, mutationen(zufall, weg, g.N, true));
     }
 }
 
@@ -531,9 +531,9 @@ namespace {
 /// and the piece of each node (its smallest node number).
 struct Wald
 {
-    Eintraege kanten;
-    std::int64_t gewicht = 0;
-    std::vector<int> teil;
+    Eintraege Kanten;
+    std::int64_t Gewicht = 0;
+    std::vector<int> Teil;
 };
 
 int wurzel(std::vector<int> &teil, int k)
@@ -545,25 +545,25 @@ int wurzel(std::vector<int> &teil, int k)
 
 Wald zufallswald(std::mt19937 &zufall, const Zufallsgraph &g)
 {
-    std::vector<std::size_t> reihe(g.kanten.size());
+    std::vector<std::size_t> reihe(g.Kanten.size());
     std::iota(reihe.begin(), reihe.end(), 0);
     std::shuffle(reihe.begin(), reihe.end(), zufall);
     std::stable_sort(reihe.begin(), reihe.end(),
-        [&](std::size_t a, std::size_t b) { return g.gewichte[a] < g.gewichte[b]; });
+        [&](std::size_t a, std::size_t b) { return g.Gewichte[a] < g.Gewichte[b]; });
     Wald w;
-    w.teil.resize(static_cast<std::size_t>(g.n) + 1);
-    std::iota(w.teil.begin(), w.teil.end(), 0);
+    w.Teil.resize(static_cast<std::size_t>(g.N) + 1);
+    std::iota(w.Teil.begin(), w.Teil.end(), 0);
     for (std::size_t k : reihe) {
-        const int a = wurzel(w.teil, g.kanten[k].first);
-        const int b = wurzel(w.teil, g.kanten[k].second);
+        const int a = wurzel(w.Teil, g.Kanten[k].first);
+        const int b = wurzel(w.Teil, g.Kanten[k].second);
         if (a == b)
             continue;
-        w.teil[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-        w.kanten.emplace_back(Zufallsgraph::Name(g.kanten[k].first), Zufallsgraph::Name(g.kanten[k].second));
-        w.gewicht += g.gewichte[k];
+        w.Teil[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
+        w.Kanten.emplace_back(Zufallsgraph::Name(g.Kanten[k].first), Zufallsgraph::Name(g.Kanten[k].second));
+        w.Gewicht += g.Gewichte[k];
     }
-    for (int k = 1; k <= g.n; ++k)
-        w.teil[static_cast<std::size_t>(k)] = wurzel(w.teil, k);
+    for (int k = 1; k <= g.N; ++k)
+        w.Teil[static_cast<std::size_t>(k)] = wurzel(w.Teil, k);
     return w;
 }
 
@@ -572,13 +572,13 @@ Wald zufallswald(std::mt19937 &zufall, const Zufallsgraph &g)
 bool istMinimalerWald(const Zufallsgraph &g, const Eintraege &e, const std::vector<bool> &umfang,
     std::size_t soll, std::int64_t minimum)
 {
-    std::vector<int> teil(static_cast<std::size_t>(g.n) + 1);
+    std::vector<int> teil(static_cast<std::size_t>(g.N) + 1);
     std::iota(teil.begin(), teil.end(), 0);
     std::int64_t summe = 0;
     for (const auto &[von, nach] : e) {
         const int a = von - 'A' + 1;
         const int b = nach - 'A' + 1;
-        if (a < 1 || a > g.n || b < 1 || b > g.n || a == b || !g.Verbunden(a, b)
+        if (a < 1 || a > g.N || b < 1 || b > g.N || a == b || !g.Verbunden(a, b)
             || !umfang[static_cast<std::size_t>(a)])
             return false;
         const int x = wurzel(teil, a);
@@ -612,15 +612,15 @@ TEST(AntwortZufall, Spannbaeume)
             std::size_t knoten = 0;
             std::size_t teile = 0;
             for (int k = 1; k <= n; ++k) {
-                umfang[static_cast<std::size_t>(k)] = !prim || wald.teil[static_cast<std::size_t>(k)] == 1;
+                umfang[static_cast<std::size_t>(k)] = !prim || wald.Teil[static_cast<std::size_t>(k)] == 1;
                 knoten += umfang[static_cast<std::size_t>(k)] ? 1U : 0U;
-                teile += wald.teil[static_cast<std::size_t>(k)] == k && umfang[static_cast<std::size_t>(k)]
+                teile += wald.Teil[static_cast<std::size_t>(k)] == k && umfang[static_cast<std::size_t>(k)]
                     ? 1U
                     : 0U;
             }
             Eintraege baum;
             std::int64_t minimum = 0;
-            for (const auto &kante : wald.kanten)
+            for (const auto &kante : wald.Kanten)
                 if (umfang[static_cast<std::size_t>(kante.first - 'A' + 1)]) {
                     baum.push_back(zufall() % 2 == 0 ? kante : std::pair { kante.second, kante.first });
                     minimum += g.Gewicht(kante.first - 'A' + 1, kante.second - 'A' + 1);

@@ -24,10 +24,10 @@ std::unique_ptr<TGraph> Standardgraph()
 
 struct Fall
 {
-    Befehlsart art;
-    std::string start;
-    std::string aufgabe;
-    std::string gesamtgewicht;
+    Befehlsart Art;
+    std::string Start;
+    std::string Aufgabe;
+    std::string Gesamtgewicht;
 };
 
 class Arbeitsblatt : public testing::TestWithParam<Fall>
@@ -39,18 +39,18 @@ TEST_P(Arbeitsblatt, AufgabeUndLoesung)
 {
     const Fall &fall = GetParam();
     const auto graph = Standardgraph();
-    const befehle::Befehl &befehl = befehle::BefehlVon(fall.art);
-    const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(befehl, *graph, fall.start);
-    EXPECT_EQ(blatt.aufgabe, fall.aufgabe);
-    EXPECT_EQ(blatt.kanten, befehle::GraphInMemos(*graph).Kanten);
-    EXPECT_EQ(blatt.gesamtgewicht, fall.gesamtgewicht);
-    const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, fall.start);
-    EXPECT_EQ(blatt.ergebnis, befehl.Ergebnis == befehle::Ergebnisart::Text ? lauf.text : "");
-    EXPECT_EQ(blatt.gitter.has_value(), befehl.Ergebnis == befehle::Ergebnisart::Gitter);
-    const bool traversierung = fall.art == Befehlsart::Tiefensuche
-        || fall.art == Befehlsart::TiefensucheMitStack || fall.art == Befehlsart::BreitensucheMitQueue;
-    EXPECT_EQ(blatt.zustaende.size(), traversierung ? lauf.schritte.size() : 0u);
-    EXPECT_EQ(blatt.tabelle.empty(), fall.art != Befehlsart::Dijkstra);
+    const befehle::Befehl &befehl = befehle::BefehlVon(fall.Art);
+    const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(befehl, *graph, fall.Start);
+    EXPECT_EQ(blatt.Aufgabe, fall.Aufgabe);
+    EXPECT_EQ(blatt.Kanten, befehle::GraphInMemos(*graph).Kanten);
+    EXPECT_EQ(blatt.Gesamtgewicht, fall.Gesamtgewicht);
+    const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, fall.Start);
+    EXPECT_EQ(blatt.Ergebnis, befehl.Ergebnis == befehle::Ergebnisart::Text ? lauf.Text : "");
+    EXPECT_EQ(blatt.Ausgabegitter.has_value(), befehl.Ergebnis == befehle::Ergebnisart::Gitter);
+    const bool traversierung = fall.Art == Befehlsart::Tiefensuche
+        || fall.Art == Befehlsart::TiefensucheMitStack || fall.Art == Befehlsart::BreitensucheMitQueue;
+    EXPECT_EQ(blatt.Zustaende.size(), traversierung ? lauf.Schritte.size() : 0u);
+    EXPECT_EQ(blatt.Tabelle.empty(), fall.Art != Befehlsart::Dijkstra);
 }
 
 INSTANTIATE_TEST_SUITE_P(Befehle, Arbeitsblatt,
@@ -88,14 +88,14 @@ TEST(ArbeitsblattDijkstra, TabelleNachDemLetztenDurchgang)
         { "E", "4", "A", "ja" },
         { "F", "12", "D", "ja" },
     };
-    EXPECT_EQ(blatt.tabelle, erwartet);
+    EXPECT_EQ(blatt.Tabelle, erwartet);
 }
 
 // An Euler circuit walks every edge line once: its weight is the sum of all of them.
 TEST(ArbeitsblattEuler, GesamtgewichtAllerKanten)
 {
     const auto graph = befehle::GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BC,2", "CA,4" } });
-    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerkreis), *graph).gesamtgewicht,
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerkreis), *graph).Gesamtgewicht,
         "Gesamtgewicht: 7");
 }
 
@@ -107,11 +107,11 @@ TEST(ArbeitsblattWeitere, GesamtgewichtInTeilenUndOffen)
     for (const auto &[art, gewicht] :
         { std::pair { Befehlsart::Kruskal, "Gewicht: 7" }, std::pair { Befehlsart::Prim, "Gewicht: 2" } }) {
         const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(befehle::BefehlVon(art), *teile);
-        EXPECT_EQ(blatt.gesamtgewicht, "");
-        EXPECT_NE(blatt.ergebnis.find(gewicht), std::string::npos) << blatt.ergebnis;
+        EXPECT_EQ(blatt.Gesamtgewicht, "");
+        EXPECT_NE(blatt.Ergebnis.find(gewicht), std::string::npos) << blatt.Ergebnis;
     }
     const auto pfad = befehle::GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BC,2" } });
-    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerweg), *pfad).gesamtgewicht,
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerweg), *pfad).Gesamtgewicht,
         "Gesamtgewicht: 3");
 }
 
@@ -132,9 +132,9 @@ TEST(ArbeitsblattVordruck, LeereZellen)
     const auto graph = Standardgraph();
     struct Vordruckfall
     {
-        Befehlsart art;
-        std::vector<std::string> kopf;
-        std::size_t zeilen;
+        Befehlsart Art;
+        std::vector<std::string> Kopf;
+        std::size_t Zeilen;
     };
     const befehle::Befehlslauf stapel
         = befehle::FuehreAus(befehle::BefehlVon(Befehlsart::TiefensucheMitStack), *graph, "1");
@@ -142,30 +142,30 @@ TEST(ArbeitsblattVordruck, LeereZellen)
         { Befehlsart::Dijkstra, { "Knoten", "Distanz", "Vorgänger", "Fertig" }, 7 },
         { Befehlsart::Adjazenzmatrix, { "", "A", "B", "C", "D", "E", "F" }, 7 },
         { Befehlsart::TiefensucheMitStack, { "Schritt", "Stapel (oben zuerst)", "Besucht" },
-            stapel.schritte.size() + 1 },
+            stapel.Schritte.size() + 1 },
         { Befehlsart::BreitensucheMitQueue, { "Schritt", "Schlange (vorne zuerst)", "Besucht" }, 0 },
         { Befehlsart::Tiefensuche, { "Schritt", "Pfad", "Besucht" }, 0 },
         { Befehlsart::TSP, {}, 0 },
         { Befehlsart::Kruskal, {}, 0 },
     };
     for (const Vordruckfall &fall : faelle) {
-        const befehle::Befehl &befehl = befehle::BefehlVon(fall.art);
+        const befehle::Befehl &befehl = befehle::BefehlVon(fall.Art);
         SCOPED_TRACE(befehl.Titel);
         const befehle::Arbeitsblatt blatt = befehle::ArbeitsblattVon(befehl, *graph);
-        if (fall.kopf.empty()) {
-            EXPECT_TRUE(blatt.vordruck.empty());
+        if (fall.Kopf.empty()) {
+            EXPECT_TRUE(blatt.Vordruck.empty());
             continue;
         }
-        ASSERT_FALSE(blatt.vordruck.empty());
-        EXPECT_EQ(blatt.vordruck.front(), fall.kopf);
-        if (fall.zeilen > 0) {
-            EXPECT_EQ(blatt.vordruck.size(), fall.zeilen);
+        ASSERT_FALSE(blatt.Vordruck.empty());
+        EXPECT_EQ(blatt.Vordruck.front(), fall.Kopf);
+        if (fall.Zeilen > 0) {
+            EXPECT_EQ(blatt.Vordruck.size(), fall.Zeilen);
         }
-        for (std::size_t z = 1; z < blatt.vordruck.size(); ++z) {
-            EXPECT_EQ(blatt.vordruck[z].size(), fall.kopf.size());
-            EXPECT_FALSE(blatt.vordruck[z][0].empty());
-            for (std::size_t s = 1; s < blatt.vordruck[z].size(); ++s)
-                EXPECT_EQ(blatt.vordruck[z][s], "") << z << "," << s;
+        for (std::size_t z = 1; z < blatt.Vordruck.size(); ++z) {
+            EXPECT_EQ(blatt.Vordruck[z].size(), fall.Kopf.size());
+            EXPECT_FALSE(blatt.Vordruck[z][0].empty());
+            for (std::size_t s = 1; s < blatt.Vordruck[z].size(); ++s)
+                EXPECT_EQ(blatt.Vordruck[z][s], "") << z << "," << s;
         }
     }
 }
@@ -176,13 +176,13 @@ TEST(ArbeitsblattLoesung, UeberdeckteZeilen)
 {
     const auto graph = Standardgraph();
     const std::vector<std::string> bc5 { "BC,5 zählt nicht: BC,6 steht später in der Liste." };
-    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Kruskal), *graph).ueberdeckt, bc5);
-    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Dijkstra), *graph).ueberdeckt, bc5);
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Kruskal), *graph).Ueberdeckt, bc5);
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Dijkstra), *graph).Ueberdeckt, bc5);
     EXPECT_TRUE(
-        befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerkreis), *graph).ueberdeckt.empty());
+        befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::FindeEulerkreis), *graph).Ueberdeckt.empty());
     const auto dreifach
         = befehle::GraphAusMemos({ { "A", "B", "C" }, { "AB,1", "BA,2", "BC,3", "AB,4", "CB,9" } });
-    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Adjazenzmatrix), *dreifach).ueberdeckt,
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Adjazenzmatrix), *dreifach).Ueberdeckt,
         (std::vector<std::string> { "AB,1 zählt nicht: AB,4 steht später in der Liste.",
             "BA,2 zählt nicht: AB,4 steht später in der Liste.",
             "BC,3 zählt nicht: CB,9 steht später in der Liste." }));
@@ -192,9 +192,9 @@ TEST(ArbeitsblattLoesung, UeberdeckteZeilen)
 TEST(ArbeitsblattLoesung, DistanzenBeiDenKnoten)
 {
     const auto graph = befehle::GraphAusMemos({ { "A", "B", "C", "D" }, { "AB,2", "BC,3", "AC,9" } });
-    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Dijkstra), *graph, "2").knotentexte,
+    EXPECT_EQ(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::Dijkstra), *graph, "2").Knotentexte,
         (std::vector<std::string> { "2", "0", "3", "∞" }));
-    EXPECT_TRUE(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::TSP), *graph).knotentexte.empty());
+    EXPECT_TRUE(befehle::ArbeitsblattVon(befehle::BefehlVon(Befehlsart::TSP), *graph).Knotentexte.empty());
 }
 
 // A class set: one sheet per seed from S on, each the sheet of the exercise graph of its seed with
@@ -210,11 +210,11 @@ TEST(Klassensatz, BlaetterDerSeeds)
     ASSERT_EQ(satz.size(), 3u);
     for (std::size_t i = 0; i < satz.size(); ++i) {
         const auto graph = befehle::GraphAusMemos(befehle::Aufgabenpuffer(wunsch, 41 + i));
-        EXPECT_EQ(satz[i].kanten, befehle::ArbeitsblattVon(prim, *graph).kanten);
-        EXPECT_EQ(satz[i].ergebnis, befehle::ArbeitsblattVon(prim, *graph).ergebnis);
-        EXPECT_EQ(satz[i].seedzeile, "Seed " + std::to_string(41 + i));
+        EXPECT_EQ(satz[i].Kanten, befehle::ArbeitsblattVon(prim, *graph).Kanten);
+        EXPECT_EQ(satz[i].Ergebnis, befehle::ArbeitsblattVon(prim, *graph).Ergebnis);
+        EXPECT_EQ(satz[i].Seedzeile, "Seed " + std::to_string(41 + i));
     }
-    EXPECT_NE(satz[0].kanten, satz[1].kanten);
+    EXPECT_NE(satz[0].Kanten, satz[1].Kanten);
     EXPECT_EQ(befehle::Klassensatz(prim, wunsch, 41, 1).size(), 1u);
 
     TAufgabenwunsch eng;

@@ -15,7 +15,7 @@ namespace {
 /// The box text of the command's row run on the graph.
 std::string Text(Befehlsart befehl, const TGraph &graph, const std::string &starttext = "1")
 {
-    return FuehreAus(BefehlVon(befehl), graph, starttext).text;
+    return FuehreAus(BefehlVon(befehl), graph, starttext).Text;
 }
 
 const Editierpuffer standardPuffer { { "A", "B", "C", "D", "E", "F" },
@@ -120,9 +120,9 @@ TEST(Befehle, EulerwegTexte)
 {
     struct Fall
     {
-        const char *name;
-        Editierpuffer puffer;
-        const char *text;
+        const char *Name;
+        Editierpuffer Puffer;
+        const char *Text;
     };
     const Fall faelle[] = {
         { "HausVomNikolaus",
@@ -140,8 +140,8 @@ TEST(Befehle, EulerwegTexte)
         { "Latin1", { { "ä", "ö" }, { "äö,1" } }, "äö-" },
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(Text(Befehlsart::FindeEulerweg, *GraphAusMemos(fall.puffer)), fall.text);
+        SCOPED_TRACE(fall.Name);
+        EXPECT_EQ(Text(Befehlsart::FindeEulerweg, *GraphAusMemos(fall.Puffer)), fall.Text);
     }
 }
 
@@ -151,10 +151,10 @@ TEST(Befehle, SpannbaumTexte)
 {
     struct Fall
     {
-        const char *name;
-        Editierpuffer puffer;
-        const char *kruskal;
-        const char *prim;
+        const char *Name;
+        Editierpuffer Puffer;
+        const char *Kruskal;
+        const char *Prim;
     };
     const Fall faelle[] = {
         { "ZweiTeile", { { "A", "B", "C", "D", "E" }, { "AB,1", "CD,3", "DE,1", "CE,1" } },
@@ -180,10 +180,10 @@ TEST(Befehle, SpannbaumTexte)
             "auf." },
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        const auto graph = GraphAusMemos(fall.puffer);
-        EXPECT_EQ(Text(Befehlsart::Kruskal, *graph), fall.kruskal);
-        EXPECT_EQ(Text(Befehlsart::Prim, *graph), fall.prim);
+        SCOPED_TRACE(fall.Name);
+        const auto graph = GraphAusMemos(fall.Puffer);
+        EXPECT_EQ(Text(Befehlsart::Kruskal, *graph), fall.Kruskal);
+        EXPECT_EQ(Text(Befehlsart::Prim, *graph), fall.Prim);
     }
 }
 

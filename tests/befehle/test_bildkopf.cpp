@@ -10,11 +10,11 @@ namespace {
 
 struct Fall
 {
-    const char *name;
-    const char *befehl; ///< cli name; null for a drawing without a run
-    const char *start;
-    int schritt;
-    std::vector<std::string> kopf;
+    const char *Name;
+    const char *Kommando; ///< cli name; null for a drawing without a run
+    const char *Start;
+    int Schritt;
+    std::vector<std::string> Kopf;
 };
 
 class Bildkopf : public ::testing::TestWithParam<Fall>
@@ -27,9 +27,9 @@ TEST_P(Bildkopf, NenntBefehlStartUndSchritt)
     const Fall &f = GetParam();
     const auto graph = befehle::GraphAusMemos({ { "A", "B", "C" }, { "AB,2", "BC,3" } });
     befehle::Befehlslauf lauf;
-    if (f.befehl)
-        lauf = befehle::FuehreAus(*befehle::BefehlMitName(f.befehl), *graph, f.start);
-    EXPECT_EQ(befehle::Bildkopf(*graph, lauf, f.befehl != nullptr, f.schritt), f.kopf);
+    if (f.Kommando)
+        lauf = befehle::FuehreAus(*befehle::BefehlMitName(f.Kommando), *graph, f.Start);
+    EXPECT_EQ(befehle::Bildkopf(*graph, lauf, f.Kommando != nullptr, f.Schritt), f.Kopf);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Bildkopf,
@@ -42,6 +42,6 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Bildkopf,
                 "A (2, B, nein), B (0, –, ja), C (3, B, nein)." } },
         Fall { "VorDemErstenSchritt", "tiefensuche", "1", 0,
             { "Tiefensuche", "Schritt 0 von 5: Vor dem ersten Schritt." } }),
-    [](const auto &fall) { return std::string(fall.param.name); });
+    [](const auto &fall) { return std::string(fall.param.Name); });
 
 } // namespace

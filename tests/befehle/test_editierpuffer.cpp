@@ -63,9 +63,9 @@ TEST(Editierpuffer, ZeilenformatWirdGelesen)
 
 struct FehlerFall
 {
-    const char *name;
-    Editierpuffer puffer;
-    std::string meldung;
+    const char *Name;
+    Editierpuffer Puffer;
+    std::string Meldung;
 };
 
 // Bad input ends with the first fault in reading order: counts, node lines, then edge lines.
@@ -90,8 +90,8 @@ TEST(Editierpuffer, FehlerInLeseReihenfolge)
             "Zeile 2 der Kantenliste: „€“ kann kein Knotenname sein, erlaubt sind nur Zeichen aus Latin-1" },
     };
     for (const FehlerFall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(meldungVon([&] { GraphAusMemos(fall.puffer); }), fall.meldung);
+        SCOPED_TRACE(fall.Name);
+        EXPECT_EQ(meldungVon([&] { GraphAusMemos(fall.Puffer); }), fall.Meldung);
     }
 }
 

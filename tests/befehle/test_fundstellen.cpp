@@ -34,12 +34,12 @@ const Editierpuffer umwegPuffer { { "A", "B", "C" }, { "AB,5", "AC,1" } };
 
 struct FundFall
 {
-    const char *name;
-    Editierpuffer puffer;
-    Befehlsart befehl;
-    std::vector<int> fund; ///< per entry, the step that finds it
-    int schritt; ///< a step in between ...
-    std::vector<int> gefunden; ///< ... and the entries shown there, in the order found
+    const char *Name;
+    Editierpuffer Puffer;
+    Befehlsart Kommando;
+    std::vector<int> Fund; ///< per entry, the step that finds it
+    int Schritt; ///< a step in between ...
+    std::vector<int> Gefunden; ///< ... and the entries shown there, in the order found
 };
 
 const FundFall fundFaelle[] = {
@@ -75,16 +75,16 @@ const FundFall fundFaelle[] = {
 TEST(Fundstellen, SchrittFindetEintrag)
 {
     for (const FundFall &fall : fundFaelle) {
-        SCOPED_TRACE(fall.name);
-        const auto graph = befehle::GraphAusMemos(fall.puffer);
-        const Befehlslauf folge = FuehreAus(BefehlVon(fall.befehl), *graph);
-        EXPECT_EQ(folge.befehl, &BefehlVon(fall.befehl));
-        EXPECT_EQ(folge.fund, fall.fund);
-        EXPECT_EQ(befehle::GefundeneEintraege(folge, fall.schritt), fall.gefunden);
+        SCOPED_TRACE(fall.Name);
+        const auto graph = befehle::GraphAusMemos(fall.Puffer);
+        const Befehlslauf folge = FuehreAus(BefehlVon(fall.Kommando), *graph);
+        EXPECT_EQ(folge.Kommando, &BefehlVon(fall.Kommando));
+        EXPECT_EQ(folge.Fund, fall.Fund);
+        EXPECT_EQ(befehle::GefundeneEintraege(folge, fall.Schritt), fall.Gefunden);
         EXPECT_TRUE(befehle::GefundeneEintraege(folge, 0).empty());
         EXPECT_EQ(static_cast<int>(
-                      befehle::GefundeneEintraege(folge, static_cast<int>(folge.schritte.size())).size()),
-            folge.weg.Anzahl);
+                      befehle::GefundeneEintraege(folge, static_cast<int>(folge.Schritte.size())).size()),
+            folge.Weg.Anzahl);
     }
 }
 
@@ -96,12 +96,12 @@ TEST(Fundstellen, DerselbeAblauf)
     for (const befehle::Befehl &befehl : befehle::Befehle()) {
         SCOPED_TRACE(befehl.CliName);
         const Befehlslauf folge = FuehreAus(befehl, *graph);
-        EXPECT_EQ(befehle::AblaufText(*graph, folge.schritte), befehle::AblaufText(befehl.Art, *graph));
-        EXPECT_EQ(folge.schritte.empty(), befehl.Ergebnis == befehle::Ergebnisart::Gitter);
-        EXPECT_EQ(befehl.Lesung != nullptr, folge.weg.Anzahl > 0);
-        EXPECT_EQ(folge.fund.size(), static_cast<std::size_t>(folge.weg.Anzahl));
+        EXPECT_EQ(befehle::AblaufText(*graph, folge.Schritte), befehle::AblaufText(befehl.Art, *graph));
+        EXPECT_EQ(folge.Schritte.empty(), befehl.Ergebnis == befehle::Ergebnisart::Gitter);
+        EXPECT_EQ(befehl.Lesung != nullptr, folge.Weg.Anzahl > 0);
+        EXPECT_EQ(folge.Fund.size(), static_cast<std::size_t>(folge.Weg.Anzahl));
     }
-    EXPECT_EQ(befehle::AblaufText(*graph, FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "4").schritte),
+    EXPECT_EQ(befehle::AblaufText(*graph, FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "4").Schritte),
         befehle::AblaufText(Befehlsart::Dijkstra, *graph, "4"));
 }
 
@@ -113,8 +113,8 @@ TEST(Fundstellen, AktuellerKnoten)
     const auto graph = befehle::GraphAusMemos(standardPuffer);
     const struct
     {
-        Befehlsart befehl;
-        std::vector<std::int32_t> knoten; // per step
+        Befehlsart Kommando;
+        std::vector<std::int32_t> Knoten; // per step
     } faelle[] = {
         { Befehlsart::TiefensucheMitStack, { 1, 2, 3, 5, 6, 4, 4, 6, 5, 3, 2, 1 } },
         { Befehlsart::Tiefensuche, { 1, 2, 3, 5, 6, 4, 6, 5, 3, 2, 1 } },
@@ -127,11 +127,11 @@ TEST(Fundstellen, AktuellerKnoten)
         { Befehlsart::Prim, { 1, 2, 3, 4, 5, 6, 0 } },
     };
     for (const auto &fall : faelle) {
-        SCOPED_TRACE(BefehlVon(fall.befehl).CliName);
+        SCOPED_TRACE(BefehlVon(fall.Kommando).CliName);
         std::vector<std::int32_t> knoten;
-        for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(fall.befehl), *graph).schritte)
+        for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(fall.Kommando), *graph).Schritte)
             knoten.push_back(befehle::AktuellerKnoten(schritt));
-        EXPECT_EQ(knoten, fall.knoten);
+        EXPECT_EQ(knoten, fall.Knoten);
     }
 }
 
@@ -144,18 +144,18 @@ TEST(Fundstellen, Suchpfad)
     const Befehlslauf hamilton = FuehreAus(BefehlVon(Befehlsart::Hamilton), *graph);
     const auto pfad = [&](int schritt) -> std::string {
         const auto gefunden
-            = befehle::SuchpfadVon(*graph, hamilton.schritte[static_cast<std::size_t>(schritt - 1)]);
+            = befehle::SuchpfadVon(*graph, hamilton.Schritte[static_cast<std::size_t>(schritt - 1)]);
         if (!gefunden)
             return "keiner";
         std::string text;
-        for (int k = 1; k <= gefunden->weg.Anzahl; ++k) {
-            const TKante &e = gefunden->weg.Kanten[k];
-            const zeichnung::Angabe &a = gefunden->angaben[static_cast<std::size_t>(k - 1)];
-            EXPECT_EQ(graph->Knoten[a.vonKnoten], e.Von);
-            EXPECT_EQ(graph->Knoten[a.nachKnoten], e.Nach);
+        for (int k = 1; k <= gefunden->Weg.Anzahl; ++k) {
+            const TKante &e = gefunden->Weg.Kanten[k];
+            const zeichnung::Angabe &a = gefunden->Angaben[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(graph->Knoten[a.VonKnoten], e.Von);
+            EXPECT_EQ(graph->Knoten[a.NachKnoten], e.Nach);
             text += (k > 1 ? " " : "") + std::string { e.Von, e.Nach };
         }
-        EXPECT_EQ(gefunden->angaben.size(), static_cast<std::size_t>(gefunden->weg.Anzahl));
+        EXPECT_EQ(gefunden->Angaben.size(), static_cast<std::size_t>(gefunden->Weg.Anzahl));
         return text;
     };
     EXPECT_EQ(pfad(1), "");
@@ -163,6 +163,6 @@ TEST(Fundstellen, Suchpfad)
     EXPECT_EQ(pfad(5), "AE EF"); // Sackgasse bei D: zurück zu F
     EXPECT_EQ(pfad(21), "AD DF FE EC CB BA");
     EXPECT_EQ(pfad(22), "keiner");
-    for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(Befehlsart::Kruskal), *graph).schritte)
+    for (const TAblaufSchritt &schritt : FuehreAus(BefehlVon(Befehlsart::Kruskal), *graph).Schritte)
         EXPECT_FALSE(befehle::SuchpfadVon(*graph, schritt).has_value());
 }

@@ -34,7 +34,7 @@ std::vector<std::string> Texte(const std::vector<Knotenhinweis> &hinweise)
 {
     std::vector<std::string> texte;
     for (const Knotenhinweis &h : hinweise)
-        texte.push_back(h.text);
+        texte.push_back(h.Text);
     return texte;
 }
 
@@ -42,7 +42,7 @@ std::vector<bool> Markiert(const std::vector<Knotenhinweis> &hinweise)
 {
     std::vector<bool> markiert;
     for (const Knotenhinweis &h : hinweise)
-        markiert.push_back(h.markiert);
+        markiert.push_back(h.Markiert);
     return markiert;
 }
 
@@ -55,7 +55,7 @@ TEST(Knotenhinweise, DijkstraDistanzenDerFertigenKnoten)
     EXPECT_EQ(Texte(befehle::Knotenhinweise(lauf, 6, 0)), std::vector<std::string>(6));
     EXPECT_EQ(
         Texte(befehle::Knotenhinweise(lauf, 6, 3)), (std::vector<std::string> { "0", "1", "2", "", "", "" }));
-    EXPECT_EQ(Texte(befehle::Knotenhinweise(lauf, 6, static_cast<int>(lauf.schritte.size()))),
+    EXPECT_EQ(Texte(befehle::Knotenhinweise(lauf, 6, static_cast<int>(lauf.Schritte.size()))),
         (std::vector<std::string> { "0", "1", "2", "3", "4", "12" }));
 }
 
@@ -66,7 +66,7 @@ TEST(Knotenhinweise, UngeraderGradMarkiert)
     const auto lauf = Lauf(puffer, Befehlsart::ExistenzEulerkreis);
     EXPECT_EQ(
         Markiert(befehle::Knotenhinweise(lauf, 4, 1)), (std::vector<bool> { true, false, false, false }));
-    const auto alle = befehle::Knotenhinweise(lauf, 4, static_cast<int>(lauf.schritte.size()));
+    const auto alle = befehle::Knotenhinweise(lauf, 4, static_cast<int>(lauf.Schritte.size()));
     EXPECT_EQ(Markiert(alle), (std::vector<bool> { true, false, false, true }));
     EXPECT_EQ(Texte(alle), (std::vector<std::string> { "Grad 1", "", "", "Grad 1" }));
 }
@@ -80,7 +80,7 @@ TEST(Knotenhinweise, TiefensuchenMarkierenDenStart)
         EXPECT_EQ(Markiert(befehle::Knotenhinweise(lauf, 6, 1)),
             (std::vector<bool> { true, false, false, false, false, false }))
             << BefehlVon(art).CliName;
-        EXPECT_EQ(Markiert(befehle::Knotenhinweise(lauf, 6, static_cast<int>(lauf.schritte.size()))),
+        EXPECT_EQ(Markiert(befehle::Knotenhinweise(lauf, 6, static_cast<int>(lauf.Schritte.size()))),
             std::vector<bool>(6, true));
     }
 }
@@ -122,15 +122,15 @@ TEST(Knotenhinweise, AbzeichenInSchrittfolge)
         const auto lauf = FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "1");
         const zeichnung::Bild bild = zeichnung::BaueBild(*graph, 600, 600);
         const auto marken = zeichnung::Markiere(
-            bild, lauf.weg, BefehlVon(Befehlsart::Dijkstra).Lesung->lesart, lauf.angaben);
+            bild, lauf.Weg, BefehlVon(Befehlsart::Dijkstra).Lesung->Deutung, lauf.Angaben);
         // The expected order: nodes with a predecessor, as the passes settle them.
         std::vector<std::pair<int, int>> erwartet;
-        for (const TAblaufSchritt &schritt : lauf.schritte) {
+        for (const TAblaufSchritt &schritt : lauf.Schritte) {
             const auto &s = std::get<TDijkstraschritt>(schritt);
             if (s.Art == TDijkstraart::DijkstraDurchgang && s.Vorgaenger[s.Knoten] > 0)
                 erwartet.emplace_back(s.Knoten, s.Vorgaenger[s.Knoten]);
         }
-        const int ende = static_cast<int>(lauf.schritte.size());
+        const int ende = static_cast<int>(lauf.Schritte.size());
         std::vector<zeichnung::Eintragsmarke> sichtbar;
         for (int eintrag : befehle::GefundeneEintraege(lauf, ende))
             sichtbar.push_back(marken[static_cast<std::size_t>(eintrag - 1)]);
@@ -139,14 +139,14 @@ TEST(Knotenhinweise, AbzeichenInSchrittfolge)
         ASSERT_EQ(sichtbar.size(), erwartet.size()) << fall;
         for (std::size_t k = 0; k < erwartet.size(); ++k) {
             const auto [knotenNr, vorgaenger] = erwartet[k];
-            const int b = sichtbar[k].bogen;
+            const int b = sichtbar[k].Bogen;
             ASSERT_GE(b, 0) << fall;
-            const zeichnung::BogenBild &bogen = bild.boegen[static_cast<std::size_t>(b)];
-            EXPECT_TRUE((bogen.i == knotenNr && bogen.j == vorgaenger)
-                || (bogen.j == knotenNr && bogen.i == vorgaenger))
+            const zeichnung::BogenBild &bogen = bild.Boegen[static_cast<std::size_t>(b)];
+            EXPECT_TRUE((bogen.I == knotenNr && bogen.J == vorgaenger)
+                || (bogen.J == knotenNr && bogen.I == vorgaenger))
                 << fall << " badge " << k + 1;
             // The badge text of that arc holds k + 1.
-            const std::string text = "," + anzeige.MarkeVon(b).text + ",";
+            const std::string text = "," + anzeige.MarkeVon(b).Text + ",";
             EXPECT_NE(text.find("," + std::to_string(k + 1) + ","), std::string::npos) << fall << " " << text;
             ++geprueft;
         }

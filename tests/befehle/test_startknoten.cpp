@@ -31,8 +31,8 @@ TEST(Startknoten, ZahlOderName)
     const auto graph = Graph({ "A", "B", "C", "B", "Ä" });
     struct Fall
     {
-        const char *text;
-        std::optional<std::int32_t> start; // none: the conversion error
+        const char *Text;
+        std::optional<std::int32_t> Start; // none: the conversion error
     };
     const Fall faelle[] = {
         { "1", 1 },
@@ -54,18 +54,18 @@ TEST(Startknoten, ZahlOderName)
         { "€", {} },
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.text);
-        EXPECT_EQ(StartAusText(*graph, fall.text), fall.start);
-        if (fall.start) {
-            EXPECT_EQ(LiesStart(*graph, fall.text), *fall.start);
+        SCOPED_TRACE(fall.Text);
+        EXPECT_EQ(StartAusText(*graph, fall.Text), fall.Start);
+        if (fall.Start) {
+            EXPECT_EQ(LiesStart(*graph, fall.Text), *fall.Start);
             continue;
         }
         try {
-            LiesStart(*graph, fall.text);
+            LiesStart(*graph, fall.Text);
             ADD_FAILURE() << "no error";
         } catch (const KonvertierungsFehler &fehler) {
             EXPECT_EQ(
-                std::string(fehler.what()), "'" + std::string(fall.text) + "' is not a valid integer value");
+                std::string(fehler.what()), "'" + std::string(fall.Text) + "' is not a valid integer value");
         }
     }
 }
@@ -76,8 +76,8 @@ TEST(Startknoten, DijkstraNachName)
     const auto graph = GraphAusMemos({ { "A", "B", "C", "D", "E", "F" },
         { "AB,1", "AC,2", "AD,3", "AE,4", "BC,5", "BC,6", "BE,7", "CE,8", "DF,9", "EF,10" } });
     const Befehl &dijkstra = BefehlVon(Befehlsart::Dijkstra);
-    EXPECT_EQ(FuehreAus(dijkstra, *graph, "E").text, FuehreAus(dijkstra, *graph, "5").text);
-    EXPECT_EQ(FuehreAus(dijkstra, *graph, "E").start, 5);
+    EXPECT_EQ(FuehreAus(dijkstra, *graph, "E").Text, FuehreAus(dijkstra, *graph, "5").Text);
+    EXPECT_EQ(FuehreAus(dijkstra, *graph, "E").Start, 5);
 }
 
 // A weight that is no number: the error box's message as before, and the place in the lists for

@@ -26,10 +26,10 @@ namespace {
 
 struct Lauf
 {
-    int status;
-    std::string aus;
-    std::string fehler;
-    std::chrono::duration<double> dauer {};
+    int Status;
+    std::string Aus;
+    std::string Fehler;
+    std::chrono::duration<double> Dauer {};
 };
 
 std::string inAnfuehrung(const std::string &text)
@@ -118,9 +118,9 @@ std::vector<std::string> mitDatei(std::vector<std::string> befehl, const std::st
 TEST_F(Kommandozeile, MatrixDesStandardgraphen)
 {
     const Lauf l = lauf({ "matrix", pfad("standard.txt") });
-    EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.fehler, "");
-    EXPECT_EQ(l.aus,
+    EXPECT_EQ(l.Status, 0);
+    EXPECT_EQ(l.Fehler, "");
+    EXPECT_EQ(l.Aus,
         "\tA\tB\tC\tD\tE\tF\t \t \t \t \n"
         "A\t0\t1\t2\t3\t4\t---\t\t\t\t\n"
         "B\t1\t0\t6\t---\t7\t---\t\t\t\t\n"
@@ -153,13 +153,13 @@ TEST_F(Kommandozeile, TextbefehleUndStandardeingabe)
     for (const auto &[argumente, ausgabe] : faelle) {
         SCOPED_TRACE(argumente[0]);
         const Lauf l = lauf(argumente);
-        EXPECT_EQ(l.status, 0);
-        EXPECT_EQ(l.aus, ausgabe);
-        EXPECT_EQ(l.fehler, "");
+        EXPECT_EQ(l.Status, 0);
+        EXPECT_EQ(l.Aus, ausgabe);
+        EXPECT_EQ(l.Fehler, "");
     }
     const Lauf ein = lauf({ "tsp", "-" }, lies(pfad("standard.txt")));
-    EXPECT_EQ(ein.status, 0);
-    EXPECT_EQ(ein.aus, "AB-BC-CE-EF-FD-DA-\n");
+    EXPECT_EQ(ein.Status, 0);
+    EXPECT_EQ(ein.Aus, "AB-BC-CE-EF-FD-DA-\n");
 }
 
 // Latin-1 names in a file come out as UTF-8.
@@ -167,7 +167,7 @@ TEST_F(Kommandozeile, Latin1NamenAlsUtf8)
 {
     schreib("umlaut.txt", "2\n\xe4\n\xf6\n-\n1\n\xe4\xf6,3\n");
     const Lauf l = lauf({ "breitensuche", pfad("umlaut.txt") });
-    EXPECT_EQ(l.aus, "äö, \n");
+    EXPECT_EQ(l.Aus, "äö, \n");
 }
 
 // Errors print the error box text on standard error and exit 1.
@@ -185,9 +185,9 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
     for (const auto &[argumente, meldung] : faelle) {
         SCOPED_TRACE(argumente[1]);
         const Lauf l = lauf(argumente);
-        EXPECT_EQ(l.status, 1);
-        EXPECT_EQ(l.aus, "");
-        EXPECT_EQ(l.fehler, meldung);
+        EXPECT_EQ(l.Status, 1);
+        EXPECT_EQ(l.Aus, "");
+        EXPECT_EQ(l.Fehler, meldung);
     }
 }
 
@@ -196,33 +196,33 @@ TEST_F(Kommandozeile, FehlerWieImFehlerfenster)
 TEST_F(Kommandozeile, AblaufVorDemErgebnis)
 {
     const Lauf hamilton = lauf({ "--ablauf", "hamilton", pfad("standard.txt") });
-    EXPECT_EQ(hamilton.status, 0);
-    EXPECT_EQ(hamilton.fehler, "");
-    EXPECT_TRUE(hamilton.aus.starts_with("Schritt 1: Start bei A. Weg: A, Kosten 0.\n"
+    EXPECT_EQ(hamilton.Status, 0);
+    EXPECT_EQ(hamilton.Fehler, "");
+    EXPECT_TRUE(hamilton.Aus.starts_with("Schritt 1: Start bei A. Weg: A, Kosten 0.\n"
                                          "Schritt 2: A → E. Weg: A E, Kosten 4.\n"))
-        << hamilton.aus;
-    EXPECT_TRUE(hamilton.aus.ends_with("\nSchritt 21: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
+        << hamilton.Aus;
+    EXPECT_TRUE(hamilton.Aus.ends_with("\nSchritt 21: Hamiltonkreis gefunden: A D F E C B A, Kosten 37.\n"
                                        "Schritt 22: Suche beendet: 13 Wege untersucht, 3 Sackgassen. "
                                        "Ergebnis: A D F E C B A, Kosten 37.\n"
                                        "AD-DF-FE-EC-CB-BA-\n"))
-        << hamilton.aus;
+        << hamilton.Aus;
 
     const Lauf dijkstra = lauf({ "--ablauf", "dijkstra", "-", "6" }, lies(pfad("standard.txt")));
-    EXPECT_EQ(dijkstra.status, 0);
-    EXPECT_TRUE(dijkstra.aus.starts_with("Schritt 1: Durchgang 1: F ist fertig (Distanz 0)."))
-        << dijkstra.aus;
-    EXPECT_TRUE(dijkstra.aus.ends_with("\nSchritt 6: Durchgang 6: C ist fertig (Distanz 14). "
+    EXPECT_EQ(dijkstra.Status, 0);
+    EXPECT_TRUE(dijkstra.Aus.starts_with("Schritt 1: Durchgang 1: F ist fertig (Distanz 0)."))
+        << dijkstra.Aus;
+    EXPECT_TRUE(dijkstra.Aus.ends_with("\nSchritt 6: Durchgang 6: C ist fertig (Distanz 14). "
                                        "Tabelle (Distanz, Vorgänger, Fertig): A (12, D, ja), "
                                        "B (13, A, ja), C (14, A, ja), D (9, F, ja), E (10, F, ja), "
                                        "F (0, –, ja).\nAD-BA-CA-DF-EF-\n"))
-        << dijkstra.aus;
+        << dijkstra.Aus;
 
     for (const char *ansicht : { "matrix", "liste" }) {
         SCOPED_TRACE(ansicht);
         const Lauf ohne = lauf({ ansicht, pfad("standard.txt") });
         const Lauf mit = lauf({ "--ablauf", ansicht, pfad("standard.txt") });
-        EXPECT_EQ(mit.status, 0);
-        EXPECT_EQ(mit.aus, ohne.aus);
+        EXPECT_EQ(mit.Status, 0);
+        EXPECT_EQ(mit.Aus, ohne.Aus);
     }
 }
 
@@ -230,9 +230,9 @@ TEST_F(Kommandozeile, AblaufVorDemErgebnis)
 TEST_F(Kommandozeile, AblaufFehlerUndFalscherAufruf)
 {
     const Lauf fehler = lauf({ "--ablauf", "dijkstra", pfad("standard.txt"), "abc" });
-    EXPECT_EQ(fehler.status, 1);
-    EXPECT_EQ(fehler.aus, "");
-    EXPECT_EQ(fehler.fehler, "'abc' is not a valid integer value.\n");
+    EXPECT_EQ(fehler.Status, 1);
+    EXPECT_EQ(fehler.Aus, "");
+    EXPECT_EQ(fehler.Fehler, "'abc' is not a valid integer value.\n");
 
     const std::vector<std::vector<std::string>> faelle = {
         { "--ablauf" },
@@ -243,9 +243,9 @@ TEST_F(Kommandozeile, AblaufFehlerUndFalscherAufruf)
     };
     for (const auto &argumente : faelle) {
         const Lauf l = lauf(argumente);
-        EXPECT_EQ(l.status, 2);
-        EXPECT_EQ(l.aus, "");
-        EXPECT_NE(l.fehler.find("--ablauf"), std::string::npos) << l.fehler;
+        EXPECT_EQ(l.Status, 2);
+        EXPECT_EQ(l.Aus, "");
+        EXPECT_NE(l.Fehler.find("--ablauf"), std::string::npos) << l.Fehler;
     }
 }
 
@@ -261,9 +261,9 @@ TEST_F(Kommandozeile, FalscherAufruf)
     };
     for (const auto &argumente : faelle) {
         const Lauf l = lauf(argumente);
-        EXPECT_EQ(l.status, 2);
-        EXPECT_EQ(l.aus, "");
-        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli BEFEHL DATEI [START]")) << l.fehler;
+        EXPECT_EQ(l.Status, 2);
+        EXPECT_EQ(l.Aus, "");
+        EXPECT_TRUE(l.Fehler.starts_with("Aufruf: graphen-cli BEFEHL DATEI [START]")) << l.Fehler;
     }
 }
 
@@ -312,26 +312,26 @@ TEST_F(Kommandozeile, PruefeRichtigUndFalsch)
         aufruf.insert(aufruf.end(), argumente.begin(), argumente.end());
         SCOPED_TRACE(argumente.back());
         const Lauf l = lauf(aufruf);
-        EXPECT_EQ(l.status, status);
-        EXPECT_EQ(l.aus, urteil + "\n");
-        EXPECT_EQ(l.fehler, "");
+        EXPECT_EQ(l.Status, status);
+        EXPECT_EQ(l.Aus, urteil + "\n");
+        EXPECT_EQ(l.Fehler, "");
     }
 
     // The answer from standard input, or the graph from it.
     const Lauf antwort = lauf({ "pruefe", "tsp", datei, "-" }, "AB-BC-CE-EF-FD-DA-\n");
-    EXPECT_EQ(antwort.status, 0);
-    EXPECT_EQ(antwort.aus, "Richtig.\n");
+    EXPECT_EQ(antwort.Status, 0);
+    EXPECT_EQ(antwort.Aus, "Richtig.\n");
     const Lauf graph = lauf({ "pruefe", "hamilton", "-", "AD DC" }, lies(datei));
-    EXPECT_EQ(graph.status, 3);
-    EXPECT_EQ(graph.aus, "Falsch: Eintrag 2 (DC): Es gibt keine Kante zwischen D und C.\n");
+    EXPECT_EQ(graph.Status, 3);
+    EXPECT_EQ(graph.Aus, "Falsch: Eintrag 2 (DC): Es gibt keine Kante zwischen D und C.\n");
 
     // An answer of control bytes reaches the terminal as a short quote of their codes.
     const Lauf nullen = lauf({ "pruefe", "tiefensuche", datei, "-" }, "AB " + std::string(1000000, '\0'));
-    EXPECT_EQ(nullen.status, 3);
+    EXPECT_EQ(nullen.Status, 3);
     std::string codes;
     for (int i = 0; i < 40; ++i)
         codes += "0x00";
-    EXPECT_EQ(nullen.aus, "Falsch: Eintrag 2 (" + codes + "\u2026): Ein Eintrag braucht zwei Knotennamen.\n");
+    EXPECT_EQ(nullen.Aus, "Falsch: Eintrag 2 (" + codes + "\u2026): Ein Eintrag braucht zwei Knotennamen.\n");
 }
 
 // pruefe: a graph, file or start that cannot be read gives the command's own error and exit 1;
@@ -350,9 +350,9 @@ TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
     for (const auto &[argumente, meldung] : fehler) {
         SCOPED_TRACE(argumente[2]);
         const Lauf l = lauf(argumente);
-        EXPECT_EQ(l.status, 1);
-        EXPECT_EQ(l.aus, "");
-        EXPECT_EQ(l.fehler, meldung);
+        EXPECT_EQ(l.Status, 1);
+        EXPECT_EQ(l.Aus, "");
+        EXPECT_EQ(l.Fehler, meldung);
     }
 
     // An answer on standard input is read to its end, but no further than 1 MiB; a graph file
@@ -366,10 +366,10 @@ TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
     for (const auto &[argumente, umleitung, meldung] : stroeme) {
         SCOPED_TRACE(umleitung);
         const Lauf l = laufMit(argumente, umleitung);
-        EXPECT_EQ(l.status, 1);
-        EXPECT_EQ(l.aus, "");
-        EXPECT_EQ(l.fehler, meldung);
-        EXPECT_LT(l.dauer.count(), 2.0);
+        EXPECT_EQ(l.Status, 1);
+        EXPECT_EQ(l.Aus, "");
+        EXPECT_EQ(l.Fehler, meldung);
+        EXPECT_LT(l.Dauer.count(), 2.0);
     }
 
     const std::vector<std::vector<std::string>> aufrufe = {
@@ -384,11 +384,11 @@ TEST_F(Kommandozeile, PruefeFehlerUndFalscherAufruf)
     };
     for (const auto &argumente : aufrufe) {
         const Lauf l = lauf(argumente);
-        EXPECT_EQ(l.status, 2);
-        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.Status, 2);
+        EXPECT_EQ(l.Aus, "");
         EXPECT_TRUE(
-            l.fehler.starts_with("Aufruf: graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT"))
-            << l.fehler;
+            l.Fehler.starts_with("Aufruf: graphen-cli pruefe [--jede-reihenfolge] BEFEHL DATEI ANTWORT"))
+            << l.Fehler;
     }
 }
 
@@ -409,10 +409,10 @@ TEST_F(Kommandozeile, EndloseUndBesondereEingabenEndenSchnell)
         for (const auto &[datei, umleitung, meldung] : eingaben) {
             SCOPED_TRACE(befehl.back() + " " + datei + " " + umleitung);
             const Lauf l = laufMit(mitDatei(befehl, datei), umleitung);
-            EXPECT_EQ(l.status, 1);
-            EXPECT_EQ(l.aus, "");
-            EXPECT_EQ(l.fehler, meldung);
-            EXPECT_LT(l.dauer.count(), 2.0);
+            EXPECT_EQ(l.Status, 1);
+            EXPECT_EQ(l.Aus, "");
+            EXPECT_EQ(l.Fehler, meldung);
+            EXPECT_LT(l.Dauer.count(), 2.0);
         }
     }
 }
@@ -428,9 +428,9 @@ TEST_F(Kommandozeile, OffeneStandardeingabeEndetNachDemGraphen)
     ASSERT_EQ(::write(fd, graph.data(), graph.size()), static_cast<ssize_t>(graph.size()));
     const Lauf l = laufMit({ "tsp", "-" }, "<" + inAnfuehrung(pfad("fifo")));
     ::close(fd);
-    EXPECT_EQ(l.status, 0);
-    EXPECT_EQ(l.aus, "AB-BC-CE-EF-FD-DA-\n");
-    EXPECT_LT(l.dauer.count(), 2.0);
+    EXPECT_EQ(l.Status, 0);
+    EXPECT_EQ(l.Aus, "AB-BC-CE-EF-FD-DA-\n");
+    EXPECT_LT(l.Dauer.count(), 2.0);
 }
 
 // Standard input that cannot be read, closed or a folder, is an error with exit 1.
@@ -443,8 +443,8 @@ TEST_F(Kommandozeile, UnlesbareStandardeingabe)
     for (const auto &[umleitung, meldung] : faelle) {
         SCOPED_TRACE(umleitung);
         const Lauf l = laufMit({ "existenz", "-" }, umleitung);
-        EXPECT_EQ(l.status, 1);
-        EXPECT_EQ(l.fehler, meldung);
+        EXPECT_EQ(l.Status, 1);
+        EXPECT_EQ(l.Fehler, meldung);
     }
 }
 
@@ -464,8 +464,8 @@ TEST_F(Kommandozeile, SchreibfehlerSindFehler)
     for (const auto &[argumente, umleitung, meldung] : faelle) {
         SCOPED_TRACE(argumente.front() + " " + umleitung);
         const Lauf l = laufMit(argumente, umleitung);
-        EXPECT_EQ(l.status, 1);
-        EXPECT_EQ(l.fehler, meldung);
+        EXPECT_EQ(l.Status, 1);
+        EXPECT_EQ(l.Fehler, meldung);
     }
 }
 
@@ -476,8 +476,8 @@ TEST_F(Kommandozeile, Utf8Dateien)
     for (const std::string &anfang : { std::string(), std::string("\xef\xbb\xbf") }) {
         schreib("utf8.txt", anfang + graph);
         const Lauf l = lauf({ "breitensuche", pfad("utf8.txt") });
-        EXPECT_EQ(l.status, 0);
-        EXPECT_EQ(l.aus, "ÄÖ, \n") << anfang.size();
+        EXPECT_EQ(l.Status, 0);
+        EXPECT_EQ(l.Aus, "ÄÖ, \n") << anfang.size();
     }
 }
 
@@ -489,25 +489,25 @@ TEST_F(Kommandozeile, AufgabeGleicherSeedGleicherGraph)
 {
     const Lauf erster = lauf({ "aufgabe", "--art", "eulersch", "--seed", "7" });
     const Lauf zweiter = lauf({ "aufgabe", "--art", "eulersch", "--seed", "7" });
-    EXPECT_EQ(erster.status, 0);
-    EXPECT_EQ(erster.fehler, "");
-    EXPECT_EQ(erster.aus, zweiter.aus);
-    EXPECT_TRUE(erster.aus.starts_with("6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n"))
-        << erster.aus;
-    EXPECT_EQ(lauf({ "existenz", "-" }, erster.aus).aus, "Ja, es gibt einen Eulerkreis!\n");
+    EXPECT_EQ(erster.Status, 0);
+    EXPECT_EQ(erster.Fehler, "");
+    EXPECT_EQ(erster.Aus, zweiter.Aus);
+    EXPECT_TRUE(erster.Aus.starts_with("6\r\nA\r\nB\r\nC\r\nD\r\nE\r\nF\r\n---------------------\r\n"))
+        << erster.Aus;
+    EXPECT_EQ(lauf({ "existenz", "-" }, erster.Aus).Aus, "Ja, es gibt einen Eulerkreis!\n");
 }
 
 // Without --seed the seed chosen is named on standard error, and it gives the same graph again.
 TEST_F(Kommandozeile, AufgabeNenntDenGewaehltenSeed)
 {
     const Lauf l = lauf({ "aufgabe", "--knoten", "7", "--kanten", "8-12", "--art", "hamiltonsch" });
-    ASSERT_EQ(l.status, 0);
-    ASSERT_TRUE(l.fehler.starts_with("Seed: ") && l.fehler.ends_with("\n")) << l.fehler;
-    const std::string seed = l.fehler.substr(6, l.fehler.size() - 7);
+    ASSERT_EQ(l.Status, 0);
+    ASSERT_TRUE(l.Fehler.starts_with("Seed: ") && l.Fehler.ends_with("\n")) << l.Fehler;
+    const std::string seed = l.Fehler.substr(6, l.Fehler.size() - 7);
     EXPECT_EQ(
-        lauf({ "aufgabe", "--seed", seed, "--art", "hamiltonsch", "--kanten", "8-12", "--knoten", "7" }).aus,
-        l.aus);
-    EXPECT_NE(lauf({ "hamilton", "-" }, l.aus).aus, "Es gibt keinen Hamiltonkreis\n");
+        lauf({ "aufgabe", "--seed", seed, "--art", "hamiltonsch", "--kanten", "8-12", "--knoten", "7" }).Aus,
+        l.Aus);
+    EXPECT_NE(lauf({ "hamilton", "-" }, l.Aus).Aus, "Es gibt keinen Hamiltonkreis\n");
 }
 
 // A wish that no graph fulfils or a value that is no number is an error with nothing printed; an
@@ -516,9 +516,9 @@ TEST_F(Kommandozeile, AufgabeFehlerUndFalscherAufruf)
 {
     struct Fall
     {
-        std::vector<std::string> argumente;
-        int status;
-        std::string fehler;
+        std::vector<std::string> Argumente;
+        int Status;
+        std::string Fehler;
     };
     const std::vector<Fall> faelle = {
         { { "aufgabe", "--art", "eulersch", "--knoten", "2", "--seed", "1" }, 1,
@@ -538,18 +538,18 @@ TEST_F(Kommandozeile, AufgabeFehlerUndFalscherAufruf)
             "hamiltonsch und nicht-hamiltonsch.\n" },
     };
     for (const Fall &fall : faelle) {
-        const Lauf l = lauf(fall.argumente);
-        EXPECT_EQ(l.status, fall.status);
-        EXPECT_EQ(l.aus, "");
-        EXPECT_EQ(l.fehler, fall.fehler);
+        const Lauf l = lauf(fall.Argumente);
+        EXPECT_EQ(l.Status, fall.Status);
+        EXPECT_EQ(l.Aus, "");
+        EXPECT_EQ(l.Fehler, fall.Fehler);
     }
     for (const std::vector<std::string> &argumente :
         { std::vector<std::string> { "aufgabe", "--farbe", "rot" }, { "aufgabe", "--knoten" },
             { "aufgabe", "--schleifen", "--schleifen" } }) {
         const Lauf l = lauf(argumente);
-        EXPECT_EQ(l.status, 2);
-        EXPECT_EQ(l.aus, "");
-        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli aufgabe")) << l.fehler;
+        EXPECT_EQ(l.Status, 2);
+        EXPECT_EQ(l.Aus, "");
+        EXPECT_TRUE(l.Fehler.starts_with("Aufruf: graphen-cli aufgabe")) << l.Fehler;
     }
 }
 
@@ -557,33 +557,33 @@ TEST_F(Kommandozeile, AufgabeFehlerUndFalscherAufruf)
 TEST_F(Kommandozeile, Zeichne)
 {
     const Lauf tikz = lauf({ "zeichne", "tikz", pfad("standard.txt"), "dijkstra", "1" });
-    EXPECT_EQ(tikz.status, 0);
-    EXPECT_TRUE(tikz.aus.starts_with("\\begin{tikzpicture}")) << tikz.aus;
+    EXPECT_EQ(tikz.Status, 0);
+    EXPECT_TRUE(tikz.Aus.starts_with("\\begin{tikzpicture}")) << tikz.Aus;
     auto anzahl = [](const std::string &text, const std::string &teil) {
         int n = 0;
         for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
             ++n;
         return n;
     };
-    EXPECT_EQ(anzahl(tikz.aus, "\\node[knoten]"), 6);
-    EXPECT_EQ(anzahl(tikz.aus, "\\draw[ergebnis"), 5);
+    EXPECT_EQ(anzahl(tikz.Aus, "\\node[knoten]"), 6);
+    EXPECT_EQ(anzahl(tikz.Aus, "\\draw[ergebnis"), 5);
     // Without a command every line is plain, the covered BC,5 dashed and grey.
-    const std::string ohne = lauf({ "zeichne", "tikz", pfad("standard.txt") }).aus;
+    const std::string ohne = lauf({ "zeichne", "tikz", pfad("standard.txt") }).Aus;
     EXPECT_EQ(anzahl(ohne, "\\draw[kante]"), 9);
     EXPECT_EQ(anzahl(ohne, "\\draw[kante, dashed, gray]"), 1);
     const Lauf dot = lauf({ "zeichne", "dot", "-", "tiefensuche" }, lies(pfad("standard.txt")));
-    EXPECT_EQ(dot.status, 0);
-    EXPECT_TRUE(dot.aus.starts_with("graph Graphen {")) << dot.aus;
-    EXPECT_EQ(anzahl(dot.aus, "style=bold"), 5);
+    EXPECT_EQ(dot.Status, 0);
+    EXPECT_TRUE(dot.Aus.starts_with("graph Graphen {")) << dot.Aus;
+    EXPECT_EQ(anzahl(dot.Aus, "style=bold"), 5);
 
-    EXPECT_EQ(lauf({ "zeichne", "tikz", pfad("standard.txt"), "dijkstra", "9" }).fehler,
+    EXPECT_EQ(lauf({ "zeichne", "tikz", pfad("standard.txt"), "dijkstra", "9" }).Fehler,
         "Der Startknoten muss eine Zahl von 1 bis 6 sein.\n");
     for (const std::vector<std::string> &argumente :
         { std::vector<std::string> { "zeichne", "svg", pfad("standard.txt") }, { "zeichne", "tikz" },
             { "zeichne", "tikz", pfad("standard.txt"), "matrix", "1" } }) {
         const Lauf l = lauf(argumente);
-        EXPECT_EQ(l.status, 2);
-        EXPECT_TRUE(l.fehler.starts_with("Aufruf: graphen-cli zeichne")) << l.fehler;
+        EXPECT_EQ(l.Status, 2);
+        EXPECT_TRUE(l.Fehler.starts_with("Aufruf: graphen-cli zeichne")) << l.Fehler;
     }
 }
 
@@ -605,9 +605,9 @@ TEST_F(Kommandozeile, ArbeitsblattAlsPdf)
         return text;
     };
     const Lauf l = lauf({ "arbeitsblatt", "dijkstra", pfad("standard.txt"), pfad("blatt.pdf"), "1" });
-    ASSERT_EQ(l.status, 0) << l.fehler;
-    EXPECT_EQ(l.aus, "");
-    EXPECT_EQ(l.fehler, "");
+    ASSERT_EQ(l.Status, 0) << l.Fehler;
+    EXPECT_EQ(l.Aus, "");
+    EXPECT_EQ(l.Fehler, "");
     const std::string info
         = "pdfinfo " + inAnfuehrung(pfad("blatt.pdf")) + " >" + inAnfuehrung(pfad("info.txt"));
     ASSERT_EQ(std::system(info.c_str()), 0);
@@ -630,23 +630,23 @@ TEST_F(Kommandozeile, ArbeitsblattAlsPdf)
     EXPECT_NE(zweite.find("BC,5 zählt nicht: BC,6 steht später in der Liste."), std::string::npos) << zweite;
 
     ASSERT_EQ(
-        lauf({ "arbeitsblatt", "tiefensuche-stack", pfad("standard.txt"), pfad("stapel.pdf") }).status, 0);
+        lauf({ "arbeitsblatt", "tiefensuche-stack", pfad("standard.txt"), pfad("stapel.pdf") }).Status, 0);
     const std::string stapel = seite(pfad("stapel.pdf"), 2);
     EXPECT_NE(stapel.find("Schritt 1: Start bei A: A auf den Stapel."), std::string::npos) << stapel;
     EXPECT_NE(stapel.find("Ergebnis: AB, BC, CE, EF, FD,"), std::string::npos) << stapel;
 
-    ASSERT_EQ(lauf({ "arbeitsblatt", "tsp", pfad("standard.txt"), pfad("tsp.pdf") }).status, 0);
+    ASSERT_EQ(lauf({ "arbeitsblatt", "tsp", pfad("standard.txt"), pfad("tsp.pdf") }).Status, 0);
     EXPECT_NE(seite(pfad("tsp.pdf"), 2).find("Gesamtgewicht: "), std::string::npos);
     // A spanning tree's result states its weight; the sheet says it once.
-    ASSERT_EQ(lauf({ "arbeitsblatt", "kruskal", pfad("standard.txt"), pfad("kruskal.pdf") }).status, 0);
+    ASSERT_EQ(lauf({ "arbeitsblatt", "kruskal", pfad("standard.txt"), pfad("kruskal.pdf") }).Status, 0);
     const std::string kruskal = seite(pfad("kruskal.pdf"), 2);
     EXPECT_NE(kruskal.find("Gewicht: 19"), std::string::npos) << kruskal;
     EXPECT_EQ(kruskal.find("Gesamtgewicht"), std::string::npos) << kruskal;
 
     // An error writes no file.
     const Lauf fehler = lauf({ "arbeitsblatt", "dijkstra", pfad("standard.txt"), pfad("nie.pdf"), "x" });
-    EXPECT_EQ(fehler.status, 1);
-    EXPECT_EQ(fehler.fehler, "'x' is not a valid integer value.\n");
+    EXPECT_EQ(fehler.Status, 1);
+    EXPECT_EQ(fehler.Fehler, "'x' is not a valid integer value.\n");
     EXPECT_FALSE(fs::exists(pfad("nie.pdf")));
 }
 
@@ -711,14 +711,14 @@ TEST_F(Kommandozeile, ArbeitsblattOhneSeinProgramm)
 /// What a target of an output is, as lstat and stat see it, and what it holds.
 struct Zielstand
 {
-    bool vorhanden = false;
-    bool link = false;
-    mode_t art = 0; ///< S_IFREG, S_IFIFO, ... of what it names
-    ino_t knoten = 0;
-    nlink_t links = 0;
-    uid_t besitzer = 0;
-    mode_t rechte = 0;
-    std::string anfang; ///< the first bytes of a regular file
+    bool Vorhanden = false;
+    bool Link = false;
+    mode_t Art = 0; ///< S_IFREG, S_IFIFO, ... of what it names
+    ino_t Knoten = 0;
+    nlink_t Links = 0;
+    uid_t Besitzer = 0;
+    mode_t Rechte = 0;
+    std::string Anfang; ///< the first bytes of a regular file
 };
 
 Zielstand StandVon(const std::string &pfad)
@@ -729,20 +729,20 @@ Zielstand StandVon(const std::string &pfad)
     };
     if (::lstat(pfad.c_str(), &info) != 0)
         return z;
-    z.vorhanden = true;
-    z.link = S_ISLNK(info.st_mode);
+    z.Vorhanden = true;
+    z.Link = S_ISLNK(info.st_mode);
     if (::stat(pfad.c_str(), &info) != 0)
         return z;
-    z.art = info.st_mode & S_IFMT;
-    z.knoten = info.st_ino;
-    z.links = info.st_nlink;
-    z.besitzer = info.st_uid;
-    z.rechte = info.st_mode & 07777;
+    z.Art = info.st_mode & S_IFMT;
+    z.Knoten = info.st_ino;
+    z.Links = info.st_nlink;
+    z.Besitzer = info.st_uid;
+    z.Rechte = info.st_mode & 07777;
     if (S_ISREG(info.st_mode)) {
         std::ifstream datei(pfad, std::ios::binary);
         char puffer[5] = {};
         datei.read(puffer, 5);
-        z.anfang.assign(puffer, static_cast<std::size_t>(datei.gcount()));
+        z.Anfang.assign(puffer, static_cast<std::size_t>(datei.gcount()));
     }
     return z;
 }
@@ -758,32 +758,32 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
     fs::permissions(graph, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     struct Fall
     {
-        std::string name;
-        std::string ziel; ///< the name given on the command line
-        std::function<bool()> lege; ///< makes the target; false: the case cannot be made here
-        int status;
-        std::string meldung;
-        std::function<void(const Zielstand &vorher, const Zielstand &nachher)> pruefe;
-        std::string vorsatz = ""; ///< runs the tool through this (a change of user)
+        std::string Name;
+        std::string Ziel; ///< the name given on the command line
+        std::function<bool()> Lege; ///< makes the target; false: the case cannot be made here
+        int Status;
+        std::string Meldung;
+        std::function<void(const Zielstand &vorher, const Zielstand &nachher)> Pruefe;
+        std::string Vorsatz = ""; ///< runs the tool through this (a change of user)
     };
     const auto alt = [](const std::string &p, mode_t rechte = 0644) {
         std::ofstream(p, std::ios::binary) << "alt";
         return ::chmod(p.c_str(), rechte) == 0;
     };
     const auto unveraendert = [](const Zielstand &vorher, const Zielstand &nachher) {
-        EXPECT_EQ(nachher.vorhanden, vorher.vorhanden);
-        EXPECT_EQ(nachher.link, vorher.link);
-        EXPECT_EQ(nachher.art, vorher.art);
-        EXPECT_EQ(nachher.knoten, vorher.knoten);
-        EXPECT_EQ(nachher.rechte, vorher.rechte);
-        EXPECT_EQ(nachher.anfang, vorher.anfang);
+        EXPECT_EQ(nachher.Vorhanden, vorher.Vorhanden);
+        EXPECT_EQ(nachher.Link, vorher.Link);
+        EXPECT_EQ(nachher.Art, vorher.Art);
+        EXPECT_EQ(nachher.Knoten, vorher.Knoten);
+        EXPECT_EQ(nachher.Rechte, vorher.Rechte);
+        EXPECT_EQ(nachher.Anfang, vorher.Anfang);
     };
     const auto pdfAnOrt = [](const Zielstand &vorher, const Zielstand &nachher) {
-        EXPECT_EQ(nachher.anfang, "%PDF-");
-        EXPECT_EQ(nachher.link, vorher.link);
-        EXPECT_EQ(nachher.links, vorher.links);
-        EXPECT_EQ(nachher.besitzer, vorher.besitzer);
-        EXPECT_EQ(nachher.rechte, vorher.rechte);
+        EXPECT_EQ(nachher.Anfang, "%PDF-");
+        EXPECT_EQ(nachher.Link, vorher.Link);
+        EXPECT_EQ(nachher.Links, vorher.Links);
+        EXPECT_EQ(nachher.Besitzer, vorher.Besitzer);
+        EXPECT_EQ(nachher.Rechte, vorher.Rechte);
     };
     // Another user can run the tool only where the build lies open to everyone.
     const std::string alsAnderer = "setpriv --reuid=4343 --regid=4343 --clear-groups ";
@@ -818,8 +818,8 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
             },
             0, "",
             [&](const Zielstand &, const Zielstand &nachher) {
-                EXPECT_TRUE(nachher.link);
-                EXPECT_EQ(nachher.anfang, "%PDF-");
+                EXPECT_TRUE(nachher.Link);
+                EXPECT_EQ(nachher.Anfang, "%PDF-");
             } },
         { "Link auf eine Datei", pfad("verweis"),
             [&] { return alt(pfad("echt.pdf")) && ::symlink("echt.pdf", pfad("verweis").c_str()) == 0; }, 0,
@@ -832,8 +832,8 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
             0, "",
             [&](const Zielstand &vorher, const Zielstand &nachher) {
                 pdfAnOrt(vorher, nachher);
-                EXPECT_EQ(nachher.knoten, vorher.knoten);
-                EXPECT_EQ(StandVon(pfad("zweit.pdf")).anfang, "%PDF-");
+                EXPECT_EQ(nachher.Knoten, vorher.Knoten);
+                EXPECT_EQ(StandVon(pfad("zweit.pdf")).Anfang, "%PDF-");
             } },
         // Root may write a write-protected file, and does, keeping its mode.
         { "schreibgeschützt", pfad("fest.pdf"), [&] { return alt(pfad("fest.pdf"), 0444); }, root ? 0 : 1,
@@ -848,16 +848,16 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
             0, "",
             [&](const Zielstand &vorher, const Zielstand &nachher) {
                 pdfAnOrt(vorher, nachher);
-                EXPECT_EQ(nachher.knoten, vorher.knoten);
+                EXPECT_EQ(nachher.Knoten, vorher.Knoten);
                 EXPECT_EQ(std::distance(fs::directory_iterator(gesperrt), fs::directory_iterator()), 1);
             },
             root ? alsAnderer : "" },
         { "neue Datei in einem Ordner ohne Schreibrecht", gesperrt + "/neu.pdf",
             [&] { return fs::exists(gesperrt); }, root ? 0 : 1, root ? "" : "File access denied.\n",
-            [&](const Zielstand &, const Zielstand &nachher) { EXPECT_EQ(nachher.vorhanden, root); } },
+            [&](const Zielstand &, const Zielstand &nachher) { EXPECT_EQ(nachher.Vorhanden, root); } },
         { "Name außerhalb von UTF-8", pfad("\xff.pdf"), [] { return true; }, 0, "",
             [&](const Zielstand &, const Zielstand &nachher) {
-                EXPECT_EQ(nachher.anfang, "%PDF-");
+                EXPECT_EQ(nachher.Anfang, "%PDF-");
                 EXPECT_FALSE(fs::exists(pfad("\xEF\xBF\xBD.pdf")));
             } },
     };
@@ -883,20 +883,20 @@ TEST_F(Kommandozeile, ArbeitsblattZiele)
             1, "Disk full.\n", unveraendert });
     }
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        if (!fall.lege()) {
-            std::cout << "nicht prüfbar hier: " << fall.name << '\n';
+        SCOPED_TRACE(fall.Name);
+        if (!fall.Lege()) {
+            std::cout << "nicht prüfbar hier: " << fall.Name << '\n';
             continue;
         }
-        const Zielstand vorher = StandVon(fall.ziel);
-        std::string befehl = fall.vorsatz + "timeout 20 " + inAnfuehrung(GRAPHEN_CLI);
-        for (const std::string &a : { std::string("arbeitsblatt"), std::string("tsp"), graph, fall.ziel })
+        const Zielstand vorher = StandVon(fall.Ziel);
+        std::string befehl = fall.Vorsatz + "timeout 20 " + inAnfuehrung(GRAPHEN_CLI);
+        for (const std::string &a : { std::string("arbeitsblatt"), std::string("tsp"), graph, fall.Ziel })
             befehl += " " + inAnfuehrung(a);
         befehl += " </dev/null >" + inAnfuehrung(pfad("aus")) + " 2>" + inAnfuehrung(pfad("fehler"));
         const int status = std::system(befehl.c_str());
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, fall.status);
-        EXPECT_EQ(lies(pfad("fehler")), fall.meldung);
-        fall.pruefe(vorher, StandVon(fall.ziel));
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, fall.Status);
+        EXPECT_EQ(lies(pfad("fehler")), fall.Meldung);
+        fall.Pruefe(vorher, StandVon(fall.Ziel));
     }
     if (root)
         std::system(("umount " + inAnfuehrung(voll) + " 2>/dev/null").c_str());
@@ -916,8 +916,8 @@ TEST_F(Kommandozeile, ArbeitsblattKlassensatz)
         { std::string("--seed"), std::string("300"), std::string("prim"), pfad("satz.pdf") })
         aufruf.push_back(a);
     const Lauf l = lauf(aufruf);
-    ASSERT_EQ(l.status, 0) << l.fehler;
-    EXPECT_EQ(l.fehler, "");
+    ASSERT_EQ(l.Status, 0) << l.Fehler;
+    EXPECT_EQ(l.Fehler, "");
     ASSERT_EQ(
         std::system(
             ("pdfinfo " + inAnfuehrung(pfad("satz.pdf")) + " >" + inAnfuehrung(pfad("info.txt"))).c_str()),
@@ -944,9 +944,9 @@ TEST_F(Kommandozeile, ArbeitsblattKlassensatz)
         aufgabe.push_back("--seed");
         aufgabe.push_back(std::to_string(300 + i));
         const Lauf graph = lauf(aufgabe);
-        ASSERT_EQ(graph.status, 0);
+        ASSERT_EQ(graph.Status, 0);
         // The edge lines after the separator, as the sheet lists them.
-        std::istringstream zeilen(graph.aus);
+        std::istringstream zeilen(graph.Aus);
         std::string zeile, kanten = "Kanten:";
         bool nachTrenner = false;
         bool anzahl = false;
@@ -968,15 +968,15 @@ TEST_F(Kommandozeile, ArbeitsblattKlassensatz)
         const std::string loesung = seite(5 + i);
         EXPECT_TRUE(loesung.starts_with("Lösung ")) << loesung;
         EXPECT_NE(loesung.find("Seed " + std::to_string(300 + i)), std::string::npos);
-        const Lauf prim = lauf({ "prim", "-" }, graph.aus);
-        EXPECT_NE(loesung.find("Ergebnis: " + prim.aus.substr(0, prim.aus.find(','))), std::string::npos)
+        const Lauf prim = lauf({ "prim", "-" }, graph.Aus);
+        EXPECT_NE(loesung.find("Ergebnis: " + prim.Aus.substr(0, prim.Aus.find(','))), std::string::npos)
             << loesung;
     }
 
     // Without --seed one is chosen and named.
     const Lauf ohne = lauf({ "arbeitsblatt", "--varianten", "2", "tsp", pfad("zufall.pdf") });
-    EXPECT_EQ(ohne.status, 0);
-    EXPECT_TRUE(ohne.fehler.starts_with("Seed: ")) << ohne.fehler;
+    EXPECT_EQ(ohne.Status, 0);
+    EXPECT_TRUE(ohne.Fehler.starts_with("Seed: ")) << ohne.Fehler;
 
     const std::tuple<std::vector<std::string>, int, std::string> fehler[] = {
         { { "--varianten", "41", "tsp", pfad("nie.pdf") }, 1,
@@ -1003,11 +1003,11 @@ TEST_F(Kommandozeile, ArbeitsblattKlassensatz)
         mit.insert(mit.end(), argumente.begin(), argumente.end());
         SCOPED_TRACE(argumente.size() > 1 ? argumente[1] + " " + argumente[2] : "");
         const Lauf f = lauf(mit);
-        EXPECT_EQ(f.status, status);
+        EXPECT_EQ(f.Status, status);
         if (meldung.starts_with("Aufruf: ")) {
-            EXPECT_TRUE(f.fehler.starts_with("Aufruf: graphen-cli arbeitsblatt")) << f.fehler;
+            EXPECT_TRUE(f.Fehler.starts_with("Aufruf: graphen-cli arbeitsblatt")) << f.Fehler;
         } else if (!meldung.empty()) {
-            EXPECT_EQ(f.fehler, meldung);
+            EXPECT_EQ(f.Fehler, meldung);
         }
         EXPECT_FALSE(fs::exists(pfad("nie.pdf")));
     }

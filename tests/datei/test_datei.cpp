@@ -112,9 +112,9 @@ TEST_F(Dateien, ExtremeGewichteUeberlebenDieDatei)
 
 struct LeseFall
 {
-    const char *name;
-    std::string inhalt;
-    std::string erwartet; // AlsText of the graph read
+    const char *Name;
+    std::string Inhalt;
+    std::string Erwartet; // AlsText of the graph read
 };
 
 // The reader's tolerance: line ends, blank lines and trailing text at counts, the unread separator,
@@ -141,8 +141,8 @@ TEST(Datei, LesenTabelle)
             "1\r\n\xe4\r\n---------------------\r\n1\r\n\xe4\xe4,1\r\n" },
     };
     for (const LeseFall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(ausText(fall.inhalt).AlsText(), fall.erwartet);
+        SCOPED_TRACE(fall.Name);
+        EXPECT_EQ(ausText(fall.Inhalt).AlsText(), fall.Erwartet);
     }
 }
 
@@ -150,9 +150,9 @@ const std::string zweiMiB(2 << 20, 'x');
 
 struct FehlerFall
 {
-    const char *name;
-    std::string inhalt;
-    std::string meldung;
+    const char *Name;
+    std::string Inhalt;
+    std::string Meldung;
 };
 
 // Malformed files end with a clear message, the first fault in reading order.
@@ -199,8 +199,8 @@ TEST(Datei, LesefehlerTabelle)
             "',5' is not a valid integer value" },
     };
     for (const FehlerFall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(meldungVon([&] { ausText(fall.inhalt); }), fall.meldung);
+        SCOPED_TRACE(fall.Name);
+        EXPECT_EQ(meldungVon([&] { ausText(fall.Inhalt); }), fall.Meldung);
     }
 }
 
@@ -325,9 +325,9 @@ TEST(Datei, ZeilengrenzeGenau)
 
 struct KodierungsFall
 {
-    const char *name;
-    std::string inhalt;
-    std::string erwartet; // AlsText of the graph read, Latin-1
+    const char *Name;
+    std::string Inhalt;
+    std::string Erwartet; // AlsText of the graph read, Latin-1
 };
 
 // A file of valid UTF-8 with a multi-byte sequence and only Latin-1 characters is read as UTF-8,
@@ -373,8 +373,8 @@ TEST(Datei, KodierungTabelle)
             "1\r\n\xef\r\n" + trenner + "0\r\n" },
     };
     for (const KodierungsFall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        EXPECT_EQ(ausText(fall.inhalt).AlsText(), fall.erwartet);
+        SCOPED_TRACE(fall.Name);
+        EXPECT_EQ(ausText(fall.Inhalt).AlsText(), fall.Erwartet);
     }
 }
 
@@ -540,11 +540,11 @@ TEST_F(Sonderdateien, SpeichernAufSonderdateienAbgelehnt)
 
 struct LinkFall
 {
-    const char *name;
-    std::vector<std::pair<std::string, std::string>> links; // name in the folder, what it points to
-    std::string gespeichertUnter;
-    std::string meldung;
-    std::string neueDatei; // the file that the save creates, if any
+    const char *Name;
+    std::vector<std::pair<std::string, std::string>> Links; // name in the folder, what it points to
+    std::string GespeichertUnter;
+    std::string Meldung;
+    std::string NeueDatei; // the file that the save creates, if any
 };
 
 // A dangling link, also at the end of a chain, creates the file it names in its folder; a link
@@ -561,18 +561,18 @@ TEST_F(Dateien, SpeichernDurchHaengendeLinks)
     };
     const TGraph g = standardGraph();
     for (const LinkFall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
+        SCOPED_TRACE(fall.Name);
         std::vector<std::string> namen;
-        for (const auto &[name, ziel] : fall.links) {
+        for (const auto &[name, ziel] : fall.Links) {
             fs::create_symlink(ziel.starts_with('@') ? pfad(ziel.substr(1)) : ziel, pfad(name));
             namen.push_back(name);
         }
-        EXPECT_EQ(meldungVon([&] { g.SpeichereInDatei(pfad(fall.gespeichertUnter)); }), fall.meldung);
+        EXPECT_EQ(meldungVon([&] { g.SpeichereInDatei(pfad(fall.GespeichertUnter)); }), fall.Meldung);
         for (const std::string &name : namen)
             EXPECT_TRUE(fs::is_symlink(pfad(name))) << name;
-        if (!fall.neueDatei.empty()) {
-            EXPECT_EQ(lies(pfad(fall.neueDatei)), standardDatei);
-            namen.push_back(fall.neueDatei);
+        if (!fall.NeueDatei.empty()) {
+            EXPECT_EQ(lies(pfad(fall.NeueDatei)), standardDatei);
+            namen.push_back(fall.NeueDatei);
         }
         std::sort(namen.begin(), namen.end());
         EXPECT_EQ(eintraegeImOrdner(), namen);
@@ -643,10 +643,10 @@ TEST_F(Dateien, AbgebrochenesSpeichernAnOrtVerliertNichts)
 
 struct BesitzFall
 {
-    const char *name;
-    uid_t besitzer;
-    gid_t gruppe;
-    mode_t rechte;
+    const char *Name;
+    uid_t Besitzer;
+    gid_t Gruppe;
+    mode_t Rechte;
 };
 
 // A file whose owner or group the saving user cannot give a new file is written in place and keeps
@@ -663,11 +663,11 @@ TEST_F(Dateien, SpeichernBehaeltFremdenBesitz)
     fs::permissions(ordner, fs::perms::all);
     const TGraph g = standardGraph();
     for (const BesitzFall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
+        SCOPED_TRACE(fall.Name);
         const std::string datei = pfad("a.txt");
         schreib(datei, "alter Inhalt");
-        ASSERT_EQ(::chown(datei.c_str(), fall.besitzer, fall.gruppe), 0);
-        ASSERT_EQ(::chmod(datei.c_str(), fall.rechte), 0);
+        ASSERT_EQ(::chown(datei.c_str(), fall.Besitzer, fall.Gruppe), 0);
+        ASSERT_EQ(::chmod(datei.c_str(), fall.Rechte), 0);
 
         int rohr[2];
         ASSERT_EQ(::pipe(rohr), 0);
@@ -696,9 +696,9 @@ TEST_F(Dateien, SpeichernBehaeltFremdenBesitz)
         {
         };
         ASSERT_EQ(::stat(datei.c_str(), &info), 0);
-        EXPECT_EQ(info.st_uid, fall.besitzer);
-        EXPECT_EQ(info.st_gid, fall.gruppe);
-        EXPECT_EQ(info.st_mode & 07777, fall.rechte);
+        EXPECT_EQ(info.st_uid, fall.Besitzer);
+        EXPECT_EQ(info.st_gid, fall.Gruppe);
+        EXPECT_EQ(info.st_mode & 07777, fall.Rechte);
         EXPECT_EQ(lies(datei), standardDatei);
         EXPECT_EQ(eintraegeImOrdner(), std::vector<std::string> { "a.txt" });
         fs::remove(datei);

@@ -41,9 +41,9 @@ TEST_F(Knotenorte, Lesen)
 {
     struct Fall
     {
-        const char *name;
-        std::string danach;
-        ::Knotenorte erwartet;
+        const char *Name;
+        std::string Danach;
+        ::Knotenorte Erwartet;
     };
     const ::Knotenorte orte { { 10, 20 }, { -5, 300 }, { 7, 0 } };
     const Fall faelle[] = {
@@ -58,9 +58,9 @@ TEST_F(Knotenorte, Lesen)
         { "zu viele Teile", "Knotenorte\r\nA 10 20 30\r\nB -5 300\r\nC 7 0\r\n", {} },
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
+        SCOPED_TRACE(fall.Name);
         TGraph graph;
-        EXPECT_EQ(LadeMitOrten(graph, Datei(Graph + fall.danach)), fall.erwartet);
+        EXPECT_EQ(LadeMitOrten(graph, Datei(Graph + fall.Danach)), fall.Erwartet);
         EXPECT_EQ(graph.AlsText(), Graph);
     }
 }

@@ -741,7 +741,7 @@ TEST(Ablauf, GleichesErgebnisMitUndOhneBeobachter)
 
         struct Operation
         {
-            const char *name;
+            const char *Name;
             void (TGraph::*ohne)(TKantenfolge &) const;
             void (TGraph::*mit)(TKantenfolge &, TAblaufBeobachter *) const;
         };
@@ -755,14 +755,14 @@ TEST(Ablauf, GleichesErgebnisMitUndOhneBeobachter)
             { "Rundreise", &TGraph::Rundreise, &TGraph::Rundreise },
         };
         for (const Operation &op : operationen) {
-            SCOPED_TRACE(op.name);
+            SCOPED_TRACE(op.Name);
             TKantenfolge ohne = Vorbelegt();
             (g.*op.ohne)(ohne);
             TKantenfolge mit = Vorbelegt();
             const Schritte schritte = Aufgezeichnet([&](TAblaufBeobachter *b) { (g.*op.mit)(mit, b); });
             ASSERT_TRUE(GleicheFolge(mit, ohne));
 
-            const std::string name = op.name;
+            const std::string name = op.Name;
             if (name == "FindeEulerkreis") {
                 PruefeEulerkreis(g, mit, schritte);
                 eulerwege += mit.Anzahl > 0;
@@ -791,7 +791,7 @@ TEST(Ablauf, GleichesErgebnisMitUndOhneBeobachter)
 
         struct Spannbaum
         {
-            const char *name;
+            const char *Name;
             void (TGraph::*ohne)(TSpannbaum &) const;
             void (TGraph::*mit)(TSpannbaum &, TAblaufBeobachter *) const;
         };
@@ -800,7 +800,7 @@ TEST(Ablauf, GleichesErgebnisMitUndOhneBeobachter)
             { "PrimSpannbaum", &TGraph::PrimSpannbaum, &TGraph::PrimSpannbaum },
         };
         for (const Spannbaum &op : spannbaeume) {
-            SCOPED_TRACE(op.name);
+            SCOPED_TRACE(op.Name);
             TSpannbaum ohne;
             ohne.Weg = Vorbelegt();
             (g.*op.ohne)(ohne);
@@ -811,7 +811,7 @@ TEST(Ablauf, GleichesErgebnisMitUndOhneBeobachter)
             ASSERT_EQ(mit.Gewicht, ohne.Gewicht);
             ASSERT_EQ(mit.Teile, ohne.Teile);
             ASSERT_EQ(mit.Teil, ohne.Teil);
-            if (std::string(op.name) == "KruskalSpannbaum") {
+            if (std::string(op.Name) == "KruskalSpannbaum") {
                 PruefeKruskal(g, mit, schritte);
                 kruskalUebersprungen += std::any_of(
                     schritte.begin(), schritte.end(), [](const TAblaufSchritt &s) {

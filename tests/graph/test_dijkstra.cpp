@@ -14,11 +14,11 @@ namespace {
 
 struct DijkstraFall
 {
-    const char *name;
-    std::string_view knoten;
-    std::initializer_list<std::string_view> kanten;
-    std::int32_t start;
-    const char *weg;
+    const char *Name;
+    std::string_view Knoten;
+    std::initializer_list<std::string_view> Kanten;
+    std::int32_t Start;
+    const char *Weg;
 };
 
 /// The edges of the window's default graph on the nodes A to F.
@@ -86,12 +86,12 @@ std::vector<std::int64_t> KuerzesteDistanzen(const TGraph &g, int start)
 TEST(Dijkstra, Tabelle)
 {
     for (const DijkstraFall &fall : DijkstraFaelle) {
-        SCOPED_TRACE(fall.name);
-        const TGraph g = BaueGraph(fall.knoten, fall.kanten);
+        SCOPED_TRACE(fall.Name);
+        const TGraph g = BaueGraph(fall.Knoten, fall.Kanten);
         TKantenfolge weg;
         weg.Anzahl = 99;
-        g.Dijkstra(fall.start, weg);
-        EXPECT_EQ(Eintraege(weg), fall.weg);
+        g.Dijkstra(fall.Start, weg);
+        EXPECT_EQ(Eintraege(weg), fall.Weg);
     }
 }
 
@@ -102,9 +102,9 @@ TEST(Dijkstra, StartAusserhalbDerKnotenliste)
     const TGraph einer = BaueGraph("A", {});
     const struct
     {
-        const TGraph *graph;
-        std::int32_t start;
-        const char *meldung;
+        const TGraph *Graph;
+        std::int32_t Start;
+        const char *Meldung;
     } faelle[] = {
         { &sechs, 0, "Der Startknoten muss eine Zahl von 1 bis 6 sein" },
         { &sechs, -1, "Der Startknoten muss eine Zahl von 1 bis 6 sein" },
@@ -114,13 +114,13 @@ TEST(Dijkstra, StartAusserhalbDerKnotenliste)
         { &einer, 2, "Der Startknoten muss eine Zahl von 1 bis 1 sein" },
     };
     for (const auto &fall : faelle) {
-        SCOPED_TRACE(fall.start);
+        SCOPED_TRACE(fall.Start);
         TKantenfolge weg;
         try {
-            fall.graph->Dijkstra(fall.start, weg);
+            fall.Graph->Dijkstra(fall.Start, weg);
             ADD_FAILURE() << "no error";
         } catch (const EingabeFehler &fehler) {
-            EXPECT_STREQ(fehler.what(), fall.meldung);
+            EXPECT_STREQ(fehler.what(), fall.Meldung);
         }
     }
 }

@@ -17,11 +17,11 @@ namespace {
 
 struct EulerFall
 {
-    const char *name;
-    std::string_view knoten;
-    std::initializer_list<std::string_view> kanten;
-    bool existiert;
-    const char *weg;
+    const char *Name;
+    std::string_view Knoten;
+    std::initializer_list<std::string_view> Kanten;
+    bool Existiert;
+    const char *Weg;
 };
 
 // The reference rows, the rows whose edges are joined but whose nodes are not all used, and the
@@ -162,13 +162,13 @@ TGraph ZufallsEulergraph(Zufallsgraph &zufall, const std::string &namen)
 TEST(Eulerkreis, Tabelle)
 {
     for (const EulerFall &fall : EulerFaelle) {
-        SCOPED_TRACE(fall.name);
-        const TGraph g = BaueGraph(fall.knoten, fall.kanten);
-        EXPECT_EQ(g.ExistiertEulerkreis(), fall.existiert);
+        SCOPED_TRACE(fall.Name);
+        const TGraph g = BaueGraph(fall.Knoten, fall.Kanten);
+        EXPECT_EQ(g.ExistiertEulerkreis(), fall.Existiert);
         TKantenfolge weg;
         weg.Anzahl = 99;
         g.FindeEulerkreis(weg);
-        EXPECT_EQ(Eintraege(weg), fall.weg);
+        EXPECT_EQ(Eintraege(weg), fall.Weg);
     }
 }
 

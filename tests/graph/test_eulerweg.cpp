@@ -23,10 +23,10 @@ namespace {
 
 struct EulerwegFall
 {
-    const char *name;
-    std::string_view knoten;
-    std::initializer_list<std::string_view> kanten;
-    const char *weg;
+    const char *Name;
+    std::string_view Knoten;
+    std::initializer_list<std::string_view> Kanten;
+    const char *Weg;
 };
 
 const EulerwegFall EulerwegFaelle[] = {
@@ -206,12 +206,12 @@ TGraph ZufallsGraph(Zufallsgraph &zufall, const std::string &namen)
 TEST(Eulerweg, Tabelle)
 {
     for (const EulerwegFall &fall : EulerwegFaelle) {
-        SCOPED_TRACE(fall.name);
-        const TGraph g = BaueGraph(fall.knoten, fall.kanten);
+        SCOPED_TRACE(fall.Name);
+        const TGraph g = BaueGraph(fall.Knoten, fall.Kanten);
         TKantenfolge weg;
         weg.Anzahl = 99;
         g.FindeEulerweg(weg);
-        EXPECT_EQ(Eintraege(weg), fall.weg);
+        EXPECT_EQ(Eintraege(weg), fall.Weg);
         if (weg.Anzahl > 0) {
             EXPECT_TRUE(IstEulerweg(g, weg));
         }

@@ -47,10 +47,10 @@ TEST(Graph, MatrixDesStandardgraphen)
 
 struct MatrixFall
 {
-    const char *name;
-    TGraph graph;
+    const char *Name;
+    TGraph Graph;
     // expected cells (i, j, value); all other cells among the listed nodes keep the defaults
-    std::vector<std::tuple<int, int, std::int32_t>> zellen;
+    std::vector<std::tuple<int, int, std::int32_t>> Zellen;
 };
 
 // The matrix rules for edge direction, loops, parallel edges, unknown, duplicate and blank names.
@@ -71,13 +71,13 @@ TEST(Graph, MatrixRegeln)
             { { 1, 2, 0 }, { 2, 1, 0 } } },
     };
     for (const MatrixFall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
+        SCOPED_TRACE(fall.Name);
         TAdjazenzmatrix m;
-        fall.graph.Adjazenzmatrix(m);
+        fall.Graph.Adjazenzmatrix(m);
         for (int i = 1; i <= MaxKnoten; ++i)
             for (int j = 1; j <= MaxKnoten; ++j) {
                 std::int32_t wert = i == j ? 0 : U;
-                for (auto [zi, zj, zw] : fall.zellen)
+                for (auto [zi, zj, zw] : fall.Zellen)
                     if (zi == i && zj == j)
                         wert = zw;
                 EXPECT_EQ(m[i][j], wert) << "Zelle " << i << "," << j;

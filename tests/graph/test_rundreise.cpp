@@ -77,11 +77,11 @@ private:
 
 struct KreisFall
 {
-    const char *name;
-    std::string_view knoten;
-    std::initializer_list<std::string_view> kanten;
-    const char *hamilton;
-    const char *rundreise;
+    const char *Name;
+    std::string_view Knoten;
+    std::initializer_list<std::string_view> Kanten;
+    const char *Hamilton;
+    const char *Rundreise;
 };
 
 const KreisFall KreisFaelle[] = {
@@ -187,15 +187,15 @@ void VergleicheMitVollaufzaehlung(const TGraph &g)
 TEST(Rundreise, Tabelle)
 {
     for (const KreisFall &fall : KreisFaelle) {
-        SCOPED_TRACE(fall.name);
-        const TGraph g = BaueGraph(fall.knoten, fall.kanten);
+        SCOPED_TRACE(fall.Name);
+        const TGraph g = BaueGraph(fall.Knoten, fall.Kanten);
         TKantenfolge weg;
         weg.Anzahl = 99;
         g.Hamiltonkreis(weg);
-        EXPECT_EQ(Eintraege(weg), fall.hamilton);
+        EXPECT_EQ(Eintraege(weg), fall.Hamilton);
         weg.Anzahl = 99;
         g.Rundreise(weg);
-        EXPECT_EQ(Eintraege(weg), fall.rundreise);
+        EXPECT_EQ(Eintraege(weg), fall.Rundreise);
     }
 }
 

@@ -20,14 +20,14 @@ namespace {
 
 struct SpannbaumFall
 {
-    const char *name;
-    std::string_view knoten;
-    std::initializer_list<std::string_view> kanten;
-    const char *kruskal;
-    const char *prim;
-    std::int64_t gewicht; ///< Kruskal's
-    std::int64_t primGewicht;
-    std::int32_t teile;
+    const char *Name;
+    std::string_view Knoten;
+    std::initializer_list<std::string_view> Kanten;
+    const char *Kruskal;
+    const char *Prim;
+    std::int64_t Gewicht; ///< Kruskal's
+    std::int64_t PrimGewicht;
+    std::int32_t Teile;
 };
 
 const SpannbaumFall SpannbaumFaelle[] = {
@@ -67,8 +67,8 @@ const SpannbaumFall SpannbaumFaelle[] = {
 /// The edges of the matrix between different node numbers that pass the neighbour test.
 struct Kante
 {
-    int a = 0, b = 0;
-    std::int64_t w = 0;
+    int A = 0, B = 0;
+    std::int64_t W = 0;
 };
 
 std::vector<Kante> Matrixkanten(const TGraph &g)
@@ -98,7 +98,7 @@ std::vector<int> Stuecke(int n, const std::vector<Kante> &kanten)
             const int k = offen.back();
             offen.pop_back();
             for (const Kante &e : kanten) {
-                for (auto [von, nach] : { std::pair { e.a, e.b }, std::pair { e.b, e.a } }) {
+                for (auto [von, nach] : { std::pair { e.A, e.B }, std::pair { e.B, e.A } }) {
                     if (von == k && stueck[static_cast<std::size_t>(nach)] == 0) {
                         stueck[static_cast<std::size_t>(nach)] = nummer;
                         offen.push_back(nach);
@@ -119,7 +119,7 @@ int Anzahl(const std::vector<int> &stueck)
 /// splits a piece; what stays is a minimal spanning forest.
 std::vector<Kante> RueckwaertsLoeschen(int n, std::vector<Kante> kanten)
 {
-    std::stable_sort(kanten.begin(), kanten.end(), [](const Kante &x, const Kante &y) { return x.w > y.w; });
+    std::stable_sort(kanten.begin(), kanten.end(), [](const Kante &x, const Kante &y) { return x.W > y.W; });
     const int teile = Anzahl(Stuecke(n, kanten));
     for (std::size_t i = 0; i < kanten.size();) {
         std::vector<Kante> ohne = kanten;
@@ -136,7 +136,7 @@ std::int64_t Summe(const std::vector<Kante> &kanten)
 {
     std::int64_t summe = 0;
     for (const Kante &e : kanten)
-        summe += e.w;
+        summe += e.W;
     return summe;
 }
 
@@ -171,7 +171,7 @@ std::set<std::pair<int, int>> Paare(const std::vector<Kante> &kanten)
 {
     std::set<std::pair<int, int>> paare;
     for (const Kante &e : kanten)
-        paare.insert({ std::min(e.a, e.b), std::max(e.a, e.b) });
+        paare.insert({ std::min(e.A, e.B), std::max(e.A, e.B) });
     return paare;
 }
 
@@ -196,22 +196,22 @@ TGraph ZufallsGraph(Zufallsgraph &zufall, int runde)
 TEST(Spannbaum, Tabelle)
 {
     for (const SpannbaumFall &fall : SpannbaumFaelle) {
-        SCOPED_TRACE(fall.name);
-        const TGraph g = BaueGraph(fall.knoten, fall.kanten);
+        SCOPED_TRACE(fall.Name);
+        const TGraph g = BaueGraph(fall.Knoten, fall.Kanten);
         TSpannbaum kruskal;
         kruskal.Weg.Anzahl = 99;
         kruskal.Gewicht = -1;
         g.KruskalSpannbaum(kruskal);
-        EXPECT_EQ(Eintraege(kruskal.Weg), fall.kruskal);
-        EXPECT_EQ(kruskal.Gewicht, fall.gewicht);
-        EXPECT_EQ(kruskal.Teile, fall.teile);
+        EXPECT_EQ(Eintraege(kruskal.Weg), fall.Kruskal);
+        EXPECT_EQ(kruskal.Gewicht, fall.Gewicht);
+        EXPECT_EQ(kruskal.Teile, fall.Teile);
         TSpannbaum prim;
         prim.Weg.Anzahl = 99;
         prim.Teile = 42;
         g.PrimSpannbaum(prim);
-        EXPECT_EQ(Eintraege(prim.Weg), fall.prim);
-        EXPECT_EQ(prim.Gewicht, fall.primGewicht);
-        EXPECT_EQ(prim.Teile, fall.teile);
+        EXPECT_EQ(Eintraege(prim.Weg), fall.Prim);
+        EXPECT_EQ(prim.Gewicht, fall.PrimGewicht);
+        EXPECT_EQ(prim.Teile, fall.Teile);
         EXPECT_EQ(prim.Teil, kruskal.Teil);
     }
 }
@@ -255,7 +255,7 @@ TEST(Spannbaum, ZufaelligeGraphen)
         EXPECT_EQ(kruskal.Gewicht, Summe(kruskalKanten));
         EXPECT_EQ(kruskal.Gewicht, Summe(referenz));
         for (const Kante &e : kruskalKanten)
-            EXPECT_LT(e.a, e.b) << "from the lower number to the higher";
+            EXPECT_LT(e.A, e.B) << "from the lower number to the higher";
         for (int k = 1; k <= n; ++k)
             for (int j = 1; j <= n; ++j)
                 EXPECT_EQ(kruskal.Teil[k] == kruskal.Teil[j],
@@ -272,17 +272,17 @@ TEST(Spannbaum, ZufaelligeGraphen)
         if (n > 0)
             baum.insert(1);
         for (const Kante &e : primKanten) {
-            EXPECT_EQ(baum.count(e.a), 1u) << Eintraege(prim.Weg);
-            EXPECT_TRUE(baum.insert(e.b).second) << Eintraege(prim.Weg);
+            EXPECT_EQ(baum.count(e.A), 1u) << Eintraege(prim.Weg);
+            EXPECT_TRUE(baum.insert(e.B).second) << Eintraege(prim.Weg);
         }
         std::vector<Kante> imTeilVon1;
         for (const Kante &e : kruskalKanten)
-            if (stuecke[static_cast<std::size_t>(e.a)] == 1)
+            if (stuecke[static_cast<std::size_t>(e.A)] == 1)
                 imTeilVon1.push_back(e);
         EXPECT_EQ(Paare(primKanten), Paare(imTeilVon1)) << "one minimal tree under the tie rule";
         std::int64_t referenzVon1 = 0;
         for (const Kante &e : referenz)
-            referenzVon1 += stuecke[static_cast<std::size_t>(e.a)] == 1 ? e.w : 0;
+            referenzVon1 += stuecke[static_cast<std::size_t>(e.A)] == 1 ? e.W : 0;
         EXPECT_EQ(prim.Gewicht, referenzVon1);
         if (kruskal.Teile == 1) {
             EXPECT_EQ(prim.Gewicht, kruskal.Gewicht);

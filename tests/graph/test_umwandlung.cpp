@@ -11,8 +11,8 @@ namespace {
 
 struct Fall
 {
-    std::string text;
-    std::optional<std::int32_t> wert; // nothing: a conversion error
+    std::string Text;
+    std::optional<std::int32_t> Wert; // nothing: a conversion error
 };
 
 const Fall faelle[] = {
@@ -72,8 +72,8 @@ const Fall faelle[] = {
 TEST(Umwandlung, TabelleDerFormen)
 {
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE("Text: '" + fall.text + "'");
-        EXPECT_EQ(LiesGanzzahl(fall.text), fall.wert);
+        SCOPED_TRACE("Text: '" + fall.Text + "'");
+        EXPECT_EQ(LiesGanzzahl(fall.Text), fall.Wert);
     }
 }
 

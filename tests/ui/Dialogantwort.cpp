@@ -38,26 +38,26 @@ void KlickeRolle(QWidget *fenster, QDialogButtonBox::ButtonRole rolle)
 GesehenesFenster Beschreibe(QWidget *fenster)
 {
     GesehenesFenster g;
-    g.klasse = QString::fromLatin1(fenster->metaObject()->className());
-    g.name = fenster->objectName();
-    g.titel = fenster->windowTitle();
-    g.modal = fenster->isModal();
-    g.eltern = fenster->parentWidget();
+    g.Klasse = QString::fromLatin1(fenster->metaObject()->className());
+    g.Name = fenster->objectName();
+    g.Titel = fenster->windowTitle();
+    g.Modal = fenster->isModal();
+    g.Eltern = fenster->parentWidget();
     if (auto *box = qobject_cast<QMessageBox *>(fenster)) {
-        g.text = box->text();
-        g.symbol = box->icon();
-        g.format = box->textFormat();
+        g.Text = box->text();
+        g.Symbol = box->icon();
+        g.Format = box->textFormat();
     } else if (auto *eingabe = qobject_cast<QInputDialog *>(fenster)) {
-        g.text = eingabe->labelText();
-        g.wert = eingabe->textValue();
-        g.eingabeart = eingabe->inputMode();
+        g.Text = eingabe->labelText();
+        g.Wert = eingabe->textValue();
+        g.Eingabeart = eingabe->inputMode();
     } else if (auto *dialog = qobject_cast<QFileDialog *>(fenster)) {
         if (auto *feld = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            g.text = feld->text();
+            g.Text = feld->text();
     }
     if (QDialogButtonBox *leiste = Knopfleiste(fenster)) {
         for (QAbstractButton *knopf : leiste->buttons())
-            g.knoepfe << knopf->text();
+            g.Knoepfe << knopf->text();
     }
     return g;
 }

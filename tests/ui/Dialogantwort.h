@@ -11,17 +11,17 @@ class QWidget;
 /// What a test saw of a modal window that a command opened, read when the window appeared.
 struct GesehenesFenster
 {
-    QString klasse; // "QMessageBox", "QInputDialog", "QFileDialog", ...
-    QString name; // objectName
-    QString titel; // windowTitle
-    QString text; // message box: its text; input box: the prompt; file dialog: the name field
-    QString wert; // input box: the text in its field
-    int symbol = -1; // message box: QMessageBox::Icon
-    int format = -1; // message box: Qt::TextFormat
-    int eingabeart = -1; // input box: QInputDialog::InputMode
-    QStringList knoepfe; // the texts of its buttons
-    bool modal = false;
-    QWidget *eltern = nullptr;
+    QString Klasse; // "QMessageBox", "QInputDialog", "QFileDialog", ...
+    QString Name; // objectName
+    QString Titel; // windowTitle
+    QString Text; // message box: its text; input box: the prompt; file dialog: the name field
+    QString Wert; // input box: the text in its field
+    int Symbol = -1; // message box: QMessageBox::Icon
+    int Format = -1; // message box: Qt::TextFormat
+    int Eingabeart = -1; // input box: QInputDialog::InputMode
+    QStringList Knoepfe; // the texts of its buttons
+    bool Modal = false;
+    QWidget *Eltern = nullptr;
 };
 
 /// Answers one modal window; it must close the window.

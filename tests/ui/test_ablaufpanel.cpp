@@ -117,12 +117,12 @@ class TestAblaufpanel : public TFenstertest
     {
         if (!reihe)
             return Versteckt;
-        QStringList teile { QString::fromStdString(reihe->titel) };
-        for (const befehle::Tafelkasten &k : reihe->kaesten)
-            teile << QString::fromStdString(k.text) + (k.aktuell ? "*" : "") + "|"
-                    + QString::fromStdString(k.hinweis);
-        if (reihe->kaesten.empty())
-            teile << "leer: " + QString::fromStdString(reihe->leer);
+        QStringList teile { QString::fromStdString(reihe->Titel) };
+        for (const befehle::Tafelkasten &k : reihe->Kaesten)
+            teile << QString::fromStdString(k.Text) + (k.Aktuell ? "*" : "") + "|"
+                    + QString::fromStdString(k.Hinweis);
+        if (reihe->Kaesten.empty())
+            teile << "leer: " + QString::fromStdString(reihe->Leer);
         return teile;
     }
     /// Dijkstra's table as shown: the heads, then per row its cells, a settled cell starred.
@@ -151,14 +151,14 @@ class TestAblaufpanel : public TFenstertest
         if (!tabelle)
             return Versteckt;
         QStringList koepfe;
-        for (const std::string &name : tabelle->knoten)
+        for (const std::string &name : tabelle->Knoten)
             koepfe << QString::fromStdString(name);
         QStringList zeilen { koepfe.join(u' ') };
         for (std::size_t zeile = 0; zeile < 3; ++zeile) {
             QStringList zellen;
-            for (std::size_t k = 0; k < tabelle->spalten.size(); ++k)
-                zellen << QString::fromStdString(tabelle->spalten[k][zeile])
-                        + (static_cast<int>(k) + 1 == tabelle->markiert ? "*" : "");
+            for (std::size_t k = 0; k < tabelle->Spalten.size(); ++k)
+                zellen << QString::fromStdString(tabelle->Spalten[k][zeile])
+                        + (static_cast<int>(k) + 1 == tabelle->Markiert ? "*" : "");
             zeilen << zellen.join(u' ');
         }
         return zeilen;
@@ -170,7 +170,7 @@ class TestAblaufpanel : public TFenstertest
         QStringList marken;
         for (const zeichnung::Eintragsmarke &s : Zeichnung()->Anzeige().Marken())
             marken << QString::fromStdString(
-                bild.knoten[std::size_t(s.von - 1)].nameText + bild.knoten[std::size_t(s.nach - 1)].nameText);
+                bild.Knoten[std::size_t(s.Von - 1)].NameText + bild.Knoten[std::size_t(s.Nach - 1)].NameText);
         return marken;
     }
     /// The name of the node ringed in the drawing, empty for none.
@@ -182,8 +182,8 @@ class TestAblaufpanel : public TFenstertest
                 namen << QString::fromStdString(
                     Zeichnung()
                         ->Bild()
-                        .knoten[std::size_t(element->data(TZeichnungsfenster::Index).toInt() - 1)]
-                        .nameText);
+                        .Knoten[std::size_t(element->data(TZeichnungsfenster::Index).toInt() - 1)]
+                        .NameText);
         return namen.join(u' ');
     }
     /// The trace as the command layer gives it for the lists as they stand.
@@ -611,11 +611,11 @@ void TestAblaufpanel::abgelehntUndSackgasse()
         if (rolle == QLatin1String("Beischrift"))
             beischriften << static_cast<QGraphicsSimpleTextItem *>(element)->text();
         if (rolle == QLatin1String("Sackgasse"))
-            geringt << QString::fromStdString(bild.knoten[std::size_t(index - 1)].nameText);
+            geringt << QString::fromStdString(bild.Knoten[std::size_t(index - 1)].NameText);
         if (rolle == QLatin1String("Bogen")) {
             const QPen stift = static_cast<QGraphicsPathItem *>(element)->pen();
             if (stift.color() == FalscheMarke && stift.style() == Qt::DashLine) {
-                rot << QString::number(bild.boegen[std::size_t(index)].kante);
+                rot << QString::number(bild.Boegen[std::size_t(index)].Kante);
                 QVERIFY(!element->toolTip().isEmpty());
             }
         }
@@ -658,7 +658,7 @@ void TestAblaufpanel::tafelUeberall()
                               : QList<Antwort> { KlickeOk() });
     const auto graph = befehle::GraphAusMemos(fenster->Puffer());
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, "2");
-    const int anzahl = static_cast<int>(lauf.schritte.size());
+    const int anzahl = static_cast<int>(lauf.Schritte.size());
 
     QStringList ablaufzeilen;
     GeheZu(0);
@@ -667,18 +667,18 @@ void TestAblaufpanel::tafelUeberall()
             Klicke("Weiter");
         QCOMPARE(zeichnung->AblaufSchritt(), text ? schritt : 0);
         const befehle::Ablauftafel tafel = befehle::Tafel(*graph, lauf, true, schritt);
-        QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString::fromStdString(tafel.ueberschrift));
-        QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), QString::fromStdString(tafel.schrittzeile));
-        QCOMPARE(Teil<QPushButton>("AblaufKopieren")->isEnabled(), tafel.kopierbar);
-        QCOMPARE(Reihe("AblaufBehaelterTitel", "AblaufBehaelter"), Reihe(tafel.behaelter));
-        QCOMPARE(Reihe("AblaufBesuchtTitel", "AblaufBesucht"), Reihe(tafel.mitte));
-        QCOMPARE(Reihe("AblaufKantenTitel", "AblaufKanten"), Reihe(tafel.unten));
+        QCOMPARE(Teil<QLabel>("AblaufBefehl")->text(), QString::fromStdString(tafel.Ueberschrift));
+        QCOMPARE(Teil<QLabel>("AblaufSchritt")->text(), QString::fromStdString(tafel.Schrittzeile));
+        QCOMPARE(Teil<QPushButton>("AblaufKopieren")->isEnabled(), tafel.Kopierbar);
+        QCOMPARE(Reihe("AblaufBehaelterTitel", "AblaufBehaelter"), Reihe(tafel.Behaelter));
+        QCOMPARE(Reihe("AblaufBesuchtTitel", "AblaufBesucht"), Reihe(tafel.Mitte));
+        QCOMPARE(Reihe("AblaufKantenTitel", "AblaufKanten"), Reihe(tafel.Unten));
         auto *werte = Teil<QLabel>("AblaufWerte");
         QCOMPARE(werte->isVisibleTo(zeichnung) ? werte->text() : QString(),
-            tafel.werte ? QString::fromStdString(*tafel.werte) : QString());
-        QCOMPARE(Tabelle(), Tabelle(tafel.tabelle));
+            tafel.Werte ? QString::fromStdString(*tafel.Werte) : QString());
+        QCOMPARE(Tabelle(), Tabelle(tafel.Tabelle));
         if (schritt > 0)
-            ablaufzeilen << QString::fromStdString(tafel.ablaufzeile);
+            ablaufzeilen << QString::fromStdString(tafel.Ablaufzeile);
         if (!text)
             break;
     }
@@ -706,7 +706,7 @@ void TestAblaufpanel::tafelUeberall()
     // The result follows the trace at once (a view has no trace).
     QVERIFY(cli.size() > ablaufzeilen.size());
     if (text)
-        QCOMPARE(cli[ablaufzeilen.size()], QString::fromStdString(lauf.text.substr(0, lauf.text.find('\n'))));
+        QCOMPARE(cli[ablaufzeilen.size()], QString::fromStdString(lauf.Text.substr(0, lauf.Text.find('\n'))));
     else
         QVERIFY(ablaufzeilen.isEmpty());
 }

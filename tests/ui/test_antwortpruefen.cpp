@@ -81,9 +81,9 @@ class TestAntwortPruefen : public TFenstertest
     /// The index of the arc of edge line `kante`.
     int Bogen(int kante) const
     {
-        const auto &boegen = Zeichnung()->Bild().boegen;
+        const auto &boegen = Zeichnung()->Bild().Boegen;
         for (std::size_t b = 0; b < boegen.size(); ++b)
-            if (boegen[b].kante == kante)
+            if (boegen[b].Kante == kante)
                 return static_cast<int>(b);
         return -1;
     }
@@ -91,9 +91,9 @@ class TestAntwortPruefen : public TFenstertest
     void KlickeBogen(int kante)
     {
         const zeichnung::Punkt p = zeichnung::PunktAuf(
-            Zeichnung()->Bild().boegen[static_cast<std::size_t>(Bogen(kante))].kurve, 0.3);
+            Zeichnung()->Bild().Boegen[static_cast<std::size_t>(Bogen(kante))].Bezierkurve, 0.3);
         QTest::mouseClick(Zeichnung()->Ansicht->viewport(), Qt::LeftButton, {},
-            Zeichnung()->Ansicht->mapFromScene(QPointF(p.x, p.y)));
+            Zeichnung()->Ansicht->mapFromScene(QPointF(p.X, p.Y)));
     }
 
 private slots:
@@ -219,14 +219,14 @@ void TestAntwortPruefen::fehlerWieDerBefehl()
     SetzeZeilen(fenster->findChild<QPlainTextEdit *>(QStringLiteral("M_Kanten")), { "AB,x" });
     QList<GesehenesFenster> boxen = Pruefe("Tiefensuche", "AB", { KlickeOk() });
     QCOMPARE(boxen.size(), 1);
-    QCOMPARE(boxen.first().text, QStringLiteral("'x' is not a valid integer value."));
+    QCOMPARE(boxen.first().Text, QStringLiteral("'x' is not a valid integer value."));
     QCOMPARE(Urteil(), QString());
 
     SetzeZeilen(fenster->findChild<QPlainTextEdit *>(QStringLiteral("M_Kanten")), StandardKanten);
     Teil<QLineEdit>("Start")->setText(QStringLiteral("7"));
     boxen = Pruefe("Dijkstra", "BA", { KlickeOk() });
     QCOMPARE(boxen.size(), 1);
-    QCOMPARE(boxen.first().text, QStringLiteral("Der Startknoten muss eine Zahl von 1 bis 6 sein."));
+    QCOMPARE(boxen.first().Text, QStringLiteral("Der Startknoten muss eine Zahl von 1 bis 6 sein."));
     QCOMPARE(Urteil(), QString());
 }
 
@@ -293,13 +293,13 @@ void TestAntwortPruefen::antwortDurchKlicks()
     QCOMPARE(antwort->toPlainText(), QStringLiteral("DA-FD-"));
 
     // A press on a node drags it and writes nothing.
-    const zeichnung::Punkt a = zeichnung->Bild().knoten[0].mitte;
+    const zeichnung::Punkt a = zeichnung->Bild().Knoten[0].Mitte;
     QWidget *flaeche = zeichnung->Ansicht->viewport();
-    QTest::mousePress(flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x, a.y)));
-    QTest::mouseMove(flaeche, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 30, a.y + 30)));
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.X, a.Y)));
+    QTest::mouseMove(flaeche, zeichnung->Ansicht->mapFromScene(QPointF(a.X + 30, a.Y + 30)));
     QTest::mouseRelease(
-        flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 30, a.y + 30)));
-    QVERIFY(std::abs(zeichnung->Bild().knoten[0].mitte.x - a.x - 30) < 1.5);
+        flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.X + 30, a.Y + 30)));
+    QVERIFY(std::abs(zeichnung->Bild().Knoten[0].Mitte.X - a.X - 30) < 1.5);
     QCOMPARE(antwort->toPlainText(), QStringLiteral("DA-FD-"));
 
     Dialog()->close();

@@ -205,7 +205,7 @@ void TestArbeitsplatz::menueDerZeichnungFuehrtAus()
     QVERIFY(punkt);
     const QList<GesehenesFenster> gesehen = Beantworte([punkt] { punkt->trigger(); }, { KlickeOk() });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].text, QStringLiteral("AB, BC, CE, EF, FD, "));
+    QCOMPARE(gesehen[0].Text, QStringLiteral("AB, BC, CE, EF, FD, "));
     QCOMPARE(zeichnung->Anzeige().Anzahl(), 5);
 }
 
@@ -301,7 +301,7 @@ void TestArbeitsplatz::abzeichenInWegfolge()
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
     const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), qPrintable(punkt));
     QCOMPARE(gesehen.size(), 1);
-    const QStringList eintraege = gesehen[0].text.split(u'-', Qt::SkipEmptyParts);
+    const QStringList eintraege = gesehen[0].Text.split(u'-', Qt::SkipEmptyParts);
     QVERIFY(eintraege.size() >= 3);
     const zeichnung::Bild &bild = zeichnung->Bild();
     const int schritte = zeichnung->AblaufSchritt();
@@ -315,13 +315,13 @@ void TestArbeitsplatz::abzeichenInWegfolge()
         if (!jederSchritt && schritt < schritte)
             continue;
         QList<int> gezeigt;
-        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-            const zeichnung::BogenBild &bogen = bild.boegen[b];
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+            const zeichnung::BogenBild &bogen = bild.Boegen[b];
             const QString text
-                = QString::fromStdString(zeichnung->Anzeige().MarkeVon(static_cast<int>(b)).text);
+                = QString::fromStdString(zeichnung->Anzeige().MarkeVon(static_cast<int>(b)).Text);
             const QString enden
-                = QString(QChar::fromLatin1(bild.knoten[static_cast<std::size_t>(bogen.i - 1)].name))
-                + QChar::fromLatin1(bild.knoten[static_cast<std::size_t>(bogen.j - 1)].name);
+                = QString(QChar::fromLatin1(bild.Knoten[static_cast<std::size_t>(bogen.I - 1)].Name))
+                + QChar::fromLatin1(bild.Knoten[static_cast<std::size_t>(bogen.J - 1)].Name);
             for (const QString &nummer : text.split(u',', Qt::SkipEmptyParts)) {
                 const int k = nummer.toInt();
                 QVERIFY2(k >= 1 && k <= eintraege.size(), qPrintable(nummer));
@@ -379,7 +379,7 @@ void TestArbeitsplatz::leereZeichnungMitHinweis()
     QCOMPARE(hinweise(),
         QStringList { QStringLiteral("Doppelklick: Knoten · Umschalt+Ziehen: Kante · Entf: löschen") });
     SetzeZeilen(Teil<QPlainTextEdit>("M_Knoten"), { "A" });
-    QTRY_COMPARE(zeichnung->Bild().knoten.size(), std::size_t(1));
+    QTRY_COMPARE(zeichnung->Bild().Knoten.size(), std::size_t(1));
     QVERIFY(hinweise().isEmpty());
 }
 
@@ -389,8 +389,8 @@ void TestArbeitsplatz::gummibandBeimVerbinden()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
     QWidget *flaeche = zeichnung->Ansicht->viewport();
-    const zeichnung::Punkt a = zeichnung->Bild().knoten[0].mitte;
-    const QPoint start = zeichnung->Ansicht->mapFromScene(QPointF(a.x, a.y));
+    const zeichnung::Punkt a = zeichnung->Bild().Knoten[0].Mitte;
+    const QPoint start = zeichnung->Ansicht->mapFromScene(QPointF(a.X, a.Y));
     QVERIFY(zeichnung->Ansicht->Gummiband().isNull());
     QTest::mousePress(flaeche, Qt::LeftButton, Qt::ShiftModifier, start);
     const QPoint hier = start + QPoint(40, 30);
@@ -414,19 +414,19 @@ void TestArbeitsplatz::abgelehnteBearbeitungSagtWarum()
     auto *meldung = zeichnung->findChild<QLabel *>(QStringLiteral("Meldung"));
     QWidget *flaeche = zeichnung->Ansicht->viewport();
     // A weight that is no number.
-    const zeichnung::Rechteck feld = zeichnung->Bild().boegen[0].gewichtFeld;
+    const zeichnung::Rechteck feld = zeichnung->Bild().Boegen[0].GewichtFeld;
     const QPoint gewicht
-        = zeichnung->Ansicht->mapFromScene(QPointF(feld.links + feld.breite / 2, feld.oben + feld.hoehe / 2));
+        = zeichnung->Ansicht->mapFromScene(QPointF(feld.Links + feld.Breite / 2, feld.Oben + feld.Hoehe / 2));
     Beantworte(
         [&] { QTest::mouseDClick(flaeche, Qt::LeftButton, {}, gewicht); }, { GibEin(QStringLiteral("abc")) });
     QCOMPARE(
         meldung->text(), QStringLiteral("Gewicht ändern nicht möglich: 'abc' is not a valid integer value."));
     // The next edit that succeeds, a node moved, clears it.
-    const zeichnung::Punkt a = zeichnung->Bild().knoten[0].mitte;
-    QTest::mousePress(flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x, a.y)));
-    QTest::mouseMove(flaeche, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 20, a.y + 30)));
+    const zeichnung::Punkt a = zeichnung->Bild().Knoten[0].Mitte;
+    QTest::mousePress(flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.X, a.Y)));
+    QTest::mouseMove(flaeche, zeichnung->Ansicht->mapFromScene(QPointF(a.X + 20, a.Y + 30)));
     QTest::mouseRelease(
-        flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.x + 20, a.y + 30)));
+        flaeche, Qt::LeftButton, {}, zeichnung->Ansicht->mapFromScene(QPointF(a.X + 20, a.Y + 30)));
     QCOMPARE(meldung->text(), QString());
     // A bad line in the lists: named where it stands, and a new node is refused for it.
     QStringList kanten = StandardKanten;
@@ -451,39 +451,39 @@ void TestArbeitsplatz::klickNaheDerLinie()
         zeichnung->Ansicht->setTransform(QTransform::fromScale(massstab, massstab));
         const zeichnung::Bild &bild = zeichnung->Bild();
         const double frei = 16; // scene units around the point with nothing else
-        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-            const zeichnung::BogenBild &bogen = bild.boegen[b];
-            if (bogen.form != zeichnung::Form::Gerade)
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+            const zeichnung::BogenBild &bogen = bild.Boegen[b];
+            if (bogen.Linienform != zeichnung::Form::Gerade)
                 continue;
             for (double t : { 0.3, 0.7 }) {
-                const zeichnung::Punkt p = zeichnung::PunktAuf(bogen.kurve, t);
+                const zeichnung::Punkt p = zeichnung::PunktAuf(bogen.Bezierkurve, t);
                 bool allein = true;
-                for (std::size_t c = 0; c < bild.boegen.size(); ++c) {
-                    const zeichnung::Rechteck &r = bild.boegen[c].gewichtFeld;
+                for (std::size_t c = 0; c < bild.Boegen.size(); ++c) {
+                    const zeichnung::Rechteck &r = bild.Boegen[c].GewichtFeld;
                     allein = allein
-                        && (p.x < r.links - frei || p.x > r.rechts() + frei || p.y < r.oben - frei
-                            || p.y > r.unten() + frei);
+                        && (p.X < r.Links - frei || p.X > r.Rechts() + frei || p.Y < r.Oben - frei
+                            || p.Y > r.Unten() + frei);
                     for (int k = 0; c != b && k <= 200; ++k) {
-                        const zeichnung::Punkt q = zeichnung::PunktAuf(bild.boegen[c].kurve, k / 200.0);
-                        allein = allein && std::hypot(q.x - p.x, q.y - p.y) > frei;
+                        const zeichnung::Punkt q = zeichnung::PunktAuf(bild.Boegen[c].Bezierkurve, k / 200.0);
+                        allein = allein && std::hypot(q.X - p.X, q.Y - p.Y) > frei;
                     }
                 }
-                for (const zeichnung::KnotenBild &k : bild.knoten)
-                    allein = allein && std::hypot(k.mitte.x - p.x, k.mitte.y - p.y) > k.radius + frei;
+                for (const zeichnung::KnotenBild &k : bild.Knoten)
+                    allein = allein && std::hypot(k.Mitte.X - p.X, k.Mitte.Y - p.Y) > k.Radius + frei;
                 if (!allein)
                     continue;
-                const QPointF auf = zeichnung->Ansicht->mapFromScene(QPointF(p.x, p.y));
+                const QPointF auf = zeichnung->Ansicht->mapFromScene(QPointF(p.X, p.Y));
                 const zeichnung::Punkt richtung
-                    = zeichnung::Einheit(bogen.kurve[3] - bogen.kurve[0], { 1, 0 });
-                const QPointF quer(-richtung.y, richtung.x);
+                    = zeichnung::Einheit(bogen.Bezierkurve[3] - bogen.Bezierkurve[0], { 1, 0 });
+                const QPointF quer(-richtung.Y, richtung.X);
                 auto klicke = [&](double pixel) {
                     QTest::mouseClick(flaeche, Qt::LeftButton, {}, (auf + pixel * quer).toPoint());
                     return zeichnung->Gewaehlt().Kante;
                 };
-                const QString wo = QStringLiteral("Kante %1 bei %2").arg(bogen.kante).arg(massstab);
+                const QString wo = QStringLiteral("Kante %1 bei %2").arg(bogen.Kante).arg(massstab);
                 // Four pixels and the rounding to whole pixels: within six.
-                QVERIFY2(klicke(4) == bogen.kante, qPrintable(wo));
-                QVERIFY2(klicke(-4) == bogen.kante, qPrintable(wo));
+                QVERIFY2(klicke(4) == bogen.Kante, qPrintable(wo));
+                QVERIFY2(klicke(-4) == bogen.Kante, qPrintable(wo));
                 // Ten pixels off: nothing, where no other line is that near.
                 if (massstab == 1.0)
                     QVERIFY2(klicke(10) == 0, qPrintable(wo));
@@ -569,13 +569,13 @@ void TestArbeitsplatz::startNachNamen()
     const QList<GesehenesFenster> nachNummer
         = Waehle(fenster.get(), "MI_Dijkstra", { GibEin(QStringLiteral("6")), KlickeOk() });
     QCOMPARE(nachName.size(), 2);
-    QCOMPARE(nachName[0].text, nachNummer[0].text); // the prompt's texts stay
-    QCOMPARE(nachName[1].text, QStringLiteral("AD-BA-CA-DF-EF-"));
-    QCOMPARE(nachNummer[1].text, nachName[1].text);
+    QCOMPARE(nachName[0].Text, nachNummer[0].Text); // the prompt's texts stay
+    QCOMPARE(nachName[1].Text, QStringLiteral("AD-BA-CA-DF-EF-"));
+    QCOMPARE(nachNummer[1].Text, nachName[1].Text);
     // A name that no node has is still the conversion error.
     const QList<GesehenesFenster> falsch
         = Waehle(fenster.get(), "MI_Dijkstra", { GibEin(QStringLiteral("G")), KlickeOk() });
-    QCOMPARE(falsch.last().text, QStringLiteral("'G' is not a valid integer value."));
+    QCOMPARE(falsch.last().Text, QStringLiteral("'G' is not a valid integer value."));
 
     Waehle(fenster.get(), "MI_AntwortPruefen", {});
     auto *dialog = Teil<QDialog>("AntwortPruefen");

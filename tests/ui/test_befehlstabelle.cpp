@@ -87,7 +87,7 @@ void TestBefehlstabelle::jederBefehlUeberall()
     const auto graph = befehle::GraphAusMemos(puffer);
     const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, "1");
     const bool alsText = befehl.Ergebnis == befehle::Ergebnisart::Text;
-    const QString erwartet = alsText ? Text(lauf.text) : AlsZeilen(lauf.gitter);
+    const QString erwartet = alsText ? Text(lauf.Text) : AlsZeilen(lauf.Ausgabegitter);
 
     // The window: the item sits in its menu with its caption, and shows the same.
     TForm1 fenster;
@@ -109,7 +109,7 @@ void TestBefehlstabelle::jederBefehlUeberall()
         = Waehle(&fenster, std::string(befehl.Objektname).c_str(), antworten);
     if (alsText) {
         QVERIFY(!gesehen.isEmpty());
-        QCOMPARE(gesehen.last().text, erwartet);
+        QCOMPARE(gesehen.last().Text, erwartet);
     } else {
         QVERIFY(gesehen.isEmpty());
         QCOMPARE(AlsZeilen(GitterInhalt(fenster.SG_Matrix)), erwartet);

@@ -30,8 +30,8 @@ private slots:
         const QList<GesehenesFenster> gesehen
             = Waehle(&fenster, "MI_Dijkstra", { KlickeAbbrechen(), KlickeOk() });
         QCOMPARE(gesehen.size(), 2);
-        QCOMPARE(gesehen[0].klasse, QStringLiteral("QInputDialog"));
-        QCOMPARE(gesehen[0].knoepfe, (QStringList { "OK", "Abbrechen" }));
+        QCOMPARE(gesehen[0].Klasse, QStringLiteral("QInputDialog"));
+        QCOMPARE(gesehen[0].Knoepfe, (QStringList { "OK", "Abbrechen" }));
     }
 
     // The open dialog's buttons and tool tips are German.
@@ -41,8 +41,8 @@ private slots:
         const QList<GesehenesFenster> gesehen = Waehle(&fenster, "MI_Oeffnen", { KlickeAbbrechen() });
         QCOMPARE(gesehen.size(), 1);
         QVERIFY2(
-            gesehen[0].knoepfe.contains(QStringLiteral("Öffnen")), qPrintable(gesehen[0].knoepfe.join(u'|')));
-        QVERIFY(gesehen[0].knoepfe.contains(QStringLiteral("Abbrechen")));
+            gesehen[0].Knoepfe.contains(QStringLiteral("Öffnen")), qPrintable(gesehen[0].Knoepfe.join(u'|')));
+        QVERIFY(gesehen[0].Knoepfe.contains(QStringLiteral("Abbrechen")));
         QStringList tipps;
         for (auto *knopf : fenster.OD()->findChildren<QToolButton *>())
             tipps << knopf->toolTip();

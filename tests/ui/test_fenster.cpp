@@ -377,13 +377,13 @@ void TestFenster::matrixFehlerLaesstGitter()
     SetzeListen(StandardKnoten, kanten);
     const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Adjazenzmatrix");
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].klasse, QStringLiteral("QMessageBox"));
-    QCOMPARE(gesehen[0].titel, QStringLiteral("Graphen"));
-    QCOMPARE(gesehen[0].text, QStringLiteral("'abc' is not a valid integer value."));
-    QCOMPARE(gesehen[0].symbol, int(QMessageBox::Critical));
-    QCOMPARE(gesehen[0].knoepfe, QStringList { "OK" });
-    QVERIFY(gesehen[0].modal);
-    QCOMPARE(gesehen[0].eltern, fenster.get());
+    QCOMPARE(gesehen[0].Klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(gesehen[0].Titel, QStringLiteral("Graphen"));
+    QCOMPARE(gesehen[0].Text, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(gesehen[0].Symbol, int(QMessageBox::Critical));
+    QCOMPARE(gesehen[0].Knoepfe, QStringList { "OK" });
+    QVERIFY(gesehen[0].Modal);
+    QCOMPARE(gesehen[0].Eltern, fenster.get());
     const QString unterschied = GitterUnterschied(Gitter(), StandardMatrix());
     QVERIFY2(unterschied.isEmpty(), qPrintable(unterschied));
     QCOMPARE(Zeilen(Teil<QPlainTextEdit>("M_Kanten")), kanten);
@@ -427,8 +427,8 @@ void TestFenster::listenFehlerLeertGitter()
     SetzeListen(StandardKnoten, { "AB,abc" });
     const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Adjanzenzliste");
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].text, QStringLiteral("'abc' is not a valid integer value."));
-    QCOMPARE(gesehen[0].symbol, int(QMessageBox::Critical));
+    QCOMPARE(gesehen[0].Text, QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(gesehen[0].Symbol, int(QMessageBox::Critical));
     const QString unterschied = GitterUnterschied(Gitter(), LeeresRaster());
     QVERIFY2(unterschied.isEmpty(), qPrintable(unterschied));
 }

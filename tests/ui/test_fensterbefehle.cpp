@@ -83,14 +83,14 @@ void TestFensterbefehle::PruefeBox(
 {
     QCOMPARE(gesehen.size(), 1);
     const GesehenesFenster &box = gesehen[0];
-    QCOMPARE(box.klasse, QStringLiteral("QMessageBox"));
-    QCOMPARE(box.titel, QStringLiteral("Graphen"));
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.symbol, int(symbol));
-    QCOMPARE(box.format, int(Qt::PlainText));
-    QCOMPARE(box.knoepfe, QStringList { "OK" });
-    QVERIFY(box.modal);
-    QCOMPARE(box.eltern, fenster.get());
+    QCOMPARE(box.Klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(box.Titel, QStringLiteral("Graphen"));
+    QCOMPARE(box.Text, text);
+    QCOMPARE(box.Symbol, int(symbol));
+    QCOMPARE(box.Format, int(Qt::PlainText));
+    QCOMPARE(box.Knoepfe, QStringList { "OK" });
+    QVERIFY(box.Modal);
+    QCOMPARE(box.Eltern, fenster.get());
 }
 
 void TestFensterbefehle::meldungen_data()
@@ -156,7 +156,7 @@ void TestFensterbefehle::fehlerBeendetBefehl()
     SetzeListen({ "A", "B" }, { "AB,1" });
     const QList<GesehenesFenster> danach = Waehle(fenster.get(), "MI_ExistenzEulerkreis");
     QCOMPARE(danach.size(), 1);
-    QCOMPARE(danach[0].symbol, int(QMessageBox::NoIcon));
+    QCOMPARE(danach[0].Symbol, int(QMessageBox::NoIcon));
 }
 
 void TestFensterbefehle::dijkstraStart_data()
@@ -183,16 +183,16 @@ void TestFensterbefehle::dijkstraStart()
     QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Dijkstra", { antwort, KlickeOk() });
     QCOMPARE(gesehen.size(), 2);
     const GesehenesFenster eingabe = gesehen.takeFirst();
-    QCOMPARE(eingabe.klasse, QStringLiteral("QInputDialog"));
-    QCOMPARE(eingabe.titel, QStringLiteral("Startknoten"));
-    QCOMPARE(eingabe.text, QStringLiteral("Von wo starten?"));
-    QCOMPARE(eingabe.wert, QStringLiteral("1"));
-    QCOMPARE(eingabe.eingabeart, int(QInputDialog::TextInput));
-    QCOMPARE(eingabe.knoepfe.size(), 2);
-    QVERIFY(eingabe.knoepfe.contains(QStringLiteral("OK")));
-    QVERIFY(eingabe.knoepfe.contains(QStringLiteral("Abbrechen")));
-    QVERIFY(eingabe.modal);
-    QCOMPARE(eingabe.eltern, fenster.get());
+    QCOMPARE(eingabe.Klasse, QStringLiteral("QInputDialog"));
+    QCOMPARE(eingabe.Titel, QStringLiteral("Startknoten"));
+    QCOMPARE(eingabe.Text, QStringLiteral("Von wo starten?"));
+    QCOMPARE(eingabe.Wert, QStringLiteral("1"));
+    QCOMPARE(eingabe.Eingabeart, int(QInputDialog::TextInput));
+    QCOMPARE(eingabe.Knoepfe.size(), 2);
+    QVERIFY(eingabe.Knoepfe.contains(QStringLiteral("OK")));
+    QVERIFY(eingabe.Knoepfe.contains(QStringLiteral("Abbrechen")));
+    QVERIFY(eingabe.Modal);
+    QCOMPARE(eingabe.Eltern, fenster.get());
     PruefeBox(gesehen, QMessageBox::Icon(symbol), text);
 }
 
@@ -233,13 +233,13 @@ void TestFensterbefehle::dateidialoge()
     const char *punkt = name == QLatin1String("OD") ? "MI_Oeffnen" : "MI_Speichern";
     const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), punkt, { KlickeAbbrechen() });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].name, name);
-    QCOMPARE(gesehen[0].titel, titel);
-    QCOMPARE(gesehen[0].text, QStringLiteral("*.txt"));
-    QCOMPARE(gesehen[0].knoepfe.size(), 2);
-    QVERIFY(gesehen[0].knoepfe.contains(knopf));
-    QVERIFY(gesehen[0].knoepfe.contains(QStringLiteral("Abbrechen")));
-    QVERIFY(gesehen[0].modal);
+    QCOMPARE(gesehen[0].Name, name);
+    QCOMPARE(gesehen[0].Titel, titel);
+    QCOMPARE(gesehen[0].Text, QStringLiteral("*.txt"));
+    QCOMPARE(gesehen[0].Knoepfe.size(), 2);
+    QVERIFY(gesehen[0].Knoepfe.contains(knopf));
+    QVERIFY(gesehen[0].Knoepfe.contains(QStringLiteral("Abbrechen")));
+    QVERIFY(gesehen[0].Modal);
 }
 
 // A name with a wildcard, the "*.txt" shown at first included, is a pattern: confirming it picks
@@ -296,7 +296,7 @@ void TestFensterbefehle::speichernUndOeffnen()
     SetzeListen({ "X", "Y" }, { "XY,+3" });
     gesehen = Waehle(fenster.get(), "MI_Speichern", { KlickeOk() });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].text, QStringLiteral("graph.txt"));
+    QCOMPARE(gesehen[0].Text, QStringLiteral("graph.txt"));
     QVERIFY(gespeichert.open(QIODevice::ReadOnly));
     QCOMPARE(gespeichert.readAll(), QByteArray("2\r\nX\r\nY\r\n---------------------\r\n1\r\nXY,3\r\n"));
     gespeichert.close();
@@ -307,14 +307,14 @@ void TestFensterbefehle::speichernUndOeffnen()
     SetzeListen({ "Q" }, {});
     gesehen = Waehle(fenster.get(), "MI_Oeffnen", { WaehleDatei(datei) });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].name, QStringLiteral("OD"));
+    QCOMPARE(gesehen[0].Name, QStringLiteral("OD"));
     QCOMPARE(Zeilen(Knoten()), (QStringList { "X", "Y" }));
     QCOMPARE(Zeilen(Kanten()), QStringList { "XY,3" });
     QCOMPARE(GitterInhalt(Gitter()), gitter);
 
     gesehen = Waehle(fenster.get(), "MI_Oeffnen", { KlickeAbbrechen() });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].text, QStringLiteral("graph.txt"));
+    QCOMPARE(gesehen[0].Text, QStringLiteral("graph.txt"));
 }
 
 // Cancelling either dialog changes nothing and writes nothing.
@@ -343,7 +343,7 @@ void TestFensterbefehle::oeffnenOhneDatei()
     QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Oeffnen",
         { WaehleDatei(ordner.filePath(QStringLiteral("fehlt.txt"))), KlickeOk() });
     QCOMPARE(gesehen.size(), 2);
-    QCOMPARE(gesehen[0].name, QStringLiteral("OD"));
+    QCOMPARE(gesehen[0].Name, QStringLiteral("OD"));
     gesehen.removeFirst();
     PruefeBox(gesehen, QMessageBox::Critical, QStringLiteral("File not found."));
     QCOMPARE(Zeilen(Knoten()), StandardKnoten);
@@ -359,7 +359,7 @@ void TestFensterbefehle::speichernMitFehler()
     QList<GesehenesFenster> gesehen = Waehle(fenster.get(), "MI_Speichern",
         { WaehleDatei(ordner.filePath(QStringLiteral("kaputt.txt"))), KlickeOk() });
     QCOMPARE(gesehen.size(), 2);
-    QCOMPARE(gesehen[0].name, QStringLiteral("SD"));
+    QCOMPARE(gesehen[0].Name, QStringLiteral("SD"));
     gesehen.removeFirst();
     PruefeBox(gesehen, QMessageBox::Critical, QStringLiteral("'' is not a valid integer value."));
     QVERIFY(QDir(ordner.path()).isEmpty());
@@ -438,7 +438,7 @@ void TestFensterbefehle::oeffnenOhneEndung()
     QCOMPARE(Zeilen(Knoten()), (QStringList { geoeffnet.left(1), QString::number(geoeffnet.size()) }));
     gesehen = Waehle(fenster.get(), "MI_Oeffnen", { KlickeAbbrechen() });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].text, geoeffnet);
+    QCOMPARE(gesehen[0].Text, geoeffnet);
 
     // Saving still adds ".txt" to a name without extension, even when that name exists.
     if (getippt == QLatin1String("ohne")) {
@@ -472,7 +472,7 @@ void TestFensterbefehle::ergebnisboxZeigtTitel()
         KlickeOk()(box);
     } });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].text, QString());
+    QCOMPARE(gesehen[0].Text, QString());
     QFont titel = QApplication::font("QMdiSubWindowTitleBar");
     titel.setBold(true);
     titel.setPointSizeF(titel.pointSizeF() * 1.25);

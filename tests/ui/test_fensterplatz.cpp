@@ -8,10 +8,10 @@ namespace {
 
 struct Fall
 {
-    const char *name;
-    QRect rahmen;
-    QRect bereich;
-    QRect erwartet;
+    const char *Name;
+    QRect Rahmen;
+    QRect Bereich;
+    QRect Erwartet;
 };
 
 // A frame inside the area stays; one reaching beyond an edge moves back in; one larger than the
@@ -29,15 +29,15 @@ TEST(Fensterplatz, InBereich)
         { "genau passend", bildschirm, bildschirm, bildschirm },
     };
     for (const Fall &fall : faelle)
-        EXPECT_EQ(InBereich(fall.rahmen, fall.bereich), fall.erwartet) << fall.name;
+        EXPECT_EQ(InBereich(fall.Rahmen, fall.Bereich), fall.Erwartet) << fall.Name;
 }
 
 struct Platzfall
 {
-    const char *name;
-    QRect bereich;
-    QRect erwartet;
-    bool frei; // the menu bar and the lists stay uncovered
+    const char *Name;
+    QRect Bereich;
+    QRect Erwartet;
+    bool Frei; // the menu bar and the lists stay uncovered
 };
 
 // The drawing window beside the main window of the default place and size (frame 536 x 393 at
@@ -61,10 +61,10 @@ TEST(Fensterplatz, PlatzNeben)
         { "800 x 600", QRect(0, 0, 800, 600), QRect(0, 0, 800, 600), false },
     };
     for (const Platzfall &fall : faelle) {
-        const QRect platz = PlatzNeben(haupt, leiste, listen, wunsch, mindest, fall.bereich);
-        EXPECT_EQ(platz, fall.erwartet) << fall.name;
-        EXPECT_TRUE(fall.bereich.contains(platz)) << fall.name;
-        EXPECT_EQ(!platz.intersects(leiste) && !platz.intersects(listen), fall.frei) << fall.name;
+        const QRect platz = PlatzNeben(haupt, leiste, listen, wunsch, mindest, fall.Bereich);
+        EXPECT_EQ(platz, fall.Erwartet) << fall.Name;
+        EXPECT_TRUE(fall.Bereich.contains(platz)) << fall.Name;
+        EXPECT_EQ(!platz.intersects(leiste) && !platz.intersects(listen), fall.Frei) << fall.Name;
     }
 }
 

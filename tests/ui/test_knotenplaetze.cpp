@@ -68,20 +68,20 @@ class TestKnotenplaetze : public TFenstertest
     /// Waits until the drawing shows the graph of the lists.
     bool ZeigtDieListen() const
     {
-        const std::string schluessel = zeichnung::BaueBild(*GraphDerListen(), 300, 300).graphSchluessel;
-        return QTest::qWaitFor([&] { return Zeichnung()->Bild().graphSchluessel == schluessel; }, 3000);
+        const std::string schluessel = zeichnung::BaueBild(*GraphDerListen(), 300, 300).GraphSchluessel;
+        return QTest::qWaitFor([&] { return Zeichnung()->Bild().GraphSchluessel == schluessel; }, 3000);
     }
     QPoint AufAnsicht(zeichnung::Punkt p) const
     {
-        return Zeichnung()->Ansicht->mapFromScene(QPointF(p.x, p.y));
+        return Zeichnung()->Ansicht->mapFromScene(QPointF(p.X, p.Y));
     }
     /// Drags node `knoten` (1..n) with the mouse to the scene point `ziel`.
     void Ziehe(int knoten, zeichnung::Punkt ziel)
     {
         QWidget *flaeche = Zeichnung()->Ansicht->viewport();
-        const zeichnung::Punkt von = Zeichnung()->Bild().knoten[static_cast<std::size_t>(knoten - 1)].mitte;
+        const zeichnung::Punkt von = Zeichnung()->Bild().Knoten[static_cast<std::size_t>(knoten - 1)].Mitte;
         QTest::mousePress(flaeche, Qt::LeftButton, {}, AufAnsicht(von));
-        QTest::mouseMove(flaeche, AufAnsicht({ (von.x + ziel.x) / 2, (von.y + ziel.y) / 2 }));
+        QTest::mouseMove(flaeche, AufAnsicht({ (von.X + ziel.X) / 2, (von.Y + ziel.Y) / 2 }));
         QTest::mouseMove(flaeche, AufAnsicht(ziel));
         QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht(ziel));
     }
@@ -90,37 +90,37 @@ class TestKnotenplaetze : public TFenstertest
     {
         const zeichnung::Bild &bild = Zeichnung()->Bild();
         const zeichnung::Bild frisch
-            = zeichnung::BaueBild(*GraphDerListen(), bild.breite, bild.hoehe, {}, bild.masse);
-        if (frisch.knoten.size() != bild.knoten.size())
+            = zeichnung::BaueBild(*GraphDerListen(), bild.Breite, bild.Hoehe, {}, bild.Abmessungen);
+        if (frisch.Knoten.size() != bild.Knoten.size())
             return QStringLiteral("andere Knoten");
-        for (std::size_t k = 0; k < bild.knoten.size(); ++k)
-            if (std::hypot(bild.knoten[k].mitte.x - frisch.knoten[k].mitte.x,
-                    bild.knoten[k].mitte.y - frisch.knoten[k].mitte.y)
+        for (std::size_t k = 0; k < bild.Knoten.size(); ++k)
+            if (std::hypot(bild.Knoten[k].Mitte.X - frisch.Knoten[k].Mitte.X,
+                    bild.Knoten[k].Mitte.Y - frisch.Knoten[k].Mitte.Y)
                 > 1e-6)
                 return QStringLiteral("Knoten %1 bei %2,%3 statt %4,%5")
                     .arg(k + 1)
-                    .arg(bild.knoten[k].mitte.x)
-                    .arg(bild.knoten[k].mitte.y)
-                    .arg(frisch.knoten[k].mitte.x)
-                    .arg(frisch.knoten[k].mitte.y);
+                    .arg(bild.Knoten[k].Mitte.X)
+                    .arg(bild.Knoten[k].Mitte.Y)
+                    .arg(frisch.Knoten[k].Mitte.X)
+                    .arg(frisch.Knoten[k].Mitte.Y);
         return {};
     }
     /// Empty when no arc passes through the mark of a node it does not end at.
     QString LinieDurchKnoten() const
     {
         const zeichnung::Bild &bild = Zeichnung()->Bild();
-        for (const zeichnung::BogenBild &b : bild.boegen)
-            for (const zeichnung::KnotenBild &k : bild.knoten) {
-                if (k.nummer == b.i || k.nummer == b.j)
+        for (const zeichnung::BogenBild &b : bild.Boegen)
+            for (const zeichnung::KnotenBild &k : bild.Knoten) {
+                if (k.Nummer == b.I || k.Nummer == b.J)
                     continue;
                 for (int s = 0; s <= 64; ++s) {
-                    const zeichnung::Punkt p = zeichnung::PunktAuf(b.kurve, s / 64.0);
-                    if (std::hypot(p.x - k.mitte.x, p.y - k.mitte.y) < k.radius)
+                    const zeichnung::Punkt p = zeichnung::PunktAuf(b.Bezierkurve, s / 64.0);
+                    if (std::hypot(p.X - k.Mitte.X, p.Y - k.Mitte.Y) < k.Radius)
                         return QStringLiteral("Kante %1 (%2-%3) durch %4")
-                            .arg(b.kante)
-                            .arg(b.i)
-                            .arg(b.j)
-                            .arg(QChar::fromLatin1(k.name));
+                            .arg(b.Kante)
+                            .arg(b.I)
+                            .arg(b.J)
+                            .arg(QChar::fromLatin1(k.Name));
                 }
             }
         return {};
@@ -165,7 +165,7 @@ void TestKnotenplaetze::initTestCase()
 void TestKnotenplaetze::neueAufgabePlatziertNeu()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    Ziehe(1, { zeichnung->Bild().mittelpunkt.x + 10, zeichnung->Bild().mittelpunkt.y + 10 });
+    Ziehe(1, { zeichnung->Bild().Mittelpunkt.X + 10, zeichnung->Bild().Mittelpunkt.Y + 10 });
     QVERIFY(!NichtFrisch().isEmpty());
     Waehle(fenster.get(), "MI_NeueAufgabe", { KlickeOk() });
     QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
@@ -185,7 +185,7 @@ void TestKnotenplaetze::oeffnenPlatziertNeu()
                 "6\r\n");
     }
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    Ziehe(2, { zeichnung->Bild().mittelpunkt.x, zeichnung->Bild().mittelpunkt.y + 20 });
+    Ziehe(2, { zeichnung->Bild().Mittelpunkt.X, zeichnung->Bild().Mittelpunkt.Y + 20 });
     Waehle(fenster.get(), "MI_Oeffnen", { WaehleDatei(datei) });
     Waehle(fenster.get(), "MI_Tiefensuche");
     QVERIFY(ZeigtDieListen());
@@ -197,7 +197,7 @@ void TestKnotenplaetze::oeffnenPlatziertNeu()
 void TestKnotenplaetze::eingefuegteListePlatziertNeu()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    Ziehe(3, { zeichnung->Bild().mittelpunkt.x - 30, zeichnung->Bild().mittelpunkt.y });
+    Ziehe(3, { zeichnung->Bild().Mittelpunkt.X - 30, zeichnung->Bild().Mittelpunkt.Y });
     QPlainTextEdit *kanten = Liste("M_Kanten");
     kanten->selectAll();
     kanten->insertPlainText(QStringLiteral("AB,1\nBC,1\nCD,1\nDE,1\nEF,1"));
@@ -232,11 +232,11 @@ void TestKnotenplaetze::keineLinieDurchFremdeKnoten()
             SetzeZeilen(Liste("M_Kanten"), kanten);
         } else {
             // Onto the middle of a line, where it would stand on it.
-            const zeichnung::BogenBild &b = bild.boegen[zufall() % bild.boegen.size()];
-            int wer = static_cast<int>(zufall() % bild.knoten.size()) + 1;
-            if (wer == b.i || wer == b.j)
-                wer = wer % static_cast<int>(bild.knoten.size()) + 1;
-            Ziehe(wer, zeichnung::PunktAuf(b.kurve, 0.5));
+            const zeichnung::BogenBild &b = bild.Boegen[zufall() % bild.Boegen.size()];
+            int wer = static_cast<int>(zufall() % bild.Knoten.size()) + 1;
+            if (wer == b.I || wer == b.J)
+                wer = wer % static_cast<int>(bild.Knoten.size()) + 1;
+            Ziehe(wer, zeichnung::PunktAuf(b.Bezierkurve, 0.5));
             ++verschoben;
         }
         QVERIFY(ZeigtDieListen());
@@ -250,17 +250,17 @@ void TestKnotenplaetze::keineLinieDurchFremdeKnoten()
 void TestKnotenplaetze::verschiebenRueckgaengig()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    const zeichnung::Punkt vorher = zeichnung->Bild().knoten[0].mitte;
-    const zeichnung::Punkt ziel { zeichnung->Bild().mittelpunkt.x + 15,
-        zeichnung->Bild().mittelpunkt.y - 15 };
+    const zeichnung::Punkt vorher = zeichnung->Bild().Knoten[0].Mitte;
+    const zeichnung::Punkt ziel { zeichnung->Bild().Mittelpunkt.X + 15,
+        zeichnung->Bild().Mittelpunkt.Y - 15 };
     Ziehe(1, ziel);
-    const zeichnung::Punkt nachher = zeichnung->Bild().knoten[0].mitte;
-    QVERIFY(std::hypot(nachher.x - vorher.x, nachher.y - vorher.y) > 20);
+    const zeichnung::Punkt nachher = zeichnung->Bild().Knoten[0].Mitte;
+    QVERIFY(std::hypot(nachher.X - vorher.X, nachher.Y - vorher.Y) > 20);
     QCOMPARE(zeichnung->Schritte->count(), 1);
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(zeichnung->Bild().knoten[0].mitte, vorher);
+    QCOMPARE(zeichnung->Bild().Knoten[0].Mitte, vorher);
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(zeichnung->Bild().knoten[0].mitte, nachher);
+    QCOMPARE(zeichnung->Bild().Knoten[0].Mitte, nachher);
     // The lists are untouched by either.
     QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
     QCOMPARE(Zeilen(Liste("M_Kanten")), StandardKanten);
@@ -272,14 +272,14 @@ void TestKnotenplaetze::verschiebenLeertWiederholen()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
     QWidget *flaeche = zeichnung->Ansicht->viewport();
-    QTest::mouseClick(flaeche, Qt::LeftButton, {}, AufAnsicht(zeichnung->Bild().knoten[5].mitte));
+    QTest::mouseClick(flaeche, Qt::LeftButton, {}, AufAnsicht(zeichnung->Bild().Knoten[5].Mitte));
     QCOMPARE(zeichnung->Gewaehlt().Knoten, 6);
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Delete);
     QCOMPARE(Zeilen(Liste("M_Knoten")).size(), 5);
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
     QVERIFY(zeichnung->Schritte->canRedo());
-    Ziehe(6, { zeichnung->Bild().mittelpunkt.x + 25, zeichnung->Bild().mittelpunkt.y + 25 });
+    Ziehe(6, { zeichnung->Bild().Mittelpunkt.X + 25, zeichnung->Bild().Mittelpunkt.Y + 25 });
     QVERIFY(!zeichnung->Schritte->canRedo());
     QTest::keyClick(zeichnung->Ansicht, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Zeilen(Liste("M_Knoten")), StandardKnoten);
@@ -304,10 +304,10 @@ void TestKnotenplaetze::standardSpeichernUnveraendert()
 void TestKnotenplaetze::handplatzUeberlebtSpeichern()
 {
     TZeichnungsfenster *zeichnung = OeffneZeichnung();
-    Ziehe(3, { zeichnung->Bild().mittelpunkt.x + 40, zeichnung->Bild().mittelpunkt.y + 5 });
+    Ziehe(3, { zeichnung->Bild().Mittelpunkt.X + 40, zeichnung->Bild().Mittelpunkt.Y + 5 });
     std::vector<zeichnung::Punkt> plaetze;
-    for (const zeichnung::KnotenBild &k : zeichnung->Bild().knoten)
-        plaetze.push_back(k.mitte);
+    for (const zeichnung::KnotenBild &k : zeichnung->Bild().Knoten)
+        plaetze.push_back(k.Mitte);
     const QString datei = ordner.filePath(QStringLiteral("hand.txt"));
     Waehle(fenster.get(), "MI_Speichern", { WaehleDatei(datei) });
     const QByteArray inhalt = Lies(datei);
@@ -319,8 +319,8 @@ void TestKnotenplaetze::handplatzUeberlebtSpeichern()
         const QList<QByteArray> teile = block[k + 1].trimmed().split(' ');
         QCOMPARE(teile.size(), 3);
         QCOMPARE(teile[0], StandardKnoten[k].toLatin1());
-        QVERIFY(std::abs(teile[1].toDouble() - plaetze[static_cast<std::size_t>(k)].x) <= 0.5);
-        QVERIFY(std::abs(teile[2].toDouble() - plaetze[static_cast<std::size_t>(k)].y) <= 0.5);
+        QVERIFY(std::abs(teile[1].toDouble() - plaetze[static_cast<std::size_t>(k)].X) <= 0.5);
+        QVERIFY(std::abs(teile[2].toDouble() - plaetze[static_cast<std::size_t>(k)].Y) <= 0.5);
     }
 
     fenster = std::make_unique<TForm1>();
@@ -332,8 +332,8 @@ void TestKnotenplaetze::handplatzUeberlebtSpeichern()
     zeichnung = OeffneZeichnung();
     QVERIFY(ZeigtDieListen());
     for (std::size_t k = 0; k < plaetze.size(); ++k) {
-        const zeichnung::Punkt p = zeichnung->Bild().knoten[k].mitte;
-        QVERIFY2(std::hypot(p.x - plaetze[k].x, p.y - plaetze[k].y) <= 1,
+        const zeichnung::Punkt p = zeichnung->Bild().Knoten[k].Mitte;
+        QVERIFY2(std::hypot(p.X - plaetze[k].X, p.Y - plaetze[k].Y) <= 1,
             qPrintable(StandardKnoten[static_cast<int>(k)]));
     }
     // Opened as it was saved: closing asks nothing.
@@ -361,10 +361,10 @@ void TestKnotenplaetze::schliessenFragt()
     const QString datei = ordner.filePath(QStringLiteral("frage-%1.txt").arg(antwort));
     const QList<GesehenesFenster> gesehen = Schliesse({ KlickeKnopf(antwort), WaehleDatei(datei) });
     QVERIFY(!gesehen.isEmpty());
-    QCOMPARE(gesehen[0].klasse, QStringLiteral("QMessageBox"));
-    QCOMPARE(gesehen[0].text, QStringLiteral("Die Listen wurden geändert. Änderungen speichern?"));
+    QCOMPARE(gesehen[0].Klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(gesehen[0].Text, QStringLiteral("Die Listen wurden geändert. Änderungen speichern?"));
     // In the order the style lays them out.
-    QStringList knoepfe = gesehen[0].knoepfe;
+    QStringList knoepfe = gesehen[0].Knoepfe;
     knoepfe.sort();
     QCOMPARE(knoepfe, (QStringList { "Abbrechen", "Speichern", "Verwerfen" }));
     QCOMPARE(gesehen.size(), gespeichert ? 2 : 1);

@@ -41,9 +41,9 @@ void TestMenueleiste::fensterFolgtDerBeschreibung()
     }
     QStringList beschrieben;
     for (const befehle::Menueleistenmenue &m : befehle::Menueleiste()) {
-        beschrieben << Text(m.objektname) + u'=' + Text(m.titel);
-        for (const befehle::Menuepunkt &p : m.punkte)
-            beschrieben << QStringLiteral("  ") + Text(p.objektname) + u'=' + Text(p.titel);
+        beschrieben << Text(m.Objektname) + u'=' + Text(m.Titel);
+        for (const befehle::Menuepunkt &p : m.Punkte)
+            beschrieben << QStringLiteral("  ") + Text(p.Objektname) + u'=' + Text(p.Titel);
     }
     QCOMPARE(imFenster.join(u'\n'), beschrieben.join(u'\n'));
 }

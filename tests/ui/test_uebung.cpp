@@ -83,12 +83,12 @@ void TestUebung::neueAufgabeWieDieKommandozeile()
     };
     const QList<GesehenesFenster> gesehen = Beantworte([&] { Punkt("MI_NeueAufgabe"); }, { fuelle });
     QCOMPARE(gesehen.size(), 1);
-    QVERIFY(gesehen[0].modal);
+    QVERIFY(gesehen[0].Modal);
 
     const auto aufruf = befehle::LiesAufgabenaufruf({ "--knoten", "5", "--kanten", "5-10", "--gewichte",
         "2-20", "--art", "eulersch", "--schleifen", "--seed", "7" });
     QVERIFY(aufruf);
-    const befehle::Editierpuffer erwartet = befehle::Aufgabenpuffer(aufruf->wunsch, *aufruf->seed);
+    const befehle::Editierpuffer erwartet = befehle::Aufgabenpuffer(aufruf->Wunsch, *aufruf->Seed);
     QCOMPARE(Zeilen(Liste("M_Knoten")).join(u' '), QStringLiteral("A B C D E"));
     QStringList kanten;
     for (const std::string &zeile : erwartet.Kanten)
@@ -97,7 +97,7 @@ void TestUebung::neueAufgabeWieDieKommandozeile()
 
     // The lists' graph has the Euler circuit asked for.
     const QList<GesehenesFenster> box = Beantworte([&] { Punkt("MI_ExistenzEulerkreis"); }, { KlickeOk() });
-    QCOMPARE(box.value(0).text, QStringLiteral("Ja, es gibt einen Eulerkreis!"));
+    QCOMPARE(box.value(0).Text, QStringLiteral("Ja, es gibt einen Eulerkreis!"));
 }
 
 // A new node count sets the edge range to n - 1 .. 2n, as graphen-cli without --kanten.
@@ -128,8 +128,8 @@ void TestUebung::unmoeglicheAufgabeAendertNichts()
     };
     QList<GesehenesFenster> gesehen = Beantworte([&] { Punkt("MI_NeueAufgabe"); }, { zwei, KlickeOk() });
     QCOMPARE(gesehen.size(), 2);
-    QCOMPARE(gesehen[1].klasse, QStringLiteral("QMessageBox"));
-    QCOMPARE(gesehen[1].text,
+    QCOMPARE(gesehen[1].Klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(gesehen[1].Text,
         QStringLiteral(
             "Einen eulerschen Graphen mit 2 Knoten gibt es ohne Schleifen und ohne parallele Kanten nicht."));
     QCOMPARE(Zeilen(Liste("M_Kanten")), vorher);
@@ -139,7 +139,7 @@ void TestUebung::unmoeglicheAufgabeAendertNichts()
         KlickeOk()(dialog);
     };
     gesehen = Beantworte([&] { Punkt("MI_NeueAufgabe"); }, { seed, KlickeOk() });
-    QCOMPARE(gesehen.value(1).text,
+    QCOMPARE(gesehen.value(1).Text,
         QStringLiteral("Der Seed „sieben“ ist keine ganze Zahl von 0 bis 18446744073709551615."));
     QCOMPARE(Zeilen(Liste("M_Kanten")), vorher);
 }
@@ -203,8 +203,8 @@ void TestUebung::arbeitsblattAlsPdf()
     const QList<GesehenesFenster> gesehen
         = Beantworte([&] { Punkt("MI_Arbeitsblatt"); }, { waehle, DruckeInDatei(name), KlickeJa() });
     QCOMPARE(gesehen.size(), 3);
-    QCOMPARE(gesehen[1].klasse, QStringLiteral("QPrintDialog"));
-    QVERIFY2(gesehen[2].text.contains(QStringLiteral("blatt.pdf")), qPrintable(gesehen[2].text));
+    QCOMPARE(gesehen[1].Klasse, QStringLiteral("QPrintDialog"));
+    QVERIFY2(gesehen[2].Text.contains(QStringLiteral("blatt.pdf")), qPrintable(gesehen[2].Text));
 
     QFile zweite(zweiter);
     QVERIFY(zweite.open(QIODevice::ReadOnly));
@@ -243,7 +243,7 @@ void TestUebung::klassensatz()
     const QList<GesehenesFenster> gesehen
         = Beantworte([&] { Punkt("MI_Arbeitsblatt"); }, { drei, wunsch, DruckeInDatei(name) });
     QCOMPARE(gesehen.size(), 3);
-    QCOMPARE(gesehen[1].titel, QStringLiteral("Klassensatz"));
+    QCOMPARE(gesehen[1].Titel, QStringLiteral("Klassensatz"));
     for (int seite = 1; seite <= 6; ++seite) {
         const QString text = Seitentext(name, seite);
         QVERIFY2(text.contains(QStringLiteral("Seed %1").arg(70 + (seite - 1) % 3)), qPrintable(text));
@@ -260,8 +260,8 @@ void TestUebung::arbeitsblattFehlerVorDemDateidialog()
     const QList<GesehenesFenster> gesehen
         = Beantworte([&] { Punkt("MI_Arbeitsblatt"); }, { KlickeOk(), KlickeOk() });
     QCOMPARE(gesehen.size(), 2);
-    QCOMPARE(gesehen[1].klasse, QStringLiteral("QMessageBox"));
-    QCOMPARE(gesehen[1].text, QStringLiteral("'x' is not a valid integer value."));
+    QCOMPARE(gesehen[1].Klasse, QStringLiteral("QMessageBox"));
+    QCOMPARE(gesehen[1].Text, QStringLiteral("'x' is not a valid integer value."));
 }
 
 QTEST_MAIN(TestUebung)

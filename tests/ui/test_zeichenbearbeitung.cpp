@@ -40,13 +40,13 @@ class TestZeichenbearbeitung : public TFenstertest
     QWidget *Flaeche(TZeichnungsfenster *z) const { return z->Ansicht->viewport(); }
     QPoint Knotenpunkt(TZeichnungsfenster *z, int knoten) const
     {
-        const zeichnung::Punkt p = z->Bild().knoten[static_cast<std::size_t>(knoten - 1)].mitte;
-        return z->Ansicht->mapFromScene(QPointF(p.x, p.y));
+        const zeichnung::Punkt p = z->Bild().Knoten[static_cast<std::size_t>(knoten - 1)].Mitte;
+        return z->Ansicht->mapFromScene(QPointF(p.X, p.Y));
     }
     QPoint Gewichtpunkt(TZeichnungsfenster *z, int bogen) const
     {
-        const zeichnung::Rechteck &r = z->Bild().boegen[static_cast<std::size_t>(bogen)].gewichtFeld;
-        return z->Ansicht->mapFromScene(QPointF(r.links + r.breite / 2, r.oben + r.hoehe / 2));
+        const zeichnung::Rechteck &r = z->Bild().Boegen[static_cast<std::size_t>(bogen)].GewichtFeld;
+        return z->Ansicht->mapFromScene(QPointF(r.Links + r.Breite / 2, r.Oben + r.Hoehe / 2));
     }
     /// A free point of the view: the top left corner of the scene, inside the margin.
     QPoint Leer(TZeichnungsfenster *z) const { return z->Ansicht->mapFromScene(QPointF(8, 8)); }
@@ -58,7 +58,7 @@ private slots:
     {
         TZeichnungsfenster *z = Oeffne();
         QVERIFY(z);
-        const int kante = z->Bild().boegen[0].kante;
+        const int kante = z->Bild().Boegen[0].Kante;
         const QString zeile = Kanten()[kante - 1];
         QTest::mouseClick(Flaeche(z), Qt::LeftButton, {}, Knotenpunkt(z, 1));
         QCOMPARE(z->Gewaehlt().Knoten, 1);
@@ -100,7 +100,7 @@ private slots:
             },
             { GibEin("7") });
         QCOMPARE(gesehen.size(), 1);
-        QCOMPARE(gesehen[0].wert, QStringLiteral("1"));
+        QCOMPARE(gesehen[0].Wert, QStringLiteral("1"));
         QCOMPARE(Kanten(), QStringList({ "AÖ,7" }));
         // Abbrechen adds nothing; Shift with the left button connects as well, here a loop.
         Beantworte(

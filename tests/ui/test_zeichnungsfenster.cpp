@@ -123,7 +123,7 @@ zeichnung::Bild FrischGezeichnet(
         g.Knoten[++g.KnotenAnzahl] = *c;
     for (const TKante &k : kanten)
         g.Kanten[++g.KantenAnzahl] = k;
-    return zeichnung::BaueBild(g, wie.breite, wie.hoehe, {}, wie.masse);
+    return zeichnung::BaueBild(g, wie.Breite, wie.Hoehe, {}, wie.Abmessungen);
 }
 
 } // namespace
@@ -215,7 +215,7 @@ TZeichnungsfenster *TestZeichnungsfenster::Oeffne()
 QString TestZeichnungsfenster::Befehl(const char *punkt, QList<Antwort> antworten)
 {
     const QList<GesehenesFenster> gesehen = Waehle(fenster.get(), punkt, std::move(antworten));
-    return gesehen.isEmpty() ? QStringLiteral("<keine Box>") : gesehen.last().text;
+    return gesehen.isEmpty() ? QStringLiteral("<keine Box>") : gesehen.last().Text;
 }
 
 QList<QGraphicsItem *> TestZeichnungsfenster::Elemente(const QString &rolle) const
@@ -242,7 +242,7 @@ QStringList TestZeichnungsfenster::Texte(const QString &rolle) const
 
 QPoint TestZeichnungsfenster::AufAnsicht(zeichnung::Punkt p) const
 {
-    return Zeichnung()->Ansicht->mapFromScene(QPointF(p.x, p.y));
+    return Zeichnung()->Ansicht->mapFromScene(QPointF(p.X, p.Y));
 }
 
 // "Zeichnung" opens a second window that is no modal box and leaves the main window as it was;
@@ -288,7 +288,7 @@ void TestZeichnungsfenster::standardgraph()
     QCOMPARE(Texte("Name"), StandardKnoten);
     QCOMPARE(Texte("Gewicht"), Nummern(1, 10));
     QCOMPARE(Elemente("Bogen").size(), 10);
-    QVERIFY(bild.ueberlappungsfrei);
+    QVERIFY(bild.Ueberlappungsfrei);
     QCOMPARE(Teil<QLabel>("NichtGezeichnet")->text(), QString());
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 
@@ -297,12 +297,14 @@ void TestZeichnungsfenster::standardgraph()
     auto seite = [](QPointF a, QPointF b, QPointF c) {
         return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
     };
-    for (const auto &e : bild.boegen)
-        for (const auto &f : bild.boegen) {
-            if (e.i == f.i || e.i == f.j || e.j == f.i || e.j == f.j)
+    for (const auto &e : bild.Boegen)
+        for (const auto &f : bild.Boegen) {
+            if (e.I == f.I || e.I == f.J || e.J == f.I || e.J == f.J)
                 continue;
-            const QPointF a(e.kurve[0].x, e.kurve[0].y), b(e.kurve[3].x, e.kurve[3].y);
-            const QPointF c(f.kurve[0].x, f.kurve[0].y), d(f.kurve[3].x, f.kurve[3].y);
+            const QPointF a(e.Bezierkurve[0].X, e.Bezierkurve[0].Y),
+                b(e.Bezierkurve[3].X, e.Bezierkurve[3].Y);
+            const QPointF c(f.Bezierkurve[0].X, f.Bezierkurve[0].Y),
+                d(f.Bezierkurve[3].X, f.Bezierkurve[3].Y);
             QVERIFY(!(seite(a, b, c) * seite(a, b, d) < 0 && seite(c, d, a) * seite(c, d, b) < 0));
         }
 
@@ -310,10 +312,10 @@ void TestZeichnungsfenster::standardgraph()
     // of the tests the window opens in the room below the main window.
     zeichnung->resize(780, 700);
     QTRY_VERIFY(zeichnung->Ansicht->maximumViewportSize().height() >= 200);
-    QTRY_COMPARE(zeichnung->Bild().hoehe, double(zeichnung->Ansicht->maximumViewportSize().height()));
+    QTRY_COMPARE(zeichnung->Bild().Hoehe, double(zeichnung->Ansicht->maximumViewportSize().height()));
     const QSize platz = zeichnung->Ansicht->maximumViewportSize();
-    QCOMPARE(bild.breite, double(platz.width()));
-    QCOMPARE(bild.hoehe, double(platz.height()));
+    QCOMPARE(bild.Breite, double(platz.width()));
+    QCOMPARE(bild.Hoehe, double(platz.height()));
 }
 
 void TestZeichnungsfenster::beschriftungPasst_data()
@@ -336,8 +338,8 @@ void TestZeichnungsfenster::beschriftungPasst()
     QFETCH(QStringList, kanten);
     SetzeListen(knoten, kanten);
     TZeichnungsfenster *zeichnung = Oeffne();
-    QCOMPARE(zeichnung->Bild().boegen.size(), std::size_t(kanten.size()));
-    QVERIFY(zeichnung->Bild().ueberlappungsfrei);
+    QCOMPARE(zeichnung->Bild().Boegen.size(), std::size_t(kanten.size()));
+    QVERIFY(zeichnung->Bild().Ueberlappungsfrei);
     QList<QRectF> felder;
     for (QGraphicsItem *grund : Elemente("Grund"))
         felder << grund->sceneBoundingRect();
@@ -347,10 +349,10 @@ void TestZeichnungsfenster::beschriftungPasst()
             [&](const QRectF &f) { return f.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text); });
         QVERIFY2(drin, qPrintable(static_cast<QGraphicsSimpleTextItem *>(gewicht)->text()));
     }
-    for (const zeichnung::KnotenBild &k : zeichnung->Bild().knoten) {
+    for (const zeichnung::KnotenBild &k : zeichnung->Bild().Knoten) {
         const QFontMetricsF masse(zeichnung->Schrift());
-        const QRectF name = masse.boundingRect(QString::fromStdString(k.nameText));
-        QVERIFY(std::hypot(name.width(), name.height()) / 2 < k.radius);
+        const QRectF name = masse.boundingRect(QString::fromStdString(k.NameText));
+        QVERIFY(std::hypot(name.width(), name.height()) / 2 < k.Radius);
     }
 }
 
@@ -385,9 +387,9 @@ void TestZeichnungsfenster::folgtDenListen()
     kanten->moveCursor(QTextCursor::End);
     QTest::keyClick(kanten, Qt::Key_Return);
     QTest::keyClicks(kanten, "AF,11");
-    QTRY_COMPARE_WITH_TIMEOUT(zeichnung->Bild().boegen.size(), std::size_t(11), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(zeichnung->Bild().Boegen.size(), std::size_t(11), 1000);
     QCOMPARE(Texte("Gewicht"), Nummern(1, 11));
-    const std::string gut = zeichnung->Bild().graphSchluessel;
+    const std::string gut = zeichnung->Bild().GraphSchluessel;
 
     const QList<GesehenesFenster> gesehen = Beantworte(
         [&] {
@@ -397,13 +399,13 @@ void TestZeichnungsfenster::folgtDenListen()
         },
         {});
     QVERIFY(gesehen.isEmpty());
-    QCOMPARE(zeichnung->Bild().graphSchluessel, gut);
+    QCOMPARE(zeichnung->Bild().GraphSchluessel, gut);
     QCOMPARE(Texte("Gewicht"), Nummern(1, 11));
 
     QTest::keyClick(kanten, Qt::Key_Backspace);
     QTest::keyClick(kanten, Qt::Key_Backspace);
     QTRY_COMPARE(Teil<QLabel>("Meldung")->text(), QString());
-    QCOMPARE(zeichnung->Bild().boegen[10].gewichtText, std::string("1"));
+    QCOMPARE(zeichnung->Bild().Boegen[10].GewichtText, std::string("1"));
 }
 
 // Opened while the lists hold an error, the window draws nothing and says what is wrong.
@@ -413,7 +415,7 @@ void TestZeichnungsfenster::fehlerBeimOeffnen()
     TZeichnungsfenster *zeichnung = Oeffne();
     QCOMPARE(Teil<QLabel>("Meldung")->text(),
         QStringLiteral("Kantenliste, Zeile 2: '' is not a valid integer value."));
-    QVERIFY(zeichnung->Bild().knoten.empty());
+    QVERIFY(zeichnung->Bild().Knoten.empty());
     QVERIFY(Elemente("Bogen").isEmpty());
 }
 
@@ -461,20 +463,20 @@ void TestZeichnungsfenster::markenDerBefehle()
     QList<int> kanten;
     for (int k = 0; k < eintraege.size(); ++k) {
         const zeichnung::Eintragsmarke &s = schritte[std::size_t(k)];
-        QCOMPARE(s.nummer, k + 1);
-        QVERIFY(s.bogen >= 0);
-        const zeichnung::BogenBild &bogen = bild.boegen[std::size_t(s.bogen)];
+        QCOMPARE(s.Nummer, k + 1);
+        QVERIFY(s.Bogen >= 0);
+        const zeichnung::BogenBild &bogen = bild.Boegen[std::size_t(s.Bogen)];
         const QString gegangen = QString::fromStdString(
-            bild.knoten[std::size_t(s.von - 1)].nameText + bild.knoten[std::size_t(s.nach - 1)].nameText);
+            bild.Knoten[std::size_t(s.Von - 1)].NameText + bild.Knoten[std::size_t(s.Nach - 1)].NameText);
         QString erwartet = eintraege[k];
         if (vorgaenger)
             std::reverse(erwartet.begin(), erwartet.end());
         QCOMPARE(gegangen, erwartet);
-        QCOMPARE(std::minmax(s.von, s.nach), std::minmax(bogen.i, bogen.j));
-        QCOMPARE(s.zuJ, s.von == bogen.i);
+        QCOMPARE(std::minmax(s.Von, s.Nach), std::minmax(bogen.I, bogen.J));
+        QCOMPARE(s.ZuJ, s.Von == bogen.I);
         if (erwartet == QLatin1String("BC") || erwartet == QLatin1String("CB"))
-            QVERIFY(punkt == QLatin1String("MI_FindeEulerkreis") || bogen.kante == 6);
-        kanten << bogen.kante;
+            QVERIFY(punkt == QLatin1String("MI_FindeEulerkreis") || bogen.Kante == 6);
+        kanten << bogen.Kante;
     }
     std::sort(kanten.begin(), kanten.end());
     QVERIFY(std::adjacent_find(kanten.begin(), kanten.end()) == kanten.end());
@@ -530,11 +532,11 @@ void TestZeichnungsfenster::markenWieDerAlgorithmus()
     QCOMPARE(Befehl(qPrintable(punkt), antworten), text);
     std::vector<zeichnung::Eintragsmarke> schritte = zeichnung->Anzeige().Marken();
     std::sort(
-        schritte.begin(), schritte.end(), [](const auto &a, const auto &b) { return a.nummer < b.nummer; });
+        schritte.begin(), schritte.end(), [](const auto &a, const auto &b) { return a.Nummer < b.Nummer; });
     QList<int> istZeilen, istWege;
     for (const zeichnung::Eintragsmarke &s : schritte) {
-        istZeilen << (s.bogen >= 0 ? zeichnung->Bild().boegen[std::size_t(s.bogen)].kante : 0);
-        istWege << 10 * s.von + s.nach;
+        istZeilen << (s.Bogen >= 0 ? zeichnung->Bild().Boegen[std::size_t(s.Bogen)].Kante : 0);
+        istWege << 10 * s.Von + s.Nach;
     }
     QCOMPARE(istZeilen, zeilen);
     QCOMPARE(istWege, wege);
@@ -633,24 +635,24 @@ void TestZeichnungsfenster::knotenZiehen()
 {
     TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_TSP");
-    const zeichnung::Punkt vorher = zeichnung->Bild().knoten[0].mitte;
+    const zeichnung::Punkt vorher = zeichnung->Bild().Knoten[0].Mitte;
     // Towards the middle of the drawing, so that the place stays inside it.
-    const double dx = vorher.x < zeichnung->Bild().breite / 2 ? 60 : -60;
-    const double dy = vorher.y < zeichnung->Bild().hoehe / 2 ? 50 : -50;
-    const zeichnung::Punkt ziel { vorher.x + dx, vorher.y + dy };
+    const double dx = vorher.X < zeichnung->Bild().Breite / 2 ? 60 : -60;
+    const double dy = vorher.Y < zeichnung->Bild().Hoehe / 2 ? 50 : -50;
+    const zeichnung::Punkt ziel { vorher.X + dx, vorher.Y + dy };
     QWidget *flaeche = zeichnung->Ansicht->viewport();
     // Grabbed off its centre: the node keeps the offset to the mouse.
-    const QPoint griff = AufAnsicht({ vorher.x + 5, vorher.y - 4 });
+    const QPoint griff = AufAnsicht({ vorher.X + 5, vorher.Y - 4 });
     QTest::mousePress(flaeche, Qt::LeftButton, {}, griff);
-    QTest::mouseMove(flaeche, AufAnsicht({ vorher.x + dx / 2, vorher.y + dy / 2 }));
-    QTest::mouseMove(flaeche, AufAnsicht({ ziel.x + 5, ziel.y - 4 }));
-    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ ziel.x + 5, ziel.y - 4 }));
+    QTest::mouseMove(flaeche, AufAnsicht({ vorher.X + dx / 2, vorher.Y + dy / 2 }));
+    QTest::mouseMove(flaeche, AufAnsicht({ ziel.X + 5, ziel.Y - 4 }));
+    QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ ziel.X + 5, ziel.Y - 4 }));
     // The mouse moves by whole pixels of the view: on a fitted, smaller drawing one pixel is more
     // than one unit of the scene.
     const double pixel = 1 / std::min(1.0, zeichnung->Ansicht->transform().m11());
     auto beiZiel = [&] {
-        const zeichnung::Punkt p = zeichnung->Bild().knoten[0].mitte;
-        return std::hypot(p.x - ziel.x, p.y - ziel.y) < 1.5 * pixel;
+        const zeichnung::Punkt p = zeichnung->Bild().Knoten[0].Mitte;
+        return std::hypot(p.X - ziel.X, p.Y - ziel.Y) < 1.5 * pixel;
     };
     QVERIFY(beiZiel());
     QCOMPARE(zeichnung->Anzeige().Anzahl(), 6);
@@ -658,7 +660,7 @@ void TestZeichnungsfenster::knotenZiehen()
 
     // Another graph, node A still first: A stays.
     SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
-    QTRY_COMPARE(zeichnung->Bild().knoten.size(), std::size_t(3));
+    QTRY_COMPARE(zeichnung->Bild().Knoten.size(), std::size_t(3));
     QVERIFY(beiZiel());
     // A press beside every node moves nothing.
     QTest::mousePress(flaeche, Qt::LeftButton, {}, AufAnsicht({ 5, 5 }));
@@ -667,21 +669,21 @@ void TestZeichnungsfenster::knotenZiehen()
     QVERIFY(beiZiel());
     // Renamed, the first node stands where a fresh placement of these lists puts it again.
     SetzeListen({ "Z", "B", "C" }, { "ZB,1", "BC,2" });
-    QTRY_COMPARE(zeichnung->Bild().knoten[0].name, 'Z');
+    QTRY_COMPARE(zeichnung->Bild().Knoten[0].Name, 'Z');
     const zeichnung::Bild &bild = zeichnung->Bild();
     const zeichnung::Bild frisch = FrischGezeichnet("ZBC", { { 'Z', 'B', 1 }, { 'B', 'C', 2 } }, bild);
-    QCOMPARE(bild.knoten[0].mitte.x, frisch.knoten[0].mitte.x);
-    QCOMPARE(bild.knoten[0].mitte.y, frisch.knoten[0].mitte.y);
+    QCOMPARE(bild.Knoten[0].Mitte.X, frisch.Knoten[0].Mitte.X);
+    QCOMPARE(bild.Knoten[0].Mitte.Y, frisch.Knoten[0].Mitte.Y);
     QVERIFY(!beiZiel());
 
     // The name back: A stands where it was dropped, also in a window opened again.
     SetzeListen({ "A", "B", "C" }, { "AB,1", "BC,2" });
-    QTRY_COMPARE(zeichnung->Bild().knoten[0].name, 'A');
+    QTRY_COMPARE(zeichnung->Bild().Knoten[0].Name, 'A');
     QVERIFY(beiZiel());
     zeichnung->close();
     QTRY_VERIFY(!Zeichnung());
     const zeichnung::Bild &neu = Oeffne()->Bild();
-    QVERIFY(std::hypot(neu.knoten[0].mitte.x - ziel.x, neu.knoten[0].mitte.y - ziel.y) < 1.5 * pixel);
+    QVERIFY(std::hypot(neu.Knoten[0].Mitte.X - ziel.X, neu.Knoten[0].Mitte.Y - ziel.Y) < 1.5 * pixel);
 }
 
 // An edit that keeps the names moves no node, also one never dragged; a graph with other names
@@ -690,32 +692,32 @@ void TestZeichnungsfenster::plaetzeBleiben()
 {
     TZeichnungsfenster *zeichnung = Oeffne();
     SetzeListen({ "A", "B", "C", "D" }, { "AB,1", "BC,2", "CD,3" });
-    QTRY_COMPARE(zeichnung->Bild().knoten.size(), std::size_t(4));
+    QTRY_COMPARE(zeichnung->Bild().Knoten.size(), std::size_t(4));
     auto plaetze = [&] {
         std::vector<std::pair<double, double>> p;
-        for (const auto &k : zeichnung->Bild().knoten)
-            p.emplace_back(k.mitte.x, k.mitte.y);
+        for (const auto &k : zeichnung->Bild().Knoten)
+            p.emplace_back(k.Mitte.X, k.Mitte.Y);
         return p;
     };
     const auto vorher = plaetze();
     // Edges that a fresh placement would draw otherwise (a triangle and more).
     SetzeListen({ "A", "B", "C", "D" }, { "AB,1", "BC,2", "CD,3", "AC,4", "BD,5", "AD,6" });
-    QTRY_COMPARE(zeichnung->Bild().boegen.size(), std::size_t(6));
+    QTRY_COMPARE(zeichnung->Bild().Boegen.size(), std::size_t(6));
     QCOMPARE(plaetze(), vorher);
     // A node more: the others stay.
     SetzeListen({ "A", "B", "C", "D", "E" }, { "AB,1", "BC,2", "CD,3", "DE,4" });
-    QTRY_COMPARE(zeichnung->Bild().knoten.size(), std::size_t(5));
+    QTRY_COMPARE(zeichnung->Bild().Knoten.size(), std::size_t(5));
     auto jetzt = plaetze();
     jetzt.pop_back();
     QCOMPARE(jetzt, vorher);
     // Other names: a fresh placement.
     SetzeListen({ "P", "Q", "R", "S" }, { "PQ,1" });
-    QTRY_COMPARE(zeichnung->Bild().knoten[0].name, 'P');
+    QTRY_COMPARE(zeichnung->Bild().Knoten[0].Name, 'P');
     const zeichnung::Bild &frisch = zeichnung->Bild();
     const zeichnung::Bild neu = FrischGezeichnet("PQRS", { { 'P', 'Q', 1 } }, frisch);
     for (std::size_t k = 0; k < 4; ++k) {
-        QCOMPARE(frisch.knoten[k].mitte.x, neu.knoten[k].mitte.x);
-        QCOMPARE(frisch.knoten[k].mitte.y, neu.knoten[k].mitte.y);
+        QCOMPARE(frisch.Knoten[k].Mitte.X, neu.Knoten[k].Mitte.X);
+        QCOMPARE(frisch.Knoten[k].Mitte.Y, neu.Knoten[k].Mitte.Y);
     }
 }
 
@@ -760,13 +762,13 @@ void TestZeichnungsfenster::bildSpeichern()
     };
     const QList<GesehenesFenster> gesehen = Beantworte([&] { Klicke("BildSpeichern"); }, { antwort });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].name, QStringLiteral("BildDialog"));
-    QVERIFY(gesehen[0].modal);
+    QCOMPARE(gesehen[0].Name, QStringLiteral("BildDialog"));
+    QVERIFY(gesehen[0].Modal);
     QVERIFY2(QFile::exists(name), qPrintable(name));
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 
     const zeichnung::Bild &bild = zeichnung->Bild();
-    const QSize groesse(int(std::ceil(bild.umriss.breite)), int(std::ceil(bild.umriss.hoehe)));
+    const QSize groesse(int(std::ceil(bild.Umriss.Breite)), int(std::ceil(bild.Umriss.Hoehe)));
     if (filter.startsWith(QLatin1String("PNG"))) {
         QCOMPARE(QImageReader(name).format(), QByteArray("png"));
         const QImage png(name);
@@ -824,11 +826,11 @@ void TestZeichnungsfenster::bildSpeichern()
             QCOMPARE(inhalt.count(" -- "), 10);
             QCOMPARE(inhalt.count("style=bold"), 6);
         }
-        const zeichnung::Punkt a = bild.knoten[0].mitte;
+        const zeichnung::Punkt a = bild.Knoten[0].Mitte;
         const QByteArray ort = filter.startsWith(QLatin1String("TikZ"))
-            ? "(k1) at (" + QByteArray::number(a.x / 40, 'f', 2) + "," + QByteArray::number(-a.y / 40, 'f', 2)
+            ? "(k1) at (" + QByteArray::number(a.X / 40, 'f', 2) + "," + QByteArray::number(-a.Y / 40, 'f', 2)
                 + ")"
-            : "pos=\"" + QByteArray::number(a.x * 0.75, 'f', 2) + ",";
+            : "pos=\"" + QByteArray::number(a.X * 0.75, 'f', 2) + ",";
         QVERIFY2(inhalt.contains(ort), inhalt.constData());
     }
 }
@@ -896,8 +898,8 @@ void TestZeichnungsfenster::endungVorDerFrage()
     };
     QList<GesehenesFenster> gesehen = Beantworte([&] { Klicke("BildSpeichern"); }, { tippe, nein });
     QVERIFY(gesehen.size() >= 2);
-    QCOMPARE(gesehen[1].klasse, QStringLiteral("QMessageBox"));
-    QVERIFY2(gesehen[1].text.contains(QStringLiteral("wichtig.txt.png")), qPrintable(gesehen[1].text));
+    QCOMPARE(gesehen[1].Klasse, QStringLiteral("QMessageBox"));
+    QVERIFY2(gesehen[1].Text.contains(QStringLiteral("wichtig.txt.png")), qPrintable(gesehen[1].Text));
     QCOMPARE(inhalt(png), QByteArray("alt"));
     QCOMPARE(inhalt(text), QByteArray("wichtig"));
 
@@ -934,10 +936,10 @@ void TestZeichnungsfenster::bildZiele()
     QVERIFY(::link(name("hart.png").c_str(), name("zweit.png").c_str()) == 0);
     struct Fall
     {
-        const char *datei;
-        const char *meldung;
-        mode_t lArt; ///< what lstat sees afterwards
-        mode_t art; ///< what the name leads to afterwards, 0 for nothing
+        const char *Datei;
+        const char *Meldung;
+        mode_t LArt; ///< what lstat sees afterwards
+        mode_t Art; ///< what the name leads to afterwards, 0 for nothing
     };
     const Fall faelle[] = {
         { "fifo.png", "File access denied", S_IFIFO, S_IFIFO },
@@ -947,7 +949,7 @@ void TestZeichnungsfenster::bildZiele()
         { ".", "File access denied", S_IFDIR, S_IFDIR },
     };
     for (const Fall &fall : faelle) {
-        const std::string pfad = name(fall.datei);
+        const std::string pfad = name(fall.Datei);
         std::string meldung = "(kein Fehler)";
         try {
             zeichnung->SpeichereBild(
@@ -955,9 +957,9 @@ void TestZeichnungsfenster::bildZiele()
         } catch (const Fehler &f) {
             meldung = f.what();
         }
-        QCOMPARE(QString::fromStdString(meldung), QString::fromUtf8(fall.meldung));
-        QCOMPARE(art(pfad, false), fall.lArt);
-        QCOMPARE(art(pfad, true), fall.art);
+        QCOMPARE(QString::fromStdString(meldung), QString::fromUtf8(fall.Meldung));
+        QCOMPARE(art(pfad, false), fall.LArt);
+        QCOMPARE(art(pfad, true), fall.Art);
     }
     struct stat eins
     {
@@ -992,7 +994,7 @@ void TestZeichnungsfenster::druckenInPdf()
 
     // An empty drawing prints a page too.
     SetzeListen({}, {});
-    QTRY_VERIFY(zeichnung->Bild().knoten.empty());
+    QTRY_VERIFY(zeichnung->Bild().Knoten.empty());
     zeichnung->Drucke(drucker);
 }
 
@@ -1002,8 +1004,8 @@ void TestZeichnungsfenster::druckDialog()
     Oeffne();
     const QList<GesehenesFenster> gesehen = Beantworte([&] { Klicke("Drucken"); }, { KlickeAbbrechen() });
     QCOMPARE(gesehen.size(), 1);
-    QCOMPARE(gesehen[0].name, QStringLiteral("DruckDialog"));
-    QVERIFY(gesehen[0].modal);
+    QCOMPARE(gesehen[0].Name, QStringLiteral("DruckDialog"));
+    QVERIFY(gesehen[0].Modal);
     QCOMPARE(Teil<QLabel>("Meldung")->text(), QString());
 }
 
@@ -1027,8 +1029,8 @@ void TestZeichnungsfenster::schlimmsterGraphLesbar()
     SetzeListen(knoten, kanten);
     TZeichnungsfenster *zeichnung = Oeffne();
     Befehl("MI_Tiefensuche");
-    QCOMPARE(zeichnung->Bild().boegen.size(), std::size_t(100));
-    QVERIFY(zeichnung->Bild().ueberlappungsfrei);
+    QCOMPARE(zeichnung->Bild().Boegen.size(), std::size_t(100));
+    QVERIFY(zeichnung->Bild().Ueberlappungsfrei);
     // The time of a redraw is measured in bench/bench_zeichnungsfenster.cpp, not here.
 }
 

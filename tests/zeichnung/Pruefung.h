@@ -29,13 +29,13 @@ inline Punkt AufKurve(const std::array<Punkt, 4> &k, double t)
 {
     const double u = 1 - t;
     const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    return { a * k[0].x + b * k[1].x + c * k[2].x + d * k[3].x,
-        a * k[0].y + b * k[1].y + c * k[2].y + d * k[3].y };
+    return { a * k[0].X + b * k[1].X + c * k[2].X + d * k[3].X,
+        a * k[0].Y + b * k[1].Y + c * k[2].Y + d * k[3].Y };
 }
 
 inline double Abstand(Punkt a, Punkt b)
 {
-    return std::hypot(a.x - b.x, a.y - b.y);
+    return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
 /// The parameter of the point of curve `k` nearest to `p`, and its distance.
@@ -69,26 +69,26 @@ inline std::pair<double, double> NaechsterPunkt(const std::array<Punkt, 4> &k, P
 /// Strictly overlapping interiors (touching edges do not count).
 inline bool Schneiden(const Rechteck &a, const Rechteck &b)
 {
-    return a.links < b.rechts() && b.links < a.rechts() && a.oben < b.unten() && b.oben < a.unten();
+    return a.Links < b.Rechts() && b.Links < a.Rechts() && a.Oben < b.Unten() && b.Oben < a.Unten();
 }
 
 inline Rechteck Vereinigung(const Rechteck &a, const Rechteck &b)
 {
-    const double l = std::min(a.links, b.links), o = std::min(a.oben, b.oben);
-    return { l, o, std::max(a.rechts(), b.rechts()) - l, std::max(a.unten(), b.unten()) - o };
+    const double l = std::min(a.Links, b.Links), o = std::min(a.Oben, b.Oben);
+    return { l, o, std::max(a.Rechts(), b.Rechts()) - l, std::max(a.Unten(), b.Unten()) - o };
 }
 
 inline bool Enthaelt(const Rechteck &aussen, const Rechteck &innen)
 {
-    return innen.links >= aussen.links - 1e-6 && innen.oben >= aussen.oben - 1e-6
-        && innen.rechts() <= aussen.rechts() + 1e-6 && innen.unten() <= aussen.unten() + 1e-6;
+    return innen.Links >= aussen.Links - 1e-6 && innen.Oben >= aussen.Oben - 1e-6
+        && innen.Rechts() <= aussen.Rechts() + 1e-6 && innen.Unten() <= aussen.Unten() + 1e-6;
 }
 
 /// The distance from `p` to the box, 0 inside it.
 inline double AbstandZumFeld(Punkt p, const Rechteck &r)
 {
-    const double dx = std::max({ r.links - p.x, 0.0, p.x - r.rechts() });
-    const double dy = std::max({ r.oben - p.y, 0.0, p.y - r.unten() });
+    const double dx = std::max({ r.Links - p.X, 0.0, p.X - r.Rechts() });
+    const double dy = std::max({ r.Oben - p.Y, 0.0, p.Y - r.Unten() });
     return std::hypot(dx, dy);
 }
 
@@ -106,7 +106,7 @@ inline double KurveZumFeld(const std::array<Punkt, 4> &k, const Rechteck &r)
 /// step box stands between them at a slant.
 inline double NahAnDerLinie(const zeichnung::Masse &m)
 {
-    return m.abstand + 2 + (m.schrittZeichen * m.zeichenBreite + 2 * m.textRand) / 2;
+    return m.Abstand + 2 + (m.SchrittZeichen * m.ZeichenBreite + 2 * m.TextRand) / 2;
 }
 
 /// Every label legible: no two label boxes (weight and step box together) overlap, no label box
@@ -115,10 +115,10 @@ inline double NahAnDerLinie(const zeichnung::Masse &m)
 /// row, and the scene holds everything.
 inline void PruefeLesbarkeit(const Bild &bild)
 {
-    EXPECT_TRUE(bild.ueberlappungsfrei);
+    EXPECT_TRUE(bild.Ueberlappungsfrei);
     std::vector<Rechteck> felder;
-    for (const auto &b : bild.boegen)
-        felder.push_back(Vereinigung(b.gewichtFeld, b.schrittFeld));
+    for (const auto &b : bild.Boegen)
+        felder.push_back(Vereinigung(b.GewichtFeld, b.SchrittFeld));
     int fehler = 0;
     for (std::size_t a = 0; a < felder.size() && fehler < 5; ++a) {
         for (std::size_t b = a + 1; b < felder.size() && fehler < 5; ++b) {
@@ -127,38 +127,39 @@ inline void PruefeLesbarkeit(const Bild &bild)
                 ++fehler;
             }
         }
-        for (const auto &k : bild.knoten) {
-            if (TrifftKreis(felder[a], k.mitte, k.radius)) {
-                ADD_FAILURE() << "label of arc " << a << " covers node " << k.nummer;
+        for (const auto &k : bild.Knoten) {
+            if (TrifftKreis(felder[a], k.Mitte, k.Radius)) {
+                ADD_FAILURE() << "label of arc " << a << " covers node " << k.Nummer;
                 ++fehler;
             }
         }
-        const auto &bogen = bild.boegen[a];
-        const Rechteck &g = bogen.gewichtFeld;
-        EXPECT_NEAR(g.breite,
-            static_cast<double>(bogen.gewichtText.size()) * bild.masse.zeichenBreite
-                + 2 * bild.masse.textRand,
+        const auto &bogen = bild.Boegen[a];
+        const Rechteck &g = bogen.GewichtFeld;
+        EXPECT_NEAR(g.Breite,
+            static_cast<double>(bogen.GewichtText.size()) * bild.Abmessungen.ZeichenBreite
+                + 2 * bild.Abmessungen.TextRand,
             1e-6);
-        const Rechteck &s = bogen.schrittFeld;
-        EXPECT_TRUE(std::abs(s.rechts() - g.links) < 1e-6 || std::abs(s.links - g.rechts()) < 1e-6)
+        const Rechteck &s = bogen.SchrittFeld;
+        EXPECT_TRUE(std::abs(s.Rechts() - g.Links) < 1e-6 || std::abs(s.Links - g.Rechts()) < 1e-6)
             << "step box of arc " << a << " is not beside its weight box";
-        EXPECT_NEAR(s.oben, g.oben, 1e-6);
-        const auto [t, d] = NaechsterPunkt(bogen.kurve, bogen.anker);
+        EXPECT_NEAR(s.Oben, g.Oben, 1e-6);
+        const auto [t, d] = NaechsterPunkt(bogen.Bezierkurve, bogen.Anker);
         EXPECT_LT(d, 0.5) << "anchor of arc " << a << " is off its arc";
         EXPECT_GT(t, 0.09);
         EXPECT_LT(t, 0.91);
         // Beside its own line: not crossed by it, and near enough to read as its weight.
-        const double neben = KurveZumFeld(bogen.kurve, g);
+        const double neben = KurveZumFeld(bogen.Bezierkurve, g);
         EXPECT_GT(neben, 1) << "arc " << a << " runs through its own weight box";
-        EXPECT_LT(neben, NahAnDerLinie(bild.masse)) << "weight box of arc " << a << " is far off its arc";
-        EXPECT_TRUE(Enthaelt(bild.umriss, felder[a]));
+        EXPECT_LT(neben, NahAnDerLinie(bild.Abmessungen))
+            << "weight box of arc " << a << " is far off its arc";
+        EXPECT_TRUE(Enthaelt(bild.Umriss, felder[a]));
     }
-    for (std::size_t a = 0; a < bild.knoten.size(); ++a) {
-        const auto &k = bild.knoten[a];
+    for (std::size_t a = 0; a < bild.Knoten.size(); ++a) {
+        const auto &k = bild.Knoten[a];
         EXPECT_TRUE(Enthaelt(
-            bild.umriss, { k.mitte.x - k.radius, k.mitte.y - k.radius, 2 * k.radius, 2 * k.radius }));
-        for (std::size_t b = a + 1; b < bild.knoten.size(); ++b)
-            EXPECT_GT(Abstand(k.mitte, bild.knoten[b].mitte), k.radius + bild.knoten[b].radius);
+            bild.Umriss, { k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, 2 * k.Radius, 2 * k.Radius }));
+        for (std::size_t b = a + 1; b < bild.Knoten.size(); ++b)
+            EXPECT_GT(Abstand(k.Mitte, bild.Knoten[b].Mitte), k.Radius + bild.Knoten[b].Radius);
     }
 }
 

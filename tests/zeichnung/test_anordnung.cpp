@@ -32,8 +32,8 @@ TGraph Viele(std::string_view knoten, std::string_view zeile, int anzahl)
 std::string Boegen(const Bild &bild)
 {
     std::string text;
-    for (const auto &b : bild.boegen)
-        text += (text.empty() ? "" : " ") + std::to_string(b.i) + "-" + std::to_string(b.j);
+    for (const auto &b : bild.Boegen)
+        text += (text.empty() ? "" : " ") + std::to_string(b.I) + "-" + std::to_string(b.J);
     return text;
 }
 
@@ -41,11 +41,11 @@ std::string Boegen(const Bild &bild)
 /// measured along the line's normal.
 double Ausbiegung(const BogenBild &b)
 {
-    const Punkt p = b.kurve[0], q = b.kurve[3];
+    const Punkt p = b.Bezierkurve[0], q = b.Bezierkurve[3];
     const double l = Abstand(p, q);
-    const Punkt normale { -(q.y - p.y) / l, (q.x - p.x) / l };
-    const Punkt mitte = AufKurve(b.kurve, 0.5);
-    return (mitte.x - (p.x + q.x) / 2) * normale.x + (mitte.y - (p.y + q.y) / 2) * normale.y;
+    const Punkt normale { -(q.Y - p.Y) / l, (q.X - p.X) / l };
+    const Punkt mitte = AufKurve(b.Bezierkurve, 0.5);
+    return (mitte.X - (p.X + q.X) / 2) * normale.X + (mitte.Y - (p.Y + q.Y) / 2) * normale.Y;
 }
 
 } // namespace
@@ -60,32 +60,32 @@ TEST(Anordnung, KnotenAufDemKreis)
     for (const auto &[namen, breite, hoehe] : faelle) {
         SCOPED_TRACE(std::string(namen) + " " + std::to_string(breite) + "x" + std::to_string(hoehe));
         const Bild bild = BaueBild(BaueGraph(namen, {}), breite, hoehe);
-        const auto n = static_cast<int>(bild.knoten.size());
+        const auto n = static_cast<int>(bild.Knoten.size());
         ASSERT_EQ(n, static_cast<int>(std::string_view(namen).size()));
         const Punkt m { breite / 2, hoehe / 2 };
-        const double r = Abstand(bild.knoten[0].mitte, m);
+        const double r = Abstand(bild.Knoten[0].Mitte, m);
         EXPECT_GT(r, 0);
-        EXPECT_NEAR(bild.knoten[0].mitte.x, m.x, 1e-9);
-        EXPECT_LT(bild.knoten[0].mitte.y, m.y);
+        EXPECT_NEAR(bild.Knoten[0].Mitte.X, m.X, 1e-9);
+        EXPECT_LT(bild.Knoten[0].Mitte.Y, m.Y);
         for (int i = 0; i < n; ++i) {
-            const auto &k = bild.knoten[static_cast<std::size_t>(i)];
-            EXPECT_EQ(k.nummer, i + 1);
-            EXPECT_EQ(k.name, namen[i]);
-            EXPECT_NEAR(Abstand(k.mitte, m), r, 1e-9);
+            const auto &k = bild.Knoten[static_cast<std::size_t>(i)];
+            EXPECT_EQ(k.Nummer, i + 1);
+            EXPECT_EQ(k.Name, namen[i]);
+            EXPECT_NEAR(Abstand(k.Mitte, m), r, 1e-9);
             // Angle from the top, clockwise on the screen (y grows downwards).
-            double winkel = std::atan2(k.mitte.x - m.x, -(k.mitte.y - m.y));
+            double winkel = std::atan2(k.Mitte.X - m.X, -(k.Mitte.Y - m.Y));
             if (winkel < -1e-9)
                 winkel += 2 * std::numbers::pi;
             EXPECT_NEAR(winkel, 2 * std::numbers::pi * i / n, 1e-9);
-            EXPECT_GE(k.mitte.x - k.radius, 0);
-            EXPECT_LE(k.mitte.x + k.radius, breite);
-            EXPECT_GE(k.mitte.y - k.radius, 0);
-            EXPECT_LE(k.mitte.y + k.radius, hoehe);
+            EXPECT_GE(k.Mitte.X - k.Radius, 0);
+            EXPECT_LE(k.Mitte.X + k.Radius, breite);
+            EXPECT_GE(k.Mitte.Y - k.Radius, 0);
+            EXPECT_LE(k.Mitte.Y + k.Radius, hoehe);
         }
-        EXPECT_EQ(bild.umriss.links, 0);
-        EXPECT_EQ(bild.umriss.oben, 0);
-        EXPECT_EQ(bild.umriss.breite, breite);
-        EXPECT_EQ(bild.umriss.hoehe, hoehe);
+        EXPECT_EQ(bild.Umriss.Links, 0);
+        EXPECT_EQ(bild.Umriss.Oben, 0);
+        EXPECT_EQ(bild.Umriss.Breite, breite);
+        EXPECT_EQ(bild.Umriss.Hoehe, hoehe);
     }
 }
 
@@ -108,20 +108,20 @@ TEST(Anordnung, FestePositionen)
     const Bild frei = BaueBild(g, 600, 600);
     const Punkt ort { 77, 500 };
     const Bild bild = BaueBild(g, 600, 600, { { { 'A', 2 }, ort }, { { 'X', 1 }, { 1, 1 } } });
-    ASSERT_EQ(bild.knoten.size(), 4u);
-    EXPECT_EQ(bild.knoten[2].mitte, ort);
+    ASSERT_EQ(bild.Knoten.size(), 4u);
+    EXPECT_EQ(bild.Knoten[2].Mitte, ort);
     for (int i : { 0, 1, 3 })
         EXPECT_EQ(
-            bild.knoten[static_cast<std::size_t>(i)].mitte, frei.knoten[static_cast<std::size_t>(i)].mitte);
+            bild.Knoten[static_cast<std::size_t>(i)].Mitte, frei.Knoten[static_cast<std::size_t>(i)].Mitte);
     // The arcs of the moved node start there.
-    for (const auto &b : bild.boegen) {
-        if (b.i == 3) {
-            EXPECT_EQ(b.kurve[0], ort);
+    for (const auto &b : bild.Boegen) {
+        if (b.I == 3) {
+            EXPECT_EQ(b.Bezierkurve[0], ort);
         }
     }
     const Bild verschoben = BaueBild(g, 600, 600, { { { 'A', 1 }, ort } });
-    EXPECT_EQ(verschoben.knoten[0].mitte, ort);
-    EXPECT_EQ(verschoben.knoten[2].mitte, frei.knoten[2].mitte);
+    EXPECT_EQ(verschoben.Knoten[0].Mitte, ort);
+    EXPECT_EQ(verschoben.Knoten[2].Mitte, frei.Knoten[2].Mitte);
 }
 
 // Arcs follow the adjacency lists: an edge between names gives an arc between every two nodes
@@ -130,9 +130,9 @@ TEST(Anordnung, BoegenWieDieAdjazenzlisten)
 {
     struct Fall
     {
-        const char *knoten;
-        std::initializer_list<std::string_view> kanten;
-        const char *boegen;
+        const char *Knoten;
+        std::initializer_list<std::string_view> Kanten;
+        const char *Boegen;
     };
     const Fall faelle[] = {
         { "AB", { "AB,1" }, "1-2" },
@@ -146,8 +146,8 @@ TEST(Anordnung, BoegenWieDieAdjazenzlisten)
         { "", { "AB,1" }, "" },
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.knoten);
-        EXPECT_EQ(Boegen(BaueBild(BaueGraph(f.knoten, f.kanten), 600, 600)), f.boegen);
+        SCOPED_TRACE(f.Knoten);
+        EXPECT_EQ(Boegen(BaueBild(BaueGraph(f.Knoten, f.Kanten), 600, 600)), f.Boegen);
     }
 }
 
@@ -187,11 +187,11 @@ TEST(Anordnung, BoegenGleichAdjazenzlistenZufaellig)
         }
         const Bild bild = BaueBild(g, 600, 600);
         std::vector<std::tuple<int, int, int>> gezeichnet;
-        for (const auto &b : bild.boegen) {
-            EXPECT_LE(b.i, b.j);
-            gezeichnet.emplace_back(b.i, b.j, b.gewicht);
-            if (b.i != b.j)
-                gezeichnet.emplace_back(b.j, b.i, b.gewicht);
+        for (const auto &b : bild.Boegen) {
+            EXPECT_LE(b.I, b.J);
+            gezeichnet.emplace_back(b.I, b.J, b.Gewicht);
+            if (b.I != b.J)
+                gezeichnet.emplace_back(b.J, b.I, b.Gewicht);
         }
         std::sort(erwartet.begin(), erwartet.end());
         std::sort(gezeichnet.begin(), gezeichnet.end());
@@ -216,21 +216,21 @@ TEST(Anordnung, ParalleleKanten)
     for (const auto &[knoten, zeile, anzahl] : faelle) {
         SCOPED_TRACE(std::string(zeile) + " x" + std::to_string(anzahl));
         const Bild bild = BaueBild(Viele(knoten, zeile, anzahl), 600, 600);
-        ASSERT_EQ(static_cast<int>(bild.boegen.size()), anzahl);
-        const double schritt = anzahl > 1 ? Ausbiegung(bild.boegen[1]) : 0;
+        ASSERT_EQ(static_cast<int>(bild.Boegen.size()), anzahl);
+        const double schritt = anzahl > 1 ? Ausbiegung(bild.Boegen[1]) : 0;
         // The first bent line goes to either side, the roomier one; the next ones alternate.
         if (anzahl > 1) {
-            EXPECT_GE(std::abs(schritt), bild.masse.bogenAbstandMin - 1e-9);
+            EXPECT_GE(std::abs(schritt), bild.Abmessungen.BogenAbstandMin - 1e-9);
         }
-        for (std::size_t a = 0; a < bild.boegen.size(); ++a) {
-            const auto &b = bild.boegen[a];
-            EXPECT_EQ(b.kante, static_cast<int>(a) + 1);
-            EXPECT_EQ(b.kurve[0], bild.knoten[static_cast<std::size_t>(b.i - 1)].mitte);
-            EXPECT_EQ(b.kurve[3], bild.knoten[static_cast<std::size_t>(b.j - 1)].mitte);
+        for (std::size_t a = 0; a < bild.Boegen.size(); ++a) {
+            const auto &b = bild.Boegen[a];
+            EXPECT_EQ(b.Kante, static_cast<int>(a) + 1);
+            EXPECT_EQ(b.Bezierkurve[0], bild.Knoten[static_cast<std::size_t>(b.I - 1)].Mitte);
+            EXPECT_EQ(b.Bezierkurve[3], bild.Knoten[static_cast<std::size_t>(b.J - 1)].Mitte);
             const double stufen
                 = a % 2 == 1 ? static_cast<double>((a + 1) / 2) : -static_cast<double>((a + 1) / 2);
             EXPECT_NEAR(Ausbiegung(b), stufen * schritt, 1e-6);
-            EXPECT_EQ(b.form, a == 0 ? Form::Gerade : Form::Bogen);
+            EXPECT_EQ(b.Linienform, a == 0 ? Form::Gerade : Form::Bogen);
         }
         PruefeLesbarkeit(bild);
     }
@@ -246,9 +246,9 @@ TEST(Anordnung, ParalleleBiegenZurFreienSeite)
         const Bild bild = BaueBild(g, 600, 600,
             { { { 'B', 1 }, { 100, 300 } }, { { 'D', 1 }, { 500, 300 } },
                 { { 'C', 1 }, { 300, 300 + seite * 40 } } });
-        ASSERT_EQ(bild.boegen.size(), 2u);
-        const Punkt mitte = AufKurve(bild.boegen[1].kurve, 0.5);
-        EXPECT_LT((mitte.y - 300) * seite, -bild.masse.bogenAbstandMin + 1e-9);
+        ASSERT_EQ(bild.Boegen.size(), 2u);
+        const Punkt mitte = AufKurve(bild.Boegen[1].Bezierkurve, 0.5);
+        EXPECT_LT((mitte.Y - 300) * seite, -bild.Abmessungen.BogenAbstandMin + 1e-9);
     }
 }
 
@@ -266,22 +266,22 @@ TEST(Anordnung, Schleifen)
     for (const auto &[knoten, zeile, anzahl] : faelle) {
         SCOPED_TRACE(std::string(zeile) + " x" + std::to_string(anzahl));
         const Bild bild = BaueBild(Viele(knoten, zeile, anzahl), 600, 600);
-        ASSERT_EQ(static_cast<int>(bild.boegen.size()), anzahl);
+        ASSERT_EQ(static_cast<int>(bild.Boegen.size()), anzahl);
         double vorher = 0;
-        for (const auto &b : bild.boegen) {
-            EXPECT_EQ(b.form, Form::Schleife);
-            EXPECT_EQ(b.i, b.j);
-            const Punkt ort = bild.knoten[static_cast<std::size_t>(b.i - 1)].mitte;
-            EXPECT_EQ(b.kurve[0], ort);
-            EXPECT_EQ(b.kurve[3], ort);
-            const Punkt scheitel = AufKurve(b.kurve, 0.5);
+        for (const auto &b : bild.Boegen) {
+            EXPECT_EQ(b.Linienform, Form::Schleife);
+            EXPECT_EQ(b.I, b.J);
+            const Punkt ort = bild.Knoten[static_cast<std::size_t>(b.I - 1)].Mitte;
+            EXPECT_EQ(b.Bezierkurve[0], ort);
+            EXPECT_EQ(b.Bezierkurve[3], ort);
+            const Punkt scheitel = AufKurve(b.Bezierkurve, 0.5);
             const double hinaus = Abstand(scheitel, ort);
-            EXPECT_GT(hinaus, bild.knoten[0].radius);
+            EXPECT_GT(hinaus, bild.Knoten[0].Radius);
             EXPECT_GT(hinaus, vorher);
             vorher = hinaus;
             // Away from the centre: the apex is farther from it than the node (straight up for a
             // single node).
-            EXPECT_GT(Abstand(scheitel, bild.mittelpunkt), Abstand(ort, bild.mittelpunkt) + hinaus * 0.99);
+            EXPECT_GT(Abstand(scheitel, bild.Mittelpunkt), Abstand(ort, bild.Mittelpunkt) + hinaus * 0.99);
         }
         PruefeLesbarkeit(bild);
     }
@@ -293,9 +293,9 @@ TEST(Anordnung, NichtGezeichneteKanten)
 {
     struct Fall
     {
-        const char *knoten;
-        std::initializer_list<std::string_view> kanten;
-        const char *zeile;
+        const char *Knoten;
+        std::initializer_list<std::string_view> Kanten;
+        const char *Zeile;
     };
     const Fall faelle[] = {
         { "AB", { "AB,1", "BA,2", "AA,3" }, "" },
@@ -310,17 +310,17 @@ TEST(Anordnung, NichtGezeichneteKanten)
         { "", { "AB,1", "AA, +7" }, "Nicht gezeichnet: AB,1; AA,7" },
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.zeile);
-        const Bild bild = BaueBild(BaueGraph(f.knoten, f.kanten), 600, 600);
-        EXPECT_EQ(bild.nichtGezeichnetZeile, f.zeile);
+        SCOPED_TRACE(f.Zeile);
+        const Bild bild = BaueBild(BaueGraph(f.Knoten, f.Kanten), 600, 600);
+        EXPECT_EQ(bild.NichtGezeichnetZeile, f.Zeile);
         std::size_t gezeichnet = 0;
-        for (int k = 1; k <= static_cast<int>(f.kanten.size()); ++k)
+        for (int k = 1; k <= static_cast<int>(f.Kanten.size()); ++k)
             gezeichnet += std::any_of(
-                bild.boegen.begin(), bild.boegen.end(), [k](const BogenBild &b) { return b.kante == k; });
-        EXPECT_EQ(gezeichnet + bild.nichtGezeichnet.size(), f.kanten.size());
+                bild.Boegen.begin(), bild.Boegen.end(), [k](const BogenBild &b) { return b.Kante == k; });
+        EXPECT_EQ(gezeichnet + bild.NichtGezeichnet.size(), f.Kanten.size());
     }
     const Bild ae = BaueBild(BaueGraph("\xC4", { "\xC4\xC4,1" }), 600, 600);
-    EXPECT_EQ(ae.knoten[0].nameText, "\xC3\x84");
+    EXPECT_EQ(ae.Knoten[0].NameText, "\xC3\x84");
 }
 
 // The default graph is legible, of its two edges B-C the first is straight and the second bent, and its
@@ -330,18 +330,18 @@ TEST(Anordnung, Standardgraph)
     const Bild bild = BaueBild(Standardgraph(), 600, 600);
     PruefeLesbarkeit(bild);
     EXPECT_EQ(Boegen(bild), "1-2 1-3 1-4 1-5 2-3 2-3 2-5 3-5 4-6 5-6");
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b)
-        EXPECT_EQ(bild.boegen[b].form, b == 5 ? Form::Bogen : Form::Gerade);
-    EXPECT_GE(std::abs(Ausbiegung(bild.boegen[5])), bild.masse.bogenAbstandMin);
-    EXPECT_EQ(bild.boegen[9].gewichtText, "10");
-    EXPECT_EQ(bild.nichtGezeichnetZeile, "");
-    EXPECT_EQ(bild.umriss.breite, 600);
-    for (const auto &b : bild.boegen) {
-        for (const auto &[pfeil, ziel] : { std::pair { b.pfeilZuJ, b.j }, std::pair { b.pfeilZuI, b.i } }) {
-            const Punkt knoten = bild.knoten[static_cast<std::size_t>(ziel - 1)].mitte;
-            EXPECT_NEAR(Abstand(pfeil[0], knoten), bild.masse.knotenRadius + 1, 0.01);
-            const Punkt basis { (pfeil[1].x + pfeil[2].x) / 2, (pfeil[1].y + pfeil[2].y) / 2 };
-            EXPECT_NEAR(Abstand(basis, pfeil[0]), bild.masse.pfeilLaenge, 1e-6);
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
+        EXPECT_EQ(bild.Boegen[b].Linienform, b == 5 ? Form::Bogen : Form::Gerade);
+    EXPECT_GE(std::abs(Ausbiegung(bild.Boegen[5])), bild.Abmessungen.BogenAbstandMin);
+    EXPECT_EQ(bild.Boegen[9].GewichtText, "10");
+    EXPECT_EQ(bild.NichtGezeichnetZeile, "");
+    EXPECT_EQ(bild.Umriss.Breite, 600);
+    for (const auto &b : bild.Boegen) {
+        for (const auto &[pfeil, ziel] : { std::pair { b.PfeilZuJ, b.J }, std::pair { b.PfeilZuI, b.I } }) {
+            const Punkt knoten = bild.Knoten[static_cast<std::size_t>(ziel - 1)].Mitte;
+            EXPECT_NEAR(Abstand(pfeil[0], knoten), bild.Abmessungen.KnotenRadius + 1, 0.01);
+            const Punkt basis { (pfeil[1].X + pfeil[2].X) / 2, (pfeil[1].Y + pfeil[2].Y) / 2 };
+            EXPECT_NEAR(Abstand(basis, pfeil[0]), bild.Abmessungen.PfeilLaenge, 1e-6);
             EXPECT_GT(Abstand(basis, knoten), Abstand(pfeil[0], knoten));
         }
     }
@@ -350,12 +350,12 @@ TEST(Anordnung, Standardgraph)
 // The same graph gives the same key; another weight or name gives another.
 TEST(Anordnung, GraphSchluessel)
 {
-    const std::string s = BaueBild(Standardgraph(), 600, 600).graphSchluessel;
-    EXPECT_EQ(BaueBild(Standardgraph(), 300, 900, { { { 'A', 1 }, { 5, 5 } } }).graphSchluessel, s);
-    EXPECT_NE(BaueBild(BaueGraph("ABCDEF", { "AB,2" }), 600, 600).graphSchluessel,
-        BaueBild(BaueGraph("ABCDEF", { "AB,1" }), 600, 600).graphSchluessel);
-    EXPECT_NE(BaueBild(BaueGraph("ABCDEF", { "AB,1" }), 600, 600).graphSchluessel,
-        BaueBild(BaueGraph("ABCDEG", { "AB,1" }), 600, 600).graphSchluessel);
+    const std::string s = BaueBild(Standardgraph(), 600, 600).GraphSchluessel;
+    EXPECT_EQ(BaueBild(Standardgraph(), 300, 900, { { { 'A', 1 }, { 5, 5 } } }).GraphSchluessel, s);
+    EXPECT_NE(BaueBild(BaueGraph("ABCDEF", { "AB,2" }), 600, 600).GraphSchluessel,
+        BaueBild(BaueGraph("ABCDEF", { "AB,1" }), 600, 600).GraphSchluessel);
+    EXPECT_NE(BaueBild(BaueGraph("ABCDEF", { "AB,1" }), 600, 600).GraphSchluessel,
+        BaueBild(BaueGraph("ABCDEG", { "AB,1" }), 600, 600).GraphSchluessel);
 }
 
 namespace {
@@ -379,8 +379,8 @@ TEST(Anordnung, GrenzfaelleLesbar)
 {
     struct Fall
     {
-        const char *name;
-        TGraph graph;
+        const char *Name;
+        TGraph Graph;
     };
     TGraph zehnSchleifen = BaueGraph("ABCDEFGHIJ", {});
     for (int k = 0; k < 100; ++k)
@@ -403,8 +403,8 @@ TEST(Anordnung, GrenzfaelleLesbar)
         { "K10BreitesteGewichte", K10UndMehr("EJ", 55, -2147483600) },
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.name);
-        PruefeLesbarkeit(BaueBild(f.graph, 600, 600));
+        SCOPED_TRACE(f.Name);
+        PruefeLesbarkeit(BaueBild(f.Graph, 600, 600));
     }
 }
 
@@ -463,14 +463,14 @@ TEST(Anordnung, DoppelteNamenLesbar)
 TEST(Anordnung, UmrissWaechstMitDemBedarf)
 {
     const Bild klein = BaueBild(Standardgraph(), 600, 600);
-    EXPECT_EQ(klein.umriss.breite, 600);
-    EXPECT_EQ(klein.umriss.hoehe, 600);
+    EXPECT_EQ(klein.Umriss.Breite, 600);
+    EXPECT_EQ(klein.Umriss.Hoehe, 600);
     const Bild gross = BaueBild(Viele("A", "AA,1", 100), 600, 600);
-    EXPECT_LT(gross.umriss.oben, 0);
-    for (const auto &b : gross.boegen)
+    EXPECT_LT(gross.Umriss.Oben, 0);
+    for (const auto &b : gross.Boegen)
         for (int s = 0; s <= 50; ++s) {
-            const Punkt p = AufKurve(b.kurve, s / 50.0);
-            EXPECT_TRUE(Enthaelt(gross.umriss, { p.x, p.y, 0, 0 }));
+            const Punkt p = AufKurve(b.Bezierkurve, s / 50.0);
+            EXPECT_TRUE(Enthaelt(gross.Umriss, { p.X, p.Y, 0, 0 }));
         }
 }
 
@@ -480,9 +480,9 @@ namespace {
 bool StueckDurch(Punkt a, Punkt b, const Rechteck &r)
 {
     double t0 = 0, t1 = 1;
-    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { a.x - r.links, r.links + r.breite - a.x, a.y - r.oben, r.oben + r.hoehe - a.y };
+    const double q[4] = { a.X - r.Links, r.Links + r.Breite - a.X, a.Y - r.Oben, r.Oben + r.Hoehe - a.Y };
     for (int k = 0; k < 4; ++k) {
         if (p[k] == 0) {
             if (q[k] < 0)
@@ -505,14 +505,14 @@ int GekreuzteGewichte(const Bild &bild)
 {
     constexpr int Stuecke = 64;
     int anzahl = 0;
-    for (const BogenBild &bogen : bild.boegen) {
+    for (const BogenBild &bogen : bild.Boegen) {
         bool gekreuzt = false;
-        for (const BogenBild &andere : bild.boegen) {
-            if (andere.i == bogen.i && andere.j == bogen.j)
+        for (const BogenBild &andere : bild.Boegen) {
+            if (andere.I == bogen.I && andere.J == bogen.J)
                 continue;
             for (int s = 0; s < Stuecke && !gekreuzt; ++s)
-                gekreuzt = StueckDurch(AufKurve(andere.kurve, static_cast<double>(s) / Stuecke),
-                    AufKurve(andere.kurve, static_cast<double>(s + 1) / Stuecke), bogen.gewichtFeld);
+                gekreuzt = StueckDurch(AufKurve(andere.Bezierkurve, static_cast<double>(s) / Stuecke),
+                    AufKurve(andere.Bezierkurve, static_cast<double>(s + 1) / Stuecke), bogen.GewichtFeld);
         }
         anzahl += gekreuzt ? 1 : 0;
     }

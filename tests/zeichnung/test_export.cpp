@@ -70,12 +70,12 @@ std::string Zahl(double wert)
 
 double MitteX(const Rechteck &r)
 {
-    return r.links + r.breite / 2;
+    return r.Links + r.Breite / 2;
 }
 
 double MitteY(const Rechteck &r)
 {
-    return r.oben + r.hoehe / 2;
+    return r.Oben + r.Hoehe / 2;
 }
 
 /// Graphs whose names LaTeX and Graphviz read as commands or escapes, that have no glyph, or that
@@ -150,11 +150,11 @@ TEST(Tikz, KnotenBoegenUndMarken)
     EXPECT_EQ(tikz.rfind("\\begin{tikzpicture}", 0), 0u);
     EXPECT_EQ(Anzahl(tikz, "\\node[knoten]"), 6);
     EXPECT_EQ(Anzahl(tikz, "\\draw["), 10);
-    for (const KnotenBild &k : bild.knoten)
-        EXPECT_NE(tikz.find("\\node[knoten] (k" + std::to_string(k.nummer) + ") at (" + Zahl(k.mitte.x / 40)
-                      + "," + Zahl(-k.mitte.y / 40) + ") {" + k.nameText + "};"),
+    for (const KnotenBild &k : bild.Knoten)
+        EXPECT_NE(tikz.find("\\node[knoten] (k" + std::to_string(k.Nummer) + ") at (" + Zahl(k.Mitte.X / 40)
+                      + "," + Zahl(-k.Mitte.Y / 40) + ") {" + k.NameText + "};"),
             std::string::npos)
-            << k.nameText;
+            << k.NameText;
     // The five entries of Dijkstra's tree: AB, AC, AD, AE, DF, each found in its own pass.
     EXPECT_EQ(Anzahl(tikz, "\\draw[ergebnis, ->]") + Anzahl(tikz, "\\draw[ergebnis, <-]"), 5);
     EXPECT_EQ(Anzahl(tikz, "\\draw[kante]"), 4);
@@ -166,10 +166,10 @@ TEST(Tikz, KnotenBoegenUndMarken)
     // The parallel lines BC bend: one of them is drawn as a curve through its control points.
     EXPECT_EQ(Anzahl(tikz, ".. controls"), 1);
     // Each weight at the middle of its box, which stands beside its line; the covered BC,5 in grey.
-    for (const BogenBild &b : bild.boegen)
-        EXPECT_NE(tikz.find("node[gewicht" + std::string(b.ueberdecktDurch > 0 ? ", text=gray" : "")
-                      + ", at={(" + Zahl(MitteX(b.gewichtFeld) / 40) + "," + Zahl(-MitteY(b.gewichtFeld) / 40)
-                      + ")}] {" + b.gewichtText + "}"),
+    for (const BogenBild &b : bild.Boegen)
+        EXPECT_NE(tikz.find("node[gewicht" + std::string(b.UeberdecktDurch > 0 ? ", text=gray" : "")
+                      + ", at={(" + Zahl(MitteX(b.GewichtFeld) / 40) + "," + Zahl(-MitteY(b.GewichtFeld) / 40)
+                      + ")}] {" + b.GewichtText + "}"),
             std::string::npos);
     // Without marks every arc is plain, the covered BC,5 dashed.
     EXPECT_EQ(Anzahl(AlsTikz(bild), "\\draw[kante]"), 9);
@@ -188,8 +188,8 @@ TEST(Tikz, TitelAlsKommentar)
     const std::size_t komma = tikz.find(',', titel + 40);
     const double hoehe = std::stod(tikz.substr(komma + 1));
     double oben = -1e9;
-    for (const KnotenBild &k : bild.knoten)
-        oben = std::max(oben, (-k.mitte.y + k.radius) / 40);
+    for (const KnotenBild &k : bild.Knoten)
+        oben = std::max(oben, (-k.Mitte.Y + k.Radius) / 40);
     EXPECT_GE(hoehe, oben - 0.01);
     EXPECT_LE(hoehe, oben + 1.0);
     EXPECT_NE(tikz.find("{TSP ab A: 100 \\% \\& \\{mehr\\}};\n"), std::string::npos) << tikz;
@@ -202,11 +202,11 @@ TEST(Tikz, SchleifeAlsKurve)
 {
     const Bild bild = BaueBild(BaueGraph("AB", { "AA,3", "AB,1" }), 300, 300);
     const std::string tikz = AlsTikz(bild);
-    const BogenBild &schleife = bild.boegen[0];
-    ASSERT_EQ(schleife.form, Form::Schleife);
-    EXPECT_NE(tikz.find("(k1) .. controls (" + Zahl(schleife.kurve[1].x / 40) + ","
-                  + Zahl(-schleife.kurve[1].y / 40) + ") and (" + Zahl(schleife.kurve[2].x / 40) + ","
-                  + Zahl(-schleife.kurve[2].y / 40) + ") .. (k1)"),
+    const BogenBild &schleife = bild.Boegen[0];
+    ASSERT_EQ(schleife.Linienform, Form::Schleife);
+    EXPECT_NE(tikz.find("(k1) .. controls (" + Zahl(schleife.Bezierkurve[1].X / 40) + ","
+                  + Zahl(-schleife.Bezierkurve[1].Y / 40) + ") and (" + Zahl(schleife.Bezierkurve[2].X / 40)
+                  + "," + Zahl(-schleife.Bezierkurve[2].Y / 40) + ") .. (k1)"),
         std::string::npos);
     EXPECT_NE(tikz.find("(k1) -- (k2)"), std::string::npos);
 }
@@ -244,59 +244,59 @@ TEST(Export, UeberdeckteLinieGestricheltUndGrau)
 {
     struct Fall
     {
-        const char *name;
-        TGraph graph;
-        std::function<void(const TGraph &, TKantenfolge &)> lauf; ///< none: no marks
-        Lesart lesart;
-        std::set<int> gestrichelt; ///< the edge lines drawn dashed
-        std::set<int> markiertUeberdeckt; ///< covered edge lines that a mark runs along
+        const char *Name;
+        TGraph Graph;
+        std::function<void(const TGraph &, TKantenfolge &)> Lauf; ///< none: no marks
+        Lesart Deutung;
+        std::set<int> Gestrichelt; ///< the edge lines drawn dashed
+        std::set<int> MarkiertUeberdeckt; ///< covered edge lines that a mark runs along
     };
     const TGraph standard = Standardgraph();
     const Fall faelle[] = {
         { "ohne Ergebnis", standard, nullptr, {}, { 5 }, {} },
         { "Dijkstra ab A", standard, [](const TGraph &g, TKantenfolge &w) { g.Dijkstra(1, w); },
-            { .vorgaenger = true }, { 5 }, {} },
+            { .Vorgaenger = true }, { 5 }, {} },
         { "Tiefensuche über BC,6", standard, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, {},
             { 5 }, {} },
         { "Eulerkreis über beide BC", standard,
-            [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); }, { .kanteEinmal = true }, {},
+            [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); }, { .KanteEinmal = true }, {},
             { 5 } },
         // A covered loop and a line covered by one written the other way round, beside a mark.
         { "Schleife und Gegenrichtung", BaueGraph("AB", { "AA,1", "AA,2", "AB,3", "BA,4" }),
             [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, {}, { 1, 3 }, {} },
         { "Eulerkreis über beide Schleifen", BaueGraph("A", { "AA,1", "AA,2" }),
-            [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); }, { .kanteEinmal = true }, {},
+            [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); }, { .KanteEinmal = true }, {},
             { 1 } },
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.name);
-        const Bild bild = BaueBild(f.graph, 480, 480);
+        SCOPED_TRACE(f.Name);
+        const Bild bild = BaueBild(f.Graph, 480, 480);
         std::vector<Bogenmarke> marken;
-        if (f.lauf) {
+        if (f.Lauf) {
             TKantenfolge weg;
-            f.lauf(f.graph, weg);
+            f.Lauf(f.Graph, weg);
             Markenanzeige anzeige;
-            anzeige.Setze(bild, Markiere(bild, weg, f.lesart));
+            anzeige.Setze(bild, Markiere(bild, weg, f.Deutung));
             marken = Marken(bild, anzeige);
         }
         // The same drawing as if no line covered another, and from it the expected texts: on each
         // dashed arc's line the draw and the weight grey and dashed, every other byte the same.
         Bild ungedeckt = bild;
-        for (BogenBild &b : ungedeckt.boegen)
-            b.ueberdecktDurch = 0;
+        for (BogenBild &b : ungedeckt.Boegen)
+            b.UeberdecktDurch = 0;
         std::string tikz = AlsTikz(ungedeckt, marken);
         std::string dot = AlsDot(ungedeckt, marken);
         std::size_t tikzZeile = tikz.find("  \\draw[");
         std::size_t dotZeile = dot.find(" -- ");
-        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-            const BogenBild &bogen = bild.boegen[b];
-            SCOPED_TRACE("Kante " + std::to_string(bogen.kante));
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+            const BogenBild &bogen = bild.Boegen[b];
+            SCOPED_TRACE("Kante " + std::to_string(bogen.Kante));
             ASSERT_NE(tikzZeile, std::string::npos);
             ASSERT_NE(dotZeile, std::string::npos);
-            const bool markiert = !marken.empty() && marken[b].markiert;
-            EXPECT_EQ(bogen.ueberdecktDurch > 0 && markiert, f.markiertUeberdeckt.contains(bogen.kante));
-            if (f.gestrichelt.contains(bogen.kante)) {
-                EXPECT_GT(bogen.ueberdecktDurch, 0);
+            const bool markiert = !marken.empty() && marken[b].Markiert;
+            EXPECT_EQ(bogen.UeberdecktDurch > 0 && markiert, f.MarkiertUeberdeckt.contains(bogen.Kante));
+            if (f.Gestrichelt.contains(bogen.Kante)) {
+                EXPECT_GT(bogen.UeberdecktDurch, 0);
                 tikz.insert(tikz.find("] (k", tikzZeile), ", dashed, gray");
                 tikz.insert(tikz.find("node[gewicht", tikzZeile) + 12, ", text=gray");
                 dot.insert(dot.find("];\n", dotZeile), ", style=dashed, color=gray, fontcolor=gray");
@@ -315,10 +315,10 @@ TEST(Export, UeberdeckteLinieImStandardgraphen)
     const TGraph g = Standardgraph();
     const Bild bild = BaueBild(g, 480, 480);
     const auto bc5 = std::find_if(
-        bild.boegen.begin(), bild.boegen.end(), [](const BogenBild &b) { return b.kante == 5; });
-    ASSERT_NE(bc5, bild.boegen.end());
-    const std::string anker = "at={(" + Zahl(MitteX(bc5->gewichtFeld) / 40) + ","
-        + Zahl(-MitteY(bc5->gewichtFeld) / 40) + ")}] {5}";
+        bild.Boegen.begin(), bild.Boegen.end(), [](const BogenBild &b) { return b.Kante == 5; });
+    ASSERT_NE(bc5, bild.Boegen.end());
+    const std::string anker = "at={(" + Zahl(MitteX(bc5->GewichtFeld) / 40) + ","
+        + Zahl(-MitteY(bc5->GewichtFeld) / 40) + ")}] {5}";
     for (const std::vector<Bogenmarke> &marken :
         { std::vector<Bogenmarke> {}, AlleMarken(bild, DijkstraFolge(g), true) }) {
         const std::string tikz = AlsTikz(bild, marken);
@@ -368,10 +368,10 @@ TEST(Dot, KnotenKantenUndMarken)
     const TGraph g = Standardgraph();
     const Bild bild = BaueBild(g, 480, 480);
     const std::string dot = AlsDot(bild, AlleMarken(bild, DijkstraFolge(g), true));
-    for (const KnotenBild &k : bild.knoten)
+    for (const KnotenBild &k : bild.Knoten)
         EXPECT_NE(
-            dot.find("k" + std::to_string(k.nummer) + " [label=\"" + k.nameText + "\", pos=\""
-                + Zahl(k.mitte.x * 0.75) + "," + Zahl((bild.umriss.unten() - k.mitte.y) * 0.75) + "!\"];"),
+            dot.find("k" + std::to_string(k.Nummer) + " [label=\"" + k.NameText + "\", pos=\""
+                + Zahl(k.Mitte.X * 0.75) + "," + Zahl((bild.Umriss.Unten() - k.Mitte.Y) * 0.75) + "!\"];"),
             std::string::npos);
     EXPECT_EQ(Anzahl(dot, " -- "), 10);
     EXPECT_EQ(Anzahl(dot, "style=bold"), 5);
@@ -405,7 +405,7 @@ TEST(Dot, GraphvizLiestUndBehaeltDieOrte)
         // may move the whole drawing, so the places are compared as seen from node 1.
         ASSERT_EQ(ordner.Fuehre("dot -Tplain graph.dot -o graph.txt"), 0);
         std::istringstream zeilen(ordner.Lies("graph.txt"));
-        std::vector<Punkt> orte(bild.knoten.size());
+        std::vector<Punkt> orte(bild.Knoten.size());
         int gefunden = 0;
         for (std::string zeile; std::getline(zeilen, zeile);) {
             std::istringstream woerter(zeile);
@@ -416,11 +416,11 @@ TEST(Dot, GraphvizLiestUndBehaeltDieOrte)
             orte.at(std::stoul(name.substr(1)) - 1) = { x * 72, y * 72 };
             ++gefunden;
         }
-        for (const KnotenBild &k : bild.knoten) {
-            const Punkt &erster = bild.knoten.front().mitte;
-            const Punkt &ort = orte[static_cast<std::size_t>(k.nummer - 1)];
-            EXPECT_NEAR(ort.x - orte.front().x, (k.mitte.x - erster.x) * 0.75, 1.0) << k.nummer;
-            EXPECT_NEAR(ort.y - orte.front().y, (erster.y - k.mitte.y) * 0.75, 1.0) << k.nummer;
+        for (const KnotenBild &k : bild.Knoten) {
+            const Punkt &erster = bild.Knoten.front().Mitte;
+            const Punkt &ort = orte[static_cast<std::size_t>(k.Nummer - 1)];
+            EXPECT_NEAR(ort.X - orte.front().X, (k.Mitte.X - erster.X) * 0.75, 1.0) << k.Nummer;
+            EXPECT_NEAR(ort.Y - orte.front().Y, (erster.Y - k.Mitte.Y) * 0.75, 1.0) << k.Nummer;
         }
         EXPECT_EQ(gefunden, graphen[n].KnotenAnzahl);
     }

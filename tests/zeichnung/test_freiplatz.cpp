@@ -27,9 +27,9 @@ Linie Gerade(const std::vector<Punkt> &plaetze, int i, int j)
 Linie Bogen(const std::vector<Punkt> &plaetze, int i, int j, double bogen)
 {
     Linie linie = Gerade(plaetze, i, j);
-    const Punkt quer = Einheit(Senkrecht(linie.kurve[3] - linie.kurve[0]), { 0, 1 });
-    linie.kurve[1] = linie.kurve[1] + (4.0 / 3 * bogen) * quer;
-    linie.kurve[2] = linie.kurve[2] + (4.0 / 3 * bogen) * quer;
+    const Punkt quer = Einheit(Senkrecht(linie.Bezierkurve[3] - linie.Bezierkurve[0]), { 0, 1 });
+    linie.Bezierkurve[1] = linie.Bezierkurve[1] + (4.0 / 3 * bogen) * quer;
+    linie.Bezierkurve[2] = linie.Bezierkurve[2] + (4.0 / 3 * bogen) * quer;
     return linie;
 }
 
@@ -38,7 +38,7 @@ std::vector<Linie> Geraden(const std::vector<Punkt> &plaetze, const std::vector<
 {
     std::vector<Linie> ergebnis;
     for (const Linie &l : linien)
-        ergebnis.push_back(Gerade(plaetze, l.i, l.j));
+        ergebnis.push_back(Gerade(plaetze, l.I, l.J));
     return ergebnis;
 }
 
@@ -65,7 +65,7 @@ TEST(Freiplatz, NaechsterFreierPlatz)
     ASSERT_EQ(neu.size(), plaetze.size());
     for (std::size_t k : { 0u, 1u, 3u })
         EXPECT_EQ(neu[k], plaetze[k]) << k;
-    EXPECT_GE(std::abs(neu[2].y - 100), Abstand);
+    EXPECT_GE(std::abs(neu[2].Y - 100), Abstand);
     EXPECT_LE(Laenge(neu[2] - plaetze[2]), Abstand + 1);
     EXPECT_TRUE(KnotenAufFremdenLinien(neu, Geraden(neu, linien), Abstand).empty());
 }
@@ -127,8 +127,8 @@ TEST(Freiplatz, Zufallsgraphen)
                     EXPECT_GE(Laenge(neu[k] - neu[d]), KnotenAbstand);
                 }
             }
-            EXPECT_TRUE(neu[k].x >= Raum.links && neu[k].x <= Raum.rechts() && neu[k].y >= Raum.oben
-                && neu[k].y <= Raum.unten());
+            EXPECT_TRUE(neu[k].X >= Raum.Links && neu[k].X <= Raum.Rechts() && neu[k].Y >= Raum.Oben
+                && neu[k].Y <= Raum.Unten());
         }
     }
     EXPECT_GT(bewegte, 20); // the drawings do put nodes on lines

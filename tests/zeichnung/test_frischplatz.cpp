@@ -147,15 +147,15 @@ Paare Vollstaendig(int n)
 
 double Abstand(Punkt a, Punkt b)
 {
-    return std::hypot(a.x - b.x, a.y - b.y);
+    return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
 double ZuStrecke(Punkt p, Punkt a, Punkt b)
 {
-    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double dx = b.X - a.X, dy = b.Y - a.Y;
     const double l2 = dx * dx + dy * dy;
-    const double t = l2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
-    return Abstand(p, { a.x + t * dx, a.y + t * dy });
+    const double t = l2 > 0 ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return Abstand(p, { a.X + t * dx, a.Y + t * dy });
 }
 
 Punkt Ort(const std::vector<Punkt> &p, int nummer)
@@ -168,29 +168,29 @@ Punkt Ort(const std::vector<Punkt> &p, int nummer)
 /// both over the box's diagonal.
 struct Befund
 {
-    double streuung = 0;
-    double seiten = 1;
-    double naechstesPaar = 0;
-    double naechsteFremde = 0;
+    double Streuung = 0;
+    double Seiten = 1;
+    double NaechstesPaar = 0;
+    double NaechsteFremde = 0;
 };
 
 Befund Miss(const std::vector<Punkt> &p, const Paare &paare)
 {
     double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
     for (Punkt q : p) {
-        minX = std::min(minX, q.x);
-        maxX = std::max(maxX, q.x);
-        minY = std::min(minY, q.y);
-        maxY = std::max(maxY, q.y);
+        minX = std::min(minX, q.X);
+        maxX = std::max(maxX, q.X);
+        minY = std::min(minY, q.Y);
+        maxY = std::max(maxY, q.Y);
     }
     const double w = maxX - minX, h = maxY - minY, diagonale = std::hypot(w, h);
     Befund b;
-    b.seiten = std::max(w, h) / std::max(std::min(w, h), 1e-12);
-    b.naechstesPaar = 1e300;
+    b.Seiten = std::max(w, h) / std::max(std::min(w, h), 1e-12);
+    b.NaechstesPaar = 1e300;
     for (std::size_t u = 0; u < p.size(); ++u)
         for (std::size_t v = u + 1; v < p.size(); ++v)
-            b.naechstesPaar = std::min(b.naechstesPaar, Abstand(p[u], p[v]) / diagonale);
-    b.naechsteFremde = 1e300;
+            b.NaechstesPaar = std::min(b.NaechstesPaar, Abstand(p[u], p[v]) / diagonale);
+    b.NaechsteFremde = 1e300;
     double summe = 0, quadrate = 0;
     for (const auto &[i, j] : paare) {
         const double l = Abstand(Ort(p, i), Ort(p, j));
@@ -198,18 +198,18 @@ Befund Miss(const std::vector<Punkt> &p, const Paare &paare)
         quadrate += l * l;
         for (int c = 1; c <= static_cast<int>(p.size()); ++c)
             if (c != i && c != j)
-                b.naechsteFremde
-                    = std::min(b.naechsteFremde, ZuStrecke(Ort(p, c), Ort(p, i), Ort(p, j)) / diagonale);
+                b.NaechsteFremde
+                    = std::min(b.NaechsteFremde, ZuStrecke(Ort(p, c), Ort(p, i), Ort(p, j)) / diagonale);
     }
     const double k = static_cast<double>(paare.size());
     const double mittel = summe / k;
-    b.streuung = std::sqrt(std::max(0.0, quadrate / k - mittel * mittel)) / mittel;
+    b.Streuung = std::sqrt(std::max(0.0, quadrate / k - mittel * mittel)) / mittel;
     return b;
 }
 
 double Kreuz(Punkt o, Punkt a, Punkt b)
 {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    return (a.X - o.X) * (b.Y - o.Y) - (a.Y - o.Y) * (b.X - o.X);
 }
 
 /// Crossings counted here: two lines without a common node whose ends lie on both sides of the
@@ -238,9 +238,9 @@ TEST(Frischplatz, KreuzungenUndSeiten)
 {
     struct Satz
     {
-        const char *name;
-        std::uint32_t saat;
-        bool planar;
+        const char *Name;
+        std::uint32_t Saat;
+        bool Planar;
         Paare (*erzeuge)(int, Zufall &);
     };
     const Satz saetze[] = {
@@ -254,18 +254,18 @@ TEST(Frischplatz, KreuzungenUndSeiten)
             } },
     };
     for (const Satz &satz : saetze) {
-        Zufall z(satz.saat);
+        Zufall z(satz.Saat);
         for (int fall = 0; fall < 120; ++fall) {
             const int n = z.Zahl(4, 10);
             const Paare paare = satz.erzeuge(n, z);
             const std::vector<Punkt> p = FrischePlaetze(n, paare);
-            SCOPED_TRACE(std::string(satz.name) + " " + std::to_string(fall));
+            SCOPED_TRACE(std::string(satz.Name) + " " + std::to_string(fall));
             ASSERT_EQ(p.size(), static_cast<std::size_t>(n));
-            if (satz.planar)
+            if (satz.Planar)
                 EXPECT_EQ(Kreuzungen(p, paare), 0);
             else
                 EXPECT_LE(Kreuzungszahl(p, paare), Kreuzungszahl(Kreisplaetze(n), paare));
-            EXPECT_LE(Miss(p, paare).seiten, 2 + 1e-9);
+            EXPECT_LE(Miss(p, paare).Seiten, 2 + 1e-9);
         }
     }
 }
@@ -283,7 +283,7 @@ TEST(Frischplatz, KreiseUndVollstaendigeGraphenAlsVielecke)
         SCOPED_TRACE(fall);
         const std::vector<Punkt> p = FrischePlaetze(knoten, paare);
         for (Punkt q : p)
-            EXPECT_NEAR(std::hypot(q.x, q.y), 1, 1e-9);
+            EXPECT_NEAR(std::hypot(q.X, q.Y), 1, 1e-9);
         if (fall % 2 == 0) {
             const double seite = Abstand(Ort(p, ordnung[0]), Ort(p, ordnung[1]));
             for (int i = 0; i < n; ++i)
@@ -316,9 +316,9 @@ TEST(Frischplatz, BaeumeGleichmaessig)
         const Befund b = Miss(p, paare);
         SCOPED_TRACE(fall);
         EXPECT_EQ(Kreuzungen(p, paare), 0);
-        EXPECT_GE(b.naechsteFremde, 0.03);
-        EXPECT_GE(b.naechstesPaar, 0.1);
-        streuung += b.streuung;
+        EXPECT_GE(b.NaechsteFremde, 0.03);
+        EXPECT_GE(b.NaechstesPaar, 0.1);
+        streuung += b.Streuung;
     }
     EXPECT_LE(streuung / Faelle, 0.1);
 }
@@ -374,11 +374,11 @@ TEST(Frischplatz, KeineLinieDurchEinenKnotenUndHandlicheGroesse)
 {
     struct Satz
     {
-        const char *name;
-        std::uint32_t saat;
+        const char *Name;
+        std::uint32_t Saat;
         Paare (*erzeuge)(int, Zufall &);
-        int mehr; ///< parallel lines and loops at most
-        int handlich; ///< drawings in a hundred that fit 16 cm x 16 cm at least
+        int Mehr; ///< parallel lines and loops at most
+        int Handlich; ///< drawings in a hundred that fit 16 cm x 16 cm at least
     };
     const Satz saetze[] = {
         { "planar", 111, Planar, 0, 85 },
@@ -393,29 +393,29 @@ TEST(Frischplatz, KeineLinieDurchEinenKnotenUndHandlicheGroesse)
             0, 100 },
     };
     for (const Satz &satz : saetze) {
-        Zufall z(satz.saat);
+        Zufall z(satz.Saat);
         constexpr int Faelle = 60;
         int passend = 0;
         for (int fall = 0; fall < Faelle; ++fall) {
             const int n = z.Zahl(4, 10);
             const Paare paare = satz.erzeuge(n, z);
-            const TGraph g = AlsGraph(n, paare, z.Zahl(0, satz.mehr), z);
+            const TGraph g = AlsGraph(n, paare, z.Zahl(0, satz.Mehr), z);
             const Bild bild = BaueBild(g, 480, 480);
-            SCOPED_TRACE(std::string(satz.name) + " " + std::to_string(fall));
-            const double grenze = bild.masse.knotenRadius + bild.masse.abstand;
-            for (const BogenBild &b : bild.boegen)
-                for (const KnotenBild &k : bild.knoten) {
-                    if (k.nummer == b.i || k.nummer == b.j)
+            SCOPED_TRACE(std::string(satz.Name) + " " + std::to_string(fall));
+            const double grenze = bild.Abmessungen.KnotenRadius + bild.Abmessungen.Abstand;
+            for (const BogenBild &b : bild.Boegen)
+                for (const KnotenBild &k : bild.Knoten) {
+                    if (k.Nummer == b.I || k.Nummer == b.J)
                         continue;
                     double naechste = 1e300;
                     for (int s = 0; s < 100; ++s)
                         naechste = std::min(naechste,
-                            ZuStrecke(
-                                k.mitte, PunktAuf(b.kurve, s / 100.0), PunktAuf(b.kurve, (s + 1) / 100.0)));
-                    EXPECT_GE(naechste, grenze) << "Linie " << b.kante << ", Knoten " << k.nummer;
+                            ZuStrecke(k.Mitte, PunktAuf(b.Bezierkurve, s / 100.0),
+                                PunktAuf(b.Bezierkurve, (s + 1) / 100.0)));
+                    EXPECT_GE(naechste, grenze) << "Linie " << b.Kante << ", Knoten " << k.Nummer;
                 }
-            passend += std::max(bild.umriss.breite, bild.umriss.hoehe) <= 16 * PixelJeZentimeter ? 1 : 0;
+            passend += std::max(bild.Umriss.Breite, bild.Umriss.Hoehe) <= 16 * PixelJeZentimeter ? 1 : 0;
         }
-        EXPECT_GE(passend * 100, satz.handlich * Faelle) << satz.name << ": " << passend << " von " << Faelle;
+        EXPECT_GE(passend * 100, satz.Handlich * Faelle) << satz.Name << ": " << passend << " von " << Faelle;
     }
 }

@@ -17,7 +17,7 @@ namespace {
 
 double Kreuzprodukt(Punkt a, Punkt b, Punkt c)
 {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    return (b.X - a.X) * (c.Y - a.Y) - (b.Y - a.Y) * (c.X - a.X);
 }
 
 /// Crossings of the straight lines between the node centres of the drawn arcs, counted here from
@@ -46,8 +46,8 @@ int GezaehlteKreuzungen(const std::vector<Punkt> &platz, const std::set<std::pai
 std::vector<Punkt> Plaetze(const Bild &bild)
 {
     std::vector<Punkt> platz;
-    for (const auto &k : bild.knoten)
-        platz.push_back(k.mitte);
+    for (const auto &k : bild.Knoten)
+        platz.push_back(k.Mitte);
     return platz;
 }
 
@@ -163,22 +163,22 @@ TEST(Knotenplatz, GewichteFreiVonLinienKnotenUndGewichten)
         const int n = 3 + fall % 8;
         const auto paare = PlanarePaare(n, zufall);
         const Bild bild = BaueBild(AusPaaren(n, paare, zufall), 600, 600);
-        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
-            const Rechteck &feld = bild.boegen[b].gewichtFeld;
-            for (const auto &k : bild.knoten)
-                EXPECT_FALSE(TrifftKreis(feld, k.mitte, k.radius)) << fall;
-            for (std::size_t c = 0; c < bild.boegen.size(); ++c) {
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+            const Rechteck &feld = bild.Boegen[b].GewichtFeld;
+            for (const auto &k : bild.Knoten)
+                EXPECT_FALSE(TrifftKreis(feld, k.Mitte, k.Radius)) << fall;
+            for (std::size_t c = 0; c < bild.Boegen.size(); ++c) {
                 if (c == b)
                     continue;
-                EXPECT_FALSE(Ueberlappen(feld, bild.boegen[c].gewichtFeld, 0)) << fall;
+                EXPECT_FALSE(Ueberlappen(feld, bild.Boegen[c].GewichtFeld, 0)) << fall;
                 bool trifft = false;
                 bool nah = false;
                 for (int s = 0; s <= 200 && !trifft; ++s) {
-                    const Punkt p = AufKurve(bild.boegen[c].kurve, s / 200.0);
-                    trifft = p.x > feld.links && p.x < feld.rechts() && p.y > feld.oben && p.y < feld.unten();
+                    const Punkt p = AufKurve(bild.Boegen[c].Bezierkurve, s / 200.0);
+                    trifft = p.X > feld.Links && p.X < feld.Rechts() && p.Y > feld.Oben && p.Y < feld.Unten();
                     nah = nah
-                        || (p.x > feld.links - 3 && p.x < feld.rechts() + 3 && p.y > feld.oben - 3
-                            && p.y < feld.unten() + 3);
+                        || (p.X > feld.Links - 3 && p.X < feld.Rechts() + 3 && p.Y > feld.Oben - 3
+                            && p.Y < feld.Unten() + 3);
                 }
                 aufLinie += trifft ? 1 : 0;
                 nahAnLinie += nah ? 1 : 0;
@@ -196,7 +196,7 @@ TEST(Knotenplatz, StandardgraphOhneKreuzung)
 {
     const Bild bild = BaueBild(Standardgraph(), 600, 600);
     std::set<std::pair<int, int>> paare;
-    for (const auto &b : bild.boegen)
-        paare.insert({ b.i, b.j });
+    for (const auto &b : bild.Boegen)
+        paare.insert({ b.I, b.J });
     EXPECT_EQ(GezaehlteKreuzungen(Plaetze(bild), paare), 0);
 }

@@ -17,8 +17,8 @@ namespace {
 // The readings of the commands: a walk by the matrix, the Euler walk (each line once), and
 // Dijkstra's (node, predecessor).
 constexpr Lesart Weg {};
-constexpr Lesart Euler { .vorgaenger = false, .kanteEinmal = true };
-constexpr Lesart Vorgaenger { .vorgaenger = true, .kanteEinmal = false };
+constexpr Lesart Euler { .Vorgaenger = false, .KanteEinmal = true };
+constexpr Lesart Vorgaenger { .Vorgaenger = true, .KanteEinmal = false };
 
 /// The first `anzahl` marks.
 std::vector<Eintragsmarke> Erste(const std::vector<Eintragsmarke> &marken, int anzahl)
@@ -32,14 +32,14 @@ std::string Text(const Bild &bild, const std::vector<Eintragsmarke> &schritte)
 {
     auto name = [&](int nummer) {
         return nummer == 0 ? std::string("?")
-                           : std::string(1, bild.knoten[static_cast<std::size_t>(nummer - 1)].name);
+                           : std::string(1, bild.Knoten[static_cast<std::size_t>(nummer - 1)].Name);
     };
     std::string text;
     for (const Eintragsmarke &s : schritte) {
         text += text.empty() ? "" : " ";
-        text += s.bogen < 0 ? std::string("-")
-                            : std::to_string(bild.boegen[static_cast<std::size_t>(s.bogen)].kante);
-        text += ":" + name(s.von) + ">" + name(s.nach);
+        text += s.Bogen < 0 ? std::string("-")
+                            : std::to_string(bild.Boegen[static_cast<std::size_t>(s.Bogen)].Kante);
+        text += ":" + name(s.Von) + ">" + name(s.Nach);
     }
     return text;
 }
@@ -50,10 +50,10 @@ std::string Nummern(const Bild &bild, const std::vector<Eintragsmarke> &schritte
     std::string text;
     for (const Eintragsmarke &s : schritte) {
         text += text.empty() ? "" : " ";
-        text += std::to_string(s.von) + ">" + std::to_string(s.nach);
-        if (s.bogen >= 0) {
-            const auto &b = bild.boegen[static_cast<std::size_t>(s.bogen)];
-            text += "@" + std::to_string(b.i) + "-" + std::to_string(b.j);
+        text += std::to_string(s.Von) + ">" + std::to_string(s.Nach);
+        if (s.Bogen >= 0) {
+            const auto &b = bild.Boegen[static_cast<std::size_t>(s.Bogen)];
+            text += "@" + std::to_string(b.I) + "-" + std::to_string(b.J);
         }
     }
     return text;
@@ -71,14 +71,14 @@ TKantenfolge Folge(std::initializer_list<std::string_view> eintraege)
 void PruefeSchritte(const Bild &bild, const std::vector<Eintragsmarke> &schritte)
 {
     for (std::size_t s = 0; s < schritte.size(); ++s) {
-        EXPECT_EQ(schritte[s].nummer, static_cast<int>(s) + 1);
-        if (schritte[s].bogen < 0)
+        EXPECT_EQ(schritte[s].Nummer, static_cast<int>(s) + 1);
+        if (schritte[s].Bogen < 0)
             continue;
-        const auto &b = bild.boegen[static_cast<std::size_t>(schritte[s].bogen)];
-        if (schritte[s].zuJ)
-            EXPECT_TRUE(b.i == schritte[s].von && b.j == schritte[s].nach);
+        const auto &b = bild.Boegen[static_cast<std::size_t>(schritte[s].Bogen)];
+        if (schritte[s].ZuJ)
+            EXPECT_TRUE(b.I == schritte[s].Von && b.J == schritte[s].Nach);
         else
-            EXPECT_TRUE(b.j == schritte[s].von && b.i == schritte[s].nach);
+            EXPECT_TRUE(b.J == schritte[s].Von && b.I == schritte[s].Nach);
     }
 }
 
@@ -92,9 +92,9 @@ TEST(Markierung, BefehleDesStandardgraphen)
 {
     struct Fall
     {
-        Lesart lesart;
-        std::function<void(const TGraph &, TKantenfolge &)> lauf;
-        const char *schritte;
+        Lesart Deutung;
+        std::function<void(const TGraph &, TKantenfolge &)> Lauf;
+        const char *Schritte;
     };
     const Fall faelle[] = {
         { Euler, [](const TGraph &g, TKantenfolge &w) { g.FindeEulerkreis(w); },
@@ -114,12 +114,12 @@ TEST(Markierung, BefehleDesStandardgraphen)
     const TGraph graph = Standardgraph();
     const Bild bild = BaueBild(graph, 600, 600);
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.schritte);
+        SCOPED_TRACE(f.Schritte);
         TKantenfolge weg;
-        f.lauf(graph, weg);
-        const std::vector<Eintragsmarke> schritte = Markiere(bild, weg, f.lesart);
+        f.Lauf(graph, weg);
+        const std::vector<Eintragsmarke> schritte = Markiere(bild, weg, f.Deutung);
         ASSERT_EQ(static_cast<int>(schritte.size()), weg.Anzahl);
-        EXPECT_EQ(Text(bild, schritte), f.schritte);
+        EXPECT_EQ(Text(bild, schritte), f.Schritte);
         PruefeSchritte(bild, schritte);
     }
 }
@@ -143,14 +143,14 @@ TEST(Markierung, AngabenDesAlgorithmus)
     const TGraph graph = Standardgraph();
     const Bild bild = BaueBild(graph, 600, 600);
     const TKantenfolge weg = Folge({ "AB", "BC", "CE" });
-    EXPECT_EQ(Text(bild, Markiere(bild, weg, {}, { {}, { .kante = 5 } })), "1:A>B 5:B>C 8:C>E");
+    EXPECT_EQ(Text(bild, Markiere(bild, weg, {}, { {}, { .Kante = 5 } })), "1:A>B 5:B>C 8:C>E");
     // Dijkstra's entry (node, predecessor) with its node numbers.
     const Bild doppelt = BaueBild(BaueGraph("AAB", { "AB,1" }), 600, 600);
     EXPECT_EQ(Nummern(doppelt,
-                  Markiere(doppelt, Folge({ "BA" }), Vorgaenger, { { .vonKnoten = 3, .nachKnoten = 2 } })),
+                  Markiere(doppelt, Folge({ "BA" }), Vorgaenger, { { .VonKnoten = 3, .NachKnoten = 2 } })),
         "2>3@2-3");
     // A line that does not join the entry's names is no arc of the entry.
-    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB" }), {}, { { .kante = 9 } })), "-:A>B");
+    EXPECT_EQ(Text(bild, Markiere(bild, Folge({ "AB" }), {}, { { .Kante = 9 } })), "-:A>B");
 }
 
 // With repeated names a walk continues from where it stands and prefers nodes not yet reached:
@@ -159,11 +159,11 @@ TEST(Markierung, DoppelteNamen)
 {
     struct Fall
     {
-        const char *knoten;
-        std::initializer_list<std::string_view> kanten;
-        std::function<void(const TGraph &, TKantenfolge &)> lauf;
-        Lesart lesart;
-        const char *schritte;
+        const char *Knoten;
+        std::initializer_list<std::string_view> Kanten;
+        std::function<void(const TGraph &, TKantenfolge &)> Lauf;
+        Lesart Deutung;
+        const char *Schritte;
     };
     const Fall faelle[] = {
         { "AAB", { "AB,1" }, [](const TGraph &g, TKantenfolge &w) { g.Tiefensuche(w); }, Weg,
@@ -174,13 +174,13 @@ TEST(Markierung, DoppelteNamen)
             "1>2@1-2 1>3@1-3" },
     };
     for (const Fall &f : faelle) {
-        SCOPED_TRACE(f.schritte);
-        const TGraph graph = BaueGraph(f.knoten, f.kanten);
+        SCOPED_TRACE(f.Schritte);
+        const TGraph graph = BaueGraph(f.Knoten, f.Kanten);
         const Bild bild = BaueBild(graph, 600, 600);
         TKantenfolge weg;
-        f.lauf(graph, weg);
-        const std::vector<Eintragsmarke> schritte = Markiere(bild, weg, f.lesart);
-        EXPECT_EQ(Nummern(bild, schritte), f.schritte);
+        f.Lauf(graph, weg);
+        const std::vector<Eintragsmarke> schritte = Markiere(bild, weg, f.Deutung);
+        EXPECT_EQ(Nummern(bild, schritte), f.Schritte);
         PruefeSchritte(bild, schritte);
     }
 }
@@ -201,10 +201,10 @@ TEST(Markierung, SchritteOhneBogen)
     BaueGraph("A", { "AA,5" }).Hamiltonkreis(hamilton);
     const std::vector<Eintragsmarke> schleife = Markiere(schleifenbild, hamilton, Weg);
     ASSERT_EQ(schleife.size(), 1u);
-    EXPECT_EQ(schleife[0].bogen, 0);
-    EXPECT_TRUE(schleife[0].zuJ);
-    EXPECT_EQ(schleife[0].von, 1);
-    EXPECT_EQ(schleife[0].nach, 1);
+    EXPECT_EQ(schleife[0].Bogen, 0);
+    EXPECT_TRUE(schleife[0].ZuJ);
+    EXPECT_EQ(schleife[0].Von, 1);
+    EXPECT_EQ(schleife[0].Nach, 1);
     EXPECT_TRUE(Markiere(bild, Folge({}), {}).empty());
 }
 
@@ -222,9 +222,9 @@ TEST(Markierung, Markenanzeige)
 
     struct Stand
     {
-        int anzahl;
-        const char *text;
-        bool zuJ, zuI, aktuell;
+        int Anzahl;
+        const char *Text;
+        bool ZuJ, ZuI, Aktuell;
     };
     const Stand staende[] = {
         { 2, "1,2", true, true, true },
@@ -232,16 +232,16 @@ TEST(Markierung, Markenanzeige)
         { 0, "", false, false, false },
     };
     for (const Stand &stand : staende) {
-        SCOPED_TRACE(stand.anzahl);
-        anzeige.Setze(bild, Erste(marken, stand.anzahl));
-        EXPECT_EQ(anzeige.Anzahl(), stand.anzahl);
+        SCOPED_TRACE(stand.Anzahl);
+        anzeige.Setze(bild, Erste(marken, stand.Anzahl));
+        EXPECT_EQ(anzeige.Anzahl(), stand.Anzahl);
         const Bogenmarke marke = anzeige.MarkeVon(0);
-        EXPECT_EQ(marke.markiert, stand.anzahl > 0);
-        EXPECT_EQ(marke.text, stand.text);
-        EXPECT_EQ(marke.pfeilZuJ, stand.zuJ);
-        EXPECT_EQ(marke.pfeilZuI, stand.zuI);
-        EXPECT_EQ(marke.aktuell, stand.aktuell);
-        EXPECT_EQ(anzeige.KnotenMarkiert(1), stand.anzahl > 0);
+        EXPECT_EQ(marke.Markiert, stand.Anzahl > 0);
+        EXPECT_EQ(marke.Text, stand.Text);
+        EXPECT_EQ(marke.PfeilZuJ, stand.ZuJ);
+        EXPECT_EQ(marke.PfeilZuI, stand.ZuI);
+        EXPECT_EQ(marke.Aktuell, stand.Aktuell);
+        EXPECT_EQ(anzeige.KnotenMarkiert(1), stand.Anzahl > 0);
     }
 }
 
@@ -255,20 +255,20 @@ TEST(Markierung, LesartDerAbzeichen)
     const TKantenfolge weg = Folge({ "AB", "BC", "CD" });
     struct Fall
     {
-        const char *name;
-        Lesart lesart;
-        const char *abzeichen; // the badges of the arcs of lines 1, 2, 3
-        bool pfeile;
+        const char *Name;
+        Lesart Deutung;
+        const char *Abzeichen; // the badges of the arcs of lines 1, 2, 3
+        bool Pfeile;
     };
     const Fall faelle[] = {
         { "Suche", Weg, "2 3 1", true },
-        { "Weg", Lesart { .folge = true }, "1 2 3", true },
-        { "Eulerweg", Lesart { .kanteEinmal = true, .folge = true }, "1 2 3", true },
-        { "Spannbaum", Lesart { .ungerichtet = true }, "2 3 1", false },
+        { "Weg", Lesart { .Folge = true }, "1 2 3", true },
+        { "Eulerweg", Lesart { .KanteEinmal = true, .Folge = true }, "1 2 3", true },
+        { "Spannbaum", Lesart { .Ungerichtet = true }, "2 3 1", false },
     };
     for (const Fall &fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        std::vector<Eintragsmarke> marken = Markiere(bild, weg, fall.lesart);
+        SCOPED_TRACE(fall.Name);
+        std::vector<Eintragsmarke> marken = Markiere(bild, weg, fall.Deutung);
         ASSERT_EQ(marken.size(), 3u);
         // Shown in the order CD, AB, BC.
         Markenanzeige anzeige;
@@ -276,11 +276,11 @@ TEST(Markierung, LesartDerAbzeichen)
         std::string abzeichen;
         for (int b = 0; b < 3; ++b) {
             const Bogenmarke marke = anzeige.MarkeVon(b);
-            abzeichen += (b ? " " : "") + marke.text;
-            EXPECT_EQ(marke.pfeilZuJ || marke.pfeilZuI, fall.pfeile);
+            abzeichen += (b ? " " : "") + marke.Text;
+            EXPECT_EQ(marke.PfeilZuJ || marke.PfeilZuI, fall.Pfeile);
         }
-        EXPECT_EQ(abzeichen, fall.abzeichen);
-        EXPECT_TRUE(anzeige.MarkeVon(2).aktuell == false && anzeige.MarkeVon(1).aktuell);
+        EXPECT_EQ(abzeichen, fall.Abzeichen);
+        EXPECT_TRUE(anzeige.MarkeVon(2).Aktuell == false && anzeige.MarkeVon(1).Aktuell);
     }
 }
 
@@ -301,12 +301,12 @@ TEST(Markierung, MarkenStandardgraph)
         anzeige.Setze(bild, Erste(marken, sichtbar));
         std::string text;
         int aktuelle = 0;
-        for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
             const Bogenmarke marke = anzeige.MarkeVon(static_cast<int>(b));
-            EXPECT_EQ(marke.markiert, !marke.text.empty());
-            if (marke.markiert)
-                text += (text.empty() ? "" : " ") + std::to_string(bild.boegen[b].kante) + ":" + marke.text;
-            aktuelle += marke.aktuell;
+            EXPECT_EQ(marke.Markiert, !marke.Text.empty());
+            if (marke.Markiert)
+                text += (text.empty() ? "" : " ") + std::to_string(bild.Boegen[b].Kante) + ":" + marke.Text;
+            aktuelle += marke.Aktuell;
         }
         EXPECT_EQ(text, erwartet[sichtbar]);
         EXPECT_EQ(aktuelle, sichtbar > 0 ? 1 : 0);
@@ -320,14 +320,14 @@ TEST(Markierung, LangeSchritttexte)
     const Bild bild = BaueBild(BaueGraph("AB", { "AB,1" }), 600, 600);
     std::vector<Eintragsmarke> marken(10, Eintragsmarke { 0, 0, 1, 2, true });
     for (int s = 0; s < 10; ++s)
-        marken[static_cast<std::size_t>(s)].nummer = s + 1;
+        marken[static_cast<std::size_t>(s)].Nummer = s + 1;
     Markenanzeige anzeige;
     anzeige.Setze(bild, marken);
-    EXPECT_EQ(anzeige.MarkeVon(0).text, "10");
+    EXPECT_EQ(anzeige.MarkeVon(0).Text, "10");
     anzeige.Setze(bild, Erste(marken, 9));
-    EXPECT_EQ(anzeige.MarkeVon(0).text, "9");
-    EXPECT_FALSE(anzeige.MarkeVon(1).markiert);
-    EXPECT_FALSE(anzeige.MarkeVon(-1).markiert);
+    EXPECT_EQ(anzeige.MarkeVon(0).Text, "9");
+    EXPECT_FALSE(anzeige.MarkeVon(1).Markiert);
+    EXPECT_FALSE(anzeige.MarkeVon(-1).Markiert);
 }
 
 // Marks stay for a new drawing of the same graph (a node moved) and go with a changed graph.
@@ -343,7 +343,7 @@ TEST(Markierung, GeaenderterGraphLoeschtMarken)
     EXPECT_EQ(anzeige.Anzahl(), 5);
     anzeige.Passe(BaueBild(BaueGraph("ABCDEF", { "AB,1" }), 600, 600));
     EXPECT_EQ(anzeige.Anzahl(), 0);
-    EXPECT_FALSE(anzeige.MarkeVon(0).markiert);
+    EXPECT_FALSE(anzeige.MarkeVon(0).Markiert);
     anzeige.Setze(bild, Markiere(bild, weg, Weg));
     anzeige.Loesche();
     EXPECT_EQ(anzeige.Anzahl(), 0);

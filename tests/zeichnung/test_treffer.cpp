@@ -22,8 +22,8 @@ TGraph graph(std::string_view knoten, std::initializer_list<TKante> kanten)
 TEST(Treffer, BogenBeiEinemPunkt)
 {
     const Bild bild = BaueBild(graph("AB", { { 'A', 'B', 1 } }), 400, 300);
-    ASSERT_EQ(bild.boegen.size(), 1u);
-    const Kurve &k = bild.boegen[0].kurve;
+    ASSERT_EQ(bild.Boegen.size(), 1u);
+    const Kurve &k = bild.Boegen[0].Bezierkurve;
     const Punkt mitte = PunktAuf(k, 0.5);
     EXPECT_EQ(BogenBei(bild, mitte, 6), 0);
     const Punkt quer = Einheit(Senkrecht(k[3] - k[0]), { 1, 0 });
@@ -40,18 +40,19 @@ TEST(Treffer, ParalleleBoegenUndSchlingen)
 {
     const Bild bild = BaueBild(
         graph("AB", { { 'A', 'B', 1 }, { 'A', 'B', 2 }, { 'A', 'B', 3 }, { 'A', 'A', 4 } }), 400, 300);
-    ASSERT_EQ(bild.boegen.size(), 4u);
+    ASSERT_EQ(bild.Boegen.size(), 4u);
     for (int b = 0; b < 4; ++b)
-        EXPECT_EQ(BogenBei(bild, PunktAuf(bild.boegen[static_cast<std::size_t>(b)].kurve, 0.5), 6), b) << b;
+        EXPECT_EQ(BogenBei(bild, PunktAuf(bild.Boegen[static_cast<std::size_t>(b)].Bezierkurve, 0.5), 6), b)
+            << b;
 }
 
 // Where two arcs cross, the one drawn last is hit.
 TEST(Treffer, KreuzungTrifftDenLetzten)
 {
     Bild bild;
-    bild.boegen.resize(2);
-    bild.boegen[0].kurve = Quadratisch({ 0, 0 }, { 50, 50 }, { 100, 100 });
-    bild.boegen[1].kurve = Quadratisch({ 0, 100 }, { 50, 50 }, { 100, 0 });
+    bild.Boegen.resize(2);
+    bild.Boegen[0].Bezierkurve = Quadratisch({ 0, 0 }, { 50, 50 }, { 100, 100 });
+    bild.Boegen[1].Bezierkurve = Quadratisch({ 0, 100 }, { 50, 50 }, { 100, 0 });
     EXPECT_EQ(BogenBei(bild, { 50, 50 }, 6), 1);
     EXPECT_EQ(BogenBei(bild, { 25, 25 }, 6), 0);
 }

@@ -16,10 +16,10 @@ namespace {
 
 struct DeckFall
 {
-    const char *name;
-    const char *knoten;
-    std::vector<std::string_view> kanten;
-    std::vector<int> deckende;
+    const char *Name;
+    const char *Knoten;
+    std::vector<std::string_view> Kanten;
+    std::vector<int> Deckende;
 };
 
 } // namespace
@@ -38,12 +38,12 @@ TEST(Ueberdeckung, LetzteZeileDeckt)
     for (const DeckFall &fall : faelle) {
         TGraph graph;
         graph.KnotenAnzahl = 0;
-        for (const char *k = fall.knoten; *k; ++k)
+        for (const char *k = fall.Knoten; *k; ++k)
             graph.Knoten[++graph.KnotenAnzahl] = *k;
         graph.KantenAnzahl = 0;
-        for (std::string_view z : fall.kanten)
+        for (std::string_view z : fall.Kanten)
             graph.Kanten[++graph.KantenAnzahl] = TKante { z[0], z[1], std::stoi(std::string(z.substr(3))) };
-        EXPECT_EQ(UeberdeckendeZeilen(graph), fall.deckende) << fall.name;
+        EXPECT_EQ(UeberdeckendeZeilen(graph), fall.Deckende) << fall.Name;
     }
 }
 
@@ -52,12 +52,12 @@ TEST(Ueberdeckung, StandardgraphZeigtDeckendeZeile)
 {
     const Bild bild = BaueBild(Standardgraph(), 600, 600);
     int ueberdeckt = 0;
-    for (const BogenBild &b : bild.boegen) {
-        if (b.kante == 5) {
-            EXPECT_EQ(b.ueberdecktDurch, 6);
-            EXPECT_EQ(b.ueberdecktText, "überdeckt durch BC,6");
+    for (const BogenBild &b : bild.Boegen) {
+        if (b.Kante == 5) {
+            EXPECT_EQ(b.UeberdecktDurch, 6);
+            EXPECT_EQ(b.UeberdecktText, "überdeckt durch BC,6");
         }
-        ueberdeckt += b.ueberdecktDurch > 0 ? 1 : 0;
+        ueberdeckt += b.UeberdecktDurch > 0 ? 1 : 0;
     }
     EXPECT_EQ(ueberdeckt, 1);
 }
@@ -72,20 +72,20 @@ TEST(Beischrift, NebenDemKnotenFrei)
     const TGraph standard = Standardgraph();
     for (const TGraph *graph : { &standard, &zehn }) {
         const Bild bild = BaueBild(*graph, 600, 600);
-        const std::vector<Rechteck> felder = Beischriften(bild, std::vector<double>(bild.knoten.size(), 24));
-        ASSERT_EQ(felder.size(), bild.knoten.size());
+        const std::vector<Rechteck> felder = Beischriften(bild, std::vector<double>(bild.Knoten.size(), 24));
+        ASSERT_EQ(felder.size(), bild.Knoten.size());
         for (std::size_t k = 0; k < felder.size(); ++k) {
             const Rechteck &f = felder[k];
-            EXPECT_EQ(f.breite, 24);
-            EXPECT_TRUE(
-                TrifftKreis(f, bild.knoten[k].mitte, bild.knoten[k].radius + 2 * bild.masse.abstand + 1))
+            EXPECT_EQ(f.Breite, 24);
+            EXPECT_TRUE(TrifftKreis(
+                f, bild.Knoten[k].Mitte, bild.Knoten[k].Radius + 2 * bild.Abmessungen.Abstand + 1))
                 << k;
-            for (std::size_t a = 0; a < bild.knoten.size(); ++a)
-                EXPECT_FALSE(TrifftKreis(f, bild.knoten[a].mitte, bild.knoten[a].radius)) << k << " " << a;
-            for (const BogenBild &b : bild.boegen) {
-                EXPECT_FALSE(Ueberlappen(f, b.gewichtFeld, 0)) << k;
-                EXPECT_FALSE(b.schrittFeld.breite > 0 && Ueberlappen(f, b.schrittFeld, 0))
-                    << k << " " << b.kante;
+            for (std::size_t a = 0; a < bild.Knoten.size(); ++a)
+                EXPECT_FALSE(TrifftKreis(f, bild.Knoten[a].Mitte, bild.Knoten[a].Radius)) << k << " " << a;
+            for (const BogenBild &b : bild.Boegen) {
+                EXPECT_FALSE(Ueberlappen(f, b.GewichtFeld, 0)) << k;
+                EXPECT_FALSE(b.SchrittFeld.Breite > 0 && Ueberlappen(f, b.SchrittFeld, 0))
+                    << k << " " << b.Kante;
             }
             for (std::size_t a = 0; a < k; ++a)
                 EXPECT_FALSE(Ueberlappen(f, felder[a], 0)) << k << " " << a;
@@ -93,7 +93,7 @@ TEST(Beischrift, NebenDemKnotenFrei)
     }
     const Bild bild = BaueBild(Standardgraph(), 600, 600);
     // No width, no box.
-    EXPECT_EQ(Beischriften(bild, {}).front().breite, 0);
+    EXPECT_EQ(Beischriften(bild, {}).front().Breite, 0);
 }
 
 // The text beside an arc's weight stands next to that weight box, clear of every weight box, node
@@ -101,22 +101,22 @@ TEST(Beischrift, NebenDemKnotenFrei)
 TEST(Beischrift, NebenDemGewichtFrei)
 {
     const Bild bild = BaueBild(Standardgraph(), 600, 600);
-    const std::vector<Rechteck> knotenTexte = Beischriften(bild, std::vector<double>(bild.knoten.size(), 24));
-    for (std::size_t b = 0; b < bild.boegen.size(); ++b) {
+    const std::vector<Rechteck> knotenTexte = Beischriften(bild, std::vector<double>(bild.Knoten.size(), 24));
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
         SCOPED_TRACE("Bogen " + std::to_string(b));
         const Rechteck f = Bogenbeischrift(bild, static_cast<int>(b), 70, knotenTexte);
-        EXPECT_EQ(f.breite, 70);
-        EXPECT_EQ(f.hoehe, bild.masse.zeilenHoehe);
-        const Rechteck &gewicht = bild.boegen[b].gewichtFeld;
-        EXPECT_TRUE(Ueberlappen(f, gewicht, bild.masse.abstand + 2));
-        for (const BogenBild &anderer : bild.boegen)
-            EXPECT_FALSE(Ueberlappen(f, anderer.gewichtFeld, 0));
-        for (const KnotenBild &k : bild.knoten)
-            EXPECT_FALSE(TrifftKreis(f, k.mitte, k.radius));
+        EXPECT_EQ(f.Breite, 70);
+        EXPECT_EQ(f.Hoehe, bild.Abmessungen.ZeilenHoehe);
+        const Rechteck &gewicht = bild.Boegen[b].GewichtFeld;
+        EXPECT_TRUE(Ueberlappen(f, gewicht, bild.Abmessungen.Abstand + 2));
+        for (const BogenBild &anderer : bild.Boegen)
+            EXPECT_FALSE(Ueberlappen(f, anderer.GewichtFeld, 0));
+        for (const KnotenBild &k : bild.Knoten)
+            EXPECT_FALSE(TrifftKreis(f, k.Mitte, k.Radius));
         for (const Rechteck &t : knotenTexte)
             EXPECT_FALSE(Ueberlappen(f, t, 0));
     }
-    EXPECT_EQ(Bogenbeischrift(bild, -1, 70, {}).breite, 0);
-    EXPECT_EQ(Bogenbeischrift(bild, static_cast<int>(bild.boegen.size()), 70, {}).breite, 0);
-    EXPECT_EQ(Bogenbeischrift(bild, 0, 0, {}).breite, 0);
+    EXPECT_EQ(Bogenbeischrift(bild, -1, 70, {}).Breite, 0);
+    EXPECT_EQ(Bogenbeischrift(bild, static_cast<int>(bild.Boegen.size()), 70, {}).Breite, 0);
+    EXPECT_EQ(Bogenbeischrift(bild, 0, 0, {}).Breite, 0);
 }
