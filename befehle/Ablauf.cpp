@@ -196,7 +196,7 @@ std::string Text(const TGraph &graph, const TTraversierungsschritt &schritt)
     case TTraversierungsart::SchlangeEntnommen:
         return entnommen(" vorne aus der Schlange");
     }
-    assert(!"unknown step");
+    assert(false && "unknown step");
     return {};
 }
 
@@ -240,7 +240,7 @@ std::string Text(const TGraph &graph, const TEulerkreisschritt &schritt)
             return "Es gibt keine Kante, der Weg bleibt leer.";
         return "Es gibt keinen Eulerkreis, es wird kein Weg gesucht. Grund: " + grundText(schritt) + ".";
     }
-    assert(!"unknown step");
+    assert(false && "unknown step");
     return {};
 }
 
@@ -287,7 +287,7 @@ std::string Text(const TGraph &graph, const TEulerwegschritt &schritt)
             return "Es gibt keine Kante, der Weg bleibt leer.";
         return "Nein, es gibt keinen Eulerweg! Grund: " + eulerwegGrundText(schritt) + ".";
     }
-    assert(!"unknown step");
+    assert(false && "unknown step");
     return {};
 }
 
@@ -344,7 +344,7 @@ std::string Text(const TGraph &graph, const TSpannbaumschritt &schritt)
             + zahl(schritt.Anzahl) + " Teile. Gewicht " + zahl(schritt.Kosten) + ".";
     }
     }
-    assert(!"unknown step");
+    assert(false && "unknown step");
     return {};
 }
 
@@ -391,7 +391,7 @@ std::string Text(const TGraph &graph, const TKreissucheschritt &schritt)
         return text;
     }
     }
-    assert(!"unknown step");
+    assert(false && "unknown step");
     return {};
 }
 
@@ -413,7 +413,7 @@ std::string Text(const TGraph &graph, const TDijkstraschritt &schritt)
             + folgeText(graph, offen, Keine) + ". " + tabelleText(graph, schritt);
     }
     }
-    assert(!"unknown step");
+    assert(false && "unknown step");
     return {};
 }
 

@@ -240,7 +240,7 @@ const Befehl &BefehlVon(Befehlsart art)
     for (const Befehl &befehl : befehle)
         if (befehl.Art == art)
             return befehl;
-    assert(!"a command kind without a row");
+    assert(false && "a command kind without a row");
     return befehle.front();
 }
 

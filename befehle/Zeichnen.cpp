@@ -1,6 +1,7 @@
 #include "befehle/Zeichnen.h"
 
 #include "befehle/Ablauf.h"
+#include "befehle/Eintragsmarken.h"
 #include "zeichnung/Export.h"
 
 namespace befehle {
@@ -8,9 +9,7 @@ namespace befehle {
 std::vector<zeichnung::Bogenmarke> MarkenDesLaufs(const zeichnung::Bild &bild, const Befehlslauf &lauf)
 {
     zeichnung::Markenanzeige anzeige;
-    if (lauf.Kommando != nullptr && lauf.Kommando->Lesung != nullptr)
-        anzeige.Setze(
-            bild, zeichnung::Markiere(bild, lauf.Weg, lauf.Kommando->Lesung->Deutung, lauf.Angaben));
+    anzeige.Setze(bild, Laufmarken(bild, lauf));
     return zeichnung::Marken(bild, anzeige);
 }
 

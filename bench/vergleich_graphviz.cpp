@@ -284,14 +284,6 @@ std::vector<Punkt> PlainPlaetze(const std::string &text, int n)
     return p;
 }
 
-double Abstand(Punkt p, Punkt a, Punkt b)
-{
-    const Punkt d = b - a;
-    const double l2 = zeichnung::Skalar(d, d);
-    const double t = l2 > 0 ? std::clamp(zeichnung::Skalar(p - a, d) / l2, 0.0, 1.0) : 0.0;
-    return zeichnung::Laenge(p - (a + t * d));
-}
-
 /// The figures of one drawing that only need the node places.
 struct Lagemass
 {
@@ -329,7 +321,8 @@ Lagemass Miss(const std::vector<Punkt> &p, const std::vector<zeichnung::Knotenpa
         quadrate += l * l;
         for (std::size_t c = 0; c < p.size(); ++c)
             if (static_cast<int>(c) + 1 != i && static_cast<int>(c) + 1 != j
-                && Abstand(p[c], p[static_cast<std::size_t>(i - 1)], p[static_cast<std::size_t>(j - 1)])
+                && zeichnung::StreckenAbstand(
+                       p[c], p[static_cast<std::size_t>(i - 1)], p[static_cast<std::size_t>(j - 1)])
                     < 0.03 * diagonale)
                 m.NahVorbei = true;
     }
@@ -339,30 +332,6 @@ Lagemass Miss(const std::vector<Punkt> &p, const std::vector<zeichnung::Knotenpa
         m.Streuung = std::sqrt(std::max(0.0, quadrate / k - mittel * mittel)) / mittel;
     }
     return m;
-}
-
-bool StreckeTrifftRechteck(Punkt a, Punkt b, const zeichnung::Rechteck &r)
-{
-    // Liang-Barsky clipping.
-    double t0 = 0, t1 = 1;
-    const double dx = b.X - a.X, dy = b.Y - a.Y;
-    const double pp[4] = { -dx, dx, -dy, dy };
-    const double qq[4] = { a.X - r.Links, r.Rechts() - a.X, a.Y - r.Oben, r.Unten() - a.Y };
-    for (int k = 0; k < 4; ++k) {
-        if (pp[k] == 0) {
-            if (qq[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = qq[k] / pp[k];
-        if (pp[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
 }
 
 /// The figures of this program's drawing that need its curves and boxes.
@@ -399,7 +368,7 @@ Bildmass MissBild(const zeichnung::Bild &bild, int paare)
             if (k.Nummer == bogen.I || k.Nummer == bogen.J)
                 continue;
             for (int s = 0; s < Stuecke && !durch; ++s)
-                durch = Abstand(k.Mitte, zuege[b][static_cast<std::size_t>(s)],
+                durch = zeichnung::StreckenAbstand(k.Mitte, zuege[b][static_cast<std::size_t>(s)],
                             zuege[b][static_cast<std::size_t>(s + 1)])
                     < grenze;
         }
@@ -412,7 +381,7 @@ Bildmass MissBild(const zeichnung::Bild &bild, int paare)
             const bool fremd = andere.I != bogen.I || andere.J != bogen.J;
             bool trifft = false;
             for (int s = 0; s < Stuecke && !trifft; ++s)
-                trifft = StreckeTrifftRechteck(zuege[c][static_cast<std::size_t>(s)],
+                trifft = zeichnung::StreckeTrifft(zuege[c][static_cast<std::size_t>(s)],
                     zuege[c][static_cast<std::size_t>(s + 1)], bogen.GewichtFeld);
             beruehrt = beruehrt || trifft;
             gekreuzt = fremd && trifft; // ends the loop: both are known then

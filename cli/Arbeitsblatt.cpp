@@ -78,6 +78,7 @@ int Arbeitsblatt(const std::vector<std::string> &argumente, std::istream &ein, s
 #ifdef GRAPHEN_MIT_BLATT
         blatt::SchreibePdf(blaetter, ausgabe);
 #else
+        static_cast<void>(ausgabe);
         throw DateiFehler("Dieses graphen-cli ist ohne Qt gebaut und schreibt keine PDF-Dateien");
 #endif
     } catch (const Fehler &f) {

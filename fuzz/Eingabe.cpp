@@ -1,7 +1,8 @@
 #include "fuzz/Eingabe.h"
 
 #include "befehle/Editierpuffer.h"
-#include "fuzz/Pruefungen.h"
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Fehlerpruefung.h"
 #include "graph/Fehler.h"
 
 #include <cstddef>

@@ -12,7 +12,8 @@
 #include "befehle/Editierpuffer.h"
 #include "befehle/Texte.h"
 #include "fuzz/Eingabe.h"
-#include "fuzz/Pruefungen.h"
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Fehlerpruefung.h"
 #include "graph/Fehler.h"
 
 #include <cstddef>

@@ -10,6 +10,7 @@
 #include "befehle/Aufgabe.h"
 #include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
+#include "fuzz/grund/Eigenschaft.h"
 #include "graph/Fehler.h"
 
 #include <cstddef>

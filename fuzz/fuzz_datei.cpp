@@ -6,6 +6,8 @@
 #include "befehle/Editierpuffer.h"
 #include "datei/Zeichensatz.h"
 #include "fuzz/Pruefungen.h"
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Fehlerpruefung.h"
 #include "graph/Fehler.h"
 #include "graph/U_Graph.h"
 #include "graph/Umwandlung.h"

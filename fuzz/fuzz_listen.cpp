@@ -7,6 +7,9 @@
 #include "datei/Zeichensatz.h"
 #include "fuzz/Eingabe.h"
 #include "fuzz/Pruefungen.h"
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Fehlerpruefung.h"
+#include "fuzz/grund/Latin1.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 

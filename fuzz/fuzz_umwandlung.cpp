@@ -3,7 +3,8 @@
 // ASCII decimal digits to the end with a value in the 32-bit range, or, without a sign, "$",
 // "x", "X", "0x" or "0X" and one to eight hexadecimal digits whose 32 bits give the signed value.
 
-#include "fuzz/Pruefungen.h"
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Fehlerpruefung.h"
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 

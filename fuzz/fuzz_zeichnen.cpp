@@ -9,7 +9,8 @@
 #include "befehle/Editierpuffer.h"
 #include "befehle/Zeichnen.h"
 #include "fuzz/Eingabe.h"
-#include "fuzz/Pruefungen.h"
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Fehlerpruefung.h"
 #include "graph/Fehler.h"
 
 #include <cstddef>

@@ -182,7 +182,7 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
     const int grenze = KantenAnzahl * (KantenAnzahl + 1);
     for (int runde = 0; offen > 0; ++runde) {
         if (runde >= grenze) {
-            assert(!"Euler walk exceeded its bound");
+            assert(false && "Euler walk exceeded its bound");
             Weg.Anzahl = 0;
             return;
         }
@@ -213,7 +213,7 @@ void TGraph::FindeEulerkreis(TKantenfolge &Weg, TAblaufBeobachter *Beobachter) c
         } else {
             // Stuck: the entries form a closed trail ending here. Move its beginning one node on.
             if (Weg.Anzahl == 0) {
-                assert(!"Euler walk stuck before its first step");
+                assert(false && "Euler walk stuck before its first step");
                 return;
             }
             const char stelle = aktuell;

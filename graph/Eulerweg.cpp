@@ -129,7 +129,7 @@ private:
             char knoten = m_pfad.front().Von;
             while (m_rest[Platz(knoten)] == 0) {
                 if (stelle == m_pfad.size()) {
-                    assert(!"Euler path: unused edge lines apart from the path");
+                    assert(false && "Euler path: unused edge lines apart from the path");
                     m_pfad.clear();
                     return;
                 }

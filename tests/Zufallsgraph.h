@@ -1,15 +1,20 @@
 #pragma once
 
 // Random graphs for the tests that try many of them: one source of the numbers and of the parts a
-// graph is made of (its node list, the ends and weights of its lines, walks). Each test puts the
-// parts together as its property needs; the same seed gives the same graphs on every machine.
+// graph is made of (its node list, the ends and weights of its lines, walks, pairs of node
+// numbers). Each test puts the parts together as its property needs. The numbers are made from the
+// generator's raw output alone, never through the distributions of the standard library, which
+// differ from one library to the next: the same seed gives the same graphs with every compiler and
+// standard library, so that a figure a test counts over its graphs means the same everywhere.
 
 #include "graph/U_Graph.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,11 +39,25 @@ public:
         : m_zufall(saat)
     { }
 
-    /// A number from `von` to `bis`, both included.
-    int Zahl(int von, int bis) { return std::uniform_int_distribution<int>(von, bis)(m_zufall); }
+    /// A number from `von` to `bis`, both included (any two values of int).
+    int Zahl(int von, int bis)
+    {
+        const auto spanne = static_cast<std::uint64_t>(static_cast<std::int64_t>(bis) - von + 1);
+        return static_cast<int>(von + static_cast<std::int64_t>(m_zufall() % spanne));
+    }
 
     /// True once in `n` times (never for n of 0 or less).
     bool Je(int n) { return n > 0 && Zahl(0, n - 1) == 0; }
+
+    /// A number from `von` up to, but not including, `bis`.
+    double Wert(double von, double bis)
+    {
+        return von
+            + (bis - von) * (static_cast<double>(static_cast<std::uint32_t>(m_zufall())) / 4294967296.0);
+    }
+
+    /// True with the chance `anteil` (0 to 1).
+    bool Mit(double anteil) { return Wert(0, 1) < anteil; }
 
     /// One of the values, each as likely.
     template <class T> T Eines(std::initializer_list<T> werte)
@@ -46,8 +65,18 @@ public:
         return werte.begin()[Zahl(0, static_cast<int>(werte.size()) - 1)];
     }
 
-    /// The source itself, for std::shuffle and the distributions of the standard library.
-    std::mt19937 &Quelle() { return m_zufall; }
+    /// A position of the non-empty sequence, each as likely.
+    template <class Folge> std::size_t Stelle(const Folge &folge)
+    {
+        return static_cast<std::size_t>(Zahl(0, static_cast<int>(folge.size()) - 1));
+    }
+
+    /// The elements in random order (Fisher and Yates: every order as likely).
+    template <class Folge> void Mische(Folge &folge)
+    {
+        for (std::size_t i = folge.size(); i > 1; --i)
+            std::swap(folge[i - 1], folge[static_cast<std::size_t>(Zahl(0, static_cast<int>(i) - 1))]);
+    }
 
     /// A graph whose node list has `anzahl` nodes named from `namen` (at most its length unless
     /// drawn) and no lines.
@@ -55,7 +84,7 @@ public:
     {
         std::string liste = namen;
         if (wahl == Namen::Gemischt)
-            std::shuffle(liste.begin(), liste.end(), m_zufall);
+            Mische(liste);
         TGraph g;
         for (int i = 0; i < anzahl && i < MaxKnoten; ++i)
             g.Knoten[++g.KnotenAnzahl] = wahl == Namen::Gezogen
@@ -102,12 +131,49 @@ public:
     }
 
     /// The lines in random order, each in a random direction.
-    void Mische(std::vector<Linie> &linien)
+    void MischeUndWende(std::vector<Linie> &linien)
     {
         for (Linie &l : linien)
             if (Je(2))
                 std::swap(l.first, l.second);
-        std::shuffle(linien.begin(), linien.end(), m_zufall);
+        Mische(linien);
+    }
+
+    /// A random planar graph on n >= 3 nodes as pairs (a, b) of node numbers 1..n with a < b,
+    /// ascending: a stacked triangulation (every new node in a random face, joined to its three
+    /// corners) on shuffled node numbers, with a random share of its pairs (half to all) kept.
+    std::vector<std::pair<int, int>> PlanarePaare(int n)
+    {
+        std::vector<int> nummer;
+        for (int v = 1; v <= n; ++v)
+            nummer.push_back(v);
+        Mische(nummer);
+        std::set<std::pair<int, int>> paare;
+        auto verbinde = [&](int a, int b) {
+            const int x = nummer[static_cast<std::size_t>(a)];
+            const int y = nummer[static_cast<std::size_t>(b)];
+            paare.insert({ std::min(x, y), std::max(x, y) });
+        };
+        verbinde(0, 1);
+        verbinde(1, 2);
+        verbinde(0, 2);
+        std::vector<std::array<int, 3>> flaechen = { { 0, 1, 2 }, { 0, 1, 2 } };
+        for (int v = 3; v < n; ++v) {
+            const auto f = static_cast<std::size_t>(Zahl(0, static_cast<int>(flaechen.size()) - 1));
+            const auto [a, b, c] = flaechen[f];
+            verbinde(v, a);
+            verbinde(v, b);
+            verbinde(v, c);
+            flaechen[f] = { a, b, v };
+            flaechen.push_back({ b, c, v });
+            flaechen.push_back({ a, c, v });
+        }
+        const int behalten = Zahl(50, 100);
+        std::vector<std::pair<int, int>> teil;
+        for (const auto &p : paare)
+            if (Zahl(1, 100) <= behalten)
+                teil.push_back(p);
+        return teil;
     }
 
     /// Adds a line to the graph (while it has room).

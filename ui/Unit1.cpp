@@ -1,32 +1,49 @@
+// The main window: its lists, its grid, its menu and buttons, the handlers of the menu items and
+// the one place where an error of a command is shown.
+
 #include "ui/Unit1.h"
 
+#include "befehle/Aufgabe.h"
 #include "befehle/Bedientexte.h"
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Menueleiste.h"
+#include "befehle/Texte.h"
+#include "befehle/Zeichnen.h"
 #include "blatt/Text.h"
+#include "graph/Fehler.h"
+#include "graph/Umwandlung.h"
+#include "ui/Antwortkontrolle.h"
+#include "ui/Arbeitsblattdruck.h"
+#include "ui/Dateidialog.h"
 #include "ui/Fensterplatz.h"
+#include "ui/NeueAufgabe.h"
+#include "ui/Zeichnungsfenster.h"
+#include "ui/Zeichnungshalter.h"
+#include "ui/Zellenzeichner.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
-#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QIcon>
+#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyledItemDelegate>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
+#include <cassert>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -43,112 +60,11 @@ QString Titel()
     return QStringLiteral("Graphen");
 }
 
-bool IstFesteZelle(int spalte, int zeile)
-{
-    return spalte == 0 || zeile == 0;
-}
-
-// Draws the cells of the grid: the header row and column raised on the button colour, the other
-// cells on the base colour. The text starts two pixels from the left edge and is never elided.
-class TZellenZeichner : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QRect r = option.rect;
-        const QPalette &farben = option.palette;
-        QPalette::ColorRole schrift = QPalette::Text;
-        painter->save();
-        if (IstFesteZelle(index.column(), index.row())) {
-            painter->fillRect(r, farben.button());
-            painter->setPen(farben.color(QPalette::Light));
-            painter->drawLine(r.topLeft(), r.topRight());
-            painter->drawLine(r.topLeft(), r.bottomLeft());
-            painter->setPen(farben.color(QPalette::Mid));
-            painter->drawLine(r.bottomLeft(), r.bottomRight());
-            painter->drawLine(r.topRight(), r.bottomRight());
-            schrift = QPalette::ButtonText;
-        } else if (option.state & QStyle::State_Selected) {
-            painter->fillRect(r, farben.highlight());
-            schrift = QPalette::HighlightedText;
-        } else {
-            painter->fillRect(r, farben.base());
-        }
-        painter->setClipRect(r);
-        painter->setFont(option.font);
-        painter->setPen(farben.color(schrift));
-        // A text a little too wide for the cell, such as "E10", is narrowed to fit; a much
-        // wider one is cut at the cell's edge.
-        const QString text = index.data(Qt::DisplayRole).toString();
-        const QRectF platz = QRectF(r).adjusted(2, 0, 0, 0);
-        const qreal breite = QFontMetricsF(option.font).horizontalAdvance(text);
-        if (breite > platz.width() && breite * 0.8 <= platz.width()) {
-            const qreal faktor = platz.width() / breite;
-            painter->translate(platz.left(), 0);
-            painter->scale(faktor, 1);
-            painter->drawText(QRectF(0, platz.top(), breite, platz.height()),
-                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        } else {
-            painter->drawText(platz, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
-        }
-        painter->restore();
-    }
-};
-
-// The file dialogs OD and SD. As in the system's own dialogs, a name with a wildcard, such as
-// the "*.txt" shown at first, is a pattern and not a file name: confirming it selects the file
-// type of that pattern, if there is one, and keeps the dialog open, rather than opening or saving
-// a file named "*.txt". The open dialog adds its default extension only to a name that does not
-// exist as typed, so that a file without an extension can be opened.
-class TDateidialog : public QFileDialog
-{
-public:
-    using QFileDialog::QFileDialog;
-
-    void accept() override
-    {
-        const auto *feld = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        const QString name = feld ? feld->text().trimmed() : QString();
-        if (!name.contains(u'*') && !name.contains(u'?')) {
-            if (acceptMode() == AcceptOpen)
-                WaehleEndung(name);
-            QFileDialog::accept();
-            return;
-        }
-        QString muster = name.mid(name.lastIndexOf(u'/') + 1);
-        if (muster == QLatin1String("*.*"))
-            muster = QStringLiteral("*");
-        for (const QString &filter : nameFilters()) {
-            if (filter.endsWith(u'(' + muster + u')'))
-                selectNameFilter(filter);
-        }
-    }
-
-private:
-    // The dialog adds its default extension when it reads the chosen name, and while the name is
-    // typed it selects the file of that name with the extension. For a name that exists as typed,
-    // both are undone for this one choice.
-    void WaehleEndung(const QString &name)
-    {
-        if (m_endung.isNull())
-            m_endung = defaultSuffix();
-        const QFileInfo getippt(QDir(directory()), name);
-        const bool vorhanden = !name.isEmpty() && getippt.exists();
-        setDefaultSuffix(vorhanden ? QString() : m_endung);
-        if (vorhanden)
-            selectFile(getippt.absoluteFilePath());
-    }
-
-    QString m_endung; // the default extension as set up, null until the first choice
-};
-
 QTableWidgetItem *NeueZelle(int spalte, int zeile)
 {
     auto *zelle = new QTableWidgetItem();
-    zelle->setFlags(
-        IstFesteZelle(spalte, zeile) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    zelle->setFlags(TZellenZeichner::IstFest(spalte, zeile) ? Qt::ItemIsEnabled
+                                                            : Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     return zelle;
 }
 
@@ -179,6 +95,12 @@ void ZeigeBox(QWidget *fenster, QMessageBox::Icon symbol, const std::string &tex
     box.exec();
 }
 
+// The chosen name in the form the file functions of the core take.
+std::string Dateiname(const QFileDialog *dialog)
+{
+    return QFile::encodeName(dialog->selectedFiles().value(0)).toStdString();
+}
+
 } // namespace
 
 QFont TForm1::Schrift()
@@ -190,6 +112,9 @@ QFont TForm1::Schrift()
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
+    , m_zeichnungen(std::make_unique<Zeichnungshalter>([this] { return Puffer(); },
+          [this](const befehle::Editierpuffer &neu) { SchreibePuffer(neu); }, Schrift(), this))
+    , m_arbeitsblatt(std::make_unique<Arbeitsblattdruck>([this] { return Puffer(); }, Schrift(), this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Titel());
@@ -201,6 +126,8 @@ TForm1::TForm1(QWidget *parent)
     BaueGitter();
     BaueMenue();
     BaueKnoepfe();
+    m_antworten = new Antwortkontrolle([this] { return Puffer(); },
+        [this](const std::function<void()> &schritt) { Ausfuehren(schritt); }, Schrift(), this);
     m_gespeichert = Puffer();
     BeobachteErsatz(M_Knoten);
     BeobachteErsatz(M_Kanten);
@@ -278,47 +205,18 @@ void TForm1::BaueGitter()
     M_Knoten->setFocus();
 }
 
-QFileDialog *TForm1::NeuerDateidialog(const char *name, const QString &titel, int modus)
-{
-    auto *dialog = new TDateidialog(this);
-    dialog->setObjectName(QLatin1String(name));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setFont(Schrift());
-    dialog->setWindowTitle(titel);
-    dialog->setAcceptMode(static_cast<QFileDialog::AcceptMode>(modus));
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Dateiname:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Dateityp:"));
-    dialog->setLabelText(QFileDialog::Accept,
-        modus == QFileDialog::AcceptOpen ? QStringLiteral("Öffnen") : QStringLiteral("Speichern"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    dialog->setFileMode(QFileDialog::AnyFile);
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
-    dialog->setNameFilters({ QStringLiteral("Textdateien (*.txt)"), QStringLiteral("(Alle Dateien) (*)") });
-    dialog->selectNameFilter(dialog->nameFilters().constFirst());
-    dialog->selectFile(QStringLiteral("*.txt"));
-    // Opens next time with the name chosen, its extension added, in its folder.
-    connect(dialog, &QDialog::accepted, dialog,
-        [dialog] { dialog->selectFile(dialog->selectedFiles().value(0)); });
-    if (modus == QFileDialog::AcceptSave)
-        dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    // No action of the window has a shortcut key, the dialogs' own context actions included.
-    for (QAction *aktion : dialog->findChildren<QAction *>())
-        aktion->setShortcut(QKeySequence());
-    return dialog;
-}
-
 QFileDialog *TForm1::OD()
 {
     if (!m_od)
-        m_od = NeuerDateidialog("OD", QStringLiteral("Öffnen"), QFileDialog::AcceptOpen);
+        m_od = NeuerDateidialog(this, "OD", QStringLiteral("Öffnen"), QFileDialog::AcceptOpen, Schrift());
     return m_od;
 }
 
 QFileDialog *TForm1::SD()
 {
     if (!m_sd)
-        m_sd = NeuerDateidialog("SD", QStringLiteral("Speichern unter"), QFileDialog::AcceptSave);
+        m_sd = NeuerDateidialog(
+            this, "SD", QStringLiteral("Speichern unter"), QFileDialog::AcceptSave, Schrift());
     return m_sd;
 }
 
@@ -426,4 +324,333 @@ void TForm1::RahmenEinpassen()
     m_rahmenEingepasst = true;
     resize(FensterBreite - rahmenBreite, FensterHoehe - rahmenHoehe);
     move(FensterLinks, FensterOben);
+}
+
+QMenu *TForm1::NeuesMenue(const char *name, const QString &titel)
+{
+    auto *menue = new QMenu(titel, this);
+    menue->setObjectName(QLatin1String(name));
+    menue->setFont(Schrift());
+    menuBar()->addMenu(menue);
+    return menue;
+}
+
+QAction *TForm1::NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)())
+{
+    auto *punkt = new QAction(text, menue);
+    punkt->setObjectName(QLatin1String(name));
+    menue->addAction(punkt);
+    if (handler)
+        connect(punkt, &QAction::triggered, this,
+            [this, handler] { Ausfuehren([this, handler] { (this->*handler)(); }); });
+    return punkt;
+}
+
+void TForm1::BaueMenue()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu1"));
+    // The handlers of the window's own items; the items of the commands run their rows.
+    static constexpr std::pair<std::string_view, Handler> eigene[] = {
+        { "MI_Oeffnen", &TForm1::MI_OeffnenClick },
+        { "MI_Speichern", &TForm1::MI_SpeichernClick },
+        { "MI_Zeichnung", &TForm1::MI_ZeichnungClick },
+        { "MI_NeueAufgabe", &TForm1::MI_NeueAufgabeClick },
+        { "MI_Arbeitsblatt", &TForm1::MI_ArbeitsblattClick },
+        { "MI_AntwortPruefen", &TForm1::MI_AntwortPruefenClick },
+    };
+    // The bar as the command layer describes it for every front end.
+    for (const befehle::Menueleistenmenue &m : befehle::Menueleiste()) {
+        QMenu *menue = NeuesMenue(std::string(m.Objektname).c_str(), AlsQString(m.Titel));
+        for (const befehle::Menuepunkt &p : m.Punkte) {
+            const std::string name(p.Objektname);
+            if (p.Titel.empty()) {
+                auto *trenner = new QAction(menue);
+                trenner->setObjectName(AlsQString(name));
+                trenner->setSeparator(true);
+                menue->addAction(trenner);
+            } else if (p.Kommando) {
+                const befehle::Befehl &befehl = *p.Kommando;
+                const Handler handler = Befehlshandler(befehl.Objektname);
+                QAction *punkt = NeuerPunkt(menue, name.c_str(), AlsQString(p.Titel), handler);
+                if (!handler)
+                    connect(punkt, &QAction::triggered, this,
+                        [this, &befehl] { Ausfuehren([this, &befehl] { FuehreBefehlAus(befehl); }); });
+            } else if (p.Objektname == "MI_Beenden") {
+                QAction *beenden = NeuerPunkt(menue, name.c_str(), AlsQString(p.Titel), nullptr);
+                connect(beenden, &QAction::triggered, this, &QWidget::close);
+            } else {
+                Handler handler = nullptr;
+                for (const auto &[eigenerName, h] : eigene)
+                    if (eigenerName == p.Objektname)
+                        handler = h;
+                assert(handler && "an item of the window without a handler");
+                NeuerPunkt(menue, name.c_str(), AlsQString(p.Titel), handler);
+            }
+        }
+    }
+}
+
+void TForm1::BaueKnoepfe()
+{
+    // One row in the free band under the lists and the grid, from the left edge of the node list
+    // to the right edge of the grid.
+    constexpr int Oben = 262;
+    constexpr int Hoehe = 25;
+    constexpr int Breite = 145;
+    constexpr int Abstand = 8;
+    int links = 24;
+    auto neuerKnopf = [this, &links](const char *name) {
+        auto *knopf = new QToolButton(centralWidget());
+        knopf->setObjectName(QLatin1String(name));
+        knopf->setGeometry(links, Oben, Breite, Hoehe);
+        knopf->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        knopf->setToolTip(AlsQString(befehle::Knopftipp(name)));
+        links += Breite + Abstand;
+        return knopf;
+    };
+    TB_Zeichnung = neuerKnopf("TB_Zeichnung");
+    TB_Zeichnung->setText(findChild<QAction *>(QStringLiteral("MI_Zeichnung"))->text());
+    connect(
+        TB_Zeichnung, &QToolButton::clicked, this, [this] { Ausfuehren([this] { MI_ZeichnungClick(); }); });
+    // The same menus as in the menu bar, not copies: an item added there shows here too.
+    auto mitMenue = [this, &neuerKnopf](const char *name, const char *menue) {
+        QToolButton *knopf = neuerKnopf(name);
+        QMenu *m = findChild<QMenu *>(QLatin1String(menue), Qt::FindDirectChildrenOnly);
+        knopf->setMenu(m);
+        knopf->setText(m->title());
+        knopf->setPopupMode(QToolButton::InstantPopup);
+        return knopf;
+    };
+    TB_Weitere = mitMenue("TB_Weitere", "MI_Weitere");
+    TB_Uebung = mitMenue("TB_Uebung", "MI_Uebung");
+    setTabOrder(SG_Matrix, TB_Zeichnung);
+    setTabOrder(TB_Zeichnung, TB_Weitere);
+    setTabOrder(TB_Weitere, TB_Uebung);
+}
+
+void TForm1::Ausfuehren(const std::function<void()> &befehl)
+{
+    // The one place where an error that ends a command is caught: it must not reach Qt's event
+    // loop, and the window goes on as before once the box is closed.
+    try {
+        befehl();
+    } catch (const Fehler &fehler) {
+        ZeigeFehler(befehle::Fehlertext(fehler));
+    }
+}
+
+std::string TForm1::FrageStart()
+{
+    QInputDialog eingabe(this);
+    eingabe.setWindowTitle(QStringLiteral("Startknoten"));
+    eingabe.setLabelText(QStringLiteral("Von wo starten?"));
+    eingabe.setInputMode(QInputDialog::TextInput);
+    eingabe.setTextValue(QStringLiteral("1"));
+    eingabe.setOkButtonText(QStringLiteral("OK"));
+    eingabe.setCancelButtonText(QStringLiteral("Abbrechen"));
+    return eingabe.exec() == QDialog::Accepted ? eingabe.textValue().toStdString() : "1";
+}
+
+void TForm1::FuehreBefehlAus(const befehle::Befehl &befehl)
+{
+    // Cleared first where the command asks for it: when the lists hold an error, the grid shows
+    // nothing of an earlier view.
+    if (befehl.GitterZuerstLeeren)
+        ZeigeGitter(befehle::LeeresGitter());
+    // The graph comes first, so that an error in the lists is shown before anything is asked.
+    const auto graph = befehle::GraphAusMemos(Puffer());
+    const std::string starttext = befehl.MitStart ? FrageStart() : "1";
+    const befehle::Befehlslauf lauf = befehle::FuehreAus(befehl, *graph, starttext);
+    if (befehl.Ergebnis == befehle::Ergebnisart::Gitter)
+        ZeigeGitter(lauf.Ausgabegitter);
+    // The drawing shows the marks while the box is read.
+    m_zeichnungen->ZeigeLauf(Puffer(), *graph, lauf);
+    if (befehl.Ergebnis == befehle::Ergebnisart::Text)
+        ZeigeText(lauf.Text);
+}
+
+void TForm1::MI_OeffnenClick()
+{
+    if (OD()->exec() != QDialog::Accepted)
+        return;
+    const befehle::GeoeffneteDatei geoeffnet = befehle::OeffnenMitOrten(Dateiname(OD()));
+    // A new graph: placed afresh, or where the file says its nodes stood.
+    Knotenplaetze plaetze;
+    if (!geoeffnet.Orte.empty()) {
+        plaetze.Orte = befehle::PlaetzeVon(*befehle::GraphAusMemos(geoeffnet.Puffer), geoeffnet.Orte);
+        plaetze.VonHand = true;
+    }
+    SchreibePuffer(geoeffnet.Puffer);
+    ListenErsetzt(std::move(plaetze));
+    m_gespeichert = Puffer();
+}
+
+void TForm1::MI_SpeichernClick()
+{
+    Speichere();
+}
+
+bool TForm1::Speichere()
+{
+    if (SD()->exec() != QDialog::Accepted)
+        return false;
+    // The places of the nodes go with the file once the user has placed one by hand; else the file
+    // is the plain graph file.
+    const befehle::Editierpuffer listen = Puffer();
+    std::vector<zeichnung::Punkt> orte;
+    if (m_zeichnungen->Plaetze().VonHand)
+        orte = befehle::OrteInKnotenfolge(*befehle::GraphAusMemos(listen), m_zeichnungen->Plaetze().Orte);
+    befehle::Speichern(listen, Dateiname(SD()), orte);
+    m_gespeichert = listen;
+    return true;
+}
+
+void TForm1::ListenErsetzt(Knotenplaetze plaetze)
+{
+    m_zeichnungen->ListenErsetzt(std::move(plaetze));
+}
+
+void TForm1::MI_ZeichnungClick()
+{
+    TZeichnungsfenster *zeichnung = m_zeichnungen->Offen();
+    if (!zeichnung) {
+        QList<QMenu *> menues;
+        for (QAction *menue : menuBar()->actions())
+            if (menue->menu())
+                menues << menue->menu();
+        zeichnung = m_zeichnungen->Mache(menues, { M_Knoten, M_Kanten });
+        PlatziereZeichnung(zeichnung);
+    }
+    // Raised also from the task bar: a minimised window comes back as it was before.
+    zeichnung->setWindowState(zeichnung->windowState() & ~Qt::WindowMinimized);
+    zeichnung->show();
+    zeichnung->raise();
+    zeichnung->activateWindow();
+    m_antworten->Verbinde(zeichnung);
+}
+
+void TForm1::PlatziereZeichnung(TZeichnungsfenster *zeichnung)
+{
+    // The window manager gives the drawing the frame it gave this window.
+    const QRect aussen = frameGeometry();
+    const QRect innen = geometry();
+    const QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(),
+        aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    auto aufBildschirm
+        = [](const QWidget *teil) { return QRect(teil->mapToGlobal(QPoint(0, 0)), teil->size()); };
+    QRect listen = aufBildschirm(Label1);
+    for (const QWidget *teil : { static_cast<QWidget *>(Label2), static_cast<QWidget *>(M_Knoten),
+             static_cast<QWidget *>(M_Kanten) })
+        listen |= aufBildschirm(teil);
+    const QRect rahmen = PlatzNeben(aussen, aufBildschirm(menuBar()), listen, zeichnung->size().grownBy(rand),
+        zeichnung->minimumSizeHint().grownBy(rand), screen()->availableGeometry());
+    zeichnung->resize(rahmen.size().shrunkBy(rand));
+    zeichnung->move(rahmen.topLeft());
+}
+
+void TForm1::MI_NeueAufgabeClick()
+{
+    TNeueAufgabe dialog(this);
+    dialog.setFont(Schrift());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // As "Öffnen..." does: the lists change only once the whole graph is made.
+    SchreibePuffer(befehle::Aufgabenpuffer(dialog.Wunsch(), befehle::LiesSeed(dialog.Seedtext())));
+    // A new graph, whatever names it shares with the last: placed afresh.
+    ListenErsetzt();
+}
+
+void TForm1::MI_ArbeitsblattClick()
+{
+    m_arbeitsblatt->Drucke();
+}
+
+void TForm1::MI_AntwortPruefenClick()
+{
+    m_antworten->Oeffne();
+}
+
+// The handlers of the command items: each runs the row of its item in the command table.
+TForm1::Handler TForm1::Befehlshandler(std::string_view objektname)
+{
+    static constexpr std::pair<std::string_view, Handler> handler[] = {
+        { "MI_ExistenzEulerkreis", &TForm1::MI_ExistenzEulerkreisClick },
+        { "MI_FindeEulerkreis", &TForm1::MI_FindeEulerkreisClick },
+        { "MI_Adjazenzmatrix", &TForm1::MI_AdjazenzmatrixClick },
+        { "MI_Adjanzenzliste", &TForm1::MI_AdjanzenzlisteClick },
+        { "MI_Tiefensuche", &TForm1::MI_TiefensucheClick },
+        { "MI_Tiefensuche_mit_Stack", &TForm1::MI_Tiefensuche_mit_StackClick },
+        { "MI_Breitensuche_mit_Queue", &TForm1::MI_Breitensuche_mit_QueueClick },
+        { "MI_Hamilton", &TForm1::MI_HamiltonClick },
+        { "MI_TSP", &TForm1::MI_TSPClick },
+        { "MI_Dijkstra", &TForm1::MI_DijkstraClick },
+        { "MI_Eulerweg", &TForm1::MI_EulerwegClick },
+        { "MI_Kruskal", &TForm1::MI_KruskalClick },
+        { "MI_Prim", &TForm1::MI_PrimClick },
+    };
+    for (const auto &[name, h] : handler)
+        if (name == objektname)
+            return h;
+    return nullptr;
+}
+
+void TForm1::FuehreBefehlAus(std::string_view objektname)
+{
+    for (const befehle::Befehl &befehl : befehle::Befehle())
+        if (befehl.Objektname == objektname)
+            return FuehreBefehlAus(befehl);
+    assert(false && "a handler without a row");
+}
+
+void TForm1::MI_ExistenzEulerkreisClick()
+{
+    FuehreBefehlAus("MI_ExistenzEulerkreis");
+}
+void TForm1::MI_FindeEulerkreisClick()
+{
+    FuehreBefehlAus("MI_FindeEulerkreis");
+}
+void TForm1::MI_AdjazenzmatrixClick()
+{
+    FuehreBefehlAus("MI_Adjazenzmatrix");
+}
+void TForm1::MI_AdjanzenzlisteClick()
+{
+    FuehreBefehlAus("MI_Adjanzenzliste");
+}
+void TForm1::MI_TiefensucheClick()
+{
+    FuehreBefehlAus("MI_Tiefensuche");
+}
+void TForm1::MI_Tiefensuche_mit_StackClick()
+{
+    FuehreBefehlAus("MI_Tiefensuche_mit_Stack");
+}
+void TForm1::MI_Breitensuche_mit_QueueClick()
+{
+    FuehreBefehlAus("MI_Breitensuche_mit_Queue");
+}
+void TForm1::MI_HamiltonClick()
+{
+    FuehreBefehlAus("MI_Hamilton");
+}
+void TForm1::MI_TSPClick()
+{
+    FuehreBefehlAus("MI_TSP");
+}
+void TForm1::MI_DijkstraClick()
+{
+    FuehreBefehlAus("MI_Dijkstra");
+}
+void TForm1::MI_EulerwegClick()
+{
+    FuehreBefehlAus("MI_Eulerweg");
+}
+void TForm1::MI_KruskalClick()
+{
+    FuehreBefehlAus("MI_Kruskal");
+}
+void TForm1::MI_PrimClick()
+{
+    FuehreBefehlAus("MI_Prim");
 }

@@ -5,11 +5,8 @@
 #include "befehle/Editierpuffer.h"
 #include "ui/Knotenplaetze.h"
 
-#include <optional>
-
 #include <QFont>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -22,8 +19,10 @@ class QMenu;
 class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
-class TAntwortPruefen;
+class Antwortkontrolle;
+class Arbeitsblattdruck;
 class TZeichnungsfenster;
+class Zeichnungshalter;
 
 /// The main window "Graphen": the node list M_Knoten and the edge list M_Kanten (together the edit
 /// buffer), the grid SG_Matrix for the matrix and list views, the main menu and the file dialogs
@@ -34,7 +33,9 @@ class TZeichnungsfenster;
 ///
 /// Every menu command goes through Ausfuehren, the one place that turns an error of a command
 /// (graph/Fehler.h) into the error box. The handlers themselves catch nothing: they move text
-/// between the widgets and the command layer (befehle/) and show its results.
+/// between the widgets and the command layer (befehle/) and show its results, or hand them to
+/// the window's parts: the drawing window as it holds it (Zeichnungshalter), the checking of
+/// answers (Antwortkontrolle) and the printing of worksheets (Arbeitsblattdruck).
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
@@ -105,7 +106,6 @@ private:
     /// The menu bar of befehle::Menueleiste, each item connected to its handler.
     void BaueMenue();
     void BaueKnoepfe();
-    QFileDialog *NeuerDateidialog(const char *name, const QString &titel, int modus);
     QMenu *NeuesMenue(const char *name, const QString &titel);
     QAction *NeuerPunkt(QMenu *menue, const char *name, const QString &text, void (TForm1::*handler)());
 
@@ -126,16 +126,8 @@ private:
     void ZeigeText(const std::string &text);
     /// The error box: the message with an error icon and one "OK" button.
     void ZeigeFehler(const std::string &text);
-    /// "Prüfen" of the dialog "Antwort prüfen": checks the answer on the lists and shows the verdict
-    /// in the dialog and the answer's marks in the drawing when it is open.
-    void PruefeAntwort();
-    /// An arc clicked in the drawing while the dialog is open: one more entry of the answer.
-    void AntwortMitKante(char von, char nach);
-    /// Lets the drawing report clicked arcs to the dialog while both are open, and keeps the dialog
-    /// in front of the drawing.
-    void VerbindeUebung();
     /// Places the drawing window, not shown yet, beside the main window (ui/Fensterplatz.h).
-    void PlatziereZeichnung();
+    void PlatziereZeichnung(TZeichnungsfenster *zeichnung);
     /// Sets the size once the window frame is known, so that the frame is 536 x 393 at 192, 114.
     void RahmenEinpassen();
     /// "Speichern...": false when the dialog was cancelled.
@@ -151,18 +143,7 @@ private:
     bool m_schreibtListen = false; ///< SchreibePuffer is replacing the lists
     QFileDialog *m_od = nullptr;
     QFileDialog *m_sd = nullptr;
-    QString m_blattDatei; ///< the PDF file the last worksheet was printed to, empty for none
-    QPointer<TZeichnungsfenster> m_zeichnung; ///< the drawing window while it is open
-    /// The places of the drawing's nodes, kept for a window opened again; cleared when a file is
-    /// opened, so that its graph gets a fresh placement.
-    std::shared_ptr<Knotenplaetze> m_knotenplaetze = std::make_shared<Knotenplaetze>();
-    /// The last command run: the lists it read, their graph and its result and trace.
-    struct LetzterLauf
-    {
-        befehle::Editierpuffer Listen;
-        TGraph Graph;
-        befehle::Befehlslauf Lauf;
-    };
-    std::optional<LetzterLauf> m_letzterLauf;
-    QPointer<TAntwortPruefen> m_antwortPruefen; ///< the dialog "Antwort prüfen", once opened
+    std::unique_ptr<Zeichnungshalter> m_zeichnungen;
+    std::unique_ptr<Arbeitsblattdruck> m_arbeitsblatt;
+    Antwortkontrolle *m_antworten = nullptr;
 };

@@ -1,21 +1,23 @@
-// The drawing window: its parts, how it follows the lists, the steps of the trace and the dragging
-// of nodes. The scene is painted in ZeichnungsfensterSzene.cpp, saved and printed by
-// TZeichnungsexport (Zeichnungsexport.h), the panel "Ablauf" laid out by TAblaufpanel (Ablaufpanel.h).
+// The drawing window: its parts, how it follows the lists, the steps of the trace and the marks
+// of a checked answer. The scene is filled by Szenenbauer, edited through TZeichnungsbearbeitung,
+// saved and printed by TZeichnungsexport, the panel "Ablauf" laid out by TAblaufpanel.
 
 #include "ui/Zeichnungsfenster.h"
 
 #include "befehle/Ablauf.h"
 #include "befehle/Bedientexte.h"
+#include "befehle/Befehlstabelle.h"
 #include "befehle/Bildkopf.h"
+#include "befehle/Eintragsmarken.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
 #include "blatt/Farbe.h"
 #include "blatt/Text.h"
-#include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 #include "ui/Druckausgabe.h"
+#include "ui/Kantenklick.h"
 #include "ui/Meldezeile.h"
-#include "zeichnung/Freistellung.h"
+#include "ui/Zeichnungsbearbeitung.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -46,10 +48,6 @@ namespace {
 constexpr int Breite = 900;
 constexpr int Hoehe = 820;
 
-// The least room the layout is asked to fill, so that a small window scrolls rather than crowds.
-constexpr double MindestBreite = 240;
-constexpr double MindestHoehe = 200;
-
 // The sizes of the layout taken from the font that paints the labels: a label box holds the
 // widest digit or sign of either weight, a node mark the widest name with room around it.
 zeichnung::Masse MasseVon(const QFont &schrift)
@@ -75,9 +73,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     : QWidget(parent, Qt::Window)
     , m_quelle(std::move(quelle))
     , m_schrift(SchriftVon(grundschrift))
-    , m_graph(std::make_unique<TGraph>())
-    , m_masse(MasseVon(m_schrift))
-    , m_plaetze(std::make_shared<Knotenplaetze>())
+    , m_stand(MasseVon(m_schrift))
 {
     setObjectName(QStringLiteral("Zeichnung"));
     setWindowTitle(QStringLiteral("Graphen – Zeichnung"));
@@ -94,8 +90,8 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     Szene->setBackgroundBrush(Qt::white);
     Ansicht = new TZeichnungsansicht(Szene, this);
     Ansicht->setObjectName(QStringLiteral("Ansicht"));
-    Ansicht->Greifbar = [this](QPointF punkt) { return KnotenBei(punkt) > 0; };
     Ansicht->setFocusPolicy(Qt::StrongFocus);
+    m_szenenbauer = std::make_unique<Szenenbauer>(Szene, m_schrift);
 
     auto neuesLabel = [this](const char *name) {
         auto *label = new TMeldezeile(this);
@@ -109,6 +105,7 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     QPalette rot = Meldung->palette();
     rot.setColor(QPalette::WindowText, AlsQColor(zeichnung::farben::Warnung));
     Meldung->setPalette(rot);
+    m_meldestelle = std::make_unique<Meldestelle>(Meldung);
     Schrittstand = neuesLabel("Schrittstand");
     Schrittstand->setWordWrap(false);
 
@@ -184,21 +181,24 @@ TZeichnungsfenster::TZeichnungsfenster(Quelle quelle, const QFont &grundschrift,
     ganz->addWidget(teiler);
 
     BildDialog = new TBilddialog(this);
-    BaueBearbeitung();
+    m_bearbeitung = new TZeichnungsbearbeitung(Ansicht, m_stand, *m_meldestelle, m_quelle,
+        { [this] { Male(); }, [this] { Zeichne(); }, [this] { LiesListen(); } }, this);
+    Schritte = m_bearbeitung->Schritte();
+    connect(Schritte, &QUndoStack::canUndoChanged, Rueckgaengig, &QPushButton::setEnabled);
+    connect(Schritte, &QUndoStack::canRedoChanged, Wiederholen, &QPushButton::setEnabled);
+    Rueckgaengig->setEnabled(false);
+    Wiederholen->setEnabled(false);
 
     m_warten.setSingleShot(true);
     m_warten.setInterval(Verzoegerung);
     connect(&m_warten, &QTimer::timeout, this, [this] { Sicher([this] { LiesListen(); }); });
-    connect(Ansicht, &TZeichnungsansicht::Gedrueckt, this, [this](QPointF p) { Druecke(p); });
-    connect(Ansicht, &TZeichnungsansicht::Gezogen, this, [this](QPointF p) { Ziehe(p); });
-    connect(Ansicht, &TZeichnungsansicht::Losgelassen, this, [this] { Sicher([this] { LasseLos(); }); });
     connect(Ansicht, &TZeichnungsansicht::GroesseGeaendert, this, [this] {
         if (QSizeF(Ansicht->maximumViewportSize()) == m_groesse)
             return;
         // Places that only a fresh placement made are made afresh for the new room; places that
         // an edit or a drag has kept stay.
-        if (m_unberuehrt)
-            m_plaetze->Leere();
+        if (m_stand.Unberuehrt())
+            m_stand.LeerePlaetze();
         Zeichne();
     });
 
@@ -258,48 +258,51 @@ QFont TZeichnungsfenster::SchriftVon(const QFont &grundschrift)
 
 void TZeichnungsfenster::Sicher(const std::function<void()> &schritt)
 {
-    // The one place where an error of the drawing window is caught: it must not reach Qt's event
-    // loop, and it is shown in the window's own line rather than in a box.
-    // An edit names itself in m_bearbeitung, so that its refusal says which edit it was.
-    const QString aussen = std::exchange(m_bearbeitung, QString());
-    try {
-        schritt();
-    } catch (const Fehler &fehler) {
-        Meldung->setText(AlsQString(m_bearbeitung.isEmpty()
-                ? befehle::FehlertextMitOrt(fehler)
-                : befehle::AbgelehnteBearbeitung(m_bearbeitung.toStdString(), fehler)));
-    }
-    m_bearbeitung = aussen;
+    m_meldestelle->Sicher(schritt);
+}
+
+void TZeichnungsfenster::SetzeZiel(Ziel ziel)
+{
+    m_bearbeitung->SetzeZiel(std::move(ziel));
+}
+
+const TZeichnungsfenster::Auswahl &TZeichnungsfenster::Gewaehlt() const
+{
+    return m_bearbeitung->Gewaehlt();
+}
+
+void TZeichnungsfenster::WaehleNaechstes(bool vorwaerts)
+{
+    m_bearbeitung->WaehleNaechstes(vorwaerts);
 }
 
 void TZeichnungsfenster::ListenGeaendert()
 {
     // The steps of the undo stack are edits of the lines as the drawing wrote them; typed changes
     // would be overwritten by them.
-    if (!m_schreibt)
-        Schritte->clear();
+    m_bearbeitung->ListenGeaendert();
     m_warten.start();
 }
 
 void TZeichnungsfenster::LiesListen()
 {
     m_warten.stop();
-    m_gezogen = 0; // node numbers may change with the lists
-    m_auswahl = {};
+    m_bearbeitung->VergissAuswahl(); // node numbers may change with the lists
     // A change of the lists clears the trace and its marks, also when the lists now hold an error.
     if (m_mitLauf || m_antwort) {
         LoescheAblauf();
         Male();
     }
     auto graph = befehle::GraphAusMemos(m_quelle());
-    const bool ersetzt = NimmErsetztePlaetze();
+    const bool ersetzt = m_stand.NimmErsetztePlaetze();
     // A graph with other names is a new graph: its nodes get a fresh placement, not the places
     // that other nodes had under a name that happens to come back.
-    if (!ersetzt && !m_schreibt && !HatPlaetze(*graph, m_plaetze->Orte, false))
-        m_plaetze->Leere();
+    if (!ersetzt && !m_bearbeitung->Schreibt()
+        && !Zeichnungsstand::HatPlaetze(*graph, m_stand.Plaetze().Orte, false))
+        m_stand.LeerePlaetze();
     else if (!ersetzt)
-        m_unberuehrt = false; // the places are kept through the change of the lists
-    m_graph = std::move(graph);
+        m_stand.Behalte(); // the places are kept through the change of the lists
+    m_stand.SetzeGraph(std::move(graph));
     Meldung->clear();
     Zeichne();
     if (ersetzt)
@@ -308,31 +311,13 @@ void TZeichnungsfenster::LiesListen()
 
 void TZeichnungsfenster::ListenErsetzt(Knotenplaetze plaetze)
 {
-    m_ersetzt = std::move(plaetze);
-}
-
-bool TZeichnungsfenster::NimmErsetztePlaetze()
-{
-    if (!m_ersetzt)
-        return false;
-    *m_plaetze = std::move(*m_ersetzt);
-    m_ersetzt.reset();
-    m_unberuehrt = false; // Zeichne finds out whether the places are all fresh
-    return true;
+    m_stand.ListenErsetzt(std::move(plaetze));
 }
 
 void TZeichnungsfenster::TeilePlaetze(std::shared_ptr<Knotenplaetze> plaetze)
 {
-    if (!plaetze || plaetze == m_plaetze)
-        return;
-    if (HatPlaetze(*m_graph, plaetze->Orte, false)) {
-        m_plaetze = std::move(plaetze);
-        m_unberuehrt = false;
+    if (m_stand.TeilePlaetze(std::move(plaetze)))
         Zeichne();
-    } else {
-        *plaetze = *m_plaetze;
-        m_plaetze = std::move(plaetze);
-    }
 }
 
 void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlslauf &lauf)
@@ -340,18 +325,16 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     // The command built its graph from the lists as they stand, so it is the graph to draw, also
     // when the timer has not yet taken the last change.
     m_warten.stop();
-    m_gezogen = 0;
-    *m_graph = graph;
+    m_bearbeitung->LasseZiehenFallen();
+    m_stand.SetzeGraph(graph);
     Meldung->clear();
-    const bool ersetzt = NimmErsetztePlaetze();
+    const bool ersetzt = m_stand.NimmErsetztePlaetze();
     // Laid out here and painted once, by ZeigeSchritt, with the marks of the run.
     const bool frisch = Lege();
     m_lauf = lauf;
     m_mitLauf = true;
     m_antwort = false;
-    const befehle::Spurlesung *lesung = lauf.Kommando ? lauf.Kommando->Lesung : nullptr;
-    m_eintraege = lesung ? zeichnung::Markiere(m_bild, lauf.Weg, lesung->Deutung, lauf.Angaben)
-                         : std::vector<zeichnung::Eintragsmarke> {};
+    m_eintraege = befehle::Laufmarken(m_stand.Bild(), lauf);
     assert(m_eintraege.size() == m_lauf.Fund.size()); // one mark and one finding step per entry
     ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
     if (frisch || ersetzt)
@@ -377,22 +360,14 @@ void TZeichnungsfenster::ZeigeSchritt(int schritt)
 {
     const int anzahl = static_cast<int>(m_lauf.Schritte.size());
     m_schritt = std::clamp(schritt, 0, anzahl);
-    std::vector<zeichnung::Eintragsmarke> sichtbar;
-    const TAblaufSchritt *gezeigt
-        = m_schritt > 0 ? &m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
-    if (const auto pfad = gezeigt ? befehle::SuchpfadVon(*m_graph, *gezeigt) : std::nullopt) {
-        // A circuit search shows the path it stands on.
-        sichtbar = zeichnung::Markiere(m_bild, pfad->Weg, {}, pfad->Angaben);
-    } else {
-        for (int eintrag : befehle::GefundeneEintraege(m_lauf, m_schritt))
-            sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
-    }
-    m_anzeige.Setze(m_bild, std::move(sichtbar));
+    const TGraph &graph = m_stand.Graph();
+    m_anzeige.Setze(
+        m_stand.Bild(), befehle::Schrittmarken(m_stand.Bild(), graph, m_lauf, m_eintraege, m_schritt));
     m_aktuell = m_schritt > 0
         ? befehle::AktuellerKnoten(m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)])
         : 0;
-    m_hinweise = befehle::Knotenhinweise(m_lauf, m_graph->KnotenAnzahl, m_schritt);
-    m_schrittHinweis = befehle::Schritthinweise(*m_graph, m_lauf, m_schritt);
+    m_hinweise = befehle::Knotenhinweise(m_lauf, graph.KnotenAnzahl, m_schritt);
+    m_schrittHinweis = befehle::Schritthinweise(graph, m_lauf, m_schritt);
     Male();
     ZeigeStand();
     ZeigeAblauf();
@@ -410,37 +385,17 @@ void TZeichnungsfenster::Zeichne()
 bool TZeichnungsfenster::Lege()
 {
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
-    const bool frisch = !HatPlaetze(*m_graph, m_plaetze->Orte, true);
-    if (m_plaetze->Orte.empty())
-        m_unberuehrt = true;
-    const double breite = std::max(m_groesse.width(), MindestBreite);
-    const double hoehe = std::max(m_groesse.height(), MindestHoehe);
-    m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->Orte, m_masse);
-    // Kept places never leave a line through a node it does not end at: such a node moves to the
-    // nearest free place, once the drag that may have caused it is over.
-    for (int runde = 0; runde < 3 && !m_unberuehrt && m_gezogen == 0; ++runde) {
-        const std::vector<zeichnung::Punkt> frei = zeichnung::FreigestellteKnoten(m_bild);
-        if (frei.empty())
-            break;
-        for (const zeichnung::KnotenBild &k : m_bild.Knoten)
-            m_plaetze->Orte[zeichnung::SchluesselVon(*m_graph, k.Nummer)]
-                = frei[static_cast<std::size_t>(k.Nummer - 1)];
-        m_bild = zeichnung::BaueBild(*m_graph, breite, hoehe, m_plaetze->Orte, m_masse);
-    }
-    // Every node keeps the place it got, so that an edit that keeps its name does not move it.
-    for (const zeichnung::KnotenBild &k : m_bild.Knoten)
-        m_plaetze->Orte[zeichnung::SchluesselVon(*m_graph, k.Nummer)] = k.Mitte;
-    m_anzeige.Passe(m_bild);
-    NichtGezeichnet->setText(AlsQString(m_bild.NichtGezeichnetZeile));
+    const bool frisch = m_stand.Lege(m_groesse, !m_bearbeitung->Zieht());
+    m_anzeige.Passe(m_stand.Bild());
+    NichtGezeichnet->setText(AlsQString(m_stand.Bild().NichtGezeichnetZeile));
     return frisch;
 }
 
-bool TZeichnungsfenster::HatPlaetze(const TGraph &graph, const zeichnung::FestePositionen &plaetze, bool alle)
+void TZeichnungsfenster::Male()
 {
-    for (int i = 1; i <= graph.KnotenAnzahl; ++i)
-        if (plaetze.contains(zeichnung::SchluesselVon(graph, i)) != alle)
-            return !alle;
-    return alle;
+    m_szenenbauer->Baue({ m_stand.Graph(), m_stand.Bild(), m_anzeige, m_antwort, m_falscherEintrag, m_aktuell,
+                            m_hinweise, m_schrittHinweis },
+        m_bearbeitung->Gewaehlt());
 }
 
 void TZeichnungsfenster::ZeigeStand()
@@ -467,66 +422,28 @@ void TZeichnungsfenster::AlleClick()
     ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
 }
 
-int TZeichnungsfenster::KnotenBei(QPointF punkt) const
-{
-    // The mark painted last lies on top.
-    for (auto k = m_bild.Knoten.rbegin(); k != m_bild.Knoten.rend(); ++k)
-        if (std::hypot(punkt.x() - k->Mitte.X, punkt.y() - k->Mitte.Y) <= k->Radius)
-            return k->Nummer;
-    return 0;
-}
-
-void TZeichnungsfenster::Druecke(QPointF punkt)
-{
-    m_gezogen = KnotenBei(punkt);
-    const Auswahl vorher = m_auswahl;
-    m_auswahl = { m_gezogen, m_gezogen ? 0 : KanteBei(punkt) };
-    if (m_gezogen > 0) {
-        const zeichnung::Punkt mitte = m_bild.Knoten[static_cast<std::size_t>(m_gezogen - 1)].Mitte;
-        m_griff = QPointF(mitte.X, mitte.Y) - punkt;
-        m_vorDemZiehen = *m_plaetze;
-    }
-    // The selection shows at once: a click on an edge selects it, one on empty space clears it.
-    if (m_auswahl.Knoten != vorher.Knoten || m_auswahl.Kante != vorher.Kante)
-        Male();
-}
-
-void TZeichnungsfenster::Ziehe(QPointF punkt)
-{
-    if (m_gezogen < 1 || m_gezogen > m_graph->KnotenAnzahl)
-        return;
-    // The node stays inside the room of the drawing, its mark and margin included.
-    const double rand = m_masse.KnotenRadius + m_masse.Rand;
-    const QPointF ziel = punkt + m_griff;
-    const double x = std::clamp(ziel.x(), rand, std::max(rand, m_bild.Breite - rand));
-    const double y = std::clamp(ziel.y(), rand, std::max(rand, m_bild.Hoehe - rand));
-    m_plaetze->Orte[zeichnung::SchluesselVon(*m_graph, m_gezogen)] = { x, y };
-    m_unberuehrt = false;
-    Zeichne();
-}
-
 void TZeichnungsfenster::ZeigeAblauf()
 {
-    Ablauf->Zeige(befehle::Tafel(*m_graph, m_lauf, m_mitLauf, m_schritt));
+    Ablauf->Zeige(befehle::Tafel(m_stand.Graph(), m_lauf, m_mitLauf, m_schritt));
 }
 
 void TZeichnungsfenster::AblaufKopierenClick()
 {
     QGuiApplication::clipboard()->setText(
-        AlsQString(::Verbinde(befehle::AblaufText(*m_graph, m_lauf.Schritte), "\n")));
+        AlsQString(::Verbinde(befehle::AblaufText(m_stand.Graph(), m_lauf.Schritte), "\n")));
 }
 
 QStringList TZeichnungsfenster::Kopfzeilen() const
 {
     QStringList zeilen;
-    for (const std::string &zeile : befehle::Bildkopf(*m_graph, m_lauf, m_mitLauf, m_schritt))
+    for (const std::string &zeile : befehle::Bildkopf(m_stand.Graph(), m_lauf, m_mitLauf, m_schritt))
         zeilen << AlsQString(zeile);
     return zeilen;
 }
 
 TZeichnungsexport TZeichnungsfenster::Export() const
 {
-    return TZeichnungsexport(*Szene, Kopfzeilen(), Schrift(), m_bild, m_anzeige);
+    return TZeichnungsexport(*Szene, Kopfzeilen(), Schrift(), m_stand.Bild(), m_anzeige);
 }
 
 QImage TZeichnungsfenster::AlsBild() const
@@ -560,4 +477,43 @@ void TZeichnungsfenster::DruckenClick()
     dialog.setWindowTitle(QStringLiteral("Drucken"));
     if (dialog.exec() == QDialog::Accepted)
         DruckeSicher(drucker, [this](QPagedPaintDevice &geraet) { Drucke(geraet); });
+}
+
+void TZeichnungsfenster::EinpassenClick()
+{
+    Ansicht->Einpassen();
+}
+
+void TZeichnungsfenster::ZeigeAntwort(
+    const TGraph &graph, befehle::Befehlsart befehl, const befehle::Urteil &urteil)
+{
+    // As for a command: the answer was checked on the lists as they stand, which is the graph to draw.
+    m_warten.stop();
+    m_bearbeitung->LasseZiehenFallen();
+    m_stand.SetzeGraph(graph);
+    Meldung->clear();
+    LoescheAblauf();
+    const bool ersetzt = m_stand.NimmErsetztePlaetze();
+    // Laid out here and painted once, below, with the marks of the answer.
+    const bool frisch = Lege();
+    m_anzeige.Setze(
+        m_stand.Bild(), befehle::Antwortmarken(m_stand.Bild(), graph, befehle::BefehlVon(befehl), urteil));
+    m_antwort = true;
+    m_falscherEintrag = urteil.ErsterFehler;
+    Male();
+    if (frisch || ersetzt)
+        EinpassenClick();
+}
+
+void TZeichnungsfenster::MeldeKanten(bool an)
+{
+    if (an == (m_kantenklick != nullptr))
+        return;
+    if (!an) {
+        delete m_kantenklick;
+        m_kantenklick = nullptr;
+        return;
+    }
+    m_kantenklick = new TKantenklick(Ansicht, m_stand, this);
+    connect(m_kantenklick, &TKantenklick::KanteGeklickt, this, &TZeichnungsfenster::KanteGeklickt);
 }

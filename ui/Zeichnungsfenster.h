@@ -1,97 +1,40 @@
 #pragma once
 
-#include "ui/Ablaufpanel.h"
-
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
 #include "befehle/Knotenhinweise.h"
 #include "befehle/Schritthinweise.h"
 #include "graph/U_Graph.h"
+#include "ui/Ablaufpanel.h"
 #include "ui/Knotenplaetze.h"
+#include "ui/Meldestelle.h"
+#include "ui/Szenenbauer.h"
+#include "ui/Zeichnungsansicht.h"
 #include "ui/Zeichnungsexport.h"
+#include "ui/Zeichnungsstand.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
 #include <QFont>
-#include <QGraphicsView>
-#include <QLineF>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
-class QFileDialog;
 class QGraphicsScene;
-class QGroupBox;
 class QImage;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QPainter;
 class QPagedPaintDevice;
 class QPushButton;
-class QTableWidget;
 class QUndoStack;
-
-/// The view "Ansicht" of the drawing. It paints the scene that the window fills and reports the
-/// mouse in scene coordinates, so that the window can move the node under it.
-class TZeichnungsansicht : public QGraphicsView
-{
-    Q_OBJECT
-
-public:
-    explicit TZeichnungsansicht(QGraphicsScene *szene, QWidget *parent = nullptr);
-
-    /// Decides whether a press at a scene point grabs something; set by the window.
-    std::function<bool(QPointF)> Greifbar;
-    /// The line from where a right or Shift drag began to the mouse, painted while the drag goes
-    /// on; a null line when none does.
-    QLineF Gummiband() const;
-
-signals:
-    /// A double click with the left button.
-    void Doppelklick(QPointF szenenPunkt);
-    /// A drag with the right button or with Shift from one scene point to another has ended.
-    void Verbunden(QPointF von, QPointF nach);
-    /// The right button was released without a drag: the context menu is asked for.
-    void Kontextmenue(QPointF szenenPunkt, QPoint bildschirmPunkt);
-    /// A key for the drawing: Entf, F2, + or -, or Qt::Key_Undo / Qt::Key_Redo for Strg+Z and
-    /// Strg+Umschalt+Z.
-    void Taste(int taste);
-    /// Tab (true) or Umschalt+Tab (false): the next or previous node or edge is to be selected.
-    void Tabulator(bool vorwaerts);
-    /// The left button went down: on a node (Greifbar) a drag may follow, elsewhere it selects
-    /// what lies there, an edge or nothing.
-    void Gedrueckt(QPointF szenenPunkt);
-    void Gezogen(QPointF szenenPunkt);
-    void Losgelassen();
-    /// The view was resized; the room for the drawing may have changed.
-    void GroesseGeaendert();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
-    void drawForeground(QPainter *maler, const QRectF &bereich) override;
-
-private:
-    bool m_zieht = false;
-    bool m_verbindet = false; ///< a right or Shift drag is under way
-    QPointF m_verbindetAb; ///< where it began, in scene coordinates
-    QPointF m_verbindetBis; ///< where the mouse is now, in scene coordinates
-    QPoint m_gedruecktBei; ///< where it began, in view coordinates
-};
+class TKantenklick;
+class TZeichnungsbearbeitung;
 
 /// The window "Graphen – Zeichnung": the graph of the two lists, drawn by the layout of
 /// zeichnung/Anordnung.h, with the trace of the last command shown step by step: "Zurück",
@@ -106,8 +49,13 @@ private:
 /// stays: an edit of the lists moves no other node, and nodes can be dragged. A fresh placement,
 /// fitted into the view, is made for nodes without a place: for a graph none of whose names had
 /// one, after the places were cleared, and by "Anordnung neu berechnen". Every slot that Qt calls runs
-/// through one place that turns an error (graph/Fehler.h) into the text of "Meldung", so no error reaches
-/// Qt's event loop.
+/// through one place that turns an error (graph/Fehler.h) into the text of "Meldung" (Meldestelle),
+/// so no error reaches Qt's event loop.
+///
+/// The window holds its parts: the state of the drawing (Zeichnungsstand), the view
+/// (TZeichnungsansicht), the scene's filling (Szenenbauer), the edits (TZeichnungsbearbeitung), the
+/// clicks on arcs that write an answer (TKantenklick), the panel (TAblaufpanel) and the export
+/// (TZeichnungsexport). It shows the trace of a run and the marks of an answer itself.
 class TZeichnungsfenster : public QWidget
 {
     Q_OBJECT
@@ -156,21 +104,17 @@ public:
     /// none, fitted into the view; whatever places the nodes had before are dropped.
     void ListenErsetzt(Knotenplaetze plaetze = {});
     /// The places of the nodes of the graph drawn, and whether the user placed any by hand.
-    const Knotenplaetze &Plaetze() const { return *m_plaetze; }
+    const Knotenplaetze &Plaetze() const { return m_stand.Plaetze(); }
 
     /// Where the edits of the drawing write; without it the drawing can be read, not edited.
-    void SetzeZiel(Ziel ziel) { m_ziel = std::move(ziel); }
+    void SetzeZiel(Ziel ziel);
     /// What is selected for F2 and Entf: a node (node number) or an edge line, or nothing.
-    struct Auswahl
-    {
-        int Knoten = 0;
-        int Kante = 0;
-    };
-    const Auswahl &Gewaehlt() const { return m_auswahl; }
+    using Auswahl = Zeichnungsauswahl;
+    const Auswahl &Gewaehlt() const;
     /// Selects the next node or edge line (nodes first, then edge lines, round again).
     void WaehleNaechstes(bool vorwaerts = true);
     /// The edits of the drawing; each is one step of the undo stack.
-    QUndoStack *Schritte;
+    QUndoStack *Schritte = nullptr;
 
     /// Shows the entries of an answer to `befehl` checked on `graph` (built from the lists as they
     /// stand now) in place of a trace: each entry that names nodes is marked with its number in the
@@ -183,7 +127,7 @@ public:
     int FalscherEintrag() const { return m_antwort ? m_falscherEintrag : 0; }
 
     /// The drawing as painted now (the last good graph).
-    const zeichnung::Bild &Bild() const { return m_bild; }
+    const zeichnung::Bild &Bild() const { return m_stand.Bild(); }
     /// The marks shown: the entries found up to the step shown, in the order found, all visible.
     const zeichnung::Markenanzeige &Anzeige() const { return m_anzeige; }
     /// The step of the trace shown, 0..number of steps.
@@ -222,14 +166,9 @@ public:
     /// The panel "Ablauf" under the drawing.
     TAblaufpanel *Ablauf;
 
-    /// The keys of the data that every item of the scene carries: its role ("Bogen", "Pfeil",
-    /// "Grund" behind a label, "Gewicht", "Leerhinweis" for the hint on an empty drawing, "Abzeichen" and
-    /// "Schritt" for the round step badge and its number, "Beischrift" for a text beside a node, "Abgelehnt"
-    /// for the text beside the edge that the step refuses, "Knoten", "Name", "Aktuell" for the ring around
-    /// the node the step is at, "Sackgasse" for the ring around its dead end) and, for arcs and arrowheads,
-    /// the arc's index in the Bild, for node marks and the rings the node number.
-    static constexpr int Rolle = 0;
-    static constexpr int Index = 1;
+    /// The keys of the data that every item of the scene carries (Szenenbauer::Rolle).
+    static constexpr int Rolle = Szenenbauer::Rolle;
+    static constexpr int Index = Szenenbauer::Index;
 
 signals:
     /// An arc was clicked while MeldeKanten is on: the names of its edge line, as written.
@@ -248,6 +187,7 @@ private:
     void AlleClick();
     void BildSpeichernClick();
     void DruckenClick();
+    void EinpassenClick();
     /// The drawing as shown now, with its Kopfzeilen, for a file or the printer.
     TZeichnungsexport Export() const;
     void AblaufKopierenClick();
@@ -256,9 +196,6 @@ private:
     void Sicher(const std::function<void()> &schritt);
     /// Reads the lists and draws their graph, or keeps the last one when they hold an error.
     void LiesListen();
-    /// Makes the places that ListenErsetzt handed over those of the drawing; false when there are
-    /// none waiting.
-    bool NimmErsetztePlaetze();
     /// Lays out the graph drawn for the view's size and keeps the places it gives, without
     /// painting; true when every node was placed afresh (the view is then fitted to the drawing).
     bool Lege();
@@ -272,62 +209,16 @@ private:
     /// Forgets the trace: no marks, the panel says "Kein Ablauf".
     void LoescheAblauf();
 
-    /// The node whose mark holds the scene point, 0 for none.
-    int KnotenBei(QPointF punkt) const;
-    void Druecke(QPointF punkt);
-    void Ziehe(QPointF punkt);
-    /// The end of a press on a node: a node moved is one step of the undo stack, and kept places
-    /// are freed of lines through foreign nodes.
-    void LasseLos();
-    /// Reports the arc at a clicked scene point, if there is one and no node lies there.
-    void KlickeBogen(QPointF punkt);
-
     static QFont SchriftVon(const QFont &grundschrift);
-    /// Whether every node of `graph` (alle) or at least one (not alle) has a place in `plaetze`;
-    /// a graph without nodes has every place and none.
-    static bool HatPlaetze(const TGraph &graph, const zeichnung::FestePositionen &plaetze, bool alle);
-
-    // The edits of the drawing (ZeichnungsfensterBearbeitung.cpp).
-    void BaueBearbeitung();
-    /// Makes `neu` the lists as one undoable step named `name`.
-    void Bearbeite(const QString &name, const befehle::Editierpuffer &neu);
-    /// Writes the lists and draws them at once.
-    void SchreibeListen(const befehle::Editierpuffer &puffer);
-    void Doppelklick(QPointF punkt);
-    void Verbinde(QPointF von, QPointF nach);
-    void ZeigeKontextmenue(QPointF punkt, QPoint global);
-    void KnotenHier(QPointF punkt);
-    void Umbenennen(int knoten);
-    void GewichtAendern(int kante);
-    void LoescheAuswahl();
-    void UmbenennenOderGewicht();
-    void EinpassenClick();
-    void AnordnungNeu();
-    /// The edge line whose weight box holds the scene point, or whose line passes within
-    /// Klicknaehe of it; 0 for none.
-    int KanteBei(QPointF punkt) const;
-    /// Six pixels of the view in scene units: how near a click must come to a line to hit it.
-    double Klicknaehe() const;
-
-    Ziel m_ziel;
-    Auswahl m_auswahl;
-    bool m_schreibt = false; ///< the lists change by an edit of the drawing
 
     Quelle m_quelle;
     QFont m_schrift;
     QTimer m_warten;
-    std::unique_ptr<TGraph> m_graph;
-    zeichnung::Masse m_masse;
-    /// The place of every node drawn, by key; shared with the main window so that a window opened
-    /// again finds them.
-    std::shared_ptr<Knotenplaetze> m_plaetze;
-    /// The places come from a fresh placement alone, made for the room of the view at that time.
-    bool m_unberuehrt = false;
-    /// The places handed over by ListenErsetzt, taken with the next graph drawn.
-    std::optional<Knotenplaetze> m_ersetzt;
-    Knotenplaetze m_vorDemZiehen; ///< the places when the node being dragged was pressed
-    QString m_bearbeitung; ///< the edit under way, named in the message line if it is refused
-    zeichnung::Bild m_bild;
+    /// The graph drawn, the places of its nodes and its drawing.
+    Zeichnungsstand m_stand;
+    std::unique_ptr<Meldestelle> m_meldestelle;
+    std::unique_ptr<Szenenbauer> m_szenenbauer;
+    TZeichnungsbearbeitung *m_bearbeitung = nullptr;
     zeichnung::Markenanzeige m_anzeige;
     befehle::Befehlslauf m_lauf; ///< the result and trace of the last command on the graph drawn
     std::vector<zeichnung::Eintragsmarke> m_eintraege; ///< the marks of every entry of m_lauf.Weg
@@ -337,9 +228,7 @@ private:
     std::vector<befehle::Knotenhinweis> m_hinweise; ///< what the step shown tells at each node
     befehle::Schritthinweis m_schrittHinweis; ///< the refused edge and the dead end of the step shown
     QSizeF m_groesse;
-    int m_gezogen = 0; ///< the node being dragged, 0 for none
-    QPointF m_griff; ///< from the mouse to the dragged node's centre
     bool m_antwort = false; ///< the marks are those of a checked answer, not of a trace
     int m_falscherEintrag = 0; ///< the answer's first wrong entry, 0 for none
-    QObject *m_kantenklick = nullptr; ///< watches the view for clicks on arcs while MeldeKanten is on
+    TKantenklick *m_kantenklick = nullptr; ///< watches the view for clicks on arcs while MeldeKanten is on
 };

@@ -8,7 +8,9 @@
 #include "befehle/Aufgabe.h"
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Bildinhalt.h"
 #include "befehle/Bildkopf.h"
+#include "befehle/Eintragsmarken.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Menueleiste.h"
 #include "befehle/Texte.h"
@@ -97,22 +99,9 @@ void SchreibeListen(Json &json, const befehle::Editierpuffer &puffer)
     json.Paar("kanten", befehle::TextAusZeilen(puffer.Kanten));
 }
 
-/// What one drawing shows besides the graph: its marks and what the trace step tells.
-struct Stand
-{
-    const TGraph &Graph;
-    const zeichnung::Bild &Bild;
-    const zeichnung::Markenanzeige &Anzeige;
-    bool Antwort = false;
-    int FalscherEintrag = 0;
-    int Aktuell = 0;
-    const std::vector<befehle::Knotenhinweis> &Hinweise;
-    const befehle::Schritthinweis &SchrittHinweis;
-};
-
 // The drawing as the view paints it: per arc its curve, its kind of line and its labels; per node
 // its mark, its ring and the text beside it.
-void SchreibeBild(Json &json, const Stand &s)
+void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
 {
     const zeichnung::Bild &bild = s.Bild;
     json.Schluessel("bild").Objekt();
@@ -124,9 +113,7 @@ void SchreibeBild(Json &json, const Stand &s)
     for (const zeichnung::Eintragsmarke &m : s.Anzeige.Marken())
         if (s.Antwort && m.Nummer == s.FalscherEintrag)
             falsch = &m;
-    int abgelehnt = -1;
-    if (const auto kante = befehle::AbgelehnteKante(s.Graph, s.SchrittHinweis))
-        abgelehnt = zeichnung::Markiere(bild, kante->Weg, {}, kante->Angaben).front().Bogen;
+    const int abgelehnt = befehle::AbgelehnterBogen(bild, s.Graph, s.SchrittHinweis);
 
     json.Schluessel("boegen").Feld();
     for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
@@ -307,17 +294,9 @@ void Sitzung::ZeigeSchritt(int schritt)
 {
     const int anzahl = static_cast<int>(m_lauf.Schritte.size());
     m_schritt = std::clamp(schritt, 0, anzahl);
-    std::vector<zeichnung::Eintragsmarke> sichtbar;
     const TAblaufSchritt *gezeigt
         = m_schritt > 0 ? &m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
-    if (const auto pfad = gezeigt ? befehle::SuchpfadVon(m_graph, *gezeigt) : std::nullopt) {
-        // A circuit search shows the path it stands on.
-        sichtbar = zeichnung::Markiere(m_bild, pfad->Weg, {}, pfad->Angaben);
-    } else {
-        for (int eintrag : befehle::GefundeneEintraege(m_lauf, m_schritt))
-            sichtbar.push_back(m_eintraege[static_cast<std::size_t>(eintrag - 1)]);
-    }
-    m_anzeige.Setze(m_bild, std::move(sichtbar));
+    m_anzeige.Setze(m_bild, befehle::Schrittmarken(m_bild, m_graph, m_lauf, m_eintraege, m_schritt));
     m_aktuell = gezeigt ? befehle::AktuellerKnoten(*gezeigt) : 0;
     m_hinweise = befehle::Knotenhinweise(m_lauf, m_graph.KnotenAnzahl, m_schritt);
     m_schrittHinweis = befehle::Schritthinweise(m_graph, m_lauf, m_schritt);
@@ -391,9 +370,7 @@ std::string Sitzung::Lauf(
         BaueBild();
         m_lauf = std::move(lauf);
         m_mitLauf = true;
-        const befehle::Spurlesung *lesung = zeile.Lesung;
-        if (lesung)
-            m_eintraege = zeichnung::Markiere(m_bild, m_lauf.Weg, lesung->Deutung, m_lauf.Angaben);
+        m_eintraege = befehle::Laufmarken(m_bild, m_lauf);
         ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
 
         Json json;
@@ -544,39 +521,7 @@ std::string Sitzung::Pruefe(const std::string &befehl, const std::string &knoten
         LoescheLauf();
         BaueBild();
 
-        // The entries of two names are marked as the command's own sequence would be, helped by
-        // what the check found about them; a distance marks its node. Each keeps its number.
-        std::vector<zeichnung::Eintragsmarke> marken;
-        TKantenfolge weg;
-        std::vector<zeichnung::Angabe> angaben;
-        std::vector<int> nummern;
-        for (std::size_t i = 0; i < urteil.Eintraege.size(); ++i) {
-            const befehle::GepruefterEintrag &e = urteil.Eintraege[i];
-            const int nummer = static_cast<int>(i) + 1;
-            if (e.Eintrag.Art == befehle::Antworteintrag::Form::Distanz) {
-                int k = e.VonKnoten;
-                for (int n = 1; k == 0 && n <= m_graph.KnotenAnzahl; ++n)
-                    if (m_graph.Knoten[n] == e.Eintrag.Von)
-                        k = n;
-                marken.push_back({ nummer, -1, k, k, true });
-            } else if (e.Eintrag.Art == befehle::Antworteintrag::Form::Kante && weg.Anzahl < MaxKanten) {
-                TKante &kante = weg.Kanten[++weg.Anzahl];
-                kante.Von = e.Eintrag.Von;
-                kante.Nach = e.Eintrag.Nach;
-                angaben.push_back({ e.Kante, e.VonKnoten, e.NachKnoten });
-                nummern.push_back(nummer);
-            }
-        }
-        if (const befehle::Spurlesung *lesung = zeile.Lesung) {
-            std::vector<zeichnung::Eintragsmarke> kantenmarken
-                = zeichnung::Markiere(m_bild, weg, lesung->Deutung, angaben);
-            for (std::size_t k = 0; k < kantenmarken.size(); ++k)
-                kantenmarken[k].Nummer = nummern[k];
-            marken.insert(marken.end(), kantenmarken.begin(), kantenmarken.end());
-        }
-        std::sort(
-            marken.begin(), marken.end(), [](const auto &x, const auto &y) { return x.Nummer < y.Nummer; });
-        m_anzeige.Setze(m_bild, std::move(marken));
+        m_anzeige.Setze(m_bild, befehle::Antwortmarken(m_bild, m_graph, zeile, urteil));
         m_antwort = true;
         m_falscherEintrag = urteil.ErsterFehler;
 
@@ -691,9 +636,7 @@ std::string Sitzung::Arbeitsblatt(
         SchreibeBild(json, { *graph, bild, ohne, false, 0, 0, keine, nichts });
         json.Ende();
         zeichnung::Markenanzeige marken;
-        if (zeile.Lesung)
-            marken.Setze(
-                bild, zeichnung::Markiere(bild, blatt.Lauf.Weg, zeile.Lesung->Deutung, blatt.Lauf.Angaben));
+        marken.Setze(bild, befehle::Laufmarken(bild, blatt.Lauf));
         const auto hinweise = befehle::Knotenhinweise(
             blatt.Lauf, graph->KnotenAnzahl, static_cast<int>(blatt.Lauf.Schritte.size()));
         json.Schluessel("seite2").Objekt();

@@ -353,11 +353,9 @@ double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwu
         for (const Gruppe &andere : m_gruppen) {
             if (andere.I == andere.J || (andere.I == gruppe.I && andere.J == gruppe.J))
                 continue;
-            const Punkt a = entwurf.Knoten[static_cast<std::size_t>(andere.I - 1)];
-            const Punkt d = entwurf.Knoten[static_cast<std::size_t>(andere.J - 1)] - a;
-            const double l2 = Skalar(d, d);
-            const double t = l2 > 0 ? std::clamp(Skalar(m - a, d) / l2, 0.0, 1.0) : 0.0;
-            naechste = std::min(naechste, Laenge(m - (a + t * d)));
+            naechste = std::min(naechste,
+                StreckenAbstand(m, entwurf.Knoten[static_cast<std::size_t>(andere.I - 1)],
+                    entwurf.Knoten[static_cast<std::size_t>(andere.J - 1)]));
         }
         return naechste;
     };
@@ -614,14 +612,10 @@ int Anordnung::DurchKnoten(const Bild &bild, const Entwurf &entwurf) const
         bool durch = false;
         for (int s = 1; s <= Stuecke && !durch; ++s) {
             const Punkt jetzt = PunktAuf(kurve, static_cast<double>(s) / Stuecke);
-            const Punkt d = jetzt - vorher;
-            const double l2 = Skalar(d, d);
             for (std::size_t k = 0; k < entwurf.Knoten.size() && !durch; ++k) {
                 if (static_cast<int>(k) + 1 == bogen.I || static_cast<int>(k) + 1 == bogen.J)
                     continue;
-                const Punkt c = entwurf.Knoten[k];
-                const double t = l2 > 0 ? std::clamp(Skalar(c - vorher, d) / l2, 0.0, 1.0) : 0.0;
-                durch = Laenge(c - (vorher + t * d)) < grenze;
+                durch = StreckenAbstand(entwurf.Knoten[k], vorher, jetzt) < grenze;
             }
             vorher = jetzt;
         }

@@ -1,5 +1,8 @@
 #include "zeichnung/Frischplatz.h"
 
+#include "zeichnung/Ebnung.h"
+#include "zeichnung/Strecken.h"
+
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/boyer_myrvold_planar_test.hpp>
 #include <boost/graph/chrobak_payne_drawing.hpp>
@@ -7,6 +10,7 @@
 #include <boost/graph/make_connected.hpp>
 #include <boost/graph/make_maximal_planar.hpp>
 #include <boost/graph/planar_canonical_ordering.hpp>
+#include <boost/graph/planar_face_traversal.hpp>
 
 #include <algorithm>
 #include <array>
@@ -31,40 +35,6 @@ using Matrix = std::vector<std::vector<double>>;
 std::size_t Z(int i)
 {
     return static_cast<std::size_t>(i);
-}
-
-double Kreuz(Punkt a, Punkt b)
-{
-    return a.X * b.Y - a.Y * b.X;
-}
-
-/// Whether p, on the line through a and b, lies between them.
-bool ZwischenAufGerade(Punkt p, Punkt a, Punkt b)
-{
-    return std::min(a.X, b.X) <= p.X && p.X <= std::max(a.X, b.X) && std::min(a.Y, b.Y) <= p.Y
-        && p.Y <= std::max(a.Y, b.Y);
-}
-
-/// Whether the segments a-b and c-d, which share no end, cross or touch.
-bool Treffen(Punkt a, Punkt b, Punkt c, Punkt d)
-{
-    const double d1 = Kreuz(b - a, c - a);
-    const double d2 = Kreuz(b - a, d - a);
-    const double d3 = Kreuz(d - c, a - c);
-    const double d4 = Kreuz(d - c, b - c);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
-        return true;
-    return (d1 == 0 && ZwischenAufGerade(c, a, b)) || (d2 == 0 && ZwischenAufGerade(d, a, b))
-        || (d3 == 0 && ZwischenAufGerade(a, c, d)) || (d4 == 0 && ZwischenAufGerade(b, c, d));
-}
-
-/// The distance of p from the segment a-b.
-double Strecke(Punkt p, Punkt a, Punkt b)
-{
-    const Punkt d = b - a;
-    const double l2 = Skalar(d, d);
-    const double t = l2 > 0 ? std::clamp(Skalar(p - a, d) / l2, 0.0, 1.0) : 0.0;
-    return Laenge(p - (a + t * d));
 }
 
 /// The graph as the placement sees it: lines, neighbours and the distances in lines.
@@ -371,11 +341,11 @@ double NaechsteFremdeAn(const Netz &netz, const Plaetze &p, int v)
         const auto [a, b] = netz.Linien[Z(e)];
         for (int c = 0; c < netz.N; ++c)
             if (c != a && c != b)
-                naechste = std::min(naechste, Strecke(p[Z(c)], p[Z(a)], p[Z(b)]));
+                naechste = std::min(naechste, StreckenAbstand(p[Z(c)], p[Z(a)], p[Z(b)]));
     }
     for (const auto &[a, b] : netz.Linien)
         if (a != v && b != v)
-            naechste = std::min(naechste, Strecke(p[Z(v)], p[Z(a)], p[Z(b)]));
+            naechste = std::min(naechste, StreckenAbstand(p[Z(v)], p[Z(a)], p[Z(b)]));
     return naechste;
 }
 
@@ -395,7 +365,7 @@ Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d
             for (const auto &[a, b] : netz.Linien) {
                 if (a == v || b == v)
                     continue;
-                const double abstand = Strecke(alt, p[Z(a)], p[Z(b)]);
+                const double abstand = StreckenAbstand(alt, p[Z(a)], p[Z(b)]);
                 if (abstand < Freiraum) {
                     const Punkt quer = Einheit(Senkrecht(p[Z(b)] - p[Z(a)]), { 1, 0 });
                     const double seite = Skalar(alt - p[Z(a)], quer) >= 0 ? 1 : -1;
@@ -554,7 +524,8 @@ std::vector<int> Huelle(const Plaetze &p)
         const std::size_t anfang = huelle.size();
         for (int v : reihe) {
             while (huelle.size() >= anfang + 2
-                && Kreuz(p[Z(huelle.back())] - p[Z(huelle[huelle.size() - 2])], p[Z(v)] - p[Z(huelle.back())])
+                && Kreuzprodukt(
+                       p[Z(huelle.back())] - p[Z(huelle[huelle.size() - 2])], p[Z(v)] - p[Z(huelle.back())])
                     <= 0)
                 huelle.pop_back();
             huelle.push_back(v);
@@ -643,6 +614,83 @@ std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung, bool
         nachbarn[Z(b)].push_back(a);
     }
     return Baryzentrisch(p, nachbarn);
+}
+
+/// Collects the nodes around every face of an embedding.
+struct Flaechensammler : public boost::planar_face_traversal_visitor
+{
+    std::vector<std::vector<int>> *flaechen = nullptr;
+    void begin_face() { flaechen->emplace_back(); }
+    template <class Knoten> void next_vertex(Knoten v) { flaechen->back().push_back(static_cast<int>(v)); }
+};
+
+/// Straight-line drawings without crossings of a planar graph, one for each of up to `hoechstens`
+/// faces as the outer one, the largest faces first: the outer face's nodes on a circle, every
+/// other node at the middle of its neighbours (Tutte's barycentric drawing). For that every inner
+/// face with more than three corners gets a helper node joined to its corners, which is dropped
+/// again; the graph is first made connected and biconnected, which keeps it planar.
+std::vector<Plaetze> FlaechenZeichnungen(const Netz &netz, std::size_t hoechstens)
+{
+    std::vector<Plaetze> zeichnungen;
+    if (netz.N < 3)
+        return zeichnungen;
+    Planargraph g(Z(netz.N));
+    for (const auto &[a, b] : netz.Linien)
+        boost::add_edge(Z(a), Z(b), g);
+    Einbettung einbettung;
+    if (!Bette(g, einbettung))
+        return zeichnungen;
+    boost::make_connected(g);
+    Bette(g, einbettung);
+    boost::make_biconnected_planar(g, einbettung.data());
+    Bette(g, einbettung);
+    std::vector<std::vector<int>> flaechen;
+    Flaechensammler sammler;
+    sammler.flaechen = &flaechen;
+    boost::planar_face_traversal(g, einbettung.data(), sammler, boost::get(boost::edge_index, g));
+    std::vector<std::vector<int>> nachbarn(Z(netz.N));
+    for (auto [e, ende] = boost::edges(g); e != ende; ++e) {
+        const int a = static_cast<int>(boost::source(*e, g)), b = static_cast<int>(boost::target(*e, g));
+        nachbarn[Z(a)].push_back(b);
+        nachbarn[Z(b)].push_back(a);
+    }
+    std::vector<std::size_t> reihe(flaechen.size());
+    for (std::size_t f = 0; f < reihe.size(); ++f)
+        reihe[f] = f;
+    std::stable_sort(reihe.begin(), reihe.end(),
+        [&](std::size_t a, std::size_t b) { return flaechen[a].size() > flaechen[b].size(); });
+    for (std::size_t r = 0; r < std::min(hoechstens, reihe.size()); ++r) {
+        const std::vector<int> &aussen = flaechen[reihe[r]];
+        std::vector<std::vector<int>> mit = nachbarn;
+        for (std::size_t f = 0; f < flaechen.size(); ++f) {
+            if (f == reihe[r] || flaechen[f].size() <= 3)
+                continue;
+            const int hilfe = static_cast<int>(mit.size());
+            mit.emplace_back(flaechen[f]);
+            for (int v : flaechen[f])
+                mit[Z(v)].push_back(hilfe);
+        }
+        Plaetze p(mit.size());
+        std::vector<bool> fest(mit.size(), false);
+        for (std::size_t k = 0; k < aussen.size(); ++k) {
+            const double winkel
+                = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(aussen.size());
+            p[Z(aussen[k])] = { std::cos(winkel), std::sin(winkel) };
+            fest[Z(aussen[k])] = true;
+        }
+        for (int runde = 0; runde < 200; ++runde)
+            for (std::size_t v = 0; v < p.size(); ++v) {
+                if (fest[v] || mit[v].empty())
+                    continue;
+                Punkt summe;
+                for (int u : mit[v])
+                    summe = summe + p[Z(u)];
+                p[v] = (1.0 / static_cast<double>(mit[v].size())) * summe;
+            }
+        p.resize(Z(netz.N));
+        zeichnungen.push_back(std::move(p));
+    }
+    return zeichnungen;
 }
 
 // --- Trees ---------------------------------------------------------------------------------------
@@ -758,7 +806,7 @@ Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
     for (const auto &[i, j] : netz.Linien)
         for (int c = 0; c < netz.N; ++c)
             if (c != i && c != j)
-                a.Fremd = std::min(a.Fremd, Strecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale);
+                a.Fremd = std::min(a.Fremd, StreckenAbstand(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale);
     for (std::size_t u = 0; u < p.size(); ++u)
         for (std::size_t v = u + 1; v < p.size(); ++v)
             a.Knoten = std::min(a.Knoten, Laenge(p[u] - p[v]) / diagonale);
@@ -814,7 +862,7 @@ Mangel MangelVon(const Netz &netz, const Plaetze &p, Enge *schlimmste = nullptr)
     for (const auto &[i, j] : netz.Linien)
         for (int c = 0; c < netz.N; ++c)
             if (c != i && c != j) {
-                const double anteil = Strecke(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale / FremdZiel;
+                const double anteil = StreckenAbstand(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale / FremdZiel;
                 zaehle(anteil, { c, i, j, true, anteil });
             }
     for (int u = 0; u < netz.N; ++u)
@@ -928,6 +976,11 @@ constexpr double FremdGenug = 0.1;
 /// Of n crossings, n / Spielraum more count as the same.
 constexpr int Spielraum = 12;
 constexpr double KnotenGenug = 0.16;
+/// Planar graphs get this many drawings with their largest faces outside.
+constexpr std::size_t Flaechen = 6;
+/// Rounds of evening for every candidate, and for the one taken.
+constexpr int VorRunden = 5;
+constexpr int EbenRunden = 40;
 
 Wertung Werte(const Netz &netz, const Plaetze &p, const Matrix &w)
 {
@@ -1051,7 +1104,7 @@ Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const st
     std::stable_sort(reihe.begin(), reihe.end(),
         [&](std::size_t a, std::size_t b) { return knoten[a].size() > knoten[b].size(); });
 
-    // Each piece in its own box: half as wide as the root of its number of nodes.
+    // Each piece in its own square box, whose half side is `halb`.
     struct Teil
     {
         Plaetze Stellen;
@@ -1071,9 +1124,13 @@ Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const st
                 teilPaare.emplace_back(neu[Z(paare[e].first - 1)] + 1, neu[Z(paare[e].second - 1)] + 1);
                 teilLinien.push_back(e < linien.size() ? linien[e] : 1);
             }
-        teile[t].Halb = k.size() == 1 ? 0.3 : 0.55 * std::sqrt(static_cast<double>(k.size()));
         teile[t].Stellen = k.size() == 1 ? Plaetze { Punkt {} }
                                          : Berechne(static_cast<int>(k.size()), teilPaare, teilLinien);
+        // Every piece as large as makes its lines as long on average as those of the others.
+        double summe = 0;
+        for (const auto &[a, b] : teilPaare)
+            summe += Laenge(teile[t].Stellen[Z(a - 1)] - teile[t].Stellen[Z(b - 1)]);
+        teile[t].Halb = teilPaare.empty() || summe <= 0 ? 0.3 : static_cast<double>(teilPaare.size()) / summe;
         flaeche += std::pow(2 * teile[t].Halb + 0.6, 2);
     }
     const double zeilenBreite = std::sqrt(flaeche) * 1.2;
@@ -1162,6 +1219,10 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         kandidaten.push_back(std::move(p));
         wertungen.push_back(Werte(netz, kandidaten.back(), w));
     };
+    if (planar)
+        for (Plaetze &flaeche : FlaechenZeichnungen(netz, Flaechen))
+            if (AlleKreuzungen(netz, flaeche) == 0)
+                nimm(std::move(flaeche));
     std::size_t bester = besterIndex();
     if (planar && wertungen[bester].Kreuzungen > 0) {
         // The best stress drawings untangled, then evened without adding a crossing.
@@ -1187,8 +1248,42 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // Lines close by foreign nodes move off them where that adds no crossing.
     if (wertungen[bester].Fremd < FremdGenug && static_cast<int>(paare.size()) <= 3 * n - 6)
         nimm(MajorisiertOhneNeueKreuzung(netz, kandidaten[bester], netz.Abstand, w, 20));
-    bester = besterIndex();
-    return ImQuadrat(Aufgeraeumt(netz, Gestaucht(Aufgerichtet(kandidaten[bester]))));
+    // Every candidate with few enough crossings is evened a little, the most even one to the end.
+    int wenigste = wertungen[0].Kreuzungen;
+    for (const Wertung &wert : wertungen)
+        wenigste = std::min(wenigste, wert.Kreuzungen);
+    const int erlaubt = wenigste + wenigste / Spielraum;
+    struct Lauf
+    {
+        Plaetze Punkte;
+        int Kreuzungen = 0;
+        double Unebenheit = 0;
+        double Stress = 0;
+        /// Fewer crossings, then more even; as even (a path straight or bent), less stress.
+        bool VorAls(const Lauf &l) const
+        {
+            if (Kreuzungen != l.Kreuzungen)
+                return Kreuzungen < l.Kreuzungen;
+            if (std::abs(Unebenheit - l.Unebenheit) > 1e-4)
+                return Unebenheit < l.Unebenheit;
+            return Stress < l.Stress - 1e-9;
+        }
+    };
+    std::optional<Lauf> bestLauf;
+    for (std::size_t k = 0; k < kandidaten.size(); ++k) {
+        if (wertungen[k].Kreuzungen > erlaubt)
+            continue;
+        Lauf lauf;
+        lauf.Punkte
+            = Geebnet(Aufgeraeumt(netz, Gestaucht(Aufgerichtet(kandidaten[k]))), netz.Linien, VorRunden);
+        lauf.Kreuzungen = AlleKreuzungen(netz, lauf.Punkte);
+        lauf.Unebenheit = Unebenheit(lauf.Punkte, netz.Linien);
+        lauf.Stress = Stress(lauf.Punkte, netz.Abstand, w);
+        if (!bestLauf || lauf.VorAls(*bestLauf))
+            bestLauf = std::move(lauf);
+    }
+    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), netz.Linien, EbenRunden);
+    return ImQuadrat(ergebnis);
 }
 
 } // namespace

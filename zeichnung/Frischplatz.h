@@ -4,13 +4,15 @@
 // unit circle for a polygon, else with the middle of their box at the origin and the box filling the
 // square from -1 to 1 along its longer side.
 //
-// A cycle is a regular polygon in its own order and a complete graph one in node order. Every
-// other graph gets candidates: stress majorization (straight-line distances as near as may be to
-// the numbers of lines between the nodes) from several fixed starts, circle orders searched for
-// few crossings, and, for a planar graph, a straight-line drawing without crossings evened by a
-// stress pass that never adds a crossing. The candidate taken has the fewest crossings, then keeps
-// its lines farthest from the nodes they do not end at, then has the least stress. Nothing but the
-// graph decides: no clock, no threads, no order of a hash table.
+// A cycle is a regular polygon in its own order and a complete graph one in node order; the pieces
+// of a graph in pieces are drawn one by one, with lines as long on average in each. Every other
+// graph gets candidates: stress majorization (straight-line distances as near as may be to the
+// numbers of lines between the nodes) from several fixed starts, circle orders searched for few
+// crossings, and, for a planar graph, straight-line drawings without crossings with its largest
+// faces outside. Of the candidates with the fewest crossings (for a dense graph a few more count
+// as the same), each is evened, moving its lines towards one length and its nodes apart from each
+// other and from the lines they do not end at without adding a crossing, and the most even one is
+// taken. Nothing but the graph decides: no clock, no threads, no order of a hash table.
 
 #include "zeichnung/Geometrie.h"
 #include "zeichnung/Knotenplatz.h"

@@ -98,41 +98,4 @@ bool TrifftKreis(const Rechteck &r, Punkt mitte, double radius)
     return dx * dx + dy * dy < radius * radius;
 }
 
-bool StreckeTrifft(Punkt a, Punkt b, const Rechteck &r)
-{
-    // The piece's parameter range clipped by the box's four sides.
-    double t0 = 0;
-    double t1 = 1;
-    const Punkt d = b - a;
-    const double p[4] = { -d.X, d.X, -d.Y, d.Y };
-    const double q[4] = { a.X - r.Links, r.Rechts() - a.X, a.Y - r.Oben, r.Unten() - a.Y };
-    for (int k = 0; k < 4; ++k) {
-        if (p[k] == 0) {
-            if (q[k] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
-}
-
-bool KurveTrifft(const Kurve &k, const Rechteck &r, int stuecke)
-{
-    Punkt vorher = k[0];
-    for (int s = 1; s <= stuecke; ++s) {
-        const Punkt nachher = PunktAuf(k, static_cast<double>(s) / stuecke);
-        if (StreckeTrifft(vorher, nachher, r))
-            return true;
-        vorher = nachher;
-    }
-    return false;
-}
-
 } // namespace zeichnung

@@ -2,6 +2,7 @@
 
 // Plane geometry for the drawing: points as vectors, axis-parallel boxes and cubic Bézier curves.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -53,6 +54,39 @@ inline double Laenge(Punkt a)
 {
     return std::sqrt(a.X * a.X + a.Y * a.Y);
 }
+/// The distance of `p` from the segment from `a` to `b`.
+inline double StreckenAbstand(Punkt p, Punkt a, Punkt b)
+{
+    const Punkt d = b - a;
+    const double l2 = Skalar(d, d);
+    const double t = l2 > 0 ? std::clamp(Skalar(p - a, d) / l2, 0.0, 1.0) : 0.0;
+    return Laenge(p - (a + t * d));
+}
+/// Whether the segment from `a` to `b` meets the box (Liang and Barsky's clipping of the segment's
+/// parameter range by the box).
+inline bool StreckeTrifft(Punkt a, Punkt b, const Rechteck &r)
+{
+    double t0 = 0;
+    double t1 = 1;
+    const Punkt d = b - a;
+    const double p[4] = { -d.X, d.X, -d.Y, d.Y };
+    const double q[4] = { a.X - r.Links, r.Rechts() - a.X, a.Y - r.Oben, r.Unten() - a.Y };
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
 /// `a` scaled to length 1, or `ersatz` when `a` has no direction.
 Punkt Einheit(Punkt a, Punkt ersatz);
 /// `a` turned by a right angle.
@@ -73,9 +107,5 @@ std::pair<double, double> Spanne(double p0, double p1, double p2, double p3);
 bool Ueberlappen(const Rechteck &a, const Rechteck &b, double abstand);
 /// Whether the box comes closer than `radius` to `mitte`.
 bool TrifftKreis(const Rechteck &r, Punkt mitte, double radius);
-/// Whether the straight piece from a to b meets the box.
-bool StreckeTrifft(Punkt a, Punkt b, const Rechteck &r);
-/// Whether the curve, followed as `stuecke` straight pieces, meets the box.
-bool KurveTrifft(const Kurve &k, const Rechteck &r, int stuecke);
 
 } // namespace zeichnung

@@ -1,9 +1,8 @@
 #pragma once
 
-// Where the nodes of a fresh drawing stand, as unit places: every place at most 1 from the origin,
-// scaled and moved by the layout. The places avoid crossing edges: the circle in node order where it
-// has no crossing, else a planar straight-line drawing made even by a force-directed pass, else the
-// circle made even by that pass without ever adding a crossing.
+// Node places as unit places (at most 1 from the origin, scaled and moved by the layout): the
+// circle in node order and the count of crossings of the straight lines between joined nodes. The
+// places of a fresh drawing come from zeichnung/Frischplatz.h.
 //
 // And where a node goes whose kept place a line runs through: the nearest free place.
 
@@ -23,10 +22,6 @@ std::vector<Punkt> Kreisplaetze(int n);
 /// The number of pairs of the straight lines between joined nodes that cross: they share no node
 /// and meet, or one runs through the other's end node.
 int Kreuzungen(const std::vector<Punkt> &plaetze, const std::vector<Knotenpaar> &paare);
-
-/// Unit places for n nodes joined as `paare` says (each pair once, no loops). Never more
-/// crossings than Kreisplaetze(n); none when the graph is planar.
-std::vector<Punkt> Einheitsplaetze(int n, const std::vector<Knotenpaar> &paare);
 
 /// One line of a drawing as the search for free places sees it: the curve of an arc from node i to
 /// node j (node numbers 1..n; i == j for a loop), in scene coordinates.

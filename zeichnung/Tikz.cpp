@@ -21,11 +21,10 @@ std::string Knotenname(int nummer)
     return "(k" + std::to_string(nummer) + ")";
 }
 
-/// The name as LaTeX text: the characters that LaTeX reads as commands are escaped; the others of
-/// Latin-1 stand as they are (UTF-8).
-std::string TexName(const KnotenBild &k)
+/// What LaTeX needs for a character that it reads as a command; empty for every other character.
+std::string TexZeichen(char c)
 {
-    switch (k.Name) {
+    switch (c) {
     case '#':
     case '$':
     case '%':
@@ -33,7 +32,7 @@ std::string TexName(const KnotenBild &k)
     case '_':
     case '{':
     case '}':
-        return std::string("\\") + k.Name;
+        return std::string("\\") + c;
     case '\\':
         return "\\textbackslash{}";
     case '^':
@@ -41,8 +40,16 @@ std::string TexName(const KnotenBild &k)
     case '~':
         return "\\textasciitilde{}";
     default:
-        break;
+        return {};
     }
+}
+
+/// The name as LaTeX text: the characters that LaTeX reads as commands are escaped; the others of
+/// Latin-1 stand as they are (UTF-8).
+std::string TexName(const KnotenBild &k)
+{
+    if (std::string befehl = TexZeichen(k.Name); !befehl.empty())
+        return befehl;
     if (text::IstSteuerzeichen(k.Name))
         return "{\\ttfamily " + text::Code(k.Name) + "}";
     return k.NameText;
@@ -71,28 +78,8 @@ std::string TexText(const std::string &utf8)
 {
     std::string t;
     for (char c : text::OhneSteuerzeichen(utf8)) {
-        switch (c) {
-        case '#':
-        case '$':
-        case '%':
-        case '&':
-        case '_':
-        case '{':
-        case '}':
-            t += std::string("\\") + c;
-            break;
-        case '\\':
-            t += "\\textbackslash{}";
-            break;
-        case '^':
-            t += "\\textasciicircum{}";
-            break;
-        case '~':
-            t += "\\textasciitilde{}";
-            break;
-        default:
-            t += c;
-        }
+        const std::string befehl = TexZeichen(c);
+        t += befehl.empty() ? std::string(1, c) : befehl;
     }
     return t;
 }

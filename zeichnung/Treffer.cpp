@@ -5,19 +5,6 @@
 
 namespace zeichnung {
 
-namespace {
-
-/// The distance from `p` to the segment from `a` to `b`.
-double AbstandZurStrecke(Punkt p, Punkt a, Punkt b)
-{
-    const Punkt ab = b - a;
-    const double laenge2 = Skalar(ab, ab);
-    const double t = laenge2 > 0 ? std::clamp(Skalar(p - a, ab) / laenge2, 0.0, 1.0) : 0.0;
-    return Laenge(p - (a + t * ab));
-}
-
-} // namespace
-
 int BogenBei(const Bild &bild, Punkt punkt, double abstand)
 {
     // The curve as a polyline fine enough that its corners stay well under a pixel off the curve
@@ -30,7 +17,7 @@ int BogenBei(const Bild &bild, Punkt punkt, double abstand)
         Punkt vorher = kurve[0];
         for (int s = 1; s <= Stuecke; ++s) {
             const Punkt jetzt = PunktAuf(kurve, static_cast<double>(s) / Stuecke);
-            const double d = AbstandZurStrecke(punkt, vorher, jetzt);
+            const double d = StreckenAbstand(punkt, vorher, jetzt);
             if (d <= naechster) {
                 naechster = d;
                 treffer = static_cast<int>(b);

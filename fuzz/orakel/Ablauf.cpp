@@ -2,10 +2,14 @@
 
 #include "fuzz/orakel/Orakel.h"
 
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Fehlerpruefung.h"
+
 #include "befehle/Ablauf.h"
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
 #include "graph/Ablauf.h"
+#include "graph/Fehler.h"
 
 namespace fuzzpruefung {
 

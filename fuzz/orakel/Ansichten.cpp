@@ -2,6 +2,9 @@
 
 #include "fuzz/orakel/Orakel.h"
 
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Latin1.h"
+
 #include "befehle/Befehle.h"
 
 namespace fuzzpruefung {

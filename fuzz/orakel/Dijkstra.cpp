@@ -2,9 +2,13 @@
 
 #include "fuzz/orakel/Orakel.h"
 
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Fehlerpruefung.h"
+
 #include "befehle/Befehle.h"
 #include "befehle/Texte.h"
 #include "datei/Zeichensatz.h"
+#include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 
 namespace fuzzpruefung {

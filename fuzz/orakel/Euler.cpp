@@ -2,6 +2,8 @@
 
 #include "fuzz/orakel/Orakel.h"
 
+#include "fuzz/grund/Eigenschaft.h"
+
 #include "befehle/Befehle.h"
 
 #include <utility>

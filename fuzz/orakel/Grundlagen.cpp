@@ -1,5 +1,8 @@
 #include "fuzz/orakel/Orakel.h"
 
+#include "fuzz/grund/Eigenschaft.h"
+#include "fuzz/grund/Latin1.h"
+
 #include "befehle/Befehlstabelle.h"
 
 namespace fuzzpruefung {
@@ -44,11 +47,6 @@ Bild::Bild(const TGraph &graph)
     for (int i = 1; i <= N; ++i)
         ++Vorkommen[Platz(G.Knoten[i])];
     NamenVerschieden = std::all_of(Vorkommen.begin(), Vorkommen.end(), [](int v) { return v <= 1; });
-}
-
-std::string Name(char c)
-{
-    return AlsUtf8(std::string_view(&c, 1));
 }
 
 TKantenfolge Ungesetzt()

@@ -5,7 +5,6 @@
 // (orakel/<Operation>.cpp) states the rule of one operation on its own, without the code under
 // test, and compares both the graph record's result and the command layer's text with it.
 
-#include "fuzz/Pruefungen.h"
 #include "graph/U_Graph.h"
 
 #include <algorithm>

@@ -2,6 +2,8 @@
 #include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include <functional>
 #include <limits>
 #include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ using B = Befehlsart;
 using Eintraege = std::vector<std::pair<char, char>>;
 
 /// A graph of simple edges (no two lines between the same nodes unless `parallel` is allowed).
-struct Zufallsgraph
+struct Paargraph
 {
     int N = 0;
     std::vector<std::pair<int, int>> Kanten; ///< node numbers 1..n
@@ -81,29 +82,27 @@ struct Zufallsgraph
 };
 
 /// A simple graph of n nodes where each pair is joined with the chance `dichte`.
-Zufallsgraph einfacherGraph(std::mt19937 &zufall, int n, double dichte, int maxGewicht)
+Paargraph einfacherGraph(Zufallsgraph &zufall, int n, double dichte, int maxGewicht)
 {
-    Zufallsgraph g;
+    Paargraph g;
     g.N = n;
-    std::bernoulli_distribution kante(dichte);
-    std::uniform_int_distribution<std::int32_t> gewicht(1, maxGewicht);
     for (int a = 1; a <= n; ++a)
         for (int b = a + 1; b <= n; ++b)
-            if (kante(zufall)) {
-                if (zufall() % 2 == 0)
+            if (zufall.Mit(dichte)) {
+                if (zufall.Je(2))
                     g.Kanten.emplace_back(a, b);
                 else
                     g.Kanten.emplace_back(b, a);
-                g.Gewichte.push_back(gewicht(zufall));
+                g.Gewichte.push_back(zufall.Zahl(1, maxGewicht));
             }
     return g;
 }
 
 /// The answer text, each entry followed by a separator picked at random.
-std::string text(std::mt19937 &zufall, const Eintraege &eintraege)
+std::string text(Zufallsgraph &zufall, const Eintraege &eintraege)
 {
     static const char *trenner[] = { ", ", "-", "; ", " ", "\n" };
-    const char *t = trenner[zufall() % 5];
+    const char *t = trenner[zufall.Zahl(0, 4)];
     std::string s;
     for (const auto &[von, nach] : eintraege)
         s += std::string { von, nach } + t;
@@ -126,9 +125,9 @@ Eintraege gedreht(const Eintraege &kreis, std::size_t um)
 }
 
 /// Another of the names of nodes 1..n than `name`, picked at random.
-char andererName(std::mt19937 &zufall, int n, char name)
+char andererName(Zufallsgraph &zufall, int n, char name)
 {
-    const char anderer = Zufallsgraph::Name(1 + static_cast<int>(zufall() % static_cast<unsigned>(n - 1)));
+    const char anderer = Paargraph::Name(zufall.Zahl(1, n - 1));
     return anderer >= name ? static_cast<char>(anderer + 1) : anderer;
 }
 
@@ -137,7 +136,7 @@ char andererName(std::mt19937 &zufall, int n, char name)
 /// with `nachUmbenennen`: a predecessor may have a peer); with `folge`, two neighbouring different
 /// entries swapped (not the first, so that a circuit cannot just be turned).
 std::vector<Eintraege> mutationen(
-    std::mt19937 &zufall, const Eintraege &e, int n, bool folge, bool nachUmbenennen = true)
+    Zufallsgraph &zufall, const Eintraege &e, int n, bool folge, bool nachUmbenennen = true)
 {
     std::vector<Eintraege> m;
     for (std::size_t i = 0; i < e.size(); ++i) {
@@ -185,7 +184,7 @@ struct Lauf
 
 /// Hierholzer's trail over all edge lines of `g` from node `anfang`; for a graph with an Euler
 /// trail from there, that trail.
-Eintraege hierholzer(const Zufallsgraph &g, int anfang)
+Eintraege hierholzer(const Paargraph &g, int anfang)
 {
     std::vector<bool> benutzt(g.Kanten.size(), false);
     std::vector<int> stapel { anfang };
@@ -205,29 +204,29 @@ Eintraege hierholzer(const Zufallsgraph &g, int anfang)
     }
     Eintraege eintraege;
     for (std::size_t i = 0; i + 1 < weg.size(); ++i)
-        eintraege.emplace_back(Zufallsgraph::Name(weg[i]), Zufallsgraph::Name(weg[i + 1]));
+        eintraege.emplace_back(Paargraph::Name(weg[i]), Paargraph::Name(weg[i + 1]));
     return eintraege;
 }
 
 /// A graph made of closed walks that share their start, so that it has an Euler circuit.
-Zufallsgraph eulergraph(std::mt19937 &zufall)
+Paargraph eulergraph(Zufallsgraph &zufall)
 {
-    Zufallsgraph g;
-    g.N = 2 + static_cast<int>(zufall() % 7);
+    Paargraph g;
+    g.N = zufall.Zahl(2, 8);
     std::vector<int> beruehrt { 1 };
-    const int wege = 1 + static_cast<int>(zufall() % 3);
+    const int wege = zufall.Zahl(1, 3);
     for (int w = 0; w < wege; ++w) {
-        const int anfang = beruehrt[zufall() % beruehrt.size()];
-        if (zufall() % 5 == 0) {
+        const int anfang = beruehrt[zufall.Stelle(beruehrt)];
+        if (zufall.Je(5)) {
             g.Kanten.emplace_back(anfang, anfang);
             g.Gewichte.push_back(1);
             continue;
         }
         // A closed walk: random steps to other nodes, then back to its start.
         int jetzt = anfang;
-        const int laenge = 2 + static_cast<int>(zufall() % 5);
+        const int laenge = zufall.Zahl(2, 6);
         for (int s = 0; s < laenge; ++s) {
-            int weiter = 1 + static_cast<int>(zufall() % static_cast<unsigned>(g.N));
+            int weiter = zufall.Zahl(1, g.N);
             if (weiter == jetzt)
                 weiter = weiter % g.N + 1;
             g.Kanten.emplace_back(jetzt, weiter);
@@ -244,7 +243,7 @@ Zufallsgraph eulergraph(std::mt19937 &zufall)
 }
 
 /// Every answer of `richtige` is accepted, every mutation of the first refused.
-void pruefeAlle(std::mt19937 &zufall, const Lauf &lauf, const std::vector<Eintraege> &richtige,
+void pruefeAlle(Zufallsgraph &zufall, const Lauf &lauf, const std::vector<Eintraege> &richtige,
     const std::vector<Eintraege> &falsche)
 {
     for (const Eintraege &e : richtige) {
@@ -264,20 +263,20 @@ void pruefeAlle(std::mt19937 &zufall, const Lauf &lauf, const std::vector<Eintra
 // node, rotated and reversed, is accepted; parallel lines and loops included.
 TEST(AntwortZufall, Eulerkreise)
 {
-    std::mt19937 zufall(13);
+    Zufallsgraph zufall(13);
     for (int runde = 0; runde < 150; ++runde) {
-        const Zufallsgraph g = eulergraph(zufall);
+        const Paargraph g = eulergraph(zufall);
         const TGraph graph = g.Graph();
 
         // Hierholzer over the edge lines from a random node that has one.
-        const Eintraege eintraege = hierholzer(g, g.Kanten[zufall() % g.Kanten.size()].first);
+        const Eintraege eintraege = hierholzer(g, g.Kanten[zufall.Stelle(g.Kanten)].first);
         ASSERT_EQ(eintraege.size(), g.Kanten.size());
 
         const Lauf lauf { B::FindeEulerkreis, graph };
         EXPECT_TRUE(lauf(Text(Befehlsart::FindeEulerkreis, graph)).Richtig);
         pruefeAlle(zufall, lauf,
-            { eintraege, rueckwaerts(eintraege), gedreht(eintraege, zufall()),
-                gedreht(rueckwaerts(eintraege), zufall()) },
+            { eintraege, rueckwaerts(eintraege), gedreht(eintraege, zufall.Stelle(eintraege)),
+                gedreht(rueckwaerts(eintraege), zufall.Stelle(eintraege)) },
             mutationen(zufall, eintraege, g.N, true));
     }
 }
@@ -285,7 +284,7 @@ TEST(AntwortZufall, Eulerkreise)
 /// A search with every node trying its neighbours in the order `reihenfolge[k]`, trees from each
 /// node not reached in node order; the queue's front (breadth first) or the stack's top (depth
 /// first) takes its next unvisited neighbour.
-Eintraege suche(const Zufallsgraph &g, const std::vector<std::vector<int>> &reihenfolge, bool breit)
+Eintraege suche(const Paargraph &g, const std::vector<std::vector<int>> &reihenfolge, bool breit)
 {
     Eintraege e;
     std::vector<bool> besucht(static_cast<std::size_t>(g.N) + 1, false);
@@ -301,7 +300,7 @@ Eintraege suche(const Zufallsgraph &g, const std::vector<std::vector<int>> &reih
                 for (int j : reihenfolge[static_cast<std::size_t>(k)])
                     if (!besucht[static_cast<std::size_t>(j)]) {
                         besucht[static_cast<std::size_t>(j)] = true;
-                        e.emplace_back(Zufallsgraph::Name(k), Zufallsgraph::Name(j));
+                        e.emplace_back(Paargraph::Name(k), Paargraph::Name(j));
                         schlange.push_back(j);
                     }
             }
@@ -310,7 +309,7 @@ Eintraege suche(const Zufallsgraph &g, const std::vector<std::vector<int>> &reih
                 for (int j : reihenfolge[static_cast<std::size_t>(k)])
                     if (!besucht[static_cast<std::size_t>(j)]) {
                         besucht[static_cast<std::size_t>(j)] = true;
-                        e.emplace_back(Zufallsgraph::Name(k), Zufallsgraph::Name(j));
+                        e.emplace_back(Paargraph::Name(k), Paargraph::Name(j));
                         tief(j);
                     }
             };
@@ -324,11 +323,11 @@ Eintraege suche(const Zufallsgraph &g, const std::vector<std::vector<int>> &reih
 // check, in shuffled orders the check in any order; every mutation fails both.
 TEST(AntwortZufall, Suchen)
 {
-    std::mt19937 zufall(7);
+    Zufallsgraph zufall(7);
     for (int runde = 0; runde < 100; ++runde) {
-        const int n = 2 + static_cast<int>(zufall() % 8);
-        Zufallsgraph g = einfacherGraph(zufall, n, 0.15 + 0.1 * (runde % 5), 9);
-        if (zufall() % 4 == 0) {
+        const int n = zufall.Zahl(2, 9);
+        Paargraph g = einfacherGraph(zufall, n, 0.15 + 0.1 * (runde % 5), 9);
+        if (zufall.Je(4)) {
             g.Kanten.emplace_back(1, 1);
             g.Gewichte.push_back(3);
         }
@@ -345,7 +344,7 @@ TEST(AntwortZufall, Suchen)
 
             auto gemischt = ordnung;
             for (auto &liste : gemischt)
-                std::shuffle(liste.begin(), liste.end(), zufall);
+                zufall.Mische(liste);
             const Eintraege frei = suche(g, gemischt, breit);
             pruefeAlle(
                 zufall, Lauf { befehl, graph, true }, { frei, streng }, mutationen(zufall, frei, n, false));
@@ -357,19 +356,19 @@ TEST(AntwortZufall, Suchen)
 // finds passes Hamilton, in both directions and from any start; TSP takes exactly the lightest.
 TEST(AntwortZufall, Kreise)
 {
-    std::mt19937 zufall(29);
+    Zufallsgraph zufall(29);
     for (int runde = 0; runde < 80; ++runde) {
-        const int n = 3 + static_cast<int>(zufall() % 5);
-        Zufallsgraph g = einfacherGraph(zufall, n, 0.3, 6);
+        const int n = zufall.Zahl(3, 7);
+        Paargraph g = einfacherGraph(zufall, n, 0.3, 6);
         std::vector<int> folge(static_cast<std::size_t>(n));
         std::iota(folge.begin(), folge.end(), 1);
-        std::shuffle(folge.begin(), folge.end(), zufall);
+        zufall.Mische(folge);
         for (int i = 0; i < n; ++i) {
             const int a = folge[static_cast<std::size_t>(i)];
             const int b = folge[static_cast<std::size_t>((i + 1) % n)];
             if (!g.Verbunden(a, b)) {
                 g.Kanten.emplace_back(a, b);
-                g.Gewichte.push_back(1 + static_cast<std::int32_t>(zufall() % 6));
+                g.Gewichte.push_back(zufall.Zahl(1, 6));
             }
         }
         const TGraph graph = g.Graph();
@@ -387,7 +386,7 @@ TEST(AntwortZufall, Kreise)
                 const int b = p[static_cast<std::size_t>((i + 1) % n)];
                 geht = g.Verbunden(a, b);
                 summe += g.Gewicht(a, b);
-                e.emplace_back(Zufallsgraph::Name(a), Zufallsgraph::Name(b));
+                e.emplace_back(Paargraph::Name(a), Paargraph::Name(b));
             }
             if (geht) {
                 kreise.push_back(e);
@@ -397,10 +396,11 @@ TEST(AntwortZufall, Kreise)
         ASSERT_FALSE(kreise.empty());
         const std::int64_t leichteste = *std::min_element(gewichte.begin(), gewichte.end());
 
-        const std::size_t wahl = zufall() % kreise.size();
+        const std::size_t wahl = zufall.Stelle(kreise);
         const Eintraege &kreis = kreise[wahl];
         pruefeAlle(zufall, Lauf { B::Hamilton, graph },
-            { kreis, rueckwaerts(kreis), gedreht(kreis, zufall()), gedreht(rueckwaerts(kreis), zufall()) },
+            { kreis, rueckwaerts(kreis), gedreht(kreis, zufall.Stelle(kreis)),
+                gedreht(rueckwaerts(kreis), zufall.Stelle(kreis)) },
             mutationen(zufall, kreis, n, true));
 
         for (std::size_t k = 0; k < kreise.size(); ++k) {
@@ -420,12 +420,12 @@ TEST(AntwortZufall, Kreise)
 // shortest path passes; every mutation of either fails.
 TEST(AntwortZufall, KuerzesteWege)
 {
-    std::mt19937 zufall(31);
+    Zufallsgraph zufall(31);
     for (int runde = 0; runde < 150; ++runde) {
-        const int n = 2 + static_cast<int>(zufall() % 8);
-        const Zufallsgraph g = einfacherGraph(zufall, n, 0.35, 9);
+        const int n = zufall.Zahl(2, 9);
+        const Paargraph g = einfacherGraph(zufall, n, 0.35, 9);
         const TGraph graph = g.Graph();
-        const int start = 1 + static_cast<int>(zufall() % static_cast<unsigned>(n));
+        const int start = zufall.Zahl(1, n);
 
         constexpr std::int64_t fern = std::numeric_limits<std::int64_t>::max() / 4;
         std::vector<std::int64_t> d(static_cast<std::size_t>(n) + 1, fern);
@@ -445,7 +445,7 @@ TEST(AntwortZufall, KuerzesteWege)
             const auto uk = static_cast<std::size_t>(k);
             if (d[uk] == fern)
                 continue;
-            distanzen.push_back(std::string(1, Zufallsgraph::Name(k)) + "=" + std::to_string(d[uk]));
+            distanzen.push_back(std::string(1, Paargraph::Name(k)) + "=" + std::to_string(d[uk]));
             if (k == start)
                 continue;
             std::vector<int> vorige;
@@ -453,10 +453,10 @@ TEST(AntwortZufall, KuerzesteWege)
                 if (d[static_cast<std::size_t>(j)] + g.Gewicht(j, k) == d[uk])
                     vorige.push_back(j);
             ASSERT_FALSE(vorige.empty());
-            baum.emplace_back(Zufallsgraph::Name(k), Zufallsgraph::Name(vorige[zufall() % vorige.size()]));
+            baum.emplace_back(Paargraph::Name(k), Paargraph::Name(vorige[zufall.Stelle(vorige)]));
         }
-        std::shuffle(baum.begin(), baum.end(), zufall);
-        std::shuffle(distanzen.begin(), distanzen.end(), zufall);
+        zufall.Mische(baum);
+        zufall.Mische(distanzen);
 
         const Lauf lauf { B::Dijkstra, graph, false, std::to_string(start) };
         if (baum.empty()) {
@@ -473,7 +473,7 @@ TEST(AntwortZufall, KuerzesteWege)
         };
         EXPECT_TRUE(lauf(verbunden(distanzen)).Richtig) << verbunden(distanzen);
         auto ohneStart = distanzen;
-        std::erase(ohneStart, std::string(1, Zufallsgraph::Name(start)) + "=0");
+        std::erase(ohneStart, std::string(1, Paargraph::Name(start)) + "=0");
         EXPECT_TRUE(lauf(verbunden(ohneStart)).Richtig);
         for (std::size_t i = 0; i < distanzen.size(); ++i) {
             auto falsch = distanzen;
@@ -485,7 +485,7 @@ TEST(AntwortZufall, KuerzesteWege)
             auto umbenannt = distanzen;
             umbenannt[i][0] = andererName(zufall, n, umbenannt[i][0]);
             EXPECT_FALSE(lauf(verbunden(umbenannt)).Richtig) << verbunden(umbenannt);
-            if (distanzen[i] != std::string(1, Zufallsgraph::Name(start)) + "=0") {
+            if (distanzen[i] != std::string(1, Paargraph::Name(start)) + "=0") {
                 auto ohne = distanzen;
                 ohne.erase(ohne.begin() + static_cast<std::ptrdiff_t>(i));
                 EXPECT_FALSE(lauf(verbunden(ohne)).Richtig) << verbunden(ohne);
@@ -501,11 +501,11 @@ TEST(AntwortZufall, KuerzesteWege)
 // and reversed, is accepted as a path too.
 TEST(AntwortZufall, Eulerwege)
 {
-    std::mt19937 zufall(15);
+    Zufallsgraph zufall(15);
     for (int runde = 0; runde < 150; ++runde) {
-        Zufallsgraph g = eulergraph(zufall);
-        if (zufall() % 4 != 0) {
-            const auto &[a, b] = g.Kanten[zufall() % g.Kanten.size()];
+        Paargraph g = eulergraph(zufall);
+        if (!zufall.Je(4)) {
+            const auto &[a, b] = g.Kanten[zufall.Stelle(g.Kanten)];
             if (a == b)
                 continue;
             g.Kanten.emplace_back(a, b);
@@ -520,7 +520,7 @@ TEST(AntwortZufall, Eulerwege)
         EXPECT_TRUE(lauf(Text(Befehlsart::FindeEulerweg, graph)).Richtig);
         std::vector<Eintraege> richtige { weg, rueckwaerts(weg) };
         if (kreis)
-            richtige.push_back(gedreht(rueckwaerts(weg), zufall()));
+            richtige.push_back(gedreht(rueckwaerts(weg), zufall.Stelle(weg)));
         pruefeAlle(zufall, lauf, richtige, mutationen(zufall, weg, g.N, true));
     }
 }
@@ -543,11 +543,11 @@ int wurzel(std::vector<int> &teil, int k)
     return k;
 }
 
-Wald zufallswald(std::mt19937 &zufall, const Zufallsgraph &g)
+Wald zufallswald(Zufallsgraph &zufall, const Paargraph &g)
 {
     std::vector<std::size_t> reihe(g.Kanten.size());
     std::iota(reihe.begin(), reihe.end(), 0);
-    std::shuffle(reihe.begin(), reihe.end(), zufall);
+    zufall.Mische(reihe);
     std::stable_sort(reihe.begin(), reihe.end(),
         [&](std::size_t a, std::size_t b) { return g.Gewichte[a] < g.Gewichte[b]; });
     Wald w;
@@ -559,7 +559,7 @@ Wald zufallswald(std::mt19937 &zufall, const Zufallsgraph &g)
         if (a == b)
             continue;
         w.Teil[static_cast<std::size_t>(std::max(a, b))] = std::min(a, b);
-        w.Kanten.emplace_back(Zufallsgraph::Name(g.Kanten[k].first), Zufallsgraph::Name(g.Kanten[k].second));
+        w.Kanten.emplace_back(Paargraph::Name(g.Kanten[k].first), Paargraph::Name(g.Kanten[k].second));
         w.Gewicht += g.Gewichte[k];
     }
     for (int k = 1; k <= g.N; ++k)
@@ -569,7 +569,7 @@ Wald zufallswald(std::mt19937 &zufall, const Zufallsgraph &g)
 
 /// Whether `e` is a minimal spanning forest of the nodes in `umfang` (weight `minimum`): edges of
 /// `g`, no circle, one edge fewer per piece than the piece has nodes.
-bool istMinimalerWald(const Zufallsgraph &g, const Eintraege &e, const std::vector<bool> &umfang,
+bool istMinimalerWald(const Paargraph &g, const Eintraege &e, const std::vector<bool> &umfang,
     std::size_t soll, std::int64_t minimum)
 {
     std::vector<int> teil(static_cast<std::size_t>(g.N) + 1);
@@ -599,10 +599,10 @@ bool istMinimalerWald(const Zufallsgraph &g, const Eintraege &e, const std::vect
 // test judges it, and a wrong stated weight is refused.
 TEST(AntwortZufall, Spannbaeume)
 {
-    std::mt19937 zufall(17);
+    Zufallsgraph zufall(17);
     for (int runde = 0; runde < 200; ++runde) {
-        const int n = 1 + static_cast<int>(zufall() % 9);
-        const Zufallsgraph g = einfacherGraph(zufall, n, 0.2 + 0.1 * static_cast<double>(zufall() % 6), 3);
+        const int n = zufall.Zahl(1, 9);
+        const Paargraph g = einfacherGraph(zufall, n, 0.2 + 0.1 * zufall.Zahl(0, 5), 3);
         const TGraph graph = g.Graph();
         const Wald wald = zufallswald(zufall, g);
 
@@ -622,10 +622,10 @@ TEST(AntwortZufall, Spannbaeume)
             std::int64_t minimum = 0;
             for (const auto &kante : wald.Kanten)
                 if (umfang[static_cast<std::size_t>(kante.first - 'A' + 1)]) {
-                    baum.push_back(zufall() % 2 == 0 ? kante : std::pair { kante.second, kante.first });
+                    baum.push_back(zufall.Je(2) ? kante : std::pair { kante.second, kante.first });
                     minimum += g.Gewicht(kante.first - 'A' + 1, kante.second - 'A' + 1);
                 }
-            std::shuffle(baum.begin(), baum.end(), zufall);
+            zufall.Mische(baum);
             const std::size_t soll = knoten - teile;
             ASSERT_EQ(baum.size(), soll);
 

@@ -8,9 +8,10 @@
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -104,20 +105,19 @@ TEST(Knotenhinweise, UeberschriftMitGesamtgewicht)
 // with a predecessor settled and that predecessor: the badges follow the passes.
 TEST(Knotenhinweise, AbzeichenInSchrittfolge)
 {
-    std::mt19937 zufall(4711);
+    Zufallsgraph zufall(4711);
     int geprueft = 0;
     for (int fall = 0; fall < 300; ++fall) {
         const int n = 2 + fall % 9;
         Editierpuffer puffer;
         for (int i = 0; i < n; ++i)
             puffer.Knoten.push_back(std::string(1, static_cast<char>('A' + i)));
-        std::uniform_int_distribution<int> knoten(0, n - 1);
-        std::uniform_int_distribution<int> gewicht(0, 20);
-        const int m = std::uniform_int_distribution<int>(1, 3 * n)(zufall);
-        for (int k = 0; k < m; ++k)
-            puffer.Kanten.push_back(std::string { static_cast<char>('A' + knoten(zufall)),
-                                        static_cast<char>('A' + knoten(zufall)) }
-                + "," + std::to_string(gewicht(zufall)));
+        const std::string namen = std::string("ABCDEFGHIJ").substr(0, static_cast<std::size_t>(n));
+        const int m = zufall.Zahl(1, 3 * n);
+        for (int k = 0; k < m; ++k) {
+            const std::string enden { zufall.Name(namen), zufall.Name(namen) };
+            puffer.Kanten.push_back(enden + "," + std::to_string(zufall.Zahl(0, 20)));
+        }
         const auto graph = befehle::GraphAusMemos(puffer);
         const auto lauf = FuehreAus(BefehlVon(Befehlsart::Dijkstra), *graph, "1");
         const zeichnung::Bild bild = zeichnung::BaueBild(*graph, 600, 600);

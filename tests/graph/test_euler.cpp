@@ -138,7 +138,7 @@ testing::AssertionResult IstEulerkreis(const TGraph &g, const TKantenfolge &weg)
 TGraph ZufallsEulergraph(Zufallsgraph &zufall, const std::string &namen)
 {
     std::vector<Zufallsgraph::Linie> kanten = zufall.Zug(namen, zufall.Zahl(1, MaxKanten), true);
-    zufall.Mische(kanten);
+    zufall.MischeUndWende(kanten);
     TGraph g;
     switch (zufall.Zahl(0, 2)) {
     case 0: // the names used, in random order

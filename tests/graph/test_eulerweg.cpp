@@ -182,7 +182,7 @@ TGraph ZufallsGraph(Zufallsgraph &zufall, const std::string &namen)
     default:
         break;
     }
-    zufall.Mische(kanten);
+    zufall.MischeUndWende(kanten);
     TGraph g;
     switch (zufall.Zahl(0, 2)) {
     case 0:

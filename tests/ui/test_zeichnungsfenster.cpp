@@ -8,6 +8,7 @@
 #include "graph/Fehler.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
+#include "zeichnung/Freistellung.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -115,15 +116,15 @@ void SchlimmsterGraph(QStringList &knoten, QStringList &kanten)
 }
 
 /// The drawing of these lists, placed afresh, in the size and with the sizes of `wie`.
-zeichnung::Bild FrischGezeichnet(
-    const char *namen, std::initializer_list<TKante> kanten, const zeichnung::Bild &wie)
+zeichnung::Bild FrischGezeichnet(const char *namen, std::initializer_list<TKante> kanten,
+    const zeichnung::Bild &wie, const zeichnung::FestePositionen &fest = {})
 {
     TGraph g;
     for (const char *c = namen; *c != 0; ++c)
         g.Knoten[++g.KnotenAnzahl] = *c;
     for (const TKante &k : kanten)
         g.Kanten[++g.KantenAnzahl] = k;
-    return zeichnung::BaueBild(g, wie.Breite, wie.Hoehe, {}, wie.Abmessungen);
+    return zeichnung::BaueBild(g, wie.Breite, wie.Hoehe, fest, wie.Abmessungen);
 }
 
 } // namespace
@@ -667,13 +668,19 @@ void TestZeichnungsfenster::knotenZiehen()
     QTest::mouseMove(flaeche, AufAnsicht({ 100, 100 }));
     QTest::mouseRelease(flaeche, Qt::LeftButton, {}, AufAnsicht({ 100, 100 }));
     QVERIFY(beiZiel());
-    // Renamed, the first node stands where a fresh placement of these lists puts it again.
+    // Renamed, the first node gets a fresh place: where a fresh placement of these lists puts it,
+    // B and C kept where they stood; moved to the nearest free place, with B and C, should that be
+    // on one of them or on a line.
+    const zeichnung::Punkt b = zeichnung->Bild().Knoten[1].Mitte, c = zeichnung->Bild().Knoten[2].Mitte;
     SetzeListen({ "Z", "B", "C" }, { "ZB,1", "BC,2" });
     QTRY_COMPARE(zeichnung->Bild().Knoten[0].Name, 'Z');
     const zeichnung::Bild &bild = zeichnung->Bild();
-    const zeichnung::Bild frisch = FrischGezeichnet("ZBC", { { 'Z', 'B', 1 }, { 'B', 'C', 2 } }, bild);
-    QCOMPARE(bild.Knoten[0].Mitte.X, frisch.Knoten[0].Mitte.X);
-    QCOMPARE(bild.Knoten[0].Mitte.Y, frisch.Knoten[0].Mitte.Y);
+    const zeichnung::Bild frisch = FrischGezeichnet(
+        "ZBC", { { 'Z', 'B', 1 }, { 'B', 'C', 2 } }, bild, { { { 'B', 1 }, b }, { { 'C', 1 }, c } });
+    const std::vector<zeichnung::Punkt> frei = zeichnung::FreigestellteKnoten(frisch);
+    const zeichnung::Punkt erwartet = frei.empty() ? frisch.Knoten[0].Mitte : frei[0];
+    QCOMPARE(bild.Knoten[0].Mitte.X, erwartet.X);
+    QCOMPARE(bild.Knoten[0].Mitte.Y, erwartet.Y);
     QVERIFY(!beiZiel());
 
     // The name back: A stands where it was dropped, also in a window opened again.

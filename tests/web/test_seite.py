@@ -489,9 +489,12 @@ class Bearbeitung(unittest.TestCase):
         for s in reversed([["A\nX", ""]] + schritte[:-1]):
             B.el("Wiederholen").click()
             self.assertEqual(B.listen(), s)
-        # A drag to empty space moves the node, and the lists stay.
+        # A drag to empty space moves the node, and the lists stay. Towards the middle of the view, so
+        # that the target lies inside it wherever the node stands.
         vorher = mitte('[data-knoten="1"] .marke')
-        finger.ziehe(vorher, (vorher[0] + 60, vorher[1] + 40))
+        dx = 60 if vorher[0] < box[0] + box[2] / 2 else -60
+        dy = 40 if vorher[1] < box[1] + box[3] / 2 else -40
+        finger.ziehe(vorher, (vorher[0] + dx, vorher[1] + dy))
         nachher = mitte('[data-knoten="1"] .marke')
         self.assertGreater(abs(nachher[0] - vorher[0]) + abs(nachher[1] - vorher[1]), 30)
         self.assertEqual(B.listen(), ["A\nX", ""])

@@ -1,4 +1,5 @@
 #include "Pruefung.h"
+#include "Zufallsgraph.h"
 
 #include "graph/U_Graph.h"
 #include "zeichnung/Markierung.h"
@@ -8,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -155,19 +155,15 @@ TEST(Anordnung, BoegenWieDieAdjazenzlisten)
 // entries of that node's adjacency list: same neighbours, same weights, same count.
 TEST(Anordnung, BoegenGleichAdjazenzlistenZufaellig)
 {
-    std::mt19937 zufall(4711);
+    Zufallsgraph zufall(4711);
     for (int lauf = 0; lauf < 200; ++lauf) {
-        const int n = std::uniform_int_distribution<int>(0, MaxKnoten)(zufall);
-        const int m = std::uniform_int_distribution<int>(0, 12)(zufall);
+        const int n = zufall.Zahl(0, MaxKnoten);
+        const int m = zufall.Zahl(0, 12);
         const std::string namen = "AABCX";
-        auto name
-            = [&] { return namen[std::uniform_int_distribution<std::size_t>(0, namen.size() - 1)(zufall)]; };
-        TGraph g;
-        for (int i = 0; i < n; ++i)
-            g.Knoten[++g.KnotenAnzahl] = name();
+        TGraph g = zufall.Knotenliste(namen, n, Zufallsgraph::Namen::Gezogen);
         for (int k = 0; k < m; ++k)
             g.Kanten[++g.KantenAnzahl]
-                = TKante { name(), name(), std::uniform_int_distribution<std::int32_t>(-5, 50)(zufall) };
+                = TKante { zufall.Name(namen), zufall.Name(namen), zufall.Zahl(-5, 50) };
 
         TAdjazenzlisten listen;
         g.Adjazenzlisten(listen);
@@ -412,29 +408,31 @@ TEST(Anordnung, GrenzfaelleLesbar)
 // included, stay legible at several sizes.
 TEST(Anordnung, ZufallsgraphenLesbar)
 {
-    std::mt19937 zufall(20240);
+    Zufallsgraph zufall(20240);
     const std::string alle = "ABCDEFGHIJ";
     for (int lauf = 0; lauf < 150; ++lauf) {
         SCOPED_TRACE("run " + std::to_string(lauf));
-        const int n = std::uniform_int_distribution<int>(1, MaxKnoten)(zufall);
-        const int m = std::uniform_int_distribution<int>(0, MaxKanten)(zufall);
-        const int paare = std::uniform_int_distribution<int>(1, 45)(zufall);
+        const int n = zufall.Zahl(1, MaxKnoten);
+        const int m = zufall.Zahl(0, MaxKanten);
+        const int paare = zufall.Zahl(1, 45);
         TGraph g = BaueGraph(std::string_view(alle).substr(0, static_cast<std::size_t>(n)), {});
         // Edges drawn from a few pairs make bundles; the widest weights make wide labels.
         std::vector<std::pair<int, int>> wahl;
-        for (int p = 0; p < paare; ++p)
-            wahl.emplace_back(std::uniform_int_distribution<int>(1, n)(zufall),
-                std::uniform_int_distribution<int>(1, n)(zufall));
-        const int stellen = std::uniform_int_distribution<int>(0, 2)(zufall);
+        for (int p = 0; p < paare; ++p) {
+            const int a = zufall.Zahl(1, n);
+            wahl.emplace_back(a, zufall.Zahl(1, n));
+        }
+        const int stellen = zufall.Zahl(0, 2);
         for (int k = 0; k < m; ++k) {
-            const auto [a, b] = wahl[std::uniform_int_distribution<std::size_t>(0, wahl.size() - 1)(zufall)];
-            std::int32_t w = std::uniform_int_distribution<std::int32_t>(-99, 999)(zufall);
+            const auto [a, b]
+                = wahl[static_cast<std::size_t>(zufall.Zahl(0, static_cast<int>(wahl.size()) - 1))];
+            std::int32_t w = zufall.Zahl(-99, 999);
             if (stellen == 2)
-                w = std::uniform_int_distribution<std::int32_t>(INT32_MIN, INT32_MAX)(zufall);
+                w = zufall.Zahl(INT32_MIN, INT32_MAX);
             g.Kanten[++g.KantenAnzahl] = TKante { g.Knoten[a], g.Knoten[b], w };
         }
-        const double breite = std::uniform_int_distribution<int>(200, 1000)(zufall);
-        const double hoehe = std::uniform_int_distribution<int>(200, 1000)(zufall);
+        const double breite = zufall.Zahl(200, 1000);
+        const double hoehe = zufall.Zahl(200, 1000);
         PruefeLesbarkeit(BaueBild(g, breite, hoehe));
     }
 }
@@ -442,18 +440,16 @@ TEST(Anordnung, ZufallsgraphenLesbar)
 // Graphs with repeated names, whose edges give several arcs each, stay legible too.
 TEST(Anordnung, DoppelteNamenLesbar)
 {
-    std::mt19937 zufall(99);
+    Zufallsgraph zufall(99);
     for (int lauf = 0; lauf < 60; ++lauf) {
         SCOPED_TRACE("run " + std::to_string(lauf));
-        const int n = std::uniform_int_distribution<int>(1, MaxKnoten)(zufall);
-        const int m = std::uniform_int_distribution<int>(0, 25)(zufall);
-        TGraph g;
-        auto name = [&] { return "AABBC"[std::uniform_int_distribution<int>(0, 4)(zufall)]; };
-        for (int i = 0; i < n; ++i)
-            g.Knoten[++g.KnotenAnzahl] = name();
+        const int n = zufall.Zahl(1, MaxKnoten);
+        const int m = zufall.Zahl(0, 25);
+        const std::string namen = "AABBC";
+        TGraph g = zufall.Knotenliste(namen, n, Zufallsgraph::Namen::Gezogen);
         for (int k = 0; k < m; ++k)
             g.Kanten[++g.KantenAnzahl]
-                = TKante { name(), name(), std::uniform_int_distribution<std::int32_t>(-999, 9999)(zufall) };
+                = TKante { zufall.Name(namen), zufall.Name(namen), zufall.Zahl(-999, 9999) };
         PruefeLesbarkeit(BaueBild(g, 600, 600));
     }
 }

@@ -197,6 +197,42 @@ TEST(Tikz, TitelAlsKommentar)
     EXPECT_NE(tikz.find("schritt/.style={fill=black, text=white, draw=white"), std::string::npos);
 }
 
+// A node's name and the title as LaTeX reads them: the characters it reads as commands escaped, a
+// control character in a name as its code, every other Latin-1 character as UTF-8.
+TEST(Tikz, NamenUndTitelAlsLatex)
+{
+    const struct
+    {
+        char Name;
+        std::string Tex;
+    } faelle[] = {
+        { '#', "\\#" },
+        { '$', "\\$" },
+        { '%', "\\%" },
+        { '&', "\\&" },
+        { '_', "\\_" },
+        { '{', "\\{" },
+        { '}', "\\}" },
+        { '\\', "\\textbackslash{}" },
+        { '^', "\\textasciicircum{}" },
+        { '~', "\\textasciitilde{}" },
+        { '\x01', "{\\ttfamily 0x01}" },
+        { '\xE4', "\xC3\xA4" },
+        { 'A', "A" },
+    };
+    for (const auto &f : faelle) {
+        SCOPED_TRACE(f.Tex);
+        const std::string tikz = AlsTikz(BaueBild(BaueGraph(std::string(1, f.Name), {}), 300, 300));
+        EXPECT_NE(tikz.find(") {" + f.Tex + "};\n"), std::string::npos) << tikz;
+    }
+    const std::string tikz
+        = AlsTikz(BaueBild(Standardgraph(), 300, 300), {}, "# $ % & _ { } \\ ^ ~ \xC3\xA4");
+    EXPECT_NE(tikz.find("{\\# \\$ \\% \\& \\_ \\{ \\} \\textbackslash{} \\textasciicircum{} "
+                        "\\textasciitilde{} \xC3\xA4};\n"),
+        std::string::npos)
+        << tikz;
+}
+
 // A loop is drawn from its node back to it through the loop's control points.
 TEST(Tikz, SchleifeAlsKurve)
 {

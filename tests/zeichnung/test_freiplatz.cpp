@@ -2,10 +2,11 @@
 
 #include "zeichnung/Knotenplatz.h"
 
+#include "Zufallsgraph.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 using namespace zeichnung;
@@ -94,14 +95,13 @@ TEST(Freiplatz, OhneFreienPlatz)
 // without need stands elsewhere, and each moved node keeps its distance from the others.
 TEST(Freiplatz, Zufallsgraphen)
 {
-    std::mt19937 zufall(19);
+    Zufallsgraph zufall(19);
     int bewegte = 0;
     for (int versuch = 0; versuch < 200; ++versuch) {
-        const int n = 3 + static_cast<int>(zufall() % 8);
-        std::uniform_real_distribution<double> x(20, 380), y(20, 280);
+        const int n = zufall.Zahl(3, 10);
         std::vector<Punkt> plaetze;
         while (static_cast<int>(plaetze.size()) < n) {
-            const Punkt p { x(zufall), y(zufall) };
+            const Punkt p { zufall.Wert(20, 380), zufall.Wert(20, 280) };
             bool frei = true;
             for (Punkt q : plaetze)
                 frei = frei && Laenge(p - q) >= KnotenAbstand;
@@ -111,7 +111,7 @@ TEST(Freiplatz, Zufallsgraphen)
         std::vector<Linie> linien;
         for (int i = 1; i <= n; ++i)
             for (int j = i + 1; j <= n; ++j)
-                if (zufall() % 4 == 0)
+                if (zufall.Je(4))
                     linien.push_back(Gerade(plaetze, i, j));
         const std::vector<int> vorher = KnotenAufFremdenLinien(plaetze, linien, Abstand);
         const std::vector<Punkt> neu = FreiePlaetze(plaetze, linien, Abstand, KnotenAbstand, Raum);

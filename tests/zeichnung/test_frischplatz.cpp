@@ -1,5 +1,6 @@
 #include "zeichnung/Frischplatz.h"
 
+#include "Zufallsgraph.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Export.h"
 
@@ -9,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,22 +19,7 @@ using namespace zeichnung;
 namespace {
 
 /// Random numbers that are the same with every standard library.
-class Zufall
-{
-public:
-    explicit Zufall(std::uint32_t saat)
-        : m_gen(saat)
-    { }
-    int Zahl(int a, int b) { return a + static_cast<int>(m_gen() % static_cast<std::uint32_t>(b - a + 1)); }
-    template <class T> void Mische(std::vector<T> &v)
-    {
-        for (std::size_t i = v.size(); i > 1; --i)
-            std::swap(v[i - 1], v[static_cast<std::size_t>(Zahl(0, static_cast<int>(i) - 1))]);
-    }
-
-private:
-    std::mt19937 m_gen;
-};
+using Zufall = Zufallsgraph;
 
 using Paare = std::vector<Knotenpaar>;
 
@@ -48,38 +33,10 @@ Knotenpaar Paar(int a, int b)
     return { std::min(a, b), std::max(a, b) };
 }
 
-/// A random planar graph: a stacked triangulation (every new node in a random face, joined to its
-/// corners) on shuffled node numbers, with a random share of its pairs left out.
+/// A random planar graph (a stacked triangulation with a random share of its pairs left out).
 Paare Planar(int n, Zufall &z)
 {
-    std::vector<int> nummer;
-    for (int v = 1; v <= n; ++v)
-        nummer.push_back(v);
-    z.Mische(nummer);
-    std::set<Knotenpaar> paare;
-    auto verbinde = [&](int a, int b) {
-        paare.insert(Paar(nummer[static_cast<std::size_t>(a)], nummer[static_cast<std::size_t>(b)]));
-    };
-    verbinde(0, 1);
-    verbinde(1, 2);
-    verbinde(0, 2);
-    std::vector<std::array<int, 3>> flaechen = { { 0, 1, 2 }, { 0, 1, 2 } };
-    for (int v = 3; v < n; ++v) {
-        const auto f = static_cast<std::size_t>(z.Zahl(0, static_cast<int>(flaechen.size()) - 1));
-        const auto [a, b, c] = flaechen[f];
-        verbinde(v, a);
-        verbinde(v, b);
-        verbinde(v, c);
-        flaechen[f] = { a, b, v };
-        flaechen.push_back({ b, c, v });
-        flaechen.push_back({ a, c, v });
-    }
-    const int behalten = z.Zahl(50, 100);
-    std::set<Knotenpaar> teil;
-    for (const Knotenpaar &p : paare)
-        if (z.Zahl(1, 100) <= behalten)
-            teil.insert(p);
-    return Geordnet(teil);
+    return z.PlanarePaare(n);
 }
 
 /// A random graph whose pairs are each there with a random probability.
@@ -321,6 +278,45 @@ TEST(Frischplatz, BaeumeGleichmaessig)
         streuung += b.Streuung;
     }
     EXPECT_LE(streuung / Faelle, 0.1);
+}
+
+// Every kind of graph is drawn evenly: on average its lines differ little in length (std / mean of
+// the lengths, each pair once), and on nearly every graph no two nodes stand closer than 0.15 of
+// the box's diagonal. Pairs of several lines count once, as long as the others.
+TEST(Frischplatz, GleichlangeLinienUndAbstandZwischenKnoten)
+{
+    struct Satz
+    {
+        const char *Name;
+        std::uint32_t Saat;
+        Paare (*erzeuge)(int, Zufall &);
+        bool mehrfach; ///< pairs of up to four lines
+        double Streuung; ///< the mean spread at most
+    };
+    const Satz saetze[] = {
+        { "planar", 121, Planar, false, 0.21 },
+        { "allgemein", 232, Allgemein, false, 0.13 },
+        { "Multigraph", 343, Planar, true, 0.19 },
+        { "Baum", 454, Baum, false, 0.01 },
+    };
+    for (const Satz &satz : saetze) {
+        Zufall z(satz.Saat);
+        constexpr int Faelle = 60;
+        double streuung = 0;
+        int eng = 0;
+        for (int fall = 0; fall < Faelle; ++fall) {
+            const int n = z.Zahl(4, 10);
+            const Paare paare = satz.erzeuge(n, z);
+            std::vector<int> linien;
+            for (std::size_t k = 0; satz.mehrfach && k < paare.size(); ++k)
+                linien.push_back(z.Zahl(0, 2) == 0 ? z.Zahl(2, 4) : 1);
+            const Befund b = Miss(FrischePlaetze(n, paare, linien), paare);
+            streuung += b.Streuung;
+            eng += b.NaechstesPaar < 0.15 ? 1 : 0;
+        }
+        EXPECT_LE(streuung / Faelle, satz.Streuung) << satz.Name;
+        EXPECT_LE(eng * 100, 5 * Faelle) << satz.Name << ": " << eng << " von " << Faelle;
+    }
 }
 
 // The places depend on the graph alone: the same pairs in another order, the same places; and the

@@ -1,12 +1,11 @@
 #include "Pruefung.h"
+#include "Zufallsgraph.h"
 
 #include "zeichnung/Anordnung.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
-#include <random>
 #include <set>
 #include <vector>
 
@@ -61,14 +60,14 @@ std::vector<Punkt> Kreis(int n)
 }
 
 /// A graph of nodes A.. whose edges `paare` carry weights 1, 2, ... in random line order.
-TGraph AusPaaren(int n, const std::set<std::pair<int, int>> &paare, std::mt19937 &zufall)
+TGraph AusPaaren(int n, const std::set<std::pair<int, int>> &paare, Zufallsgraph &zufall)
 {
     TGraph g;
     g.KnotenAnzahl = n;
     for (int i = 1; i <= n; ++i)
         g.Knoten[i] = static_cast<char>('A' + i - 1);
     std::vector<std::pair<int, int>> liste(paare.begin(), paare.end());
-    std::shuffle(liste.begin(), liste.end(), zufall);
+    zufall.Mische(liste);
     for (const auto &[i, j] : liste) {
         ++g.KantenAnzahl;
         g.Kanten[g.KantenAnzahl] = TKante { g.Knoten[i], g.Knoten[j], g.KantenAnzahl };
@@ -76,43 +75,11 @@ TGraph AusPaaren(int n, const std::set<std::pair<int, int>> &paare, std::mt19937
     return g;
 }
 
-/// A random planar graph on n nodes: a stacked triangulation (every new node in a random face,
-/// joined to its three corners) in random node order, with a random share of its edges left out.
-std::set<std::pair<int, int>> PlanarePaare(int n, std::mt19937 &zufall)
+/// A random planar graph on n nodes (Zufallsgraph::PlanarePaare).
+std::set<std::pair<int, int>> PlanarePaare(int n, Zufallsgraph &zufall)
 {
-    std::vector<int> nummer(static_cast<std::size_t>(n));
-    std::iota(nummer.begin(), nummer.end(), 1);
-    std::shuffle(nummer.begin(), nummer.end(), zufall);
-    std::set<std::pair<int, int>> paare;
-    auto verbinde = [&](int a, int b) {
-        const int x = nummer[static_cast<std::size_t>(a)], y = nummer[static_cast<std::size_t>(b)];
-        paare.insert({ std::min(x, y), std::max(x, y) });
-    };
-    std::vector<std::array<int, 3>> flaechen;
-    if (n >= 2)
-        verbinde(0, 1);
-    if (n >= 3) {
-        verbinde(1, 2);
-        verbinde(0, 2);
-        flaechen = { { 0, 1, 2 }, { 0, 1, 2 } };
-    }
-    for (int v = 3; v < n; ++v) {
-        std::uniform_int_distribution<std::size_t> wahl(0, flaechen.size() - 1);
-        const std::size_t f = wahl(zufall);
-        const auto [a, b, c] = flaechen[f];
-        verbinde(v, a);
-        verbinde(v, b);
-        verbinde(v, c);
-        flaechen[f] = { a, b, v };
-        flaechen.push_back({ b, c, v });
-        flaechen.push_back({ a, c, v });
-    }
-    std::bernoulli_distribution behalten(std::uniform_real_distribution<double>(0.5, 1.0)(zufall));
-    std::set<std::pair<int, int>> teil;
-    for (const auto &p : paare)
-        if (behalten(zufall))
-            teil.insert(p);
-    return teil;
+    const std::vector<std::pair<int, int>> paare = zufall.PlanarePaare(n);
+    return { paare.begin(), paare.end() };
 }
 
 } // namespace
@@ -120,7 +87,7 @@ std::set<std::pair<int, int>> PlanarePaare(int n, std::mt19937 &zufall)
 // Fresh placements of random planar graphs of up to 10 nodes: at least 95 % without a crossing.
 TEST(Knotenplatz, PlanareGraphenOhneKreuzung)
 {
-    std::mt19937 zufall(20240611);
+    Zufallsgraph zufall(20240611);
     constexpr int Faelle = 400;
     int ohne = 0;
     for (int fall = 0; fall < Faelle; ++fall) {
@@ -135,14 +102,14 @@ TEST(Knotenplatz, PlanareGraphenOhneKreuzung)
 // On random graphs of any kind the fresh placement never has more crossings than the circle.
 TEST(Knotenplatz, NieMehrKreuzungenAlsDerKreis)
 {
-    std::mt19937 zufall(7);
+    Zufallsgraph zufall(7);
     for (int fall = 0; fall < 300; ++fall) {
         const int n = 2 + fall % 9;
-        std::bernoulli_distribution kante(std::uniform_real_distribution<double>(0.1, 0.9)(zufall));
+        const double dichte = zufall.Wert(0.1, 0.9);
         std::set<std::pair<int, int>> paare;
         for (int i = 1; i <= n; ++i)
             for (int j = i + 1; j <= n; ++j)
-                if (kante(zufall))
+                if (zufall.Mit(dichte))
                     paare.insert({ i, j });
         const Bild bild = BaueBild(AusPaaren(n, paare, zufall), 600, 600);
         EXPECT_LE(GezaehlteKreuzungen(Plaetze(bild), paare), GezaehlteKreuzungen(Kreis(n), paare)) << fall;
@@ -155,7 +122,7 @@ TEST(Knotenplatz, NieMehrKreuzungenAlsDerKreis)
 // the corner of a crossing does not read as the other line's.
 TEST(Knotenplatz, GewichteFreiVonLinienKnotenUndGewichten)
 {
-    std::mt19937 zufall(11);
+    Zufallsgraph zufall(11);
     int geprueft = 0;
     int aufLinie = 0;
     int nahAnLinie = 0;

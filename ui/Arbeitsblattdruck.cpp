@@ -1,7 +1,4 @@
-// The menu "Übung" of TForm1: exercise graphs to order and worksheets with their answer key,
-// printed or written as a PDF file from the print dialog.
-
-#include "ui/Unit1.h"
+#include "ui/Arbeitsblattdruck.h"
 
 #include "befehle/Arbeitsblatt.h"
 #include "befehle/Aufgabe.h"
@@ -11,43 +8,35 @@
 #include "ui/NeueAufgabe.h"
 
 #include <QDir>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
-void TForm1::MI_NeueAufgabeClick()
-{
-    TNeueAufgabe dialog(this);
-    dialog.setFont(Schrift());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // As "Öffnen..." does: the lists change only once the whole graph is made.
-    SchreibePuffer(befehle::Aufgabenpuffer(dialog.Wunsch(), befehle::LiesSeed(dialog.Seedtext())));
-    // A new graph, whatever names it shares with the last: placed afresh.
-    ListenErsetzt();
-}
+#include <vector>
 
-void TForm1::MI_ArbeitsblattClick()
+Arbeitsblattdruck::Arbeitsblattdruck(Quelle quelle, const QFont &schrift, QWidget *fenster)
+    : m_quelle(std::move(quelle))
+    , m_schrift(schrift)
+    , m_fenster(fenster)
+{ }
+
+void Arbeitsblattdruck::Drucke()
 {
-    TArbeitsblattDialog dialog(this);
-    dialog.setFont(Schrift());
+    TArbeitsblattDialog dialog(m_fenster);
+    dialog.setFont(m_schrift);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    // Every sheet is made before the print dialog opens, so that an error in the lists, the start
-    // or the wish comes first and nothing is printed or written.
     std::vector<befehle::Arbeitsblatt> blaetter;
     if (dialog.Varianten() > 1) {
-        TNeueAufgabe wunsch(this);
-        wunsch.setFont(Schrift());
+        TNeueAufgabe wunsch(m_fenster);
+        wunsch.setFont(m_schrift);
         wunsch.setWindowTitle(QStringLiteral("Klassensatz"));
         if (wunsch.exec() != QDialog::Accepted)
             return;
         blaetter = befehle::Klassensatz(dialog.Befehl(), wunsch.Wunsch(),
             befehle::LiesSeed(wunsch.Seedtext()), dialog.Varianten(), dialog.Starttext());
     } else {
-        const auto graph = befehle::GraphAusMemos(Puffer());
+        const auto graph = befehle::GraphAusMemos(m_quelle());
         blaetter.push_back(befehle::ArbeitsblattVon(dialog.Befehl(), *graph, dialog.Starttext()));
     }
 
@@ -60,7 +49,7 @@ void TForm1::MI_ArbeitsblattClick()
         drucker.setOutputFileName(m_blattDatei.isEmpty()
                 ? QDir::current().filePath(QStringLiteral("Arbeitsblatt.pdf"))
                 : m_blattDatei);
-    QPrintDialog druck(&drucker, this);
+    QPrintDialog druck(&drucker, m_fenster);
     druck.setObjectName(QStringLiteral("BlattDruckDialog"));
     druck.setWindowTitle(QStringLiteral("Arbeitsblatt drucken"));
     if (druck.exec() != QDialog::Accepted)
