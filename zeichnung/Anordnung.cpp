@@ -66,8 +66,8 @@ struct Feldmass
 /// Whether the part of the curve between the parameters von and bis, `laenge` long, meets the box.
 bool TeilTrifft(const Kurve &k, double von, double bis, double laenge, const Rechteck &r)
 {
-    // Pieces of at most 6 px follow a tight bend closely enough.
-    const int Stuecke = std::clamp(static_cast<int>(laenge / 6), 12, 64);
+    // Pieces of at most 4 px follow a tight bend closely enough.
+    const int Stuecke = std::clamp(static_cast<int>(laenge / 4), 12, 128);
     von = std::max(von, 0.0);
     bis = std::min(bis, 1.0);
     Punkt vorher = PunktAuf(k, von);
@@ -108,6 +108,8 @@ constexpr double SucheBis = 0.9;
 /// no free place are left overlapping.
 constexpr int Versuche = 30;
 constexpr double KreisWachstum = 1.2;
+/// Bundles of up to so many parallel arcs leave room between the arcs for the labels.
+constexpr std::size_t WeiteBuendel = 5;
 /// Attempts with longer steps for labels that stand on a line parallel to their own.
 constexpr int VersucheFuerParallele = 4;
 constexpr double SchrittWachstum = 1.6;
@@ -172,6 +174,9 @@ private:
         int durchBisher) const;
     int DurchKnoten(const Bild &bild, const Entwurf &entwurf) const;
     double Hoechstradius() const;
+    /// The distance between the middles of two labels side by side along `richtung` (a unit
+    /// vector) at which they no longer meet, with a little to spare for rounding.
+    double Trennabstand(Punkt richtung, double breite) const;
     double Schrittweite(
         Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt) const;
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
@@ -295,21 +300,37 @@ double Anordnung::Hoechstradius() const
     return radius;
 }
 
+double Anordnung::Trennabstand(Punkt richtung, double breite) const
+{
+    constexpr double Unbegrenzt = std::numeric_limits<double>::infinity();
+    constexpr double Reserve = 0.5;
+    const double abstand = m_masse.Abstand + Reserve;
+    const double ueberX
+        = std::abs(richtung.X) > 1e-9 ? (breite + abstand) / std::abs(richtung.X) : Unbegrenzt;
+    const double ueberY
+        = std::abs(richtung.Y) > 1e-9 ? (m_masse.ZeilenHoehe + abstand) / std::abs(richtung.Y) : Unbegrenzt;
+    return std::min(ueberX, ueberY);
+}
+
 double Anordnung::Schrittweite(
     Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt) const
 {
     // Every label stands beside its arc, on the outer side: from three parallel arcs on, some
-    // label stands between two of them, and arcs this far apart along `richtung` leave it room
-    // clear of both lines. Two arcs keep their labels outside and start closer; a group whose
-    // labels did not all find a place gets a longer step in the next attempt, up to that room.
+    // label stands between two of them, and arcs `quer` apart along `richtung` leave it room clear
+    // of both lines. Up to a handful of arcs start so far apart. Two arcs keep their labels
+    // outside and start closer; so do larger bundles, which would grow too wide: their labels
+    // stand on a neighbour's line where they must, and are staggered along the arcs. A group
+    // whose labels did not all find a place gets a longer step in the next attempt, up to `quer`.
     const double quer = std::abs(richtung.X) * breite + std::abs(richtung.Y) * m_masse.ZeilenHoehe
         + Seitenabstand + Linienrand + 1;
-    if (boegen >= 3) {
+    if (boegen >= 3 && boegen <= WeiteBuendel) {
         gesaettigt = true;
         return std::max(m_masse.BogenAbstandMin, quer);
     }
-    gesaettigt = m_masse.BogenAbstandMax * wachstum >= quer;
-    return std::max(m_masse.BogenAbstandMin, std::min(quer, m_masse.BogenAbstandMax * wachstum));
+    // In a large bundle, labels this far apart along `richtung` no longer meet side by side.
+    const double getrennt = boegen > WeiteBuendel ? std::min(quer, Trennabstand(richtung, breite)) : quer;
+    gesaettigt = m_masse.BogenAbstandMax * wachstum >= getrennt;
+    return std::max(m_masse.BogenAbstandMin, std::min(getrennt, m_masse.BogenAbstandMax * wachstum));
 }
 
 void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const
@@ -447,6 +468,7 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
         const Kurve &kurve = entwurf.Kurven[b];
         const bool gerade = entwurf.Formen[b] == Form::Gerade;
+        const bool schleife = entwurf.Formen[b] == Form::Schleife;
         const Feldmass &mass = m_feldmasse[b];
         // The label stands beside its line, so that the line, its arrowheads and its step badge
         // stay in sight: on the outer side of a bent arc or a loop, else on the side towards the
@@ -454,6 +476,7 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
         // side is free nearer the arc's middle.
         const Punkt bauch = PunktAuf(kurve, 0.5) - 0.5 * (kurve[0] + kurve[3]);
         const Punkt aussen = Laenge(bauch) > 1e-6 ? bauch : schwerpunkt - PunktAuf(kurve, 0.5);
+        const Punkt schleifenMitte = kurve[0] + 0.5 * bauch;
         const double laenge = std::max(KurvenLaenge(kurve), 1.0);
         // How far along the curve a label reaches.
         const double reichweite = 2 * (mass.Breite() + mass.Hoehe);
@@ -470,7 +493,9 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             l.Anker = PunktAuf(kurve, t);
             const Punkt normale
                 = Senkrecht(Einheit(Ableitung(kurve, t), Einheit(kurve[3] - kurve[0], { 1, 0 })));
-            const double vorzeichen = Skalar(normale, aussen) < 0 ? -1 : 1;
+            // A loop's outer side faces away from the middle of the loop, wherever on it.
+            const Punkt weg = schleife ? l.Anker - schleifenMitte : aussen;
+            const double vorzeichen = Skalar(normale, weg) < 0 ? -1 : 1;
             const Punkt richtung = (seite == 0 ? vorzeichen : -vorzeichen) * normale;
             // The step box goes on the side of the weight box away from the line, so that the
             // weight keeps close to it: right of the weight right of a steep line.
@@ -494,7 +519,8 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                 }
                 if (naechste <= Seitenabstand + 0.5)
                     break;
-                l.Mitte = l.Mitte - (naechste - Seitenabstand) * richtung;
+                // A little short of the whole way: the gap is measured at the corners only.
+                l.Mitte = l.Mitte - 0.8 * (naechste - Seitenabstand) * richtung;
                 l.Zurueck = true;
             }
             return l;
@@ -728,16 +754,21 @@ Bild Anordnung::Baue()
     // Only a few times, though, and only for drawings with no more pairs than a planar graph: past
     // that the lines keep their share of the room at any size.
     const int VersucheFuerLinien = m_wachsenFuerLinien ? 8 : 0;
-    // A label on a line parallel to its own, of a group whose step can still grow.
-    const auto parallelWachsbar = [&](const Entwurf &e) {
-        return std::any_of(e.AufParalleler.begin(), e.AufParalleler.end(),
-            [&](int b) { return !e.Gesaettigt[m_gruppeVon[static_cast<std::size_t>(b)]]; });
+    // A label on a line parallel to its own asks its group for a longer step, never for a larger
+    // circle: unless the group is large, whose labels must do with a neighbour's line.
+    const auto parallelWachsbar = [&](const Entwurf &e, int b) {
+        const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
+        return !e.Gesaettigt[g] && m_gruppen[g].Boegen.size() <= WeiteBuendel;
+    };
+    const auto wachsbar = [&](const Entwurf &e) {
+        return std::any_of(
+            e.AufParalleler.begin(), e.AufParalleler.end(), [&](int b) { return parallelWachsbar(e, b); });
     };
     // An arc through a node it does not end at asks for a larger circle as well.
     for (int versuch = 1; versuch < Versuche
          && (bester.DurchKnoten > 0 || bester.Ueberlappt > 0
              || (!bester.AufLinie.empty() && versuch <= VersucheFuerLinien)
-             || (parallelWachsbar(bester) && versuch <= VersucheFuerParallele));
+             || (wachsbar(bester) && versuch <= VersucheFuerParallele));
          ++versuch) {
         std::vector<bool> gewachsen(m_gruppen.size(), false);
         bool kreis = (!letzter.AufLinie.empty() && versuch <= VersucheFuerLinien) || letzter.DurchKnoten > 0;
@@ -749,11 +780,9 @@ Bild Anordnung::Baue()
                 wachstum[g] *= SchrittWachstum;
             gewachsen[g] = true;
         }
-        // A label on a line parallel to its own asks its group for a longer step, never for a
-        // larger circle.
         for (int b : letzter.AufParalleler) {
             const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
-            if (!letzter.Gesaettigt[g] && !gewachsen[g]) {
+            if (parallelWachsbar(letzter, b) && !gewachsen[g]) {
                 wachstum[g] *= SchrittWachstum;
                 gewachsen[g] = true;
             }
