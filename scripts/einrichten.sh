@@ -19,11 +19,11 @@ web_pakete=(
   cmake ninja-build libboost-graph-dev
   emscripten node-acorn python3
 )
-# Only the tests need these: the format check, pdflatex, Graphviz and pdftotext for the TikZ,
-# Graphviz and PDF files that the program writes, and the web edition with a headless browser
-# and its driver.
+# Only the tests need these: the format check, lld (links the test and fuzz builds in a fraction
+# of the time), pdflatex, Graphviz and pdftotext for the TikZ, Graphviz and PDF files that the
+# program writes, and the web edition with a headless browser and its driver.
 test_pakete=(
-  clang-format
+  clang-format lld
   texlive-latex-base texlive-pictures graphviz poppler-utils
   "${web_pakete[@]}" chromium chromium-driver python3-selenium
 )

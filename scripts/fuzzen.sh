@@ -6,12 +6,13 @@
 # than 2 GB of memory. The inputs that caused it are kept in build/fuzz/befunde/.
 #
 #   bash scripts/fuzzen.sh 30
+#   bash scripts/fuzzen.sh --bauen     (only builds the targets, as testen.sh does beside its tests)
 #   build/fuzz/fuzz/fuzz_listen build/fuzz/befunde/fuzz_listen-crash-...   (replays one finding)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-if [ $# -ne 1 ] || ! [[ $1 =~ ^[1-9][0-9]*$ ]]; then
-  echo "Aufruf: bash scripts/fuzzen.sh SEKUNDEN" >&2
+if [ $# -ne 1 ] || ! [[ $1 =~ ^([1-9][0-9]*|--bauen)$ ]]; then
+  echo "Aufruf: bash scripts/fuzzen.sh SEKUNDEN | --bauen" >&2
   exit 2
 fi
 sekunden=$1
@@ -32,7 +33,10 @@ fi
 # The preset builds RelWithDebInfo without NDEBUG: optimised, with line numbers, and with the
 # assertions that report programming errors left in.
 cmake --preset fuzz >/dev/null
-cmake --build "$bau" --parallel 6 --target "${ziele[@]}"
+# As many compilers as there are cores, at most 6 on a shared machine: more only cost memory.
+kerne=$(nproc)
+cmake --build "$bau" --parallel "$((kerne < 6 ? kerne : 6))" --target "${ziele[@]}"
+[ "$sekunden" != --bauen ] || exit 0
 
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
@@ -59,7 +63,6 @@ lauf() {
 
 # Each target searches on one core: as many run side by side as there are cores, so that the
 # search takes SEKUNDEN per round of targets, not per target.
-kerne=$(nproc)
 for ziel in "${ziele[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$kerne" ]; do
     wait -n || true
