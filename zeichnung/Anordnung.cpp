@@ -317,16 +317,12 @@ double Anordnung::Schrittweite(
 {
     // Every label stands beside its arc, on the outer side: from three parallel arcs on, some
     // label stands between two of them, and arcs `quer` apart along `richtung` leave it room clear
-    // of both lines. Up to a handful of arcs start so far apart. Two arcs keep their labels
-    // outside and start closer; so do larger bundles, which would grow too wide: their labels
-    // stand on a neighbour's line where they must, and are staggered along the arcs. A group
-    // whose labels did not all find a place gets a longer step in the next attempt, up to `quer`.
+    // of both lines. Every group starts closer; one whose labels did not all find a place, or
+    // stand on a neighbour's line, gets a longer step in the next attempt, up to `quer`, unless
+    // that makes an arc run through a node. Large bundles would grow too wide: their labels stand
+    // on a neighbour's line where they must, staggered along the arcs.
     const double quer = std::abs(richtung.X) * breite + std::abs(richtung.Y) * m_masse.ZeilenHoehe
         + Seitenabstand + Linienrand + 1;
-    if (boegen >= 3 && boegen <= WeiteBuendel) {
-        gesaettigt = true;
-        return std::max(m_masse.BogenAbstandMin, quer);
-    }
     // In a large bundle, labels this far apart along `richtung` no longer meet side by side.
     const double getrennt = boegen > WeiteBuendel ? std::min(quer, Trennabstand(richtung, breite)) : quer;
     gesaettigt = m_masse.BogenAbstandMax * wachstum >= getrennt;
@@ -552,7 +548,7 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             if (!linien)
                 linien.emplace(entwurf.Kurven, m_gruppeVon);
             const Rechteck gewicht = mass.Gewicht(l.Mitte);
-            const int stufe = linien->Belegung(gewicht, static_cast<int>(b));
+            const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2));
             if (stufe < beste) {
                 beste = stufe;
                 gewaehlt = l;
@@ -561,17 +557,19 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
 
         // From the middle of the arc outwards, the first place of the best fit.
         const double dt = Suchschritt / laenge;
-        for (int q = 0; beste > 0; ++q) {
+        // In a large bundle a neighbour's line is as good as it gets.
+        const int genug = m_gruppen[m_gruppeVon[b]].Boegen.size() > WeiteBuendel ? 1 : 0;
+        for (int q = 0; beste > genug; ++q) {
             const double vor = 0.5 + q * dt;
             const double zurueck = 0.5 - q * dt;
             if (vor > SucheBis && zurueck < SucheVon)
                 break;
-            for (int richtung = 0; richtung < (q == 0 ? 1 : 2) && beste > 0; ++richtung) {
+            for (int richtung = 0; richtung < (q == 0 ? 1 : 2) && beste > genug; ++richtung) {
                 const double t = richtung == 0 ? vor : zurueck;
                 if (t > SucheBis || t < SucheVon)
                     continue;
                 versuche(t, 0);
-                if (beste > 0)
+                if (beste > genug)
                     versuche(t, 1);
             }
         }

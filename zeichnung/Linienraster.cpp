@@ -79,9 +79,9 @@ bool Linienraster::Frei(const Rechteck &feld, int eigener) const
     }) == 0;
 }
 
-int Linienraster::Belegung(const Rechteck &feld, int eigener) const
+int Linienraster::Belegung(const Rechteck &feld, int eigener, int hoechstens) const
 {
-    return Groesster(feld, 2, [&](int bogen) {
+    return Groesster(feld, hoechstens, [&](int bogen) {
         if (bogen == eigener)
             return 0;
         return m_buendel[static_cast<std::size_t>(bogen)] == m_buendel[static_cast<std::size_t>(eigener)] ? 1

@@ -22,8 +22,9 @@ public:
     /// arc).
     bool Frei(const Rechteck &feld, int eigener) const;
     /// How free the box is for the label of arc `eigener`: 0 when no line but its own runs
-    /// through it, 1 when only lines of its bundle do, 2 when a line of another bundle does.
-    int Belegung(const Rechteck &feld, int eigener) const;
+    /// through it, 1 when only lines of its bundle do, 2 when a line of another bundle does;
+    /// the answer stops at `hoechstens`.
+    int Belegung(const Rechteck &feld, int eigener, int hoechstens = 2) const;
 
 private:
     /// The greatest value that `wert` gives an arc whose line runs through the box, 0 when none
