@@ -16,7 +16,7 @@ using Plaetze = std::vector<Punkt>;
 /// Node pairs closer than this share of the diagonal, and lines closer than this to a node they do
 /// not end at, count as too close: a little more than what reads as apart in the drawing, so that
 /// the pass keeps a margin.
-constexpr double PaarAnteil = 0.17;
+constexpr double PaarAnteil = 0.18;
 constexpr double FremdAnteil = 0.05;
 /// How much a shortfall counts against the spread of the lengths: a node nearly on a line or on
 /// another node misreads the graph, lines of different lengths only look untidy.
@@ -33,7 +33,12 @@ std::size_t Z(int i)
 struct Box
 {
     double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
-    double Diagonale() const { return std::hypot(MaxX - MinX, MaxY - MinY); }
+    /// By the square root, which every library rounds alike, so that the pass's many choices come
+    /// out the same on every machine.
+    double Diagonale() const
+    {
+        return std::sqrt((MaxX - MinX) * (MaxX - MinX) + (MaxY - MinY) * (MaxY - MinY));
+    }
     /// The longer side over the shorter one.
     double Seiten() const
     {
@@ -68,76 +73,135 @@ double Mangel(double abstand, double nah)
     return s * s;
 }
 
-struct Wert
+/// The parts of the measure: the sum of the lengths and of their squares, and the shortfalls of
+/// node pairs and of lines by foreign nodes at the box's diagonal.
+struct Teile
 {
-    double Unebenheit = 0;
-    double Seiten = 1;
+    double Summe = 0;
+    double Quadrate = 0;
+    double Paare = 0;
+    double Fremde = 0;
+
+    Teile operator+(const Teile &t) const
+    {
+        return { Summe + t.Summe, Quadrate + t.Quadrate, Paare + t.Paare, Fremde + t.Fremde };
+    }
+    Teile operator-(const Teile &t) const
+    {
+        return { Summe - t.Summe, Quadrate - t.Quadrate, Paare - t.Paare, Fremde - t.Fremde };
+    }
 };
 
-Wert Bewerte(const Plaetze &p, const Geraden &linien)
+/// The shortfall of node c by the line a-b, 0 when c stands outside the box of the line widened
+/// by `nah`.
+double FremdMangel(Punkt c, Punkt a, Punkt b, double nah)
 {
-    const Box box = BoxVon(p);
-    const double diagonale = box.Diagonale();
-    Wert w;
-    w.Seiten = box.Seiten();
-    if (!(diagonale > 0)) {
-        w.Unebenheit = std::numeric_limits<double>::infinity();
-        return w;
-    }
-    double summe = 0, quadrate = 0;
+    if (c.X < std::min(a.X, b.X) - nah || c.X > std::max(a.X, b.X) + nah || c.Y < std::min(a.Y, b.Y) - nah
+        || c.Y > std::max(a.Y, b.Y) + nah)
+        return 0;
+    return Mangel(StreckenAbstand(c, a, b), nah);
+}
+
+Teile AlleTeile(const Plaetze &p, const Geraden &linien, double diagonale)
+{
+    Teile t;
     for (const auto &[i, j] : linien) {
         const double l = Laenge(p[Z(i)] - p[Z(j)]);
-        summe += l;
-        quadrate += l * l;
+        t.Summe += l;
+        t.Quadrate += l * l;
     }
-    double paare = 0;
     const double paarNah = PaarAnteil * diagonale;
     for (std::size_t u = 0; u < p.size(); ++u)
         for (std::size_t v = u + 1; v < p.size(); ++v)
-            paare += Mangel(Laenge(p[u] - p[v]), paarNah);
-    double fremde = 0;
+            t.Paare += Mangel(Laenge(p[u] - p[v]), paarNah);
     const double fremdNah = FremdAnteil * diagonale;
-    for (const auto &[i, j] : linien) {
-        const Punkt a = p[Z(i)], b = p[Z(j)];
-        const double x0 = std::min(a.X, b.X) - fremdNah, x1 = std::max(a.X, b.X) + fremdNah;
-        const double y0 = std::min(a.Y, b.Y) - fremdNah, y1 = std::max(a.Y, b.Y) + fremdNah;
-        for (std::size_t c = 0; c < p.size(); ++c) {
-            const Punkt q = p[c];
-            if (q.X < x0 || q.X > x1 || q.Y < y0 || q.Y > y1 || c == Z(i) || c == Z(j))
-                continue;
-            fremde += Mangel(StreckenAbstand(q, a, b), fremdNah);
-        }
-    }
-    w.Unebenheit = Streuung2(summe, quadrate, linien.size()) + PaarGewicht * paare + FremdGewicht * fremde;
-    return w;
+    for (const auto &[i, j] : linien)
+        for (std::size_t c = 0; c < p.size(); ++c)
+            if (c != Z(i) && c != Z(j))
+                t.Fremde += FremdMangel(p[c], p[Z(i)], p[Z(j)], fremdNah);
+    return t;
 }
 
-/// The slope of Unebenheit at node v, the box's diagonal taken as fixed.
-Punkt Gefaelle(const Plaetze &p, const Geraden &linien, const std::vector<int> &linienAnV, int v)
+/// The parts that node v takes part in: its lines, its pairs, itself by the other lines and the
+/// other nodes by its lines.
+Teile TeileAn(
+    const Plaetze &p, const Geraden &linien, const std::vector<int> &linienAnV, int v, double diagonale)
 {
-    const double diagonale = BoxVon(p).Diagonale();
+    Teile t;
+    const Punkt pv = p[Z(v)];
+    for (int e : linienAnV) {
+        const Gerade &g = linien[Z(e)];
+        const double l = Laenge(p[Z(g.A)] - p[Z(g.B)]);
+        t.Summe += l;
+        t.Quadrate += l * l;
+    }
+    const double paarNah = PaarAnteil * diagonale;
+    for (std::size_t u = 0; u < p.size(); ++u)
+        if (u != Z(v))
+            t.Paare += Mangel(Laenge(p[u] - pv), paarNah);
+    const double fremdNah = FremdAnteil * diagonale;
+    for (const auto &[i, j] : linien)
+        if (i != v && j != v)
+            t.Fremde += FremdMangel(pv, p[Z(i)], p[Z(j)], fremdNah);
+    for (int e : linienAnV) {
+        const auto &[i, j] = linien[Z(e)];
+        for (std::size_t c = 0; c < p.size(); ++c)
+            if (c != Z(i) && c != Z(j))
+                t.Fremde += FremdMangel(p[c], p[Z(i)], p[Z(j)], fremdNah);
+    }
+    return t;
+}
+
+double Summe(const Teile &t, std::size_t m)
+{
+    return Streuung2(t.Summe, t.Quadrate, m) + PaarGewicht * t.Paare + FremdGewicht * t.Fremde;
+}
+
+/// The measure of the places with its parts and their box.
+struct Stand
+{
+    Box Rahmen;
+    Teile Anteile;
+    double Unebenheit = 0;
+};
+
+Stand Bewerte(const Plaetze &p, const Geraden &linien)
+{
+    Stand s;
+    s.Rahmen = BoxVon(p);
+    const double diagonale = s.Rahmen.Diagonale();
+    if (!(diagonale > 0)) {
+        s.Unebenheit = std::numeric_limits<double>::infinity();
+        return s;
+    }
+    s.Anteile = AlleTeile(p, linien, diagonale);
+    s.Unebenheit = Summe(s.Anteile, linien.size());
+    return s;
+}
+
+bool Gleich(const Box &a, const Box &b)
+{
+    return a.MinX == b.MinX && a.MaxX == b.MaxX && a.MinY == b.MinY && a.MaxY == b.MaxY;
+}
+
+/// The slope of Unebenheit at node v, the box's diagonal taken as fixed; `teile` those of p.
+Punkt Gefaelle(const Plaetze &p, const Geraden &linien, const std::vector<int> &linienAnV, int v,
+    double diagonale, const Teile &teile)
+{
     Punkt gefaelle;
     if (!(diagonale > 0))
         return gefaelle;
     const Punkt pv = p[Z(v)];
     const std::size_t m = linien.size();
-    if (m >= 2) {
+    if (m >= 2 && teile.Summe > 0) {
         // d/dl_e of m * S2 / S1^2 is 2m / S1^2 * (l_e - S2 / S1).
-        double summe = 0, quadrate = 0;
-        for (const auto &[i, j] : linien) {
-            const double l = Laenge(p[Z(i)] - p[Z(j)]);
-            summe += l;
-            quadrate += l * l;
-        }
-        if (summe <= 0)
-            return gefaelle;
-        const double faktor = 2 * static_cast<double>(m) / (summe * summe);
+        const double faktor = 2 * static_cast<double>(m) / (teile.Summe * teile.Summe);
         for (int e : linienAnV) {
             const auto [i, j] = linien[Z(e)];
             const Punkt weg = pv - p[Z(i == v ? j : i)];
             const double l = Laenge(weg);
             if (l > 0)
-                gefaelle = gefaelle + (faktor * (l - quadrate / summe) / l) * weg;
+                gefaelle = gefaelle + (faktor * (l - teile.Quadrate / teile.Summe) / l) * weg;
         }
     }
     // d/dd of (1 - d / nah)^2 is -2 (1 - d / nah) / nah.
@@ -166,7 +230,7 @@ Punkt Gefaelle(const Plaetze &p, const Geraden &linien, const std::vector<int> &
         if (i != v && j != v)
             fremd(pv, p[Z(i)], p[Z(j)], 0, false);
     for (int e : linienAnV) {
-        const auto [i, j] = linien[Z(e)];
+        const auto &[i, j] = linien[Z(e)];
         for (std::size_t c = 0; c < p.size(); ++c)
             if (c != Z(i) && c != Z(j))
                 fremd(p[c], p[Z(i)], p[Z(j)], i == v ? 1 : -1, true);
@@ -179,9 +243,10 @@ int KreuzungenAn(const Plaetze &p, const Geraden &linien, const std::vector<int>
 {
     int anzahl = 0;
     for (int e : linienAnV) {
-        const auto [a, b] = linien[Z(e)];
-        for (const auto &[c, d] : linien)
-            if (c != a && c != b && d != a && d != b && Treffen(p[Z(a)], p[Z(b)], p[Z(c)], p[Z(d)]))
+        const Gerade &g = linien[Z(e)];
+        for (const Gerade &f : linien)
+            if (f.A != g.A && f.A != g.B && f.B != g.A && f.B != g.B
+                && Treffen(p[Z(g.A)], p[Z(g.B)], p[Z(f.A)], p[Z(f.B)]))
                 ++anzahl;
     }
     return anzahl;
@@ -201,32 +266,43 @@ std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int rund
         return p;
     std::vector<std::vector<int>> linienAn(Z(n));
     for (std::size_t e = 0; e < linien.size(); ++e) {
-        linienAn[Z(linien[e].first)].push_back(static_cast<int>(e));
-        linienAn[Z(linien[e].second)].push_back(static_cast<int>(e));
+        linienAn[Z(linien[e].A)].push_back(static_cast<int>(e));
+        linienAn[Z(linien[e].B)].push_back(static_cast<int>(e));
     }
-    Wert jetzt = Bewerte(p, linien);
+    Stand jetzt = Bewerte(p, linien);
     if (!std::isfinite(jetzt.Unebenheit))
         return p;
-    const double seitengrenze = std::max(Seitengrenze, jetzt.Seiten);
+    const double seitengrenze = std::max(Seitengrenze, jetzt.Rahmen.Seiten());
     // Each node's step grows while its moves succeed and shrinks while they fail.
-    std::vector<double> schritt(Z(n), 0.05 * BoxVon(p).Diagonale());
+    std::vector<double> schritt(Z(n), 0.05 * jetzt.Rahmen.Diagonale());
     for (int runde = 0; runde < runden && jetzt.Unebenheit > 0; ++runde) {
+        // Added up move by move, the parts drift: each round starts from them afresh.
+        jetzt = Bewerte(p, linien);
         double gewonnen = 0;
         for (int v = 0; v < n; ++v) {
             const Punkt alt = p[Z(v)];
-            const double diagonale = BoxVon(p).Diagonale();
-            const Punkt gefaelle = Gefaelle(p, linien, linienAn[Z(v)], v);
+            const double diagonale = jetzt.Rahmen.Diagonale();
+            const Punkt gefaelle = Gefaelle(p, linien, linienAn[Z(v)], v, diagonale, jetzt.Anteile);
             const double steilheit = Laenge(gefaelle);
             if (!(steilheit > 0) || !std::isfinite(steilheit))
                 continue;
             const Punkt richtung = (-1 / steilheit) * gefaelle;
             const int kreuzungen = KreuzungenAn(p, linien, linienAn[Z(v)]);
+            const Teile vorher = TeileAn(p, linien, linienAn[Z(v)], v, diagonale);
             double s = schritt[Z(v)];
             bool gelungen = false;
             for (int versuch = 0; versuch < 6 && !gelungen; ++versuch, s /= 2) {
                 p[Z(v)] = alt + s * richtung;
-                const Wert neu = Bewerte(p, linien);
-                if (neu.Unebenheit < jetzt.Unebenheit && neu.Seiten <= seitengrenze
+                // Within the same box only the parts at v change.
+                Stand neu;
+                neu.Rahmen = BoxVon(p);
+                if (Gleich(neu.Rahmen, jetzt.Rahmen)) {
+                    neu.Anteile = jetzt.Anteile - vorher + TeileAn(p, linien, linienAn[Z(v)], v, diagonale);
+                    neu.Unebenheit = Summe(neu.Anteile, linien.size());
+                } else {
+                    neu = Bewerte(p, linien);
+                }
+                if (neu.Unebenheit < jetzt.Unebenheit && neu.Rahmen.Seiten() <= seitengrenze
                     && KreuzungenAn(p, linien, linienAn[Z(v)]) <= kreuzungen) {
                     gewonnen += jetzt.Unebenheit - neu.Unebenheit;
                     jetzt = neu;

@@ -7,13 +7,18 @@
 
 #include "zeichnung/Geometrie.h"
 
-#include <utility>
 #include <vector>
 
 namespace zeichnung {
 
-/// Straight lines between nodes numbered from 0, each pair once.
-using Geraden = std::vector<std::pair<int, int>>;
+/// A straight line between nodes A and B, numbered from 0.
+struct Gerade
+{
+    int A = 0;
+    int B = 0;
+};
+/// The lines of a graph, each pair once.
+using Geraden = std::vector<Gerade>;
 
 /// How uneven the places are: the spread of the line lengths (std / mean) squared, plus the
 /// shortfalls of node pairs closer than a sixth of the box's diagonal and of lines closer than a

@@ -678,7 +678,7 @@ std::vector<Plaetze> FlaechenZeichnungen(const Netz &netz, std::size_t hoechsten
             p[Z(aussen[k])] = { std::cos(winkel), std::sin(winkel) };
             fest[Z(aussen[k])] = true;
         }
-        for (int runde = 0; runde < 200; ++runde)
+        for (int runde = 0; runde < 60; ++runde)
             for (std::size_t v = 0; v < p.size(); ++v) {
                 if (fest[v] || mit[v].empty())
                     continue;
@@ -799,7 +799,7 @@ struct Abstaende
 Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
 {
     const Box b = BoxVon(p);
-    const double diagonale = std::hypot(b.Breite(), b.Hoehe());
+    const double diagonale = std::sqrt(b.Breite() * b.Breite() + b.Hoehe() * b.Hoehe());
     Abstaende a;
     if (diagonale <= 0)
         return { 0, 0 };
@@ -811,132 +811,6 @@ Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
         for (std::size_t v = u + 1; v < p.size(); ++v)
             a.Knoten = std::min(a.Knoten, Laenge(p[u] - p[v]) / diagonale);
     return a;
-}
-
-/// Lines this far (a share of the diagonal) from the nodes they do not end at, and nodes this far
-/// from each other, read as apart in the drawing: at its usual size a line then clears a node's mark.
-constexpr double FremdZiel = 0.045;
-constexpr double PaarZiel = 0.17;
-
-/// How far the places fall short of those distances: the worst share reached (1 when none falls
-/// short), and the shortfalls added up.
-struct Mangel
-{
-    double Schlechteste = 1;
-    double Summe = 0;
-
-    bool BesserAls(const Mangel &m) const
-    {
-        if (std::abs(Schlechteste - m.Schlechteste) > 1e-9)
-            return Schlechteste > m.Schlechteste;
-        return Summe < m.Summe - 1e-9;
-    }
-};
-
-/// A node too close to a line it does not end at (`a`, `b` its ends), or two nodes too close (`a`
-/// the other node, `b` unused).
-struct Enge
-{
-    int Knoten = -1;
-    int A = -1;
-    int B = -1;
-    bool Linie = false;
-    double Anteil = 1; ///< the distance as a share of the one wanted
-};
-
-Mangel MangelVon(const Netz &netz, const Plaetze &p, Enge *schlimmste = nullptr)
-{
-    const Box box = BoxVon(p);
-    const double diagonale = std::max(std::hypot(box.Breite(), box.Hoehe()), 1e-12);
-    Mangel m;
-    auto zaehle = [&](double anteil, const Enge &enge) {
-        if (anteil >= 1)
-            return;
-        m.Summe += 1 - anteil;
-        if (anteil < m.Schlechteste) {
-            m.Schlechteste = anteil;
-            if (schlimmste != nullptr)
-                *schlimmste = enge;
-        }
-    };
-    for (const auto &[i, j] : netz.Linien)
-        for (int c = 0; c < netz.N; ++c)
-            if (c != i && c != j) {
-                const double anteil = StreckenAbstand(p[Z(c)], p[Z(i)], p[Z(j)]) / diagonale / FremdZiel;
-                zaehle(anteil, { c, i, j, true, anteil });
-            }
-    for (int u = 0; u < netz.N; ++u)
-        for (int v = u + 1; v < netz.N; ++v) {
-            const double anteil = Laenge(p[Z(u)] - p[Z(v)]) / diagonale / PaarZiel;
-            zaehle(anteil, { u, v, -1, false, anteil });
-        }
-    return m;
-}
-
-/// Moves nodes off lines that pass them too closely and apart where they stand too close, one
-/// small move at a time, as long as that brings the places nearer to those distances without
-/// adding a crossing and keeps their box between 1:2 and 2:1.
-Plaetze Aufgeraeumt(const Netz &netz, Plaetze p)
-{
-    const int kreuzungen = AlleKreuzungen(netz, p);
-    Enge enge;
-    Mangel jetzt = MangelVon(netz, p, &enge);
-    for (int runde = 0; runde < 60 && jetzt.Schlechteste < 1; ++runde) {
-        const Box box = BoxVon(p);
-        const double diagonale = std::hypot(box.Breite(), box.Hoehe());
-        std::vector<Plaetze> zuege;
-        if (enge.Linie) {
-            const Punkt a = p[Z(enge.A)], b = p[Z(enge.B)], c = p[Z(enge.Knoten)];
-            const Punkt quer = Einheit(Senkrecht(b - a), { 1, 0 });
-            const double seite = Skalar(c - a, quer) >= 0 ? 1 : -1;
-            const double fehlt = (1 - enge.Anteil) * FremdZiel * diagonale;
-            for (double faktor : { 0.3, 0.6, 1.2, 2.4 }) {
-                const Punkt schub = (seite * faktor * fehlt) * quer;
-                Plaetze knoten = p;
-                knoten[Z(enge.Knoten)] = c + schub;
-                zuege.push_back(std::move(knoten));
-                Plaetze linie = p;
-                linie[Z(enge.A)] = a - schub;
-                linie[Z(enge.B)] = b - schub;
-                zuege.push_back(std::move(linie));
-            }
-        } else {
-            const Punkt u = p[Z(enge.Knoten)], v = p[Z(enge.A)];
-            const Punkt weg = Einheit(u - v, Drehe({ 1, 0 }, 0.7 * (enge.Knoten + 1)));
-            const double fehlt = (1 - enge.Anteil) * PaarZiel * diagonale;
-            for (double faktor : { 0.6, 1.2 }) {
-                Plaetze beide = p;
-                beide[Z(enge.Knoten)] = u + (faktor * fehlt / 2) * weg;
-                beide[Z(enge.A)] = v - (faktor * fehlt / 2) * weg;
-                zuege.push_back(std::move(beide));
-                Plaetze einer = p;
-                einer[Z(enge.Knoten)] = u + (faktor * fehlt) * weg;
-                zuege.push_back(std::move(einer));
-                Plaetze anderer = p;
-                anderer[Z(enge.A)] = v - (faktor * fehlt) * weg;
-                zuege.push_back(std::move(anderer));
-            }
-        }
-        std::optional<std::size_t> bester;
-        Mangel besterMangel = jetzt;
-        Enge besteEnge;
-        for (std::size_t k = 0; k < zuege.size(); ++k) {
-            Enge e;
-            const Mangel m = MangelVon(netz, zuege[k], &e);
-            if (!m.BesserAls(besterMangel) || Seitenverhaeltnis(zuege[k]) > 2
-                || AlleKreuzungen(netz, zuege[k]) > kreuzungen)
-                continue;
-            bester = k;
-            besterMangel = m;
-            besteEnge = e;
-        }
-        if (!bester)
-            break;
-        p = std::move(zuege[*bester]);
-        jetzt = besterMangel;
-        enge = besteEnge;
-    }
-    return p;
 }
 
 /// What decides between candidates, in this order: crossings; a box between 1:2 and 2:1; lines
@@ -981,6 +855,8 @@ constexpr std::size_t Flaechen = 6;
 /// Rounds of evening for every candidate, and for the one taken.
 constexpr int VorRunden = 5;
 constexpr int EbenRunden = 40;
+/// Of the candidates, this many of the most even are evened.
+constexpr std::size_t Vorauswahl = 3;
 
 Wertung Werte(const Netz &netz, const Plaetze &p, const Matrix &w)
 {
@@ -1248,7 +1124,13 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // Lines close by foreign nodes move off them where that adds no crossing.
     if (wertungen[bester].Fremd < FremdGenug && static_cast<int>(paare.size()) <= 3 * n - 6)
         nimm(MajorisiertOhneNeueKreuzung(netz, kandidaten[bester], netz.Abstand, w, 20));
-    // Every candidate with few enough crossings is evened a little, the most even one to the end.
+    // Evened, a pair of several lines is as long as any other: a longer one only makes the drawing
+    // larger.
+    Geraden geraden;
+    for (const auto &[a, b] : netz.Linien)
+        geraden.push_back({ a, b });
+    // Of the candidates with few enough crossings the most even few are evened a little, and the
+    // most even of them then to the end.
     int wenigste = wertungen[0].Kreuzungen;
     for (const Wertung &wert : wertungen)
         wenigste = std::min(wenigste, wert.Kreuzungen);
@@ -1269,20 +1151,39 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
             return Stress < l.Stress - 1e-9;
         }
     };
-    std::optional<Lauf> bestLauf;
+    // Every candidate with few enough crossings, seen once, upright and pressed to 2:1.
+    std::vector<Lauf> laeufe;
     for (std::size_t k = 0; k < kandidaten.size(); ++k) {
         if (wertungen[k].Kreuzungen > erlaubt)
             continue;
+        // Stress from different starts often ends in the same drawing, turned or mirrored.
+        bool gesehen = false;
+        for (std::size_t j = 0; j < k && !gesehen; ++j)
+            gesehen = wertungen[j].Kreuzungen <= erlaubt && wertungen[j].Kreuzungen == wertungen[k].Kreuzungen
+                && std::abs(wertungen[j].Stress - wertungen[k].Stress) <= 1e-6 * (1 + wertungen[k].Stress);
+        if (gesehen)
+            continue;
         Lauf lauf;
-        lauf.Punkte
-            = Geebnet(Aufgeraeumt(netz, Gestaucht(Aufgerichtet(kandidaten[k]))), netz.Linien, VorRunden);
+        lauf.Punkte = Gestaucht(Aufgerichtet(kandidaten[k]));
+        lauf.Kreuzungen = wertungen[k].Kreuzungen;
+        lauf.Unebenheit = Unebenheit(lauf.Punkte, geraden);
+        lauf.Stress = wertungen[k].Stress;
+        laeufe.push_back(std::move(lauf));
+    }
+    std::stable_sort(laeufe.begin(), laeufe.end(), [](const Lauf &a, const Lauf &b) {
+        return a.Kreuzungen < b.Kreuzungen || (a.Kreuzungen == b.Kreuzungen && a.Unebenheit < b.Unebenheit);
+    });
+    laeufe.resize(std::min(laeufe.size(), Vorauswahl));
+    std::optional<Lauf> bestLauf;
+    for (Lauf &lauf : laeufe) {
+        lauf.Punkte = Geebnet(std::move(lauf.Punkte), geraden, VorRunden);
         lauf.Kreuzungen = AlleKreuzungen(netz, lauf.Punkte);
-        lauf.Unebenheit = Unebenheit(lauf.Punkte, netz.Linien);
+        lauf.Unebenheit = Unebenheit(lauf.Punkte, geraden);
         lauf.Stress = Stress(lauf.Punkte, netz.Abstand, w);
         if (!bestLauf || lauf.VorAls(*bestLauf))
             bestLauf = std::move(lauf);
     }
-    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), netz.Linien, EbenRunden);
+    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), geraden, EbenRunden);
     return ImQuadrat(ergebnis);
 }
 

@@ -508,7 +508,14 @@ class Bearbeitung(unittest.TestCase):
         B.js("const s = document.getElementById('Befehl'); s.value = 'tiefensuche'; s.dispatchEvent(new Event('change'));")
         maus = Finger(interaction.POINTER_MOUSE)
         for kante in (1, 5):  # AB, then BC
-            maus.tippe(*mitte(f'.gewichtsfeld[data-kante="{kante}"] rect'))
+            xy = mitte(f'.gewichtsfeld[data-kante="{kante}"] rect')
+            # The dialog stands over the drawing: where it covers the line, it goes to a corner, as a
+            # user would move it aside.
+            for ecke in ("auto auto 0 0", "0 0 auto auto", "0 auto auto 0", "auto 0 0 auto"):
+                if not B.js(f"const e = document.elementFromPoint({xy[0]}, {xy[1]}); return !!(e && e.closest('dialog'));"):
+                    break
+                B.js(f"const d = document.getElementById('AntwortPruefen'); d.style.margin = '0'; d.style.inset = '{ecke}';")
+            maus.tippe(*xy)
             time.sleep(0.45)  # no double click
         self.assertEqual(B.el("Antwort").get_attribute("value"), "AB, BC, ")
         B.el("Pruefen").click()

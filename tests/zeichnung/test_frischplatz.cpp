@@ -2,6 +2,7 @@
 
 #include "Zufallsgraph.h"
 #include "zeichnung/Anordnung.h"
+#include "zeichnung/Ebnung.h"
 #include "zeichnung/Export.h"
 
 #include <gtest/gtest.h>
@@ -290,7 +291,7 @@ TEST(Frischplatz, GleichlangeLinienUndAbstandZwischenKnoten)
         const char *Name;
         std::uint32_t Saat;
         Paare (*erzeuge)(int, Zufall &);
-        bool mehrfach; ///< pairs of up to four lines
+        bool Mehrfach; ///< pairs of up to four lines
         double Streuung; ///< the mean spread at most
     };
     const Satz saetze[] = {
@@ -308,7 +309,7 @@ TEST(Frischplatz, GleichlangeLinienUndAbstandZwischenKnoten)
             const int n = z.Zahl(4, 10);
             const Paare paare = satz.erzeuge(n, z);
             std::vector<int> linien;
-            for (std::size_t k = 0; satz.mehrfach && k < paare.size(); ++k)
+            for (std::size_t k = 0; satz.Mehrfach && k < paare.size(); ++k)
                 linien.push_back(z.Zahl(0, 2) == 0 ? z.Zahl(2, 4) : 1);
             const Befund b = Miss(FrischePlaetze(n, paare, linien), paare);
             streuung += b.Streuung;
@@ -317,6 +318,35 @@ TEST(Frischplatz, GleichlangeLinienUndAbstandZwischenKnoten)
         EXPECT_LE(streuung / Faelle, satz.Streuung) << satz.Name;
         EXPECT_LE(eng * 100, 5 * Faelle) << satz.Name << ": " << eng << " von " << Faelle;
     }
+}
+
+// The evening pass on any places of any graph, crossings and all: it never adds a crossing, never
+// leaves the drawing less even than it found it, never stretches the box beyond 2:1 (or beyond what
+// it was), and nearly always makes it more even.
+TEST(Frischplatz, EbnenOhneNeueKreuzung)
+{
+    Zufall z(565);
+    constexpr int Faelle = 100;
+    int ebener = 0;
+    for (int fall = 0; fall < Faelle; ++fall) {
+        const int n = z.Zahl(3, 10);
+        const Paare paare = fall % 2 == 0 ? Allgemein(n, z) : Planar(std::max(n, 4), z);
+        const int knoten = fall % 2 == 0 ? n : std::max(n, 4);
+        std::vector<Punkt> p;
+        for (int v = 0; v < knoten; ++v)
+            p.push_back({ z.Wert(-1, 1), z.Wert(-1, 1) });
+        Geraden geraden;
+        for (const auto &[a, b] : paare)
+            geraden.push_back({ a - 1, b - 1 });
+        const std::vector<Punkt> q = Geebnet(p, geraden, 40);
+        SCOPED_TRACE(fall);
+        ASSERT_EQ(q.size(), p.size());
+        EXPECT_LE(Kreuzungszahl(q, paare), Kreuzungszahl(p, paare));
+        EXPECT_LE(Unebenheit(q, geraden), Unebenheit(p, geraden));
+        EXPECT_LE(Miss(q, paare).Seiten, std::max(2.0, Miss(p, paare).Seiten) + 1e-9);
+        ebener += Unebenheit(q, geraden) < Unebenheit(p, geraden) ? 1 : 0;
+    }
+    EXPECT_GE(ebener, Faelle * 9 / 10);
 }
 
 // The places depend on the graph alone: the same pairs in another order, the same places; and the
