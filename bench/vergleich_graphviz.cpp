@@ -341,6 +341,8 @@ struct Bildmass
     int Boxen = 0;
     int GekreuzteBoxen = 0; ///< weight boxes that a line of another node pair runs through
     int GekreuzteBoxenDuenn = 0; ///< of those, in graphs with at most 3n - 6 pairs
+    int BeruehrteBoxen = 0; ///< weight boxes that any line runs through, their own included
+    int BeruehrteBoxenDuenn = 0; ///< of those, in graphs with at most 3n - 6 pairs
     double BreiteCm = 0;
     double HoeheCm = 0;
 };
@@ -372,17 +374,22 @@ Bildmass MissBild(const zeichnung::Bild &bild, int paare)
         }
         m.LinienDurchKnoten += durch ? 1 : 0;
         ++m.Boxen;
-        bool gekreuzt = false;
+        bool gekreuzt = false; // by a line of another pair
+        bool beruehrt = false; // by any line
         for (std::size_t c = 0; c < bild.Boegen.size() && !gekreuzt; ++c) {
             const zeichnung::BogenBild &andere = bild.Boegen[c];
-            if (andere.I == bogen.I && andere.J == bogen.J)
-                continue;
-            for (int s = 0; s < Stuecke && !gekreuzt; ++s)
-                gekreuzt = zeichnung::StreckeTrifft(zuege[c][static_cast<std::size_t>(s)],
+            const bool fremd = andere.I != bogen.I || andere.J != bogen.J;
+            bool trifft = false;
+            for (int s = 0; s < Stuecke && !trifft; ++s)
+                trifft = zeichnung::StreckeTrifft(zuege[c][static_cast<std::size_t>(s)],
                     zuege[c][static_cast<std::size_t>(s + 1)], bogen.GewichtFeld);
+            beruehrt = beruehrt || trifft;
+            gekreuzt = fremd && trifft; // ends the loop: both are known then
         }
         m.GekreuzteBoxen += gekreuzt ? 1 : 0;
         m.GekreuzteBoxenDuenn += gekreuzt && duenn ? 1 : 0;
+        m.BeruehrteBoxen += beruehrt ? 1 : 0;
+        m.BeruehrteBoxenDuenn += beruehrt && duenn ? 1 : 0;
     }
     m.BreiteCm = bild.Umriss.Breite / zeichnung::PixelJeZentimeter;
     m.HoeheCm = bild.Umriss.Hoehe / zeichnung::PixelJeZentimeter;
@@ -491,10 +498,12 @@ int main(int argc, char **argv)
             }
             if (std::getenv("VERGLEICH_ZEIGE") != nullptr
                 && (innen.back() > 10 || (e.Planar && e.Lage[0].Kreuzungen > 0)
-                    || e.Bild.LinienDurchKnoten > 0 || e.Lage[0].Naechstes < 0.1)) {
+                    || e.Bild.LinienDurchKnoten > 0 || e.Lage[0].Naechstes < 0.1
+                    || std::max(e.Bild.BreiteCm, e.Bild.HoeheCm) > 16 || e.Bild.BeruehrteBoxenDuenn > 0)) {
                 std::cerr << Name(art) << " kreuzungen=" << e.Lage[0].Kreuzungen
                           << " durch=" << e.Bild.LinienDurchKnoten << " naechstes=" << e.Lage[0].Naechstes
-                          << " zeit=" << innen.back() << ": " << n << " ";
+                          << " zeit=" << innen.back() << " cm=" << std::max(e.Bild.BreiteCm, e.Bild.HoeheCm)
+                          << " boxen=" << e.Bild.BeruehrteBoxen << ": " << n << " ";
                 for (int k = 1; k <= graph.KantenAnzahl; ++k)
                     std::cerr << graph.Kanten[k].Von << graph.Kanten[k].Nach << ' ';
                 std::cerr << "\n";
@@ -572,6 +581,7 @@ int main(int argc, char **argv)
     });
 
     int durch = 0, graphenDurch = 0, zuGross = 0, boxen = 0, gekreuzt = 0, gekreuztDuenn = 0;
+    int beruehrt = 0, beruehrtDuenn = 0;
     double groesste = 0;
     for (const Ergebnis &e : ergebnisse) {
         durch += e.Bild.LinienDurchKnoten;
@@ -581,6 +591,8 @@ int main(int argc, char **argv)
         boxen += e.Bild.Boxen;
         gekreuzt += e.Bild.GekreuzteBoxen;
         gekreuztDuenn += e.Bild.GekreuzteBoxenDuenn;
+        beruehrt += e.Bild.BeruehrteBoxen;
+        beruehrtDuenn += e.Bild.BeruehrteBoxenDuenn;
     }
     const std::string leer = " | — | — | — |\n";
     std::cout << "| all | lines drawn through a node circle plus gap they do not end at (curves included) | "
@@ -590,6 +602,9 @@ int main(int argc, char **argv)
     std::cout << "| all | weight boxes crossed by a line of another node pair | "
               << Prozent(boxen ? static_cast<double>(gekreuzt) / boxen : 0) << " (" << gekreuzt << " of "
               << boxen << "; " << gekreuztDuenn << " in graphs with at most 3n-6 pairs)" << leer;
+    std::cout << "| all | weight boxes crossed by any line, their own and its parallel lines included | "
+              << Prozent(boxen ? static_cast<double>(beruehrt) / boxen : 0) << " (" << beruehrt << " of "
+              << boxen << "; " << beruehrtDuenn << " in graphs with at most 3n-6 pairs)" << leer;
     zeile("all", "whole process, median",
         [&](std::size_t p) { return Zahl(Quantil(zeiten[p], 0.5), 1) + " ms"; });
     std::cout << "| all | the drawing alone (placement, curves, labels), in this process: median, largest | "

@@ -20,10 +20,10 @@
 #include <utility>
 
 namespace zeichnung {
-
 namespace {
 
-/// The sizes of one label: the weight box centred on the anchor, the step box left of it.
+/// The sizes of one label: the weight box, and the step box beside it, left of it or, where the
+/// label stands right of its line, right of it, so that the weight keeps close to its line.
 struct Feldmass
 {
     double GewichtBreite = 0;
@@ -32,23 +32,29 @@ struct Feldmass
 
     double Breite() const { return GewichtBreite + SchrittBreite; }
 
-    Rechteck Gewicht(Punkt anker) const
+    /// The weight box centred on `mitte`.
+    Rechteck Gewicht(Punkt mitte) const
     {
-        return { anker.X - GewichtBreite / 2, anker.Y - Hoehe / 2, GewichtBreite, Hoehe };
+        return { mitte.X - GewichtBreite / 2, mitte.Y - Hoehe / 2, GewichtBreite, Hoehe };
     }
-    Rechteck Schritt(Punkt anker) const
+    Rechteck Schritt(Punkt mitte, bool rechts) const
     {
-        return { anker.X - GewichtBreite / 2 - SchrittBreite, anker.Y - Hoehe / 2, SchrittBreite, Hoehe };
+        const double links
+            = rechts ? mitte.X + GewichtBreite / 2 : mitte.X - GewichtBreite / 2 - SchrittBreite;
+        return { links, mitte.Y - Hoehe / 2, SchrittBreite, Hoehe };
     }
     /// Both boxes together: the room the label takes.
-    Rechteck Ganz(Punkt anker) const
+    Rechteck Ganz(Punkt mitte, bool rechts) const
     {
-        return { anker.X - GewichtBreite / 2 - SchrittBreite, anker.Y - Hoehe / 2, Breite(), Hoehe };
+        const double links
+            = rechts ? mitte.X - GewichtBreite / 2 : mitte.X - GewichtBreite / 2 - SchrittBreite;
+        return { links, mitte.Y - Hoehe / 2, Breite(), Hoehe };
     }
-    /// How far the label reaches from its anchor in direction `richtung` (a unit vector).
-    double Reichweite(Punkt richtung) const
+    /// How far the label reaches from the middle of its weight box in direction `richtung` (a
+    /// unit vector).
+    double Reichweite(Punkt richtung, bool rechts) const
     {
-        const Rechteck r = Ganz({ 0, 0 });
+        const Rechteck r = Ganz({ 0, 0 }, rechts);
         double weiteste = 0;
         for (Punkt ecke : { Punkt { r.Links, r.Oben }, Punkt { r.Rechts(), r.Oben },
                  Punkt { r.Links, r.Unten() }, Punkt { r.Rechts(), r.Unten() } })
@@ -57,17 +63,26 @@ struct Feldmass
     }
 };
 
-/// The distance between the anchors of two labels on a line in direction `richtung` (a unit
-/// vector) at which their boxes no longer meet, with a little to spare for rounding.
-double Trennabstand(Punkt richtung, double breite, double hoehe, double abstand)
+/// Whether the part of the curve between the parameters von and bis, `laenge` long, meets the box.
+bool TeilTrifft(const Kurve &k, double von, double bis, double laenge, const Rechteck &r)
 {
-    constexpr double Unbegrenzt = std::numeric_limits<double>::infinity();
-    constexpr double Reserve = 0.5;
-    const double ueberX
-        = std::abs(richtung.X) > 1e-9 ? (breite + abstand + Reserve) / std::abs(richtung.X) : Unbegrenzt;
-    const double ueberY
-        = std::abs(richtung.Y) > 1e-9 ? (hoehe + abstand + Reserve) / std::abs(richtung.Y) : Unbegrenzt;
-    return std::min(ueberX, ueberY);
+    // Pieces of at most 4 px follow a tight bend closely enough.
+    const int Stuecke = std::clamp(static_cast<int>(laenge / 4), 12, 128);
+    von = std::max(von, 0.0);
+    bis = std::min(bis, 1.0);
+    Punkt vorher = PunktAuf(k, von);
+    for (int s = 1; s <= Stuecke; ++s) {
+        const Punkt nachher = PunktAuf(k, von + (bis - von) * s / Stuecke);
+        if (StreckeTrifft(vorher, nachher, r))
+            return true;
+        vorher = nachher;
+    }
+    return false;
+}
+
+Rechteck Erweitert(const Rechteck &r, double rand)
+{
+    return { r.Links - rand, r.Oben - rand, r.Breite + 2 * rand, r.Hoehe + 2 * rand };
 }
 
 /// The arcs between one pair of nodes, or the loops at one node (i == j), by edge line.
@@ -82,6 +97,10 @@ struct Gruppe
 constexpr double SchleifenWinkel = 35 * std::numbers::pi / 180;
 /// Distance along the curve between two places tried for a label.
 constexpr double Suchschritt = 5;
+/// The gap between a label and its own line.
+constexpr double Seitenabstand = 4;
+/// The least gap between a weight box and another line, which Linienraster keeps.
+constexpr double Linienrand = 4;
 /// Labels stay in this range of the curve's parameter, around its middle.
 constexpr double SucheVon = 0.1;
 constexpr double SucheBis = 0.9;
@@ -89,6 +108,10 @@ constexpr double SucheBis = 0.9;
 /// no free place are left overlapping.
 constexpr int Versuche = 30;
 constexpr double KreisWachstum = 1.2;
+/// Bundles of up to so many parallel arcs leave room between the arcs for the labels.
+constexpr std::size_t WeiteBuendel = 5;
+/// Attempts with longer steps for labels that stand on a line parallel to their own.
+constexpr int VersucheFuerParallele = 4;
 constexpr double SchrittWachstum = 1.6;
 /// The share of the circle's area that the labels may fill before the circle starts larger.
 constexpr double Fuellgrad = 0.25;
@@ -99,24 +122,32 @@ struct Entwurf
     std::vector<Punkt> Knoten;
     std::vector<Kurve> Kurven;
     std::vector<Form> Formen;
-    std::vector<Punkt> Anker;
+    std::vector<Punkt> Anker; ///< per arc the point of its curve its label stands beside
+    std::vector<Punkt> Mitten; ///< per arc the middle of its weight box
+    std::vector<bool> SchrittRechts; ///< per arc: the step box right of the weight box
     std::vector<Rechteck> Felder; ///< the whole label box of each arc
     std::vector<bool> Gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
     std::vector<int> OhnePlatz; ///< the arcs whose labels found no free place
     int Ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
     /// The labels that found a free place only on a line of another bundle.
     std::vector<int> AufLinie;
+    /// The labels that found a free place only on a line parallel to their own.
+    std::vector<int> AufParalleler;
 
     /// The arcs that pass a node they do not end at closer than its mark and the least gap.
     int DurchKnoten = 0;
 
-    /// Fewer arcs through nodes first, then fewer labels without a place, then fewer on a line.
+    /// Fewer arcs through nodes first, then fewer labels without a place, then fewer on a line of
+    /// another pair, then fewer on a parallel line.
     bool BesserAls(const Entwurf &anderer) const
     {
         if (DurchKnoten != anderer.DurchKnoten)
             return DurchKnoten < anderer.DurchKnoten;
-        return Ueberlappt < anderer.Ueberlappt
-            || (Ueberlappt == anderer.Ueberlappt && AufLinie.size() < anderer.AufLinie.size());
+        if (Ueberlappt != anderer.Ueberlappt)
+            return Ueberlappt < anderer.Ueberlappt;
+        if (AufLinie.size() != anderer.AufLinie.size())
+            return AufLinie.size() < anderer.AufLinie.size();
+        return AufParalleler.size() < anderer.AufParalleler.size();
     }
 };
 
@@ -143,7 +174,11 @@ private:
         int durchBisher) const;
     int DurchKnoten(const Bild &bild, const Entwurf &entwurf) const;
     double Hoechstradius() const;
-    double Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const;
+    /// The distance between the middles of two labels side by side along `richtung` (a unit
+    /// vector) at which they no longer meet, with a little to spare for rounding.
+    double Trennabstand(Punkt richtung, double breite) const;
+    double Schrittweite(
+        Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt) const;
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
     /// +1 or -1: the side of the line between the nodes of group g, whose middle is `mitte`, to which
     /// a curve bent by `versatz` keeps farther from the other nodes and lines.
@@ -265,13 +300,31 @@ double Anordnung::Hoechstradius() const
     return radius;
 }
 
-double Anordnung::Schrittweite(Punkt richtung, double breite, double wachstum, bool &gesaettigt) const
+double Anordnung::Trennabstand(Punkt richtung, double breite) const
 {
-    // Labels this far apart along `richtung` never meet. Where that is far (labels side by side
-    // across arcs that run up and down) a shorter step keeps the bundle narrow and the label
-    // placement staggers the labels along their arcs; a group whose labels did not all find a place
-    // gets a longer step in the next attempt, up to the one that needs no staggering.
-    const double getrennt = Trennabstand(richtung, breite, m_masse.ZeilenHoehe, m_masse.Abstand);
+    constexpr double Unbegrenzt = std::numeric_limits<double>::infinity();
+    constexpr double Reserve = 0.5;
+    const double abstand = m_masse.Abstand + Reserve;
+    const double ueberX
+        = std::abs(richtung.X) > 1e-9 ? (breite + abstand) / std::abs(richtung.X) : Unbegrenzt;
+    const double ueberY
+        = std::abs(richtung.Y) > 1e-9 ? (m_masse.ZeilenHoehe + abstand) / std::abs(richtung.Y) : Unbegrenzt;
+    return std::min(ueberX, ueberY);
+}
+
+double Anordnung::Schrittweite(
+    Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt) const
+{
+    // Every label stands beside its arc, on the outer side: from three parallel arcs on, some
+    // label stands between two of them, and arcs `quer` apart along `richtung` leave it room clear
+    // of both lines. Every group starts closer; one whose labels did not all find a place, or
+    // stand on a neighbour's line, gets a longer step in the next attempt, up to `quer`, unless
+    // that makes an arc run through a node. Large bundles would grow too wide: their labels stand
+    // on a neighbour's line where they must, staggered along the arcs.
+    const double quer = std::abs(richtung.X) * breite + std::abs(richtung.Y) * m_masse.ZeilenHoehe
+        + Seitenabstand + Linienrand + 1;
+    // In a large bundle, labels this far apart along `richtung` no longer meet side by side.
+    const double getrennt = boegen > WeiteBuendel ? std::min(quer, Trennabstand(richtung, breite)) : quer;
     gesaettigt = m_masse.BogenAbstandMax * wachstum >= getrennt;
     return std::max(m_masse.BogenAbstandMin, std::min(getrennt, m_masse.BogenAbstandMax * wachstum));
 }
@@ -288,7 +341,7 @@ void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) con
     for (int b : gruppe.Boegen)
         breite = std::max(breite, m_feldmasse[static_cast<std::size_t>(b)].Breite());
     bool gesaettigt = false;
-    const double schritt = Schrittweite(normale, breite, wachstum, gesaettigt);
+    const double schritt = Schrittweite(normale, breite, gruppe.Boegen.size(), wachstum, gesaettigt);
     entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
     // The first line straight, the next ones bent to either side in turn: 0, +1, -1, +2, -2, ...
     // steps, the first bent one to the side with more room. A line added to the list leaves every
@@ -378,10 +431,12 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
             groesstes = f;
     }
     bool gesaettigt = false;
-    const double schritt = Schrittweite(aussen, groesstes.Breite(), wachstum, gesaettigt);
+    const double schritt
+        = Schrittweite(aussen, groesstes.Breite(), gruppe.Boegen.size(), wachstum, gesaettigt);
     entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
     // The apex of the innermost loop lies so far out that its label clears the node mark.
-    const double innen = m_masse.KnotenRadius + m_masse.Abstand + groesstes.Reichweite(-1.0 * aussen) + 2;
+    const double innen
+        = m_masse.KnotenRadius + m_masse.Abstand + groesstes.Reichweite(-1.0 * aussen, false) + 2;
     const Punkt links = Drehe(aussen, -SchleifenWinkel);
     const Punkt rechts = Drehe(aussen, SchleifenWinkel);
     for (std::size_t a = 0; a < gruppe.Boegen.size(); ++a) {
@@ -394,8 +449,8 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
     }
 }
 
-/// Places the labels in arc order, each at the free place nearest the middle of its arc. Gives up
-/// once more than `grenze` labels found no free place.
+/// Places the labels in arc order, each beside its arc at the free place nearest the arc's middle.
+/// Gives up once more than `grenze` labels found no free place.
 void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
 {
     const double abstand = m_masse.Abstand;
@@ -403,63 +458,135 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     Raster raster(entwurf.Felder);
     // Made when the first label asks it.
     std::optional<Linienraster> linien;
+    Punkt schwerpunkt;
+    for (const Punkt &k : entwurf.Knoten)
+        schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.Knoten.size())) * k;
     for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
         const Kurve &kurve = entwurf.Kurven[b];
+        const bool gerade = entwurf.Formen[b] == Form::Gerade;
+        const bool schleife = entwurf.Formen[b] == Form::Schleife;
         const Feldmass &mass = m_feldmasse[b];
-        // Every label first tries only places clear of the lines outside its bundle: the labels
-        // of parallel arcs or loops cannot keep off their neighbours, but off the other lines.
-        bool linienFrei = true;
-        auto frei = [&](Punkt anker) {
-            const Rechteck feld = mass.Ganz(anker);
+        // The label stands beside its line, so that the line, its arrowheads and its step badge
+        // stay in sight: on the outer side of a bent arc or a loop, else on the side towards the
+        // middle of the drawing, where it adds nothing to the drawing's size, unless the other
+        // side is free nearer the arc's middle.
+        const Punkt bauch = PunktAuf(kurve, 0.5) - 0.5 * (kurve[0] + kurve[3]);
+        const Punkt aussen = Laenge(bauch) > 1e-6 ? bauch : schwerpunkt - PunktAuf(kurve, 0.5);
+        const Punkt schleifenMitte = kurve[0] + 0.5 * bauch;
+        const double laenge = std::max(KurvenLaenge(kurve), 1.0);
+        // How far along the curve a label reaches.
+        const double reichweite = 2 * (mass.Breite() + mass.Hoehe);
+        struct Lage
+        {
+            Punkt Anker;
+            Punkt Mitte;
+            bool Rechts = false;
+            bool Zurueck = false; ///< moved back towards a curve that bends away
+        };
+        // The label at parameter t on the preferred side (0) or the other (1).
+        auto lage = [&](double t, int seite) {
+            Lage l;
+            l.Anker = PunktAuf(kurve, t);
+            const Punkt normale
+                = Senkrecht(Einheit(Ableitung(kurve, t), Einheit(kurve[3] - kurve[0], { 1, 0 })));
+            // A loop's outer side faces away from the middle of the loop, wherever on it.
+            const Punkt weg = schleife ? l.Anker - schleifenMitte : aussen;
+            const double vorzeichen = Skalar(normale, weg) < 0 ? -1 : 1;
+            const Punkt richtung = (seite == 0 ? vorzeichen : -vorzeichen) * normale;
+            // The step box goes on the side of the weight box away from the line, so that the
+            // weight keeps close to it: right of the weight right of a steep line.
+            l.Rechts
+                = mass.Reichweite(-1.0 * richtung, true) < mass.Reichweite(-1.0 * richtung, false) - 1e-9;
+            l.Mitte = l.Anker + (mass.Reichweite(-1.0 * richtung, l.Rechts) + Seitenabstand) * richtung;
+            if (gerade || seite == 1)
+                return l;
+            // Where the curve bends away from the label (a tight loop, a wide label), the label
+            // moves back towards it, so that it keeps near its line: the gap of each corner is
+            // measured to the point of the curve level with it.
+            const Punkt tangente = Senkrecht(normale);
+            const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
+            for (int schritt = 0; schritt < 2; ++schritt) {
+                const Rechteck feld = mass.Ganz(l.Mitte, l.Rechts);
+                double naechste = std::numeric_limits<double>::infinity();
+                for (Punkt ecke : { Punkt { feld.Links, feld.Oben }, Punkt { feld.Rechts(), feld.Oben },
+                         Punkt { feld.Links, feld.Unten() }, Punkt { feld.Rechts(), feld.Unten() } }) {
+                    const double u = std::clamp(t + Skalar(ecke - l.Anker, tangente) / tempo, 0.0, 1.0);
+                    naechste = std::min(naechste, Skalar(ecke - PunktAuf(kurve, u), richtung));
+                }
+                if (naechste <= Seitenabstand + 0.5)
+                    break;
+                // A little short of the whole way: the gap is measured at the corners only.
+                l.Mitte = l.Mitte - 0.8 * (naechste - Seitenabstand) * richtung;
+                l.Zurueck = true;
+            }
+            return l;
+        };
+        // How well the label fits at t on that side: 0 clear of every other line; 1 clear of the
+        // lines of other pairs (the labels of parallel arcs cannot always keep off their
+        // neighbours); 2 clear of its own line only; 3 no place (it meets a node mark, its own
+        // line or another label).
+        Lage gewaehlt = lage(0.5, 0);
+        int beste = 3;
+        auto versuche = [&](double t, int seite) {
+            const Lage l = lage(t, seite);
+            // The part of the curve within the label's reach, in parameter steps at t.
+            const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
+            const Rechteck feld = mass.Ganz(l.Mitte, l.Rechts);
+            if (!raster.Frei(feld, abstand))
+                return;
             for (const Punkt &k : entwurf.Knoten)
                 if (TrifftKreis(feld, k, knotenAbstand))
-                    return false;
+                    return;
+            // A curve, which may bend towards a label on its inner side, keeps most of the gap
+            // there too; it bends away from a label on the outer side unless that moved back.
+            if (!gerade && (seite == 1 || l.Zurueck)
+                && TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
+                    Erweitert(feld, Seitenabstand / 2)))
+                return;
             // Only the weight box keeps off the other lines: the step badge beside it is a filled
             // mark that reads on a line too.
-            if (linienFrei) {
-                if (!linien)
-                    linien.emplace(entwurf.Kurven, m_gruppeVon);
-                if (!linien->Frei(mass.Gewicht(anker), static_cast<int>(b)))
-                    return false;
+            if (!linien)
+                linien.emplace(entwurf.Kurven, m_gruppeVon);
+            const Rechteck gewicht = mass.Gewicht(l.Mitte);
+            const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2));
+            if (stufe < beste) {
+                beste = stufe;
+                gewaehlt = l;
             }
-            return raster.Frei(feld, abstand);
         };
 
-        const double dt = Suchschritt / std::max(KurvenLaenge(kurve), 1.0);
-        Punkt gewaehlt = PunktAuf(kurve, 0.5);
-        bool gefunden = false;
-        for (int q = 0; !gefunden; ++q) {
-            if (linienFrei && 0.5 + q * dt > SucheBis && 0.5 - q * dt < SucheVon) {
-                // Where the arc has no such place, a place clear of the other labels and the nodes
-                // will do.
-                linienFrei = false;
-                q = 0;
-            }
+        // From the middle of the arc outwards, the first place of the best fit.
+        const double dt = Suchschritt / laenge;
+        // In a large bundle a neighbour's line is as good as it gets.
+        const int genug = m_gruppen[m_gruppeVon[b]].Boegen.size() > WeiteBuendel ? 1 : 0;
+        for (int q = 0; beste > genug; ++q) {
             const double vor = 0.5 + q * dt;
             const double zurueck = 0.5 - q * dt;
             if (vor > SucheBis && zurueck < SucheVon)
                 break;
-            for (int seite = 0; seite < (q == 0 ? 1 : 2) && !gefunden; ++seite) {
-                const double t = seite == 0 ? vor : zurueck;
+            for (int richtung = 0; richtung < (q == 0 ? 1 : 2) && beste > genug; ++richtung) {
+                const double t = richtung == 0 ? vor : zurueck;
                 if (t > SucheBis || t < SucheVon)
                     continue;
-                const Punkt anker = PunktAuf(kurve, t);
-                if (frei(anker)) {
-                    gewaehlt = anker;
-                    gefunden = true;
-                }
+                versuche(t, 0);
+                if (beste > genug)
+                    versuche(t, 1);
             }
         }
         // Only in drawings with few pairs does the circle grow for them.
-        if (gefunden && !linienFrei && m_wachsenFuerLinien)
+        if (beste == 2 && m_wachsenFuerLinien)
             entwurf.AufLinie.push_back(static_cast<int>(b));
-        if (!gefunden) {
+        if (beste == 1)
+            entwurf.AufParalleler.push_back(static_cast<int>(b));
+        if (beste == 3) {
             entwurf.OhnePlatz.push_back(static_cast<int>(b));
             if (++entwurf.Ueberlappt > grenze)
                 return;
         }
-        entwurf.Anker[b] = gewaehlt;
-        entwurf.Felder[b] = mass.Ganz(gewaehlt);
+        entwurf.Anker[b] = gewaehlt.Anker;
+        entwurf.Mitten[b] = gewaehlt.Mitte;
+        entwurf.SchrittRechts[b] = gewaehlt.Rechts;
+        entwurf.Felder[b] = mass.Ganz(gewaehlt.Mitte, gewaehlt.Rechts);
         raster.Trage(static_cast<int>(b));
     }
 }
@@ -481,6 +608,8 @@ Entwurf Anordnung::Entwirf(
     entwurf.Kurven.resize(m);
     entwurf.Formen.resize(m);
     entwurf.Anker.resize(m);
+    entwurf.Mitten.resize(m);
+    entwurf.SchrittRechts.resize(m);
     entwurf.Felder.resize(m);
     entwurf.Gesaettigt.resize(m_gruppen.size());
     for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
@@ -623,10 +752,21 @@ Bild Anordnung::Baue()
     // Only a few times, though, and only for drawings with no more pairs than a planar graph: past
     // that the lines keep their share of the room at any size.
     const int VersucheFuerLinien = m_wachsenFuerLinien ? 8 : 0;
+    // A label on a line parallel to its own asks its group for a longer step, never for a larger
+    // circle: unless the group is large, whose labels must do with a neighbour's line.
+    const auto parallelWachsbar = [&](const Entwurf &e, int b) {
+        const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
+        return !e.Gesaettigt[g] && m_gruppen[g].Boegen.size() <= WeiteBuendel;
+    };
+    const auto wachsbar = [&](const Entwurf &e) {
+        return std::any_of(
+            e.AufParalleler.begin(), e.AufParalleler.end(), [&](int b) { return parallelWachsbar(e, b); });
+    };
     // An arc through a node it does not end at asks for a larger circle as well.
     for (int versuch = 1; versuch < Versuche
          && (bester.DurchKnoten > 0 || bester.Ueberlappt > 0
-             || (!bester.AufLinie.empty() && versuch <= VersucheFuerLinien));
+             || (!bester.AufLinie.empty() && versuch <= VersucheFuerLinien)
+             || (wachsbar(bester) && versuch <= VersucheFuerParallele));
          ++versuch) {
         std::vector<bool> gewachsen(m_gruppen.size(), false);
         bool kreis = (!letzter.AufLinie.empty() && versuch <= VersucheFuerLinien) || letzter.DurchKnoten > 0;
@@ -638,18 +778,29 @@ Bild Anordnung::Baue()
                 wachstum[g] *= SchrittWachstum;
             gewachsen[g] = true;
         }
-        if (kreis) {
-            // For labels on lines the circle grows no further than a drawing a third larger than the
-            // size asked for needs: beyond that it no longer fits the page or the window. Labels
-            // that overlap and arcs through nodes, which misread the graph, get the room they need.
-            const bool ueberlappend = bester.Ueberlappt > 0 || bester.DurchKnoten > 0;
-            if (!ueberlappend && radius >= hoechstens
-                && std::none_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; }))
-                break;
-            radius = ueberlappend ? radius * KreisWachstum : std::min(radius * KreisWachstum, hoechstens);
+        for (int b : letzter.AufParalleler) {
+            const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
+            if (parallelWachsbar(letzter, b) && !gewachsen[g]) {
+                wachstum[g] *= SchrittWachstum;
+                gewachsen[g] = true;
+            }
         }
+        // The circle grows no further than a drawing a third larger than the size asked for
+        // needs: beyond that it no longer fits the page or the window.
+        const bool gruppeGewachsen
+            = std::any_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; });
+        // Only labels that overlap and arcs through nodes, which misread the graph, get more room
+        // still.
+        const bool ueberlappend = bester.Ueberlappt > 0 || bester.DurchKnoten > 0;
+        if ((!kreis || (radius >= hoechstens && !ueberlappend)) && !gruppeGewachsen)
+            break; // the next attempt would be the same
+        if (kreis)
+            radius = ueberlappend && radius >= hoechstens ? radius * KreisWachstum
+                                                          : std::min(radius * KreisWachstum, hoechstens);
         letzter = Entwirf(bild, radius, wachstum,
-            bester.AufLinie.empty() ? bester.Ueberlappt - 1 : bester.Ueberlappt, bester.DurchKnoten);
+            bester.AufLinie.empty() && bester.AufParalleler.empty() ? bester.Ueberlappt - 1
+                                                                    : bester.Ueberlappt,
+            bester.DurchKnoten);
         if (letzter.BesserAls(bester)) {
             bester = letzter;
             besterRadius = radius;
@@ -672,8 +823,8 @@ Bild Anordnung::Baue()
         bogen.Bezierkurve = bester.Kurven[b];
         bogen.Linienform = bester.Formen[b];
         bogen.Anker = bester.Anker[b];
-        bogen.GewichtFeld = m_feldmasse[b].Gewicht(bogen.Anker);
-        bogen.SchrittFeld = m_feldmasse[b].Schritt(bogen.Anker);
+        bogen.GewichtFeld = m_feldmasse[b].Gewicht(bester.Mitten[b]);
+        bogen.SchrittFeld = m_feldmasse[b].Schritt(bester.Mitten[b], bester.SchrittRechts[b]);
         bogen.PfeilZuJ = Pfeil(bogen.Bezierkurve, true);
         bogen.PfeilZuI = Pfeil(bogen.Bezierkurve, false);
     }

@@ -80,9 +80,13 @@ struct BogenBild
     /// The curve as a cubic Bézier curve from p0 (the centre of node i) over the control points
     /// p1 and p2 to p3 (the centre of node j); the node marks are painted over its ends.
     std::array<Punkt, 4> Bezierkurve {};
-    Punkt Anker; ///< the point of the curve, at or near its middle, on which the weight stands
-    Rechteck GewichtFeld; ///< the box of the weight text, centred on `anker`
-    Rechteck SchrittFeld; ///< the box for the step number, left of the weight box, empty when unmarked
+    /// The point of the curve, at or near its middle, that the weight belongs to: the weight box
+    /// stands beside the curve there, a few pixels off it, so that the line stays in sight.
+    Punkt Anker;
+    Rechteck GewichtFeld; ///< the box of the weight text, beside the curve at `anker`
+    /// The box for the step number, beside the weight box on the side away from the curve where the
+    /// label stands right of the curve, else left of it; empty when unmarked.
+    Rechteck SchrittFeld;
     Dreieck PfeilZuJ {}; ///< the arrowhead where the curve enters node j (travel i -> j)
     Dreieck PfeilZuI {}; ///< the arrowhead where the curve enters node i (travel j -> i)
     /// The later edge line between the same names that covers this one (zeichnung/Ueberdeckung.h),
@@ -121,9 +125,10 @@ struct Bild
 /// names X and Y gives an arc between every node named X and every node named Y, a loop on X gives
 /// a loop at every node named X and an arc between every two such nodes. Of parallel arcs the first
 /// line is straight and the next ones bend to either side in turn; loops at one node grow outwards,
-/// away from the circle's centre (upwards at a node in the centre); labels are placed on
-/// their arcs so that none overlaps another or a node mark, and the circle grows when they need
-/// room. Expects 0 <= KnotenAnzahl <= MaxKnoten, 0 <= KantenAnzahl <= MaxKanten, positive sizes.
+/// away from the circle's centre (upwards at a node in the centre); labels are placed beside
+/// their arcs, on the outer side of a bent arc or a loop, so that none overlaps another or a node
+/// mark and none is crossed by its own line, and the circle grows when they need room. Expects 0 <=
+/// KnotenAnzahl <= MaxKnoten, 0 <= KantenAnzahl <= MaxKanten, positive sizes.
 Bild BaueBild(const TGraph &graph, double breite, double hoehe, const FestePositionen &fest = {},
     const Masse &masse = {});
 

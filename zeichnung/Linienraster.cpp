@@ -46,10 +46,11 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<s
     std::sort(m_zellen.begin(), m_zellen.end());
 }
 
-bool Linienraster::Frei(const Rechteck &feld, int eigener) const
+template <typename Wert> int Linienraster::Groesster(const Rechteck &feld, int hoechster, Wert &&wert) const
 {
     const Rechteck weit { feld.Links - Rand, feld.Oben - Rand, feld.Breite + 2 * Rand,
         feld.Hoehe + 2 * Rand };
+    int groesster = 0;
     for (std::int64_t x = ZellVon(weit.Links); x <= ZellVon(weit.Rechts()); ++x)
         for (std::int64_t y = ZellVon(weit.Oben); y <= ZellVon(weit.Unten()); ++y) {
             const std::int64_t zelle = Zelle(x, y);
@@ -57,14 +58,35 @@ bool Linienraster::Frei(const Rechteck &feld, int eigener) const
                 m_zellen.begin(), m_zellen.end(), std::pair<std::int64_t, std::size_t>(zelle, 0));
             for (; eintrag != m_zellen.end() && eintrag->first == zelle; ++eintrag) {
                 const Stueck &s = m_stuecke[eintrag->second];
-                const bool eigenes = eigener >= 0
-                    && m_buendel[static_cast<std::size_t>(s.Bogen)]
-                        == m_buendel[static_cast<std::size_t>(eigener)];
-                if (!eigenes && StreckeTrifft(s.A, s.B, weit))
-                    return false;
+                const int w = wert(s.Bogen);
+                if (w > groesster && StreckeTrifft(s.A, s.B, weit)) {
+                    groesster = w;
+                    if (groesster >= hoechster)
+                        return groesster;
+                }
             }
         }
-    return true;
+    return groesster;
+}
+
+bool Linienraster::Frei(const Rechteck &feld, int eigener) const
+{
+    return Groesster(feld, 1, [&](int bogen) {
+        return eigener < 0
+                || m_buendel[static_cast<std::size_t>(bogen)] != m_buendel[static_cast<std::size_t>(eigener)]
+            ? 1
+            : 0;
+    }) == 0;
+}
+
+int Linienraster::Belegung(const Rechteck &feld, int eigener, int hoechstens) const
+{
+    return Groesster(feld, hoechstens, [&](int bogen) {
+        if (bogen == eigener)
+            return 0;
+        return m_buendel[static_cast<std::size_t>(bogen)] == m_buendel[static_cast<std::size_t>(eigener)] ? 1
+                                                                                                          : 2;
+    });
 }
 
 } // namespace zeichnung

@@ -21,8 +21,16 @@ public:
     /// Whether no line of an arc outside the bundle of `eigener` runs through the box (-1: of any
     /// arc).
     bool Frei(const Rechteck &feld, int eigener) const;
+    /// How free the box is for the label of arc `eigener`: 0 when no line but its own runs
+    /// through it, 1 when only lines of its bundle do, 2 when a line of another bundle does;
+    /// the answer stops at `hoechstens`.
+    int Belegung(const Rechteck &feld, int eigener, int hoechstens = 2) const;
 
 private:
+    /// The greatest value that `wert` gives an arc whose line runs through the box, 0 when none
+    /// does; stops at `hoechster`.
+    template <typename Wert> int Groesster(const Rechteck &feld, int hoechster, Wert &&wert) const;
+
     struct Stueck
     {
         Punkt A;

@@ -148,7 +148,7 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, con
                 + Koordinate(bogen.Bezierkurve[2]) + " .. ";
         t += Knotenname(bogen.J);
         t += " node[gewicht" + std::string(ueberdeckt ? ", text=gray" : "") + ", at={"
-            + Koordinate(bogen.Anker) + "}] {" + bogen.GewichtText + "}";
+            + Koordinate(Mitte(bogen.GewichtFeld)) + "}] {" + bogen.GewichtText + "}";
         t += ";\n";
     }
     // The step numbers after every line, so that none runs across one; the white ring keeps a

@@ -84,9 +84,35 @@ inline bool Enthaelt(const Rechteck &aussen, const Rechteck &innen)
         && innen.Rechts() <= aussen.Rechts() + 1e-6 && innen.Unten() <= aussen.Unten() + 1e-6;
 }
 
+/// The distance from `p` to the box, 0 inside it.
+inline double AbstandZumFeld(Punkt p, const Rechteck &r)
+{
+    const double dx = std::max({ r.Links - p.X, 0.0, p.X - r.Rechts() });
+    const double dy = std::max({ r.Oben - p.Y, 0.0, p.Y - r.Unten() });
+    return std::hypot(dx, dy);
+}
+
+/// The least distance between the curve and the box: 0 when the curve runs through it.
+inline double KurveZumFeld(const std::array<Punkt, 4> &k, const Rechteck &r)
+{
+    constexpr int Stuecke = 800;
+    double naechste = 1e300;
+    for (int s = 0; s <= Stuecke; ++s)
+        naechste = std::min(naechste, AbstandZumFeld(AufKurve(k, static_cast<double>(s) / Stuecke), r));
+    return naechste;
+}
+
+/// How far a weight box may stand from its own line: the gap, and the step box's width where the
+/// step box stands between them at a slant.
+inline double NahAnDerLinie(const zeichnung::Masse &m)
+{
+    return m.Abstand + 2 + (m.SchrittZeichen * m.ZeichenBreite + 2 * m.TextRand) / 2;
+}
+
 /// Every label legible: no two label boxes (weight and step box together) overlap, no label box
-/// overlaps a node mark or another node mark, each weight box is centred on a point of its own
-/// arc away from the arc's ends, and the scene holds everything.
+/// overlaps a node mark or another node mark, each weight box stands beside its own arc (near it,
+/// not crossed by it) at a point of the arc away from its ends, its step box beside it on the same
+/// row, and the scene holds everything.
 inline void PruefeLesbarkeit(const Bild &bild)
 {
     EXPECT_TRUE(bild.Ueberlappungsfrei);
@@ -109,17 +135,23 @@ inline void PruefeLesbarkeit(const Bild &bild)
         }
         const auto &bogen = bild.Boegen[a];
         const Rechteck &g = bogen.GewichtFeld;
-        EXPECT_NEAR(g.Links + g.Breite / 2, bogen.Anker.X, 1e-6);
-        EXPECT_NEAR(g.Oben + g.Hoehe / 2, bogen.Anker.Y, 1e-6);
         EXPECT_NEAR(g.Breite,
             static_cast<double>(bogen.GewichtText.size()) * bild.Abmessungen.ZeichenBreite
                 + 2 * bild.Abmessungen.TextRand,
             1e-6);
-        EXPECT_NEAR(bogen.SchrittFeld.Rechts(), g.Links, 1e-6);
+        const Rechteck &s = bogen.SchrittFeld;
+        EXPECT_TRUE(std::abs(s.Rechts() - g.Links) < 1e-6 || std::abs(s.Links - g.Rechts()) < 1e-6)
+            << "step box of arc " << a << " is not beside its weight box";
+        EXPECT_NEAR(s.Oben, g.Oben, 1e-6);
         const auto [t, d] = NaechsterPunkt(bogen.Bezierkurve, bogen.Anker);
-        EXPECT_LT(d, 0.5) << "label of arc " << a << " is off its arc";
+        EXPECT_LT(d, 0.5) << "anchor of arc " << a << " is off its arc";
         EXPECT_GT(t, 0.09);
         EXPECT_LT(t, 0.91);
+        // Beside its own line: not crossed by it, and near enough to read as its weight.
+        const double neben = KurveZumFeld(bogen.Bezierkurve, g);
+        EXPECT_GT(neben, 1) << "arc " << a << " runs through its own weight box";
+        EXPECT_LT(neben, NahAnDerLinie(bild.Abmessungen))
+            << "weight box of arc " << a << " is far off its arc";
         EXPECT_TRUE(Enthaelt(bild.Umriss, felder[a]));
     }
     for (std::size_t a = 0; a < bild.Knoten.size(); ++a) {

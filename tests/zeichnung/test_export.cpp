@@ -68,6 +68,16 @@ std::string Zahl(double wert)
     return s.str();
 }
 
+double MitteX(const Rechteck &r)
+{
+    return r.Links + r.Breite / 2;
+}
+
+double MitteY(const Rechteck &r)
+{
+    return r.Oben + r.Hoehe / 2;
+}
+
 /// Graphs whose names LaTeX and Graphviz read as commands or escapes, that have no glyph, or that
 /// lie beyond ASCII; with loops, parallel lines and bent arcs.
 std::vector<TGraph> SchwierigeGraphen()
@@ -155,11 +165,11 @@ TEST(Tikz, KnotenBoegenUndMarken)
     EXPECT_GT(tikz.find("\\node[schritt]"), tikz.rfind("\\draw["));
     // The parallel lines BC bend: one of them is drawn as a curve through its control points.
     EXPECT_EQ(Anzahl(tikz, ".. controls"), 1);
-    // Each weight at its anchor; the covered BC,5 in grey.
+    // Each weight at the middle of its box, which stands beside its line; the covered BC,5 in grey.
     for (const BogenBild &b : bild.Boegen)
-        EXPECT_NE(
-            tikz.find("node[gewicht" + std::string(b.UeberdecktDurch > 0 ? ", text=gray" : "") + ", at={("
-                + Zahl(b.Anker.X / 40) + "," + Zahl(-b.Anker.Y / 40) + ")}] {" + b.GewichtText + "}"),
+        EXPECT_NE(tikz.find("node[gewicht" + std::string(b.UeberdecktDurch > 0 ? ", text=gray" : "")
+                      + ", at={(" + Zahl(MitteX(b.GewichtFeld) / 40) + "," + Zahl(-MitteY(b.GewichtFeld) / 40)
+                      + ")}] {" + b.GewichtText + "}"),
             std::string::npos);
     // Without marks every arc is plain, the covered BC,5 dashed.
     EXPECT_EQ(Anzahl(AlsTikz(bild), "\\draw[kante]"), 9);
@@ -343,7 +353,8 @@ TEST(Export, UeberdeckteLinieImStandardgraphen)
     const auto bc5 = std::find_if(
         bild.Boegen.begin(), bild.Boegen.end(), [](const BogenBild &b) { return b.Kante == 5; });
     ASSERT_NE(bc5, bild.Boegen.end());
-    const std::string anker = "at={(" + Zahl(bc5->Anker.X / 40) + "," + Zahl(-bc5->Anker.Y / 40) + ")}] {5}";
+    const std::string anker = "at={(" + Zahl(MitteX(bc5->GewichtFeld) / 40) + ","
+        + Zahl(-MitteY(bc5->GewichtFeld) / 40) + ")}] {5}";
     for (const std::vector<Bogenmarke> &marken :
         { std::vector<Bogenmarke> {}, AlleMarken(bild, DijkstraFolge(g), true) }) {
         const std::string tikz = AlsTikz(bild, marken);
