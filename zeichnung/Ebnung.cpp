@@ -18,6 +18,8 @@ using Plaetze = std::vector<Punkt>;
 /// the pass keeps a margin.
 constexpr double PaarAnteil = 0.18;
 constexpr double FremdAnteil = 0.05;
+/// Each further line of a pair keeps its lines this much farther from foreign nodes.
+constexpr double BuendelZusatz = 0.035;
 /// How much a shortfall counts against the spread of the lengths: a node nearly on a line or on
 /// another node misreads the graph, lines of different lengths only look untidy.
 constexpr double PaarGewicht = 1.0;
@@ -92,6 +94,13 @@ struct Teile
     }
 };
 
+/// How close to a foreign node the pair's lines may come, at the diagonal given: a bundle of parallel
+/// lines bends out to both sides and keeps that much farther off.
+double FremdNah(const Gerade &g, double diagonale)
+{
+    return (FremdAnteil + BuendelZusatz * (g.Linien - 1)) * diagonale;
+}
+
 /// The shortfall of node c by the line a-b, 0 when c stands outside the box of the line widened
 /// by `nah`.
 double FremdMangel(Punkt c, Punkt a, Punkt b, double nah)
@@ -105,8 +114,8 @@ double FremdMangel(Punkt c, Punkt a, Punkt b, double nah)
 Teile AlleTeile(const Plaetze &p, const Geraden &linien, double diagonale)
 {
     Teile t;
-    for (const auto &[i, j] : linien) {
-        const double l = Laenge(p[Z(i)] - p[Z(j)]);
+    for (const Gerade &g : linien) {
+        const double l = Laenge(p[Z(g.A)] - p[Z(g.B)]);
         t.Summe += l;
         t.Quadrate += l * l;
     }
@@ -114,11 +123,10 @@ Teile AlleTeile(const Plaetze &p, const Geraden &linien, double diagonale)
     for (std::size_t u = 0; u < p.size(); ++u)
         for (std::size_t v = u + 1; v < p.size(); ++v)
             t.Paare += Mangel(Laenge(p[u] - p[v]), paarNah);
-    const double fremdNah = FremdAnteil * diagonale;
-    for (const auto &[i, j] : linien)
+    for (const Gerade &g : linien)
         for (std::size_t c = 0; c < p.size(); ++c)
-            if (c != Z(i) && c != Z(j))
-                t.Fremde += FremdMangel(p[c], p[Z(i)], p[Z(j)], fremdNah);
+            if (c != Z(g.A) && c != Z(g.B))
+                t.Fremde += FremdMangel(p[c], p[Z(g.A)], p[Z(g.B)], FremdNah(g, diagonale));
     return t;
 }
 
@@ -139,15 +147,14 @@ Teile TeileAn(
     for (std::size_t u = 0; u < p.size(); ++u)
         if (u != Z(v))
             t.Paare += Mangel(Laenge(p[u] - pv), paarNah);
-    const double fremdNah = FremdAnteil * diagonale;
-    for (const auto &[i, j] : linien)
-        if (i != v && j != v)
-            t.Fremde += FremdMangel(pv, p[Z(i)], p[Z(j)], fremdNah);
+    for (const Gerade &g : linien)
+        if (g.A != v && g.B != v)
+            t.Fremde += FremdMangel(pv, p[Z(g.A)], p[Z(g.B)], FremdNah(g, diagonale));
     for (int e : linienAnV) {
-        const auto &[i, j] = linien[Z(e)];
+        const Gerade &g = linien[Z(e)];
         for (std::size_t c = 0; c < p.size(); ++c)
-            if (c != Z(i) && c != Z(j))
-                t.Fremde += FremdMangel(p[c], p[Z(i)], p[Z(j)], fremdNah);
+            if (c != Z(g.A) && c != Z(g.B))
+                t.Fremde += FremdMangel(p[c], p[Z(g.A)], p[Z(g.B)], FremdNah(g, diagonale));
     }
     return t;
 }
@@ -197,8 +204,8 @@ Punkt Gefaelle(const Plaetze &p, const Geraden &linien, const std::vector<int> &
         // d/dl_e of m * S2 / S1^2 is 2m / S1^2 * (l_e - S2 / S1).
         const double faktor = 2 * static_cast<double>(m) / (teile.Summe * teile.Summe);
         for (int e : linienAnV) {
-            const auto [i, j] = linien[Z(e)];
-            const Punkt weg = pv - p[Z(i == v ? j : i)];
+            const Gerade &g = linien[Z(e)];
+            const Punkt weg = pv - p[Z(g.A == v ? g.B : g.A)];
             const double l = Laenge(weg);
             if (l > 0)
                 gefaelle = gefaelle + (faktor * (l - teile.Quadrate / teile.Summe) / l) * weg;
@@ -212,10 +219,9 @@ Punkt Gefaelle(const Plaetze &p, const Geraden &linien, const std::vector<int> &
         if (u != Z(v) && d < paarNah && d > 0)
             gefaelle = gefaelle + (PaarGewicht * -2 * (1 - d / paarNah) / (paarNah * d)) * weg;
     }
-    const double fremdNah = FremdAnteil * diagonale;
     // The distance of q from the segment a-b moves with q along `weg`, with a by (1 - t) of its
     // negative and with b by t of it, t the place of the foot on the segment.
-    auto fremd = [&](Punkt q, Punkt a, Punkt b, double anteil, bool amEnde) {
+    auto fremd = [&](Punkt q, Punkt a, Punkt b, double fremdNah, double anteil, bool amEnde) {
         const Punkt richtung = b - a;
         const double l2 = Skalar(richtung, richtung);
         const double t = l2 > 0 ? std::clamp(Skalar(q - a, richtung) / l2, 0.0, 1.0) : 0.0;
@@ -226,14 +232,14 @@ Punkt Gefaelle(const Plaetze &p, const Geraden &linien, const std::vector<int> &
         const double an = amEnde ? -(anteil > 0 ? 1 - t : t) : 1;
         gefaelle = gefaelle + (FremdGewicht * -2 * (1 - d / fremdNah) / (fremdNah * d) * an) * weg;
     };
-    for (const auto &[i, j] : linien)
-        if (i != v && j != v)
-            fremd(pv, p[Z(i)], p[Z(j)], 0, false);
+    for (const Gerade &g : linien)
+        if (g.A != v && g.B != v)
+            fremd(pv, p[Z(g.A)], p[Z(g.B)], FremdNah(g, diagonale), 0, false);
     for (int e : linienAnV) {
-        const auto &[i, j] = linien[Z(e)];
+        const Gerade &g = linien[Z(e)];
         for (std::size_t c = 0; c < p.size(); ++c)
-            if (c != Z(i) && c != Z(j))
-                fremd(p[c], p[Z(i)], p[Z(j)], i == v ? 1 : -1, true);
+            if (c != Z(g.A) && c != Z(g.B))
+                fremd(p[c], p[Z(g.A)], p[Z(g.B)], FremdNah(g, diagonale), g.A == v ? 1 : -1, true);
     }
     return gefaelle;
 }

@@ -11,19 +11,20 @@
 
 namespace zeichnung {
 
-/// A straight line between nodes A and B, numbered from 0.
+/// A straight line between nodes A and B, numbered from 0, drawn as `Linien` parallel lines.
 struct Gerade
 {
     int A = 0;
     int B = 0;
+    int Linien = 1;
 };
 /// The lines of a graph, each pair once.
 using Geraden = std::vector<Gerade>;
 
 /// How uneven the places are: the spread of the line lengths (std / mean) squared, plus the
 /// shortfalls of node pairs closer than a sixth of the box's diagonal and of lines closer than a
-/// twentieth of it to a node they do not end at. 0 for an even drawing; without a unit, so that
-/// places of any size compare.
+/// twentieth of it (more for a bundle of parallel lines) to a node they do not end at. 0 for an even drawing;
+/// without a unit, so that places of any size compare.
 double Unebenheit(const std::vector<Punkt> &plaetze, const Geraden &linien);
 
 /// The places moved, one node at a time down the slope of Unebenheit, for at most `runden` rounds.

@@ -900,6 +900,18 @@ Plaetze ImQuadrat(Plaetze p)
     return p;
 }
 
+/// The places on a fine grid. Sine and cosine may differ in their last bit from one library to the
+/// next (the web page's and graphen-cli's), and the evening's many choices would carry such a bit
+/// far: on the grid it is gone, and the evening, which adds, multiplies and takes square roots only,
+/// comes out the same everywhere.
+Plaetze Gerastert(Plaetze p)
+{
+    constexpr double Raster = 4294967296.0; // 2^32
+    for (Punkt &q : p)
+        q = { std::round(q.X * Raster) / Raster, std::round(q.Y * Raster) / Raster };
+    return p;
+}
+
 /// A box longer than 2:1 pressed to 2:1 along its long side: an affine map, which keeps every
 /// crossing and every freedom from crossings.
 Plaetze Gestaucht(Plaetze p)
@@ -1130,8 +1142,8 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // Evened, a pair of several lines is as long as any other: a longer one only makes the drawing
     // larger.
     Geraden geraden;
-    for (const auto &[a, b] : netz.Linien)
-        geraden.push_back({ a, b });
+    for (std::size_t k = 0; k < netz.Linien.size(); ++k)
+        geraden.push_back({ netz.Linien[k].first, netz.Linien[k].second, k < linien.size() ? linien[k] : 1 });
     // Of the candidates with few enough crossings the most even few are evened a little, and the
     // most even of them then to the end.
     int wenigste = wertungen[0].Kreuzungen;
@@ -1167,7 +1179,7 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         if (gesehen)
             continue;
         Lauf lauf;
-        lauf.Punkte = Gestaucht(Aufgerichtet(kandidaten[k]));
+        lauf.Punkte = Gerastert(Gestaucht(Aufgerichtet(kandidaten[k])));
         lauf.Kreuzungen = wertungen[k].Kreuzungen;
         lauf.Unebenheit = Unebenheit(lauf.Punkte, geraden);
         lauf.Stress = wertungen[k].Stress;
