@@ -276,8 +276,9 @@ std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int rund
     // Each node's step grows while its moves succeed and shrinks while they fail.
     std::vector<double> schritt(Z(n), 0.05 * jetzt.Rahmen.Diagonale());
     for (int runde = 0; runde < runden && jetzt.Unebenheit > 0; ++runde) {
-        // Added up move by move, the parts drift: each round starts from them afresh.
-        jetzt = Bewerte(p, linien);
+        // Added up move by move, the parts drift: every few rounds they are worked out afresh.
+        if (runde % 8 == 7)
+            jetzt = Bewerte(p, linien);
         double gewonnen = 0;
         for (int v = 0; v < n; ++v) {
             const Punkt alt = p[Z(v)];

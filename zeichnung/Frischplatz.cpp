@@ -326,7 +326,7 @@ Plaetze Majorisiert(Plaetze p, const Matrix &d, const Matrix &w, int runden)
             weiteste = std::max(weiteste, Laenge(q - p[v]));
             p[v] = q;
         }
-        if (weiteste < 1e-4)
+        if (weiteste < 1e-3)
             break;
     }
     return p;
@@ -771,10 +771,12 @@ Plaetze Aufgerichtet(const Plaetze &p)
     Plaetze beste = p;
     double bestesVerhaeltnis = Seitenverhaeltnis(p);
     for (int k = 1; k < 36; ++k) {
+        // As Drehe turns, with the angle's cosine and sine worked out once for all places.
         const double winkel = std::numbers::pi * k / 36;
+        const double c = std::cos(winkel), s = std::sin(winkel);
         Plaetze q = p;
         for (Punkt &x : q)
-            x = Drehe(x, winkel);
+            x = { x.X * c - x.Y * s, x.X * s + x.Y * c };
         const double v = Seitenverhaeltnis(q);
         if (v < bestesVerhaeltnis - 1e-6) {
             bestesVerhaeltnis = v;
@@ -1095,7 +1097,8 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         kandidaten.push_back(std::move(p));
         wertungen.push_back(Werte(netz, kandidaten.back(), w));
     };
-    if (planar)
+    // A tree has but one face, and its radial drawing already.
+    if (planar && !IstBaum(netz))
         for (Plaetze &flaeche : FlaechenZeichnungen(netz, Flaechen))
             if (AlleKreuzungen(netz, flaeche) == 0)
                 nimm(std::move(flaeche));
