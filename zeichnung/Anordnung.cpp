@@ -109,7 +109,7 @@ constexpr double SucheBis = 0.9;
 constexpr int Versuche = 30;
 constexpr double KreisWachstum = 1.2;
 /// Bundles of up to so many parallel arcs leave room between the arcs for the labels.
-constexpr std::size_t WeiteBuendel = 5;
+constexpr std::size_t WeiteBuendel = 8;
 /// Attempts with longer steps for labels that stand on a line parallel to their own.
 constexpr int VersucheFuerParallele = 4;
 constexpr double SchrittWachstum = 1.6;
@@ -177,8 +177,8 @@ private:
     /// The distance between the middles of two labels side by side along `richtung` (a unit
     /// vector) at which they no longer meet, with a little to spare for rounding.
     double Trennabstand(Punkt richtung, double breite) const;
-    double Schrittweite(
-        Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt) const;
+    double Schrittweite(Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt,
+        double zusatz = 0) const;
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
     /// +1 or -1: the side of the line between the nodes of group g, whose middle is `mitte`, to which
     /// a curve bent by `versatz` keeps farther from the other nodes and lines.
@@ -313,7 +313,7 @@ double Anordnung::Trennabstand(Punkt richtung, double breite) const
 }
 
 double Anordnung::Schrittweite(
-    Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt) const
+    Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt, double zusatz) const
 {
     // Every label stands beside its arc, on the outer side: from three parallel arcs on, some
     // label stands between two of them, and arcs `quer` apart along `richtung` leave it room clear
@@ -322,7 +322,7 @@ double Anordnung::Schrittweite(
     // that makes an arc run through a node. Large bundles would grow too wide: their labels stand
     // on a neighbour's line where they must, staggered along the arcs.
     const double quer = std::abs(richtung.X) * breite + std::abs(richtung.Y) * m_masse.ZeilenHoehe
-        + Seitenabstand + Linienrand + 1;
+        + Seitenabstand + Linienrand + 1 + zusatz;
     // In a large bundle, labels this far apart along `richtung` no longer meet side by side.
     const double getrennt = boegen > WeiteBuendel ? std::min(quer, Trennabstand(richtung, breite)) : quer;
     gesaettigt = m_masse.BogenAbstandMax * wachstum >= getrennt;
@@ -431,8 +431,12 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
             groesstes = f;
     }
     bool gesaettigt = false;
+    // The next loop out curves back towards the node beside the apex, where the label reaches
+    // sideways: half its width along the apex more.
+    const double seitlich
+        = std::abs(aussen.Y) * groesstes.Breite() + std::abs(aussen.X) * m_masse.ZeilenHoehe;
     const double schritt
-        = Schrittweite(aussen, groesstes.Breite(), gruppe.Boegen.size(), wachstum, gesaettigt);
+        = Schrittweite(aussen, groesstes.Breite(), gruppe.Boegen.size(), wachstum, gesaettigt, seitlich / 2);
     entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
     // The apex of the innermost loop lies so far out that its label clears the node mark.
     const double innen
@@ -626,16 +630,18 @@ Entwurf Anordnung::Entwirf(
 
 int Anordnung::DurchKnoten(const Bild &bild, const Entwurf &entwurf) const
 {
-    constexpr int Stuecke = 24;
     const double grenze = m_masse.KnotenRadius + m_masse.Abstand;
     int anzahl = 0;
     for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
         const BogenBild &bogen = bild.Boegen[b];
         const Kurve &kurve = entwurf.Kurven[b];
+        // A straight line is one piece; a curve is followed in fine pieces, which cut inside it and
+        // so pass a node outside it a little farther off than the curve does.
+        const int stuecke = entwurf.Formen[b] == Form::Gerade ? 1 : 64;
         Punkt vorher = kurve[0];
         bool durch = false;
-        for (int s = 1; s <= Stuecke && !durch; ++s) {
-            const Punkt jetzt = PunktAuf(kurve, static_cast<double>(s) / Stuecke);
+        for (int s = 1; s <= stuecke && !durch; ++s) {
+            const Punkt jetzt = PunktAuf(kurve, static_cast<double>(s) / stuecke);
             for (std::size_t k = 0; k < entwurf.Knoten.size() && !durch; ++k) {
                 if (static_cast<int>(k) + 1 == bogen.I || static_cast<int>(k) + 1 == bogen.J)
                     continue;
