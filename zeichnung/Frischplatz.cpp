@@ -854,6 +854,8 @@ constexpr int Spielraum = 12;
 constexpr double KnotenGenug = 0.16;
 /// Planar graphs get this many drawings with their largest faces outside.
 constexpr std::size_t Flaechen = 6;
+/// How many pairs a graph may have beyond its planar part for that part's drawings to be tried.
+constexpr std::size_t FastPlanar = 1;
 /// Rounds of evening for every candidate, and for the one taken.
 constexpr int VorRunden = 5;
 constexpr int EbenRunden = 40;
@@ -963,6 +965,21 @@ bool IstPlanar(const Netz &netz)
     for (const auto &[a, b] : netz.Linien)
         boost::add_edge(Z(a), Z(b), g);
     return boost::boyer_myrvold_planarity_test(g);
+}
+
+/// The lines of a non-planar graph that can be drawn without a crossing: taken in order, each
+/// one that keeps the part planar. A connected graph keeps a connected part, since a line between
+/// two pieces never makes a graph non-planar.
+Netz PlanarerTeil(const Netz &netz)
+{
+    Netz teil;
+    teil.N = netz.N;
+    for (const Linie &linie : netz.Linien) {
+        teil.Linien.push_back(linie);
+        if (!IstPlanar(teil))
+            teil.Linien.pop_back();
+    }
+    return teil;
 }
 
 Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien);
@@ -1114,6 +1131,16 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         for (Plaetze &flaeche : FlaechenZeichnungen(netz, Flaechen))
             if (AlleKreuzungen(netz, flaeche) == 0)
                 nimm(std::move(flaeche));
+    // A sparse non-planar graph that is planar but for one pair (K3,3 and its like) is drawn as its
+    // planar part without crossings, with the last line added straight, and evened without a new
+    // crossing: K3,3 then crosses once, where a stress drawing crosses three times. With more pairs
+    // left over such drawings come out less even than the stress drawings, and are not tried.
+    if (!planar && static_cast<int>(paare.size()) <= 3 * n - 6) {
+        const Netz teil = PlanarerTeil(netz);
+        if (teil.Linien.size() + FastPlanar >= netz.Linien.size())
+            for (Plaetze &flaeche : FlaechenZeichnungen(teil, Flaechen))
+                nimm(MajorisiertOhneNeueKreuzung(netz, std::move(flaeche), netz.Abstand, w, 60));
+    }
     std::size_t bester = besterIndex();
     if (planar && wertungen[bester].Kreuzungen > 0) {
         // The best stress drawings untangled, then evened without adding a crossing.

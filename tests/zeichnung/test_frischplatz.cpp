@@ -260,6 +260,18 @@ TEST(Frischplatz, K4OhneKreuzung)
     EXPECT_EQ(Kreuzungen(FrischePlaetze(4, Vollstaendig(4)), Vollstaendig(4)), 0);
 }
 
+// K3,3 needs one crossing, and a stress drawing alone gives it three: drawn from its planar part,
+// it has the one, whichever way its nodes are numbered.
+TEST(Frischplatz, K33MitEinerKreuzung)
+{
+    const std::vector<Paare> faelle = {
+        { { 1, 4 }, { 1, 5 }, { 1, 6 }, { 2, 4 }, { 2, 5 }, { 2, 6 }, { 3, 4 }, { 3, 5 }, { 3, 6 } },
+        { { 1, 2 }, { 1, 4 }, { 1, 6 }, { 2, 3 }, { 2, 5 }, { 3, 4 }, { 3, 6 }, { 4, 5 }, { 5, 6 } },
+    };
+    for (const Paare &paare : faelle)
+        EXPECT_EQ(Kreuzungen(FrischePlaetze(6, paare), paare), 1);
+}
+
 // A tree is drawn as a tree: no crossing, its lines of nearly one length, no node close to a line
 // it does not end at.
 TEST(Frischplatz, BaeumeGleichmaessig)
