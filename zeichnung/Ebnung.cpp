@@ -1,5 +1,6 @@
 #include "zeichnung/Ebnung.h"
 
+#include "zeichnung/Platzbox.h"
 #include "zeichnung/Strecken.h"
 
 #include <algorithm>
@@ -30,35 +31,6 @@ constexpr double Seitengrenze = 2.0;
 std::size_t Z(int i)
 {
     return static_cast<std::size_t>(i);
-}
-
-struct Box
-{
-    double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
-    /// By the square root, which every library rounds alike, so that the pass's many choices come
-    /// out the same on every machine.
-    double Diagonale() const
-    {
-        return std::sqrt((MaxX - MinX) * (MaxX - MinX) + (MaxY - MinY) * (MaxY - MinY));
-    }
-    /// The longer side over the shorter one.
-    double Seiten() const
-    {
-        const double b = MaxX - MinX, h = MaxY - MinY;
-        return std::min(b, h) > 0 ? std::max(b, h) / std::min(b, h) : std::numeric_limits<double>::infinity();
-    }
-};
-
-Box BoxVon(const Plaetze &p)
-{
-    Box b { p[0].X, p[0].X, p[0].Y, p[0].Y };
-    for (Punkt q : p) {
-        b.MinX = std::min(b.MinX, q.X);
-        b.MaxX = std::max(b.MaxX, q.X);
-        b.MinY = std::min(b.MinY, q.Y);
-        b.MaxY = std::max(b.MaxY, q.Y);
-    }
-    return b;
 }
 
 /// The spread of the lengths squared from their sum and the sum of their squares: with m lines,
@@ -167,7 +139,7 @@ double Summe(const Teile &t, std::size_t m)
 /// The measure of the places with its parts and their box.
 struct Stand
 {
-    Box Rahmen;
+    Platzbox Rahmen;
     Teile Anteile;
     double Unebenheit = 0;
 };
@@ -175,7 +147,7 @@ struct Stand
 Stand Bewerte(const Plaetze &p, const Geraden &linien)
 {
     Stand s;
-    s.Rahmen = BoxVon(p);
+    s.Rahmen = PlatzboxVon(p);
     const double diagonale = s.Rahmen.Diagonale();
     if (!(diagonale > 0)) {
         s.Unebenheit = std::numeric_limits<double>::infinity();
@@ -186,7 +158,7 @@ Stand Bewerte(const Plaetze &p, const Geraden &linien)
     return s;
 }
 
-bool Gleich(const Box &a, const Box &b)
+bool Gleich(const Platzbox &a, const Platzbox &b)
 {
     return a.MinX == b.MinX && a.MaxX == b.MaxX && a.MinY == b.MinY && a.MaxY == b.MaxY;
 }
@@ -302,7 +274,7 @@ std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int rund
                 p[Z(v)] = alt + s * richtung;
                 // Within the same box only the parts at v change.
                 Stand neu;
-                neu.Rahmen = BoxVon(p);
+                neu.Rahmen = PlatzboxVon(p);
                 if (Gleich(neu.Rahmen, jetzt.Rahmen)) {
                     neu.Anteile = jetzt.Anteile - vorher + TeileAn(p, linien, linienAn[Z(v)], v, diagonale);
                     neu.Unebenheit = Summe(neu.Anteile, linien.size());

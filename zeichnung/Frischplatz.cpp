@@ -1,6 +1,7 @@
 #include "zeichnung/Frischplatz.h"
 
 #include "zeichnung/Ebnung.h"
+#include "zeichnung/Platzbox.h"
 #include "zeichnung/Strecken.h"
 
 #include <boost/graph/adjacency_list.hpp>
@@ -390,26 +391,6 @@ Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d
     return p;
 }
 
-struct Box
-{
-    double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0;
-    double Breite() const { return MaxX - MinX; }
-    double Hoehe() const { return MaxY - MinY; }
-};
-
-Box BoxVon(const Plaetze &p)
-{
-    Box b { std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity() };
-    for (Punkt q : p) {
-        b.MinX = std::min(b.MinX, q.X);
-        b.MaxX = std::max(b.MaxX, q.X);
-        b.MinY = std::min(b.MinY, q.Y);
-        b.MaxY = std::max(b.MaxY, q.Y);
-    }
-    return b;
-}
-
 /// The part of the stress that node v takes part in, were it at q.
 double StressAn(const Plaetze &p, const Matrix &d, const Matrix &w, std::size_t v, Punkt q)
 {
@@ -462,7 +443,7 @@ Plaetze Entwirrt(const Netz &netz, Plaetze p, const Matrix &d, const Matrix &w)
                 for (int k = 0; k < 8; ++k)
                     orte.push_back(p[Z(u)] + Drehe({ 1, 0 }, std::numbers::pi * k / 4));
             // A grid over the whole drawing lets a node jump into another face.
-            const Box box = BoxVon(p);
+            const Platzbox box = PlatzboxVon(p);
             constexpr int Gitter = 6;
             for (int gx = 0; gx <= Gitter; ++gx)
                 for (int gy = 0; gy <= Gitter; ++gy)
@@ -759,7 +740,7 @@ Plaetze Radial(const Netz &netz)
 /// How much longer the long side of the places' box is than the short one.
 double Seitenverhaeltnis(const Plaetze &p)
 {
-    const Box b = BoxVon(p);
+    const Platzbox b = PlatzboxVon(p);
     const double kurz = std::min(b.Breite(), b.Hoehe()), lang = std::max(b.Breite(), b.Hoehe());
     return kurz > 1e-9 ? lang / kurz : std::numeric_limits<double>::infinity();
 }
@@ -783,7 +764,7 @@ Plaetze Aufgerichtet(const Plaetze &p)
             beste = std::move(q);
         }
     }
-    const Box b = BoxVon(beste);
+    const Platzbox b = PlatzboxVon(beste);
     if (b.Hoehe() > b.Breite() * 1.001)
         for (Punkt &x : beste)
             x = Drehe(x, std::numbers::pi / 2);
@@ -800,7 +781,7 @@ struct Abstaende
 
 Abstaende AbstaendeVon(const Netz &netz, const Plaetze &p)
 {
-    const Box b = BoxVon(p);
+    const Platzbox b = PlatzboxVon(p);
     const double diagonale = std::sqrt(b.Breite() * b.Breite() + b.Hoehe() * b.Hoehe());
     Abstaende a;
     if (diagonale <= 0)
@@ -894,7 +875,7 @@ Plaetze ImQuadrat(Plaetze p)
 {
     if (p.empty())
         return p;
-    const Box b = BoxVon(p);
+    const Platzbox b = PlatzboxVon(p);
     const Punkt mitte { (b.MinX + b.MaxX) / 2, (b.MinY + b.MaxY) / 2 };
     const double halb = std::max(b.Breite(), b.Hoehe()) / 2;
     for (Punkt &q : p)
@@ -918,7 +899,7 @@ Plaetze Gerastert(Plaetze p)
 /// crossing and every freedom from crossings.
 Plaetze Gestaucht(Plaetze p)
 {
-    const Box b = BoxVon(p);
+    const Platzbox b = PlatzboxVon(p);
     if (b.Hoehe() > 1e-9 && b.Breite() > 2 * b.Hoehe()) {
         const double faktor = 2 * b.Hoehe() / b.Breite();
         for (Punkt &q : p)
