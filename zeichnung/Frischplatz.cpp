@@ -843,9 +843,8 @@ constexpr int EbenRunden = 40;
 /// Of the candidates, this many of the most even are evened.
 constexpr std::size_t Vorauswahl = 3;
 /// A planar graph has at most 3n - 6 pairs, and its evening is slowed by the crossings it must
-/// not add: its candidates get more of it, and more of them.
+/// not add: more of its candidates are evened, each for longer.
 constexpr int PlanarVorRunden = 10;
-constexpr int PlanarEbenRunden = 100;
 constexpr std::size_t PlanarVorauswahl = 6;
 /// How many stress drawings of a planar graph are untangled.
 constexpr std::size_t Entwirrte = 5;
@@ -1067,8 +1066,10 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // A planar graph other than a tree, of single lines, gets more candidates without crossings and
     // more evening, which may slide its nodes along lines. Not so a piece of a graph in pieces, whose
     // nodes and lines are kept apart at the piece's diagonal, less than that of the whole; nor
-    // bundles of parallel lines, which bend and take room beside their straight line.
-    const bool mehrEbnung = planar && !IstBaum(netz) && !stueck
+    // bundles of parallel lines, which bend and take room beside their straight line; nor a
+    // triangulation, whose every drawing without a crossing has the same faces, and which gains next
+    // to nothing from it.
+    const bool mehrEbnung = planar && !IstBaum(netz) && !stueck && static_cast<int>(paare.size()) < 3 * n - 6
         && std::all_of(linien.begin(), linien.end(), [](int l) { return l == 1; });
 
     const Matrix w = Gewichte(netz.Abstand);
@@ -1228,8 +1229,7 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         if (!bestLauf || lauf.VorAls(*bestLauf))
             bestLauf = std::move(lauf);
     }
-    Plaetze ergebnis = Geebnet(
-        std::move(bestLauf->Punkte), geraden, mehrEbnung ? PlanarEbenRunden : EbenRunden, mehrEbnung);
+    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), geraden, EbenRunden, mehrEbnung);
     return ImQuadrat(ergebnis);
 }
 
