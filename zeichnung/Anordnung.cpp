@@ -104,6 +104,8 @@ constexpr int Blattschritte = 15;
 constexpr double Suchschritt = 5;
 /// The gap between a label and its own line.
 constexpr double Seitenabstand = 4;
+/// The farthest a weight box stands off its own line, along either axis.
+constexpr double Nahe = 10;
 /// The least gap between a weight box and another line, which Linienraster keeps.
 constexpr double Linienrand = 4;
 /// Labels stay in this range of the curve's parameter, around its middle.
@@ -117,6 +119,8 @@ constexpr double KreisWachstum = 1.2;
 constexpr std::size_t WeiteBuendel = 8;
 /// Attempts with longer steps for labels that stand on a line parallel to their own.
 constexpr int VersucheFuerParallele = 4;
+/// Attempts with a smaller circle for a drawing beyond the greatest size.
+constexpr int VersucheFuerGroesse = 6;
 constexpr double SchrittWachstum = 1.6;
 /// The share of the circle's area that the labels may fill before the circle starts larger.
 constexpr double Fuellgrad = 0.25;
@@ -139,8 +143,14 @@ struct Entwurf
         bool Gesetzt = false;
     };
     std::vector<Spitzenfeld> Spitzenfelder;
+    /// Per arc of a bundle, from the middle of its curve to the middles of its neighbours' on
+    /// either side; zero where it is the outermost on that side, and for loops.
+    std::vector<std::array<Punkt, 2>> Nachbarn;
     std::vector<bool> Gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
     std::vector<bool> Gelegt; ///< per group: its curves are laid
+    /// Per group: a bundle too large to leave its weights room between its lines within the
+    /// greatest size, or a large stack of loops; their labels must do with a neighbour's line.
+    std::vector<bool> Eng;
     std::vector<int> OhnePlatz; ///< the arcs whose labels found no free place
     int Ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
     /// The labels that found a free place only on a line of another bundle.
@@ -150,18 +160,31 @@ struct Entwurf
 
     /// The arcs that pass a node they do not end at closer than its mark and the least gap.
     int DurchKnoten = 0;
+    /// How far the drawing reaches beyond the greatest size; less than 0 by the room left.
+    double Ueberstand = 0;
+    /// The radius at which the drawing would just fit, the parts that do not grow with the circle
+    /// (bundles, loops, labels) as they stand.
+    double Passradius = std::numeric_limits<double>::infinity();
 
-    /// Fewer arcs through nodes first, then fewer labels without a place, then fewer on a line of
-    /// another pair, then fewer on a parallel line.
+    bool ZuGross() const { return Ueberstand > 0; }
+
+    /// Fewer arcs through nodes first, then fewer labels without a place, then a drawing that fits,
+    /// then fewer labels on a line, then fewer of them on a line of another pair, then the smaller.
     bool BesserAls(const Entwurf &anderer) const
     {
         if (DurchKnoten != anderer.DurchKnoten)
             return DurchKnoten < anderer.DurchKnoten;
         if (Ueberlappt != anderer.Ueberlappt)
             return Ueberlappt < anderer.Ueberlappt;
+        if (ZuGross() != anderer.ZuGross())
+            return !ZuGross();
+        const std::size_t aufLinien = AufLinie.size() + AufParalleler.size();
+        const std::size_t andereAufLinien = anderer.AufLinie.size() + anderer.AufParalleler.size();
+        if (aufLinien != andereAufLinien)
+            return aufLinien < andereAufLinien;
         if (AufLinie.size() != anderer.AufLinie.size())
             return AufLinie.size() < anderer.AufLinie.size();
-        return AufParalleler.size() < anderer.AufParalleler.size();
+        return ZuGross() && Ueberstand < anderer.Ueberstand - 0.5;
     }
 };
 
@@ -187,12 +210,22 @@ private:
     Entwurf Entwirf(const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze,
         int durchBisher) const;
     int DurchKnoten(const Bild &bild, const Entwurf &entwurf) const;
-    double Hoechstradius() const;
+    /// The least radius: the two closest nodes keep room for a label between their marks.
+    double Kleinstradius() const;
+    /// How far the drawing of `entwurf` at `radius` reaches beyond the greatest size, and the
+    /// radius at which it would fit.
+    void Miss(double radius, Entwurf &entwurf) const;
+    /// The greatest size of the drawing along its shorter side: a third more than the size asked
+    /// for, beyond which it no longer fits the page or the window.
+    double Groesstmass() const { return std::min(m_breite, m_hoehe) * 4 / 3; }
     /// The distance between the middles of two labels side by side along `richtung` (a unit
     /// vector) at which they no longer meet, with a little to spare for rounding.
     double Trennabstand(Punkt richtung, double breite) const;
     double Schrittweite(Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt,
         double zusatz = 0) const;
+    /// The step between the middles of neighbouring parallel arcs along `normale` at which a weight
+    /// box `gewichtBreite` wide fits centred between them, clear of both lines.
+    double Buendelschritt(Punkt normale, double gewichtBreite, double wachstum, bool &gesaettigt) const;
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
     /// +1 or -1: the side of the line between the nodes of group g, whose middle is `mitte`, to which
     /// a curve bent by `versatz` keeps farther from the other nodes and lines.
@@ -274,7 +307,6 @@ void Anordnung::SammleBoegen(Bild &bild)
 
 double Anordnung::Anfangsradius() const
 {
-    const int n = m_graph.KnotenAnzahl;
     const double r = m_masse.KnotenRadius;
     bool schleifen = false;
     for (const Gruppe &g : m_gruppen)
@@ -294,7 +326,13 @@ double Anordnung::Anfangsradius() const
         }
     }
     radius = std::max(radius, std::sqrt(flaeche / (std::numbers::pi * Fuellgrad)));
-    // The two closest nodes keep room for a label between their marks.
+    return std::max(radius, Kleinstradius());
+}
+
+double Anordnung::Kleinstradius() const
+{
+    const int n = m_graph.KnotenAnzahl;
+    const double r = m_masse.KnotenRadius;
     double naechste = 2;
     for (std::size_t a = 0; a < m_einheit.size(); ++a)
         for (std::size_t b = a + 1; b < m_einheit.size(); ++b)
@@ -303,19 +341,59 @@ double Anordnung::Anfangsradius() const
     if (n >= 2)
         kleinster = std::max(
             kleinster, (2 * r + 4 * m_masse.Abstand + m_masse.ZeilenHoehe) / std::max(naechste, 0.05));
-    return std::max(radius, kleinster);
+    return kleinster;
 }
 
-double Anordnung::Hoechstradius() const
+void Anordnung::Miss(double radius, Entwurf &entwurf) const
 {
+    const double grenze = Groesstmass();
+    // The radius that fits keeps a pixel to spare: the drawing does not grow quite in proportion.
+    constexpr double Reserve = 1;
+    double links = 0;
+    double oben = 0;
+    double rechts = m_breite;
+    double unten = m_hoehe;
+    auto nimm = [&](double x0, double y0, double x1, double y1) {
+        links = std::min(links, x0 - m_masse.Rand);
+        oben = std::min(oben, y0 - m_masse.Rand);
+        rechts = std::max(rechts, x1 + m_masse.Rand);
+        unten = std::max(unten, y1 + m_masse.Rand);
+    };
     const double r = m_masse.KnotenRadius;
-    bool schleifen = false;
-    for (const Gruppe &g : m_gruppen)
-        schleifen = schleifen || g.I == g.J;
-    double radius = std::min(m_breite, m_hoehe) * 2 / 3 - m_masse.Rand - r;
-    if (schleifen)
-        radius -= 2 * r + m_masse.ZeilenHoehe;
-    return radius;
+    for (const Punkt &k : entwurf.Knoten)
+        nimm(k.X - r, k.Y - r, k.X + r, k.Y + r);
+    for (std::size_t b = 0; b < entwurf.Kurven.size(); ++b) {
+        const Kurve &k = entwurf.Kurven[b];
+        const auto [x0, x1] = Spanne(k[0].X, k[1].X, k[2].X, k[3].X);
+        const auto [y0, y1] = Spanne(k[0].Y, k[1].Y, k[2].Y, k[3].Y);
+        nimm(x0, y0, x1, y1);
+        const Rechteck &f = entwurf.Felder[b];
+        nimm(f.Links, f.Oben, f.Rechts(), f.Unten());
+    }
+    const double breite = rechts - links;
+    const double hoehe = unten - oben;
+    entwurf.Ueberstand = std::max(breite - std::max(grenze, m_breite), hoehe - std::max(grenze, m_hoehe));
+    // The unit places span so much of the circle's radius along each axis; the rest of the drawing's
+    // size stays as it is at another radius.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool erster = true;
+    for (int i = 1; i <= m_graph.KnotenAnzahl; ++i) {
+        if (m_fest.contains(SchluesselVon(m_graph, i)))
+            continue;
+        const Punkt e = m_einheit[static_cast<std::size_t>(i - 1)];
+        x0 = erster ? e.X : std::min(x0, e.X);
+        x1 = erster ? e.X : std::max(x1, e.X);
+        y0 = erster ? e.Y : std::min(y0, e.Y);
+        y1 = erster ? e.Y : std::max(y1, e.Y);
+        erster = false;
+    }
+    entwurf.Passradius = std::numeric_limits<double>::infinity();
+    if (x1 - x0 > 1e-6)
+        entwurf.Passradius = std::min(
+            entwurf.Passradius, radius - (breite + Reserve - std::max(grenze, m_breite)) / (x1 - x0));
+    if (y1 - y0 > 1e-6)
+        entwurf.Passradius = std::min(
+            entwurf.Passradius, radius - (hoehe + Reserve - std::max(grenze, m_hoehe)) / (y1 - y0));
 }
 
 double Anordnung::Trennabstand(Punkt richtung, double breite) const
@@ -357,9 +435,24 @@ void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) con
 
     double breite = 0;
     for (int b : gruppe.Boegen)
-        breite = std::max(breite, m_feldmasse[static_cast<std::size_t>(b)].Breite());
+        breite = std::max(breite, m_feldmasse[static_cast<std::size_t>(b)].GewichtBreite);
     bool gesaettigt = false;
-    const double schritt = Schrittweite(normale, breite, gruppe.Boegen.size(), wachstum, gesaettigt);
+    // A bundle that would grow wider than the greatest size with room for its weights between
+    // its lines stays narrow instead: its labels stand on a neighbour's line where they must,
+    // staggered along the arcs.
+    const bool eng = static_cast<double>(gruppe.Boegen.size() - 1)
+            * Buendelschritt(normale, breite, std::numeric_limits<double>::infinity(), gesaettigt)
+        > Groesstmass() - 2 * m_masse.Rand;
+    double schritt = 0;
+    if (eng) {
+        double ganz = 0;
+        for (int b : gruppe.Boegen)
+            ganz = std::max(ganz, m_feldmasse[static_cast<std::size_t>(b)].Breite());
+        schritt = Schrittweite(normale, ganz, WeiteBuendel + 1, wachstum, gesaettigt);
+    } else {
+        schritt = Buendelschritt(normale, breite, wachstum, gesaettigt);
+    }
+    entwurf.Eng[g] = eng;
     entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
     // The first line straight, the next ones bent to either side in turn: 0, +1, -1, +2, -2, ...
     // steps, the first bent one to the side with more room. A line added to the list leaves every
@@ -372,7 +465,29 @@ void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) con
         // The middle of a quadratic curve lies halfway between the line's middle and the control point.
         entwurf.Kurven[b] = Quadratisch(p, mitte + (2 * versatz) * normale, q);
         entwurf.Formen[b] = versatz == 0 ? Form::Gerade : Form::Bogen;
+        // The neighbours stand a step farther out on either side, unless this is the outermost.
+        const double aussen = a % 2 == 1 ? seite : -seite;
+        const std::size_t letzte = gruppe.Boegen.size() - 1;
+        const bool aussenFrei = !eng && (a == 0 ? letzte >= 1 : a + 2 <= letzte);
+        const bool innenFrei = !eng && (a == 0 ? letzte >= 2 : true);
+        const Punkt schrittNachAussen = (a == 0 ? seite : aussen) * schritt * normale;
+        entwurf.Nachbarn[b]
+            = { aussenFrei ? schrittNachAussen : Punkt {}, innenFrei ? -1.0 * schrittNachAussen : Punkt {} };
     }
+}
+
+double Anordnung::Buendelschritt(Punkt normale, double gewichtBreite, double wachstum, bool &gesaettigt) const
+{
+    // Every label stands beside its arc, on the outer side, or centred between it and a neighbour:
+    // from three parallel arcs on, some label stands between two of them. Arcs `quer` apart leave
+    // a weight box room there, clear of both lines; its step badge, a filled mark that reads on a
+    // line too, may reach across the next line. Every bundle starts closer; one whose labels did
+    // not all find a place, or stand on a neighbour's line, gets a longer step in the next
+    // attempt, up to `quer`.
+    const double quer = std::abs(normale.X) * gewichtBreite + std::abs(normale.Y) * m_masse.ZeilenHoehe
+        + 2 * Linienrand + 2;
+    gesaettigt = m_masse.BogenAbstandMax * wachstum >= quer;
+    return std::max(m_masse.BogenAbstandMin, std::min(quer, m_masse.BogenAbstandMax * wachstum));
 }
 
 double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwurf &entwurf) const
@@ -649,6 +764,7 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
         }
     }
     entwurf.Gesaettigt[g] = bester.Gesaettigt || bester.Lagen == 1;
+    entwurf.Eng[g] = bester.Lagen > WeiteBuendel;
     lege(bester, bester.Weite);
     for (std::size_t a = 0; a < anzahl; ++a) {
         const std::size_t b = bogen(a);
@@ -698,10 +814,21 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             bool Rechts = false;
             bool Zurueck = false; ///< moved back towards a curve that bends away
         };
-        // The label at parameter t on the preferred side (0) or the other (1).
+        // The label at parameter t on the preferred side (0) or the other (1), or centred between
+        // its line and a parallel neighbour's on the side of Nachbarn[b][0] (2) or [1] (3).
         auto lage = [&](double t, int seite) {
             Lage l;
             l.Anker = PunktAuf(kurve, t);
+            if (seite >= 2) {
+                // Two quadratic curves between the same ends stand 4 t (1 - t) times as far apart as
+                // their middles.
+                const Punkt zumNachbarn = entwurf.Nachbarn[b][static_cast<std::size_t>(seite - 2)];
+                const Punkt richtung = Einheit(zumNachbarn, { 0, 1 });
+                l.Rechts
+                    = mass.Reichweite(-1.0 * richtung, true) < mass.Reichweite(-1.0 * richtung, false) - 1e-9;
+                l.Mitte = l.Anker + (2 * t * (1 - t)) * zumNachbarn;
+                return l;
+            }
             const Punkt normale
                 = Senkrecht(Einheit(Ableitung(kurve, t), Einheit(kurve[3] - kurve[0], { 1, 0 })));
             // A loop's outer side faces away from the middle of the loop, wherever on it.
@@ -754,18 +881,24 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                     return;
             // A curve, which may bend towards a label on its inner side, keeps most of the gap
             // there too; it bends away from a label on the outer side unless that moved back. A
-            // loop in a narrow petal comes back close beside the label with its other arm.
-            if (!gerade && (seite == 1 || l.Zurueck) && !schleife
+            // label between two lines is kept off both. A loop in a narrow petal comes back close
+            // beside the label with its other arm.
+            if ((seite >= 2 || (!gerade && !schleife && (seite == 1 || l.Zurueck)))
                 && TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
                     Erweitert(feld, Seitenabstand / 2)))
                 return;
             if (schleife && TeilTrifft(kurve, 0, 1, laenge, Erweitert(feld, Seitenabstand / 2)))
                 return;
+            // Where a curve bends sharply, a wide label beside it can stand off it after all: the
+            // weight keeps near its line, so that it reads as that line's.
+            const Rechteck gewicht = mass.Gewicht(l.Mitte);
+            if (!TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
+                    Erweitert(gewicht, Nahe)))
+                return;
             // Only the weight box keeps off the other lines: the step badge beside it is a filled
             // mark that reads on a line too.
             if (!linien)
                 linien.emplace(entwurf.Kurven, m_gruppeVon);
-            const Rechteck gewicht = mass.Gewicht(l.Mitte);
             const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2));
             if (stufe < beste) {
                 beste = stufe;
@@ -781,8 +914,10 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
         }
         // From the middle of the arc outwards, the first place of the best fit.
         const double dt = Suchschritt / laenge;
-        // In a large bundle a neighbour's line is as good as it gets.
-        const int genug = m_gruppen[m_gruppeVon[b]].Boegen.size() > WeiteBuendel ? 1 : 0;
+        // A bundle's labels find room between its lines; in a large stack of loops a neighbour's
+        // line is as good as it gets.
+        const int genug = entwurf.Eng[m_gruppeVon[b]] ? 1 : 0;
+        const std::array<Punkt, 2> &nachbarn = entwurf.Nachbarn[b];
         for (int q = 0; beste > genug; ++q) {
             const double vor = 0.5 + q * dt;
             const double zurueck = 0.5 - q * dt;
@@ -793,8 +928,9 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                 if (t > SucheBis || t < SucheVon)
                     continue;
                 versuche(t, 0);
-                if (beste > genug)
-                    versuche(t, 1);
+                for (int seite = 1; seite < 4 && beste > genug; ++seite)
+                    if (seite < 2 || Laenge(nachbarn[static_cast<std::size_t>(seite - 2)]) > 0)
+                        versuche(t, seite);
             }
         }
         // Only in drawings with few pairs does the circle grow for them.
@@ -836,8 +972,10 @@ Entwurf Anordnung::Entwirf(
     entwurf.SchrittRechts.resize(m);
     entwurf.Felder.resize(m);
     entwurf.Spitzenfelder.resize(m);
+    entwurf.Nachbarn.resize(m);
     entwurf.Gesaettigt.resize(m_gruppen.size());
     entwurf.Gelegt.resize(m_gruppen.size());
+    entwurf.Eng.resize(m_gruppen.size());
     // Loops go in the room the other lines leave at their node.
     for (std::size_t g = 0; g < m_gruppen.size(); ++g)
         if (m_gruppen[g].I != m_gruppen[g].J) {
@@ -852,6 +990,7 @@ Entwurf Anordnung::Entwirf(
     entwurf.DurchKnoten = DurchKnoten(bild, entwurf);
     // An attempt with fewer arcs through nodes is better whatever its labels: all of them are placed.
     Beschrifte(bild, entwurf.DurchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze, entwurf);
+    Miss(radius, entwurf);
     return entwurf;
 }
 
@@ -973,36 +1112,49 @@ Bild Anordnung::Baue()
     }
 
     // Labels that find no free place get more room in the next attempt: a longer step between the
-    // arcs of their group, or, once that step needs no staggering, a larger circle. The first layout
+    // arcs of their group, or, once that step keeps them apart, a larger circle. The first layout
     // in which every label finds a free place is taken, else the one with the fewest overlaps.
     std::vector<double> wachstum(m_gruppen.size(), 1.0);
     double radius = Anfangsradius();
-    const double hoechstens = std::max(radius, Hoechstradius());
+    const double kleinstens = std::min(radius, Kleinstradius());
     Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max(), 0);
     double besterRadius = radius;
     Entwurf bester = letzter;
-    // An arc whose label could only sit on another bundle's line asks for a larger circle too.
-    // Only a few times, though, and only for drawings with no more pairs than a planar graph: past
-    // that the lines keep their share of the room at any size.
+    double vorigerRadius = 0;
+    double vorigerUeberstand = 0;
+    // An arc whose label could only sit on a line asks for a larger circle too, once its bundle's
+    // step keeps the labels apart. Only a few times, though, and only for drawings with no more
+    // pairs than a planar graph: past that the lines keep their share of the room at any size.
     const int VersucheFuerLinien = m_wachsenFuerLinien ? 8 : 0;
-    // A label on a line parallel to its own asks its group for a longer step, never for a larger
-    // circle: unless the group is large, whose labels must do with a neighbour's line.
+    // A label on a line parallel to its own asks its group for a longer step first: a bundle up to
+    // the step that leaves its weights room between the lines, a stack of loops unless it is large,
+    // whose labels must do with a neighbour's line.
     const auto parallelWachsbar = [&](const Entwurf &e, int b) {
         const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
-        return !e.Gesaettigt[g] && m_gruppen[g].Boegen.size() <= WeiteBuendel;
+        return !e.Gesaettigt[g] && !e.Eng[g];
     };
     const auto wachsbar = [&](const Entwurf &e) {
         return std::any_of(
             e.AufParalleler.begin(), e.AufParalleler.end(), [&](int b) { return parallelWachsbar(e, b); });
     };
-    // An arc through a node it does not end at asks for a larger circle as well.
+    const auto aufLinien = [&](const Entwurf &e) {
+        if (!m_wachsenFuerLinien)
+            return false;
+        return !e.AufLinie.empty() || std::any_of(e.AufParalleler.begin(), e.AufParalleler.end(), [&](int b) {
+            const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
+            return e.Gesaettigt[g] && !e.Eng[g] && m_gruppen[g].I != m_gruppen[g].J;
+        });
+    };
+    // An arc through a node it does not end at asks for a larger circle as well; a drawing beyond
+    // the greatest size for a smaller one.
     for (int versuch = 1; versuch < Versuche
          && (bester.DurchKnoten > 0 || bester.Ueberlappt > 0
-             || (!bester.AufLinie.empty() && versuch <= VersucheFuerLinien)
-             || (wachsbar(bester) && versuch <= VersucheFuerParallele));
+             || (aufLinien(bester) && versuch <= VersucheFuerLinien)
+             || (wachsbar(bester) && versuch <= VersucheFuerParallele)
+             || (bester.ZuGross() && versuch <= VersucheFuerGroesse));
          ++versuch) {
         std::vector<bool> gewachsen(m_gruppen.size(), false);
-        bool kreis = (!letzter.AufLinie.empty() && versuch <= VersucheFuerLinien) || letzter.DurchKnoten > 0;
+        bool kreis = (aufLinien(letzter) && versuch <= VersucheFuerLinien) || letzter.DurchKnoten > 0;
         for (int b : letzter.OhnePlatz) {
             const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
             if (letzter.Gesaettigt[g])
@@ -1018,21 +1170,38 @@ Bild Anordnung::Baue()
                 gewachsen[g] = true;
             }
         }
-        // The circle grows no further than a drawing a third larger than the size asked for
-        // needs: beyond that it no longer fits the page or the window.
         const bool gruppeGewachsen
             = std::any_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; });
-        // Only labels that overlap and arcs through nodes, which misread the graph, get more room
-        // still.
+        // The circle grows no further than the drawing fits the greatest size, and shrinks to it
+        // when the drawing reaches beyond. Only labels that overlap and arcs through nodes, which
+        // misread the graph, get more room still.
         const bool ueberlappend = bester.Ueberlappt > 0 || bester.DurchKnoten > 0;
-        if ((!kreis || (radius >= hoechstens && !ueberlappend)) && !gruppeGewachsen)
-            break; // the next attempt would be the same
+        double passend = letzter.Passradius;
+        // The parts beside the nodes that reach farthest out need not move as fast as the nodes'
+        // box: once the last two attempts tell how fast the drawing grows with the circle, that
+        // rate decides how far it shrinks.
+        if (letzter.ZuGross() && vorigerRadius > 0 && std::abs(radius - vorigerRadius) > 0.5) {
+            const double rate = (letzter.Ueberstand - vorigerUeberstand) / (radius - vorigerRadius);
+            if (rate > 0.1)
+                passend = std::min(passend, radius - (letzter.Ueberstand + 1) / rate);
+        }
+        passend = std::max(kleinstens, passend);
+        double neu = radius;
         if (kreis)
-            radius = ueberlappend && radius >= hoechstens ? radius * KreisWachstum
-                                                          : std::min(radius * KreisWachstum, hoechstens);
+            neu = ueberlappend && radius >= passend - 0.5 ? radius * KreisWachstum
+                                                          : std::min(radius * KreisWachstum, passend);
+        else if (letzter.ZuGross() && !ueberlappend)
+            neu = std::min(radius, passend);
+        if (std::abs(neu - radius) < 0.5 && !gruppeGewachsen)
+            break; // the next attempt would be the same
+        // Only the circle changes between two attempts whose rate of growth is known.
+        vorigerRadius = gruppeGewachsen ? 0 : radius;
+        vorigerUeberstand = letzter.Ueberstand;
+        radius = neu;
         letzter = Entwirf(bild, radius, wachstum,
-            bester.AufLinie.empty() && bester.AufParalleler.empty() ? bester.Ueberlappt - 1
-                                                                    : bester.Ueberlappt,
+            bester.AufLinie.empty() && bester.AufParalleler.empty() && !bester.ZuGross()
+                ? bester.Ueberlappt - 1
+                : bester.Ueberlappt,
             bester.DurchKnoten);
         if (letzter.BesserAls(bester)) {
             bester = letzter;

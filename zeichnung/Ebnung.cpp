@@ -4,9 +4,11 @@
 #include "zeichnung/Strecken.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <utility>
 
 namespace zeichnung {
 
@@ -27,6 +29,11 @@ constexpr double PaarGewicht = 1.0;
 constexpr double FremdGewicht = 2.0;
 /// The longest side of the box over its shortest that the pass keeps to.
 constexpr double Seitengrenze = 2.0;
+/// The directions tried when the way down the slope adds a crossing, as the cosine and sine of
+/// their angle to it: 0, then 30 and 60 degrees to either side, so that a node slides along a line
+/// that stops it. Numbers, not std::cos, so that every machine takes the same steps.
+constexpr std::array<std::pair<double, double>, 5> Seitwaerts { { { 1, 0 }, { 0.8660254037844386, 0.5 },
+    { 0.8660254037844386, -0.5 }, { 0.5, 0.8660254037844386 }, { 0.5, -0.8660254037844386 } } };
 
 std::size_t Z(int i)
 {
@@ -237,7 +244,7 @@ double Unebenheit(const std::vector<Punkt> &plaetze, const Geraden &linien)
     return plaetze.empty() ? 0 : Bewerte(plaetze, linien).Unebenheit;
 }
 
-std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int runden)
+std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int runden, bool seitwaerts)
 {
     const int n = static_cast<int>(p.size());
     if (n < 3 || linien.empty())
@@ -270,8 +277,14 @@ std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int rund
             const Teile vorher = TeileAn(p, linien, linienAn[Z(v)], v, diagonale);
             double s = schritt[Z(v)];
             bool gelungen = false;
-            for (int versuch = 0; versuch < 6 && !gelungen; ++versuch, s /= 2) {
-                p[Z(v)] = alt + s * richtung;
+            const int richtungen = seitwaerts ? static_cast<int>(Seitwaerts.size()) : 1;
+            for (int versuch = 0; versuch < 6 * richtungen && !gelungen; ++versuch) {
+                const int k = versuch % richtungen;
+                if (versuch > 0 && k == 0)
+                    s /= 2;
+                const auto [c, sn] = Seitwaerts[Z(k)];
+                p[Z(v)]
+                    = alt + s * Punkt { richtung.X * c - richtung.Y * sn, richtung.X * sn + richtung.Y * c };
                 // Within the same box only the parts at v change.
                 Stand neu;
                 neu.Rahmen = PlatzboxVon(p);
@@ -291,7 +304,7 @@ std::vector<Punkt> Geebnet(std::vector<Punkt> p, const Geraden &linien, int rund
             }
             if (!gelungen) {
                 p[Z(v)] = alt;
-                schritt[Z(v)] = std::max(s, 1e-4 * diagonale);
+                schritt[Z(v)] = std::max(s / 2, 1e-4 * diagonale);
             }
         }
         // A round that gains next to nothing ends the descent: what is left would take many rounds.

@@ -29,7 +29,10 @@ double Unebenheit(const std::vector<Punkt> &plaetze, const Geraden &linien);
 
 /// The places moved, one node at a time down the slope of Unebenheit, for at most `runden` rounds.
 /// A move is kept only when it makes the drawing more even, adds no crossing at the moved node and
-/// keeps the box within 1:2 .. 2:1 (or no longer than it was).
-std::vector<Punkt> Geebnet(std::vector<Punkt> plaetze, const Geraden &linien, int runden);
+/// keeps the box within 1:2 .. 2:1 (or no longer than it was). `seitwaerts`: where the way down
+/// adds a crossing, ways at an angle to it are tried too, which costs time but lets a node slide
+/// along the line that stops it.
+std::vector<Punkt> Geebnet(
+    std::vector<Punkt> plaetze, const Geraden &linien, int runden, bool seitwaerts = false);
 
 } // namespace zeichnung

@@ -842,6 +842,12 @@ constexpr int VorRunden = 5;
 constexpr int EbenRunden = 40;
 /// Of the candidates, this many of the most even are evened.
 constexpr std::size_t Vorauswahl = 3;
+/// A planar graph has at most 3n - 6 pairs, and its evening is slowed by the crossings it must
+/// not add: more of its candidates are evened, each for longer.
+constexpr int PlanarVorRunden = 10;
+constexpr std::size_t PlanarVorauswahl = 6;
+/// How many stress drawings of a planar graph are untangled.
+constexpr std::size_t Entwirrte = 5;
 
 Wertung Werte(const Netz &netz, const Plaetze &p, const Matrix &w)
 {
@@ -963,7 +969,8 @@ Netz PlanarerTeil(const Netz &netz)
     return teil;
 }
 
-Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien);
+Plaetze Berechne(
+    int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien, bool stueck = false);
 
 /// A graph in pieces: every piece drawn on its own, as large as its number of nodes asks, the
 /// pieces side by side in rows, the largest first, single nodes last.
@@ -1013,7 +1020,7 @@ Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const st
                 teilLinien.push_back(e < linien.size() ? linien[e] : 1);
             }
         teile[t].Stellen = k.size() == 1 ? Plaetze { Punkt {} }
-                                         : Berechne(static_cast<int>(k.size()), teilPaare, teilLinien);
+                                         : Berechne(static_cast<int>(k.size()), teilPaare, teilLinien, true);
         // Every piece as large as makes its lines as long on average as those of the others.
         double summe = 0;
         for (const auto &[a, b] : teilPaare)
@@ -1040,7 +1047,8 @@ Plaetze Stuecke(const Netz &netz, const std::vector<Knotenpaar> &paare, const st
     return ImQuadrat(Gestaucht(Aufgerichtet(p)));
 }
 
-Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
+/// `stueck`: the graph is a piece of a graph in pieces.
+Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien, bool stueck)
 {
     const Netz netz = BaueNetz(n, paare, linien);
     std::vector<int> knotenordnung(Z(n));
@@ -1055,6 +1063,14 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     if (!netz.Zusammenhaengend)
         return Stuecke(netz, paare, linien);
     const bool planar = IstPlanar(netz);
+    // A planar graph other than a tree, of single lines, gets more candidates without crossings and
+    // more evening, which may slide its nodes along lines. Not so a piece of a graph in pieces, whose
+    // nodes and lines are kept apart at the piece's diagonal, less than that of the whole; nor
+    // bundles of parallel lines, which bend and take room beside their straight line; nor a
+    // triangulation, whose every drawing without a crossing has the same faces, and which gains next
+    // to nothing from it.
+    const bool mehrEbnung = planar && !IstBaum(netz) && !stueck && static_cast<int>(paare.size()) < 3 * n - 6
+        && std::all_of(linien.begin(), linien.end(), [](int l) { return l == 1; });
 
     const Matrix w = Gewichte(netz.Abstand);
     std::vector<Plaetze> kandidaten;
@@ -1107,11 +1123,15 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         kandidaten.push_back(std::move(p));
         wertungen.push_back(Werte(netz, kandidaten.back(), w));
     };
-    // A tree has but one face, and its radial drawing already.
+    // A tree has but one face, and its radial drawing already. The face drawings crowd nodes
+    // towards the middle: each is also taken with its stress made less without a new crossing.
     if (planar && !IstBaum(netz))
         for (Plaetze &flaeche : FlaechenZeichnungen(netz, Flaechen))
-            if (AlleKreuzungen(netz, flaeche) == 0)
+            if (AlleKreuzungen(netz, flaeche) == 0) {
+                if (mehrEbnung)
+                    nimm(MajorisiertOhneNeueKreuzung(netz, flaeche, netz.Abstand, w, 60));
                 nimm(std::move(flaeche));
+            }
     // A sparse non-planar graph that is planar but for one pair (K3,3 and its like) is drawn as its
     // planar part without crossings, with the last line added straight, and evened without a new
     // crossing: K3,3 then crosses once, where a stress drawing crosses three times. With more pairs
@@ -1123,14 +1143,16 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
                 nimm(MajorisiertOhneNeueKreuzung(netz, std::move(flaeche), netz.Abstand, w, 60));
     }
     std::size_t bester = besterIndex();
-    if (planar && wertungen[bester].Kreuzungen > 0) {
-        // The best stress drawings untangled, then evened without adding a crossing.
+    // The stress drawings are the evenest in their lengths: those of least stress untangled, then
+    // evened without adding a crossing, often beat every face drawing, and are tried even when
+    // those have no crossing.
+    if (planar && (wertungen[bester].Kreuzungen > 0 || mehrEbnung)) {
         std::vector<std::size_t> reihe;
         for (std::size_t k = 0; k < kandidaten.size(); ++k)
             reihe.push_back(k);
         std::stable_sort(reihe.begin(), reihe.end(),
             [&](std::size_t a, std::size_t b) { return wertungen[a].Stress < wertungen[b].Stress; });
-        for (std::size_t k = 0; k < std::min<std::size_t>(2, reihe.size()); ++k) {
+        for (std::size_t k = 0; k < std::min(mehrEbnung ? Entwirrte : 2, reihe.size()); ++k) {
             Plaetze entwirrt = Entwirrt(netz, kandidaten[reihe[k]], netz.Abstand, w);
             if (AlleKreuzungen(netz, entwirrt) == 0)
                 nimm(MajorisiertOhneNeueKreuzung(netz, std::move(entwirrt), netz.Abstand, w, 60));
@@ -1196,17 +1218,18 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     std::stable_sort(laeufe.begin(), laeufe.end(), [](const Lauf &a, const Lauf &b) {
         return a.Kreuzungen < b.Kreuzungen || (a.Kreuzungen == b.Kreuzungen && a.Unebenheit < b.Unebenheit);
     });
-    laeufe.resize(std::min(laeufe.size(), Vorauswahl));
+    laeufe.resize(std::min(laeufe.size(), mehrEbnung ? PlanarVorauswahl : Vorauswahl));
     std::optional<Lauf> bestLauf;
     for (Lauf &lauf : laeufe) {
-        lauf.Punkte = Geebnet(std::move(lauf.Punkte), geraden, VorRunden);
+        lauf.Punkte
+            = Geebnet(std::move(lauf.Punkte), geraden, mehrEbnung ? PlanarVorRunden : VorRunden, mehrEbnung);
         lauf.Kreuzungen = AlleKreuzungen(netz, lauf.Punkte);
         lauf.Unebenheit = Unebenheit(lauf.Punkte, geraden);
         lauf.Stress = Stress(lauf.Punkte, netz.Abstand, w);
         if (!bestLauf || lauf.VorAls(*bestLauf))
             bestLauf = std::move(lauf);
     }
-    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), geraden, EbenRunden);
+    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), geraden, EbenRunden, mehrEbnung);
     return ImQuadrat(ergebnis);
 }
 

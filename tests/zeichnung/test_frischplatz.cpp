@@ -307,7 +307,7 @@ TEST(Frischplatz, GleichlangeLinienUndAbstandZwischenKnoten)
         double Streuung; ///< the mean spread at most
     };
     const Satz saetze[] = {
-        { "planar", 121, Planar, false, 0.21 },
+        { "planar", 121, Planar, false, 0.19 },
         { "allgemein", 232, Allgemein, false, 0.13 },
         { "Multigraph", 343, Planar, true, 0.19 },
         { "Baum", 454, Baum, false, 0.01 },
@@ -350,15 +350,18 @@ TEST(Frischplatz, EbnenOhneNeueKreuzung)
         Geraden geraden;
         for (const auto &[a, b] : paare)
             geraden.push_back({ a - 1, b - 1 });
-        const std::vector<Punkt> q = Geebnet(p, geraden, 40);
-        SCOPED_TRACE(fall);
-        ASSERT_EQ(q.size(), p.size());
-        EXPECT_LE(Kreuzungszahl(q, paare), Kreuzungszahl(p, paare));
-        EXPECT_LE(Unebenheit(q, geraden), Unebenheit(p, geraden));
-        EXPECT_LE(Miss(q, paare).Seiten, std::max(2.0, Miss(p, paare).Seiten) + 1e-9);
-        ebener += Unebenheit(q, geraden) < Unebenheit(p, geraden) ? 1 : 0;
+        // Straight down the slope only, and sideways where that adds a crossing.
+        for (const bool seitwaerts : { false, true }) {
+            const std::vector<Punkt> q = Geebnet(p, geraden, 40, seitwaerts);
+            SCOPED_TRACE(testing::Message() << "Fall " << fall << (seitwaerts ? ", seitwärts" : ""));
+            ASSERT_EQ(q.size(), p.size());
+            EXPECT_LE(Kreuzungszahl(q, paare), Kreuzungszahl(p, paare));
+            EXPECT_LE(Unebenheit(q, geraden), Unebenheit(p, geraden));
+            EXPECT_LE(Miss(q, paare).Seiten, std::max(2.0, Miss(p, paare).Seiten) + 1e-9);
+            ebener += Unebenheit(q, geraden) < Unebenheit(p, geraden) ? 1 : 0;
+        }
     }
-    EXPECT_GE(ebener, Faelle * 9 / 10);
+    EXPECT_GE(ebener, 2 * Faelle * 9 / 10);
 }
 
 // The places depend on the graph alone: the same pairs in another order, the same places; and the
