@@ -1,5 +1,6 @@
 #include "zeichnung/Anordnung.h"
 #include "datei/Zeichensatz.h"
+#include "zeichnung/Blaetter.h"
 
 #include "graph/Umwandlung.h"
 #include "zeichnung/Frischplatz.h"
@@ -93,8 +94,12 @@ struct Gruppe
     std::vector<int> Boegen;
 };
 
-/// Half the opening angle of a loop at its node.
-constexpr double SchleifenWinkel = 35 * std::numbers::pi / 180;
+/// The steps that a petal of loops keeps to either side of a line at its node.
+constexpr int Blattrand = 6;
+/// The steps by which the loops of a fan reach farther out, so that their labels clear each other
+/// and the lines, and how many such steps at most.
+constexpr double Blattschritt = 4;
+constexpr int Blattschritte = 15;
 /// Distance along the curve between two places tried for a label.
 constexpr double Suchschritt = 5;
 /// The gap between a label and its own line.
@@ -134,10 +139,19 @@ struct Entwurf
     std::vector<Punkt> Mitten; ///< per arc the middle of its weight box
     std::vector<bool> SchrittRechts; ///< per arc: the step box right of the weight box
     std::vector<Rechteck> Felder; ///< the whole label box of each arc
+    /// Per loop: where its label stands just outside the loop's tip, unless it found no room there.
+    struct Spitzenfeld
+    {
+        Punkt Mitte;
+        bool Rechts = false;
+        bool Gesetzt = false;
+    };
+    std::vector<Spitzenfeld> Spitzenfelder;
     /// Per arc of a bundle, from the middle of its curve to the middles of its neighbours' on
     /// either side; zero where it is the outermost on that side, and for loops.
     std::vector<std::array<Punkt, 2>> Nachbarn;
     std::vector<bool> Gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
+    std::vector<bool> Gelegt; ///< per group: its curves are laid
     /// Per group: a bundle too large to leave its weights room between its lines within the
     /// greatest size, or a large stack of loops; their labels must do with a neighbour's line.
     std::vector<bool> Eng;
@@ -220,10 +234,14 @@ private:
     /// +1 or -1: the side of the line between the nodes of group g, whose middle is `mitte`, to which
     /// a curve bent by `versatz` keeps farther from the other nodes and lines.
     double Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwurf &entwurf) const;
+    /// The loops at one node as a fan of petals in the sectors that its lines and the nodes and
+    /// lines near it leave free, their labels just outside the tips; after every group of lines
+    /// between two nodes and the loop groups before g.
     void LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const;
-    /// The direction in which the loops of a node point: away from the centre, unless the node's
-    /// lines leave more room elsewhere.
-    Punkt Schleifenrichtung(int knoten, const Entwurf &entwurf) const;
+    /// The sectors around node `knoten` that its loops keep out of: its lines, with a margin, the
+    /// nodes within `reichweite` and, if `fremdeLinien`, the other lines there.
+    std::vector<Sperre> Schleifensperren(
+        int knoten, double reichweite, bool fremdeLinien, const Entwurf &entwurf) const;
     void Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const;
     Dreieck Pfeil(const Kurve &kurve, bool amEnde) const;
     Rechteck Umriss(const Bild &bild) const;
@@ -498,50 +516,66 @@ double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwu
     return frei(-1.0 * versatz) > frei(versatz) + 1e-9 ? -1 : 1;
 }
 
-Punkt Anordnung::Schleifenrichtung(int knoten, const Entwurf &entwurf) const
+std::vector<Sperre> Anordnung::Schleifensperren(
+    int knoten, double reichweite, bool fremdeLinien, const Entwurf &entwurf) const
 {
     const Punkt p = entwurf.Knoten[static_cast<std::size_t>(knoten - 1)];
-    const Punkt weg = Einheit(p - m_mitte, { 0, -1 });
-    std::vector<double> winkel;
+    std::vector<Sperre> sperren;
     for (const Gruppe &g : m_gruppen) {
         if (g.I == g.J || (g.I != knoten && g.J != knoten))
             continue;
-        const Punkt d = entwurf.Knoten[static_cast<std::size_t>((g.I == knoten ? g.J : g.I) - 1)] - p;
-        if (Laenge(d) > 1e-9)
-            winkel.push_back(std::atan2(d.Y, d.X));
-    }
-    if (winkel.empty())
-        return weg;
-    // The middle of the widest gap between the node's lines; away from the centre when that lies in
-    // a gap nearly as wide.
-    std::sort(winkel.begin(), winkel.end());
-    double breiteste = -1;
-    double mitte = 0;
-    double wegLuecke = -1;
-    const double wegWinkel = std::atan2(weg.Y, weg.X);
-    for (std::size_t k = 0; k < winkel.size(); ++k) {
-        const double von = winkel[k];
-        const double bis = k + 1 < winkel.size() ? winkel[k + 1] : winkel[0] + 2 * std::numbers::pi;
-        if (bis - von > breiteste) {
-            breiteste = bis - von;
-            mitte = (von + bis) / 2;
+        // A line leaves the node towards its first control point, or its far end.
+        const bool vorn = g.I == knoten;
+        for (int b : g.Boegen) {
+            const Kurve &k = entwurf.Kurven[static_cast<std::size_t>(b)];
+            Punkt d = vorn ? k[1] - k[0] : k[2] - k[3];
+            if (Laenge(d) < 1e-9)
+                d = vorn ? k[3] - k[0] : k[0] - k[3];
+            sperren.push_back({ d, Blattrand });
         }
-        double w = wegWinkel;
-        while (w < von)
-            w += 2 * std::numbers::pi;
-        if (w <= bis && std::min(w - von, bis - w) > 0)
-            wegLuecke = 2 * std::min(w - von, bis - w);
     }
-    if (wegLuecke >= 0.8 * breiteste)
-        return weg;
-    return { std::cos(mitte), std::sin(mitte) };
+    // Lines of other nodes that pass near: the directions of their points within reach, each with
+    // a little to spare. Loops count that are laid already.
+    for (std::size_t h = 0; h < m_gruppen.size(); ++h) {
+        const Gruppe &g = m_gruppen[h];
+        if (!fremdeLinien || g.I == knoten || g.J == knoten || (g.I == g.J && !entwurf.Gelegt[h]))
+            continue;
+        for (int b : g.Boegen) {
+            const Kurve &k = entwurf.Kurven[static_cast<std::size_t>(b)];
+            const Punkt naechster = { std::clamp(p.X, std::min({ k[0].X, k[1].X, k[2].X, k[3].X }),
+                                          std::max({ k[0].X, k[1].X, k[2].X, k[3].X })),
+                std::clamp(p.Y, std::min({ k[0].Y, k[1].Y, k[2].Y, k[3].Y }),
+                    std::max({ k[0].Y, k[1].Y, k[2].Y, k[3].Y })) };
+            if (Laenge(naechster - p) > reichweite)
+                continue;
+            const double polygon = Laenge(k[1] - k[0]) + Laenge(k[2] - k[1]) + Laenge(k[3] - k[2]);
+            const int stuecke = std::clamp(static_cast<int>(polygon / 4), 8, 256);
+            for (int s = 0; s <= stuecke; ++s) {
+                const Punkt d = PunktAuf(k, static_cast<double>(s) / stuecke) - p;
+                const double l = Laenge(d);
+                if (l <= reichweite && l > 1e-9)
+                    sperren.push_back({ d, Schritte(std::min(1.0, m_masse.Abstand / l)) + 2 });
+            }
+        }
+    }
+    const double knotenAbstand = m_masse.KnotenRadius + m_masse.Abstand;
+    for (std::size_t k = 0; k < entwurf.Knoten.size(); ++k) {
+        const Punkt d = entwurf.Knoten[k] - p;
+        const double l = Laenge(d);
+        if (static_cast<int>(k) + 1 == knoten || l < 1e-9 || l > reichweite + knotenAbstand)
+            continue;
+        sperren.push_back({ d, Schritte(std::min(1.0, knotenAbstand / l)) + 1 });
+    }
+    return sperren;
 }
 
 void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const
 {
     const Gruppe &gruppe = m_gruppen[g];
     const Punkt p = entwurf.Knoten[static_cast<std::size_t>(gruppe.I - 1)];
-    const Punkt aussen = Schleifenrichtung(gruppe.I, entwurf);
+    const std::size_t anzahl = gruppe.Boegen.size();
+    const double knotenAbstand = m_masse.KnotenRadius + m_masse.Abstand;
+    auto bogen = [&](std::size_t a) { return static_cast<std::size_t>(gruppe.Boegen[a]); };
 
     Feldmass groesstes;
     for (int b : gruppe.Boegen) {
@@ -549,27 +583,198 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
         if (f.Breite() > groesstes.Breite())
             groesstes = f;
     }
-    bool gesaettigt = false;
-    // The next loop out curves back towards the node beside the apex, where the label reaches
-    // sideways: half its width along the apex more.
-    const double seitlich
-        = std::abs(aussen.Y) * groesstes.Breite() + std::abs(aussen.X) * m_masse.ZeilenHoehe;
-    const double schritt
-        = Schrittweite(aussen, groesstes.Breite(), gruppe.Boegen.size(), wachstum, gesaettigt, seitlich / 2);
-    entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
-    entwurf.Eng[g] = gruppe.Boegen.size() > WeiteBuendel;
-    // The apex of the innermost loop lies so far out that its label clears the node mark.
-    const double innen
-        = m_masse.KnotenRadius + m_masse.Abstand + groesstes.Reichweite(-1.0 * aussen, false) + 2;
-    const Punkt links = Drehe(aussen, -SchleifenWinkel);
-    const Punkt rechts = Drehe(aussen, SchleifenWinkel);
-    for (std::size_t a = 0; a < gruppe.Boegen.size(); ++a) {
-        const auto b = static_cast<std::size_t>(gruppe.Boegen[a]);
-        const double scheitel = innen + static_cast<double>(a) * schritt;
-        // The point at t = 1/2 of this curve lies 3/4 * arm * cos(angle) out from the node.
-        const double arm = scheitel / (0.75 * std::cos(SchleifenWinkel));
-        entwurf.Kurven[b] = { p, p + arm * links, p + arm * rechts, p };
-        entwurf.Formen[b] = Form::Schleife;
+    // Nodes and lines farther off than a loop with its label reaches leave its petals their room.
+    const double reichweite = 1.5 * (knotenAbstand + groesstes.Breite() + 2);
+
+    // The lines laid so far, with the boxes around their control points, which hold them.
+    auto huelle = [](const Kurve &k) {
+        const double links = std::min({ k[0].X, k[1].X, k[2].X, k[3].X });
+        const double oben = std::min({ k[0].Y, k[1].Y, k[2].Y, k[3].Y });
+        return Rechteck { links, oben, std::max({ k[0].X, k[1].X, k[2].X, k[3].X }) - links,
+            std::max({ k[0].Y, k[1].Y, k[2].Y, k[3].Y }) - oben };
+    };
+    auto trifft = [&](const Kurve &k, const Rechteck &r) {
+        return Ueberlappen(huelle(k), r, 0)
+            && TeilTrifft(k, 0, 1, Laenge(k[1] - k[0]) + Laenge(k[2] - k[1]) + Laenge(k[3] - k[2]), r);
+    };
+    std::vector<std::size_t> gelegt;
+    std::vector<Rechteck> huellen;
+    for (std::size_t h = 0; h < m_gruppen.size(); ++h)
+        if (entwurf.Gelegt[h])
+            for (int b : m_gruppen[h].Boegen) {
+                gelegt.push_back(static_cast<std::size_t>(b));
+                huellen.push_back(huelle(entwurf.Kurven[static_cast<std::size_t>(b)]));
+            }
+
+    // One way to lay the loops: its petals, how many loops nest in each, how far the innermost
+    // reach and the step between nested ones.
+    struct Facher
+    {
+        std::vector<Blatt> Blaetter;
+        std::size_t Lagen = 1;
+        double Innen = 0;
+        double Schritt = 0;
+        bool Gesaettigt = true;
+        double Weite = 0;
+        int Fehler = std::numeric_limits<int>::max();
+        int Innere = std::numeric_limits<int>::max();
+    };
+    auto scheitel = [&](const Facher &f, std::size_t a, double weite) {
+        return weite + static_cast<double>(a / f.Blaetter.size()) * f.Schritt;
+    };
+    auto lege = [&](const Facher &f, double weite) {
+        for (std::size_t a = 0; a < anzahl; ++a) {
+            const Blatt &blatt = f.Blaetter[a % f.Blaetter.size()];
+            // The point at t = 1/2 of this curve lies 3/4 * arm * cos(half the opening) out along
+            // the axis; it is the farthest from the node.
+            const double arm = scheitel(f, a, weite) / (0.75 * Skalar(blatt.Achse, blatt.Links));
+            entwurf.Kurven[bogen(a)] = { p, p + arm * blatt.Links, p + arm * blatt.Rechts, p };
+            entwurf.Formen[bogen(a)] = Form::Schleife;
+        }
+    };
+    // Loop a goes in petal a % petals, the later ones of a petal beyond the earlier ones, which
+    // lie inside it.
+    auto aeusserste = [&](const Facher &f, std::size_t s) {
+        return s + f.Blaetter.size() * ((anzahl - 1 - s) / f.Blaetter.size());
+    };
+    // The label of a loop outside its tip, as close to it as the gap to the line allows.
+    auto spitzenfeld = [&](const Facher &f, std::size_t a, double weite) {
+        const Feldmass &mass = m_feldmasse[bogen(a)];
+        const Punkt achse = f.Blaetter[a % f.Blaetter.size()].Achse;
+        const Punkt spitze = p + scheitel(f, a, weite) * achse;
+        Entwurf::Spitzenfeld feld;
+        feld.Rechts = mass.Reichweite(-1.0 * achse, true) < mass.Reichweite(-1.0 * achse, false) - 1e-9;
+        // Out there every corner is beyond the tip; a wide label at a slant comes back until its
+        // nearest corner keeps the gap.
+        double weit = mass.Reichweite(-1.0 * achse, feld.Rechts) + Seitenabstand;
+        double nah = 0;
+        const Kurve &kurve = entwurf.Kurven[bogen(a)];
+        for (int s = 0; s < 8; ++s) {
+            const double mitte = (weit + nah) / 2;
+            if (trifft(kurve, Erweitert(mass.Gewicht(spitze + mitte * achse), Seitenabstand - 0.5))
+                || trifft(
+                    kurve, Erweitert(mass.Ganz(spitze + mitte * achse, feld.Rechts), Seitenabstand / 2)))
+                nah = mitte;
+            else
+                weit = mitte;
+        }
+        feld.Mitte = spitze + weit * achse;
+        feld.Gesetzt = true;
+        return feld;
+    };
+    // How often the labels at the loops' tips meet a node, a line or another node's loop label,
+    // or a loop nested around theirs, and the fan's loops a foreign node, with the innermost
+    // loops reaching `weite` out; a nested loop counts once more. `innere`: whether they meet
+    // each other or a loop of another petal, which ends the count.
+    auto konflikte = [&](const Facher &f, double weite, int &innere) {
+        lege(f, weite);
+        const std::size_t zahl = f.Blaetter.size();
+        int fehler = static_cast<int>(anzahl - zahl);
+        innere = 0;
+        std::vector<Rechteck> felder;
+        for (std::size_t a = 0; a < anzahl; ++a) {
+            const std::size_t s = a % zahl;
+            const Feldmass &mass = m_feldmasse[bogen(a)];
+            const Entwurf::Spitzenfeld feld = spitzenfeld(f, a, weite);
+            const Rechteck ganz = mass.Ganz(feld.Mitte, feld.Rechts);
+            const Rechteck gewicht = Erweitert(mass.Gewicht(feld.Mitte), 1);
+            for (const Rechteck &anderes : felder)
+                innere += Ueberlappen(ganz, anderes, m_masse.Abstand) ? 1 : 0;
+            for (std::size_t andere = 0; andere < zahl; ++andere)
+                if (andere != s && trifft(entwurf.Kurven[bogen(aeusserste(f, andere))], gewicht))
+                    ++innere;
+            if (innere > 0)
+                return fehler;
+            felder.push_back(ganz);
+            for (std::size_t c = 0; c < gelegt.size(); ++c) {
+                const std::size_t b = gelegt[c];
+                if (entwurf.Spitzenfelder[b].Gesetzt && Ueberlappen(ganz, entwurf.Felder[b], m_masse.Abstand))
+                    ++fehler;
+                if (Ueberlappen(huellen[c], gewicht, 0) && trifft(entwurf.Kurven[b], gewicht))
+                    ++fehler;
+            }
+            for (const Punkt &k : entwurf.Knoten)
+                fehler += TrifftKreis(ganz, k, knotenAbstand) ? 1 : 0;
+            if (a + zahl < anzahl && trifft(entwurf.Kurven[bogen(a + zahl)], gewicht))
+                ++fehler;
+        }
+        for (std::size_t s = 0; s < zahl; ++s) {
+            const std::size_t a = aeusserste(f, s);
+            const Kurve &kurve = entwurf.Kurven[bogen(a)];
+            for (std::size_t k = 0; k < entwurf.Knoten.size(); ++k) {
+                const Punkt q = entwurf.Knoten[k];
+                if (static_cast<int>(k) + 1 == gruppe.I
+                    || Laenge(q - p) > scheitel(f, a, weite) + knotenAbstand)
+                    continue;
+                Punkt vorher = kurve[0];
+                for (int t = 1; t <= 32; ++t) {
+                    const Punkt jetzt = PunktAuf(kurve, t / 32.0);
+                    if (StreckenAbstand(q, vorher, jetzt) < knotenAbstand) {
+                        ++fehler;
+                        break;
+                    }
+                    vorher = jetzt;
+                }
+            }
+        }
+        return fehler;
+    };
+
+    // As many petals as the sectors hold, reaching out a little farther where their labels need
+    // it; when their labels still meet each other, half as many petals with more loops nested in
+    // each, down to a single petal. Of the fans whose labels keep apart the one whose labels meet
+    // the least else.
+    // The fans keep out of the way of other nodes' lines, unless that leaves them too little room.
+    Facher bester;
+    for (int fremde = 1; fremde >= 0 && bester.Fehler > 0; --fremde) {
+        const std::vector<Sperre> sperren = Schleifensperren(gruppe.I, reichweite, fremde == 1, entwurf);
+        for (std::size_t hoechstens = anzahl;; hoechstens = (hoechstens + 1) / 2) {
+            Facher f;
+            f.Blaetter = Blaetter(sperren, p - m_mitte, anzahl, hoechstens, f.Lagen);
+            // The apex of the innermost loops lies so far out that their labels clear the node mark.
+            for (const Blatt &blatt : f.Blaetter) {
+                f.Innen
+                    = std::max(f.Innen, knotenAbstand + groesstes.Reichweite(-1.0 * blatt.Achse, false) + 2);
+                // The next loop out curves back towards the node beside the apex, where the label
+                // reaches sideways: half its width along the apex more.
+                const double seitlich = std::abs(blatt.Achse.Y) * groesstes.Breite()
+                    + std::abs(blatt.Achse.X) * m_masse.ZeilenHoehe;
+                bool satt = false;
+                f.Schritt = std::max(f.Schritt,
+                    Schrittweite(blatt.Achse, groesstes.Breite(), f.Lagen, wachstum, satt, seitlich / 2));
+                f.Gesaettigt = f.Gesaettigt && satt;
+            }
+            // A single loop keeps its size; its label finds another place beside it.
+            const int schritte = f.Blaetter.size() > 1 ? Blattschritte : 0;
+            for (int v = 0; v <= schritte && (f.Innere > 0 || f.Fehler > 0); ++v) {
+                const double weite = f.Innen + v * Blattschritt;
+                int innere = 0;
+                const int fehler = konflikte(f, weite, innere);
+                if (innere < f.Innere || (innere == f.Innere && fehler < f.Fehler)) {
+                    f.Innere = innere;
+                    f.Fehler = fehler;
+                    f.Weite = weite;
+                }
+            }
+            const std::size_t zahl = f.Blaetter.size();
+            if (zahl == 1)
+                f.Innere = 0; // nested loops keep their labels apart with their step
+            const bool genug = f.Innere == 0 && f.Fehler == 0;
+            if (f.Innere == 0 && f.Fehler < bester.Fehler)
+                bester = std::move(f);
+            if (genug || zahl == 1)
+                break;
+            hoechstens = zahl;
+        }
+    }
+    entwurf.Gesaettigt[g] = bester.Gesaettigt || bester.Lagen == 1;
+    entwurf.Eng[g] = bester.Lagen > WeiteBuendel;
+    lege(bester, bester.Weite);
+    for (std::size_t a = 0; a < anzahl; ++a) {
+        const std::size_t b = bogen(a);
+        entwurf.Spitzenfelder[b] = spitzenfeld(bester, a, bester.Weite);
+        entwurf.Felder[b]
+            = m_feldmasse[b].Ganz(entwurf.Spitzenfelder[b].Mitte, entwurf.Spitzenfelder[b].Rechts);
     }
 }
 
@@ -585,7 +790,13 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     Punkt schwerpunkt;
     for (const Punkt &k : entwurf.Knoten)
         schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.Knoten.size())) * k;
-    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+    // The labels at the tips of loops first: their fans left just that room for them.
+    std::vector<std::size_t> reihe;
+    for (int spitze = 1; spitze >= 0; --spitze)
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
+            if (entwurf.Spitzenfelder[b].Gesetzt == (spitze == 1))
+                reihe.push_back(b);
+    for (const std::size_t b : reihe) {
         const Kurve &kurve = entwurf.Kurven[b];
         const bool gerade = entwurf.Formen[b] == Form::Gerade;
         const bool schleife = entwurf.Formen[b] == Form::Schleife;
@@ -662,8 +873,8 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
         // line or another label).
         Lage gewaehlt = lage(0.5, 0);
         int beste = 3;
-        auto versuche = [&](double t, int seite) {
-            const Lage l = lage(t, seite);
+        auto versuche = [&](double t, int seite, const Lage *vorgabe = nullptr) {
+            const Lage l = vorgabe != nullptr ? *vorgabe : lage(t, seite);
             // The part of the curve within the label's reach, in parameter steps at t.
             const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
             const Rechteck feld = mass.Ganz(l.Mitte, l.Rechts);
@@ -674,10 +885,13 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                     return;
             // A curve, which may bend towards a label on its inner side, keeps most of the gap
             // there too; it bends away from a label on the outer side unless that moved back. A
-            // label between two lines is kept off both.
-            if ((seite >= 2 || (!gerade && (seite == 1 || l.Zurueck)))
+            // label between two lines is kept off both. A loop in a narrow petal comes back close
+            // beside the label with its other arm.
+            if ((seite >= 2 || (!gerade && !schleife && (seite == 1 || l.Zurueck)))
                 && TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
                     Erweitert(feld, Seitenabstand / 2)))
+                return;
+            if (schleife && TeilTrifft(kurve, 0, 1, laenge, Erweitert(feld, Seitenabstand / 2)))
                 return;
             // Where a curve bends sharply, a wide label beside it can stand off it after all: the
             // weight keeps near its line, so that it reads as that line's.
@@ -696,6 +910,12 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             }
         };
 
+        // A loop's label goes first where its fan left room for it, just outside its petal's tip.
+        const Entwurf::Spitzenfeld &spitze = entwurf.Spitzenfelder[b];
+        if (schleife && spitze.Gesetzt) {
+            const Lage l { PunktAuf(kurve, 0.5), spitze.Mitte, spitze.Rechts, false };
+            versuche(0.5, 0, &l);
+        }
         // From the middle of the arc outwards, the first place of the best fit.
         const double dt = Suchschritt / laenge;
         // A bundle's labels find room between its lines; in a large stack of loops a neighbour's
@@ -755,15 +975,22 @@ Entwurf Anordnung::Entwirf(
     entwurf.Mitten.resize(m);
     entwurf.SchrittRechts.resize(m);
     entwurf.Felder.resize(m);
+    entwurf.Spitzenfelder.resize(m);
     entwurf.Nachbarn.resize(m);
     entwurf.Gesaettigt.resize(m_gruppen.size());
+    entwurf.Gelegt.resize(m_gruppen.size());
     entwurf.Eng.resize(m_gruppen.size());
-    for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
-        if (m_gruppen[g].I == m_gruppen[g].J)
-            LegeSchleifen(g, wachstum[g], entwurf);
-        else
+    // Loops go in the room the other lines leave at their node.
+    for (std::size_t g = 0; g < m_gruppen.size(); ++g)
+        if (m_gruppen[g].I != m_gruppen[g].J) {
             LegeGruppe(g, wachstum[g], entwurf);
-    }
+            entwurf.Gelegt[g] = true;
+        }
+    for (std::size_t g = 0; g < m_gruppen.size(); ++g)
+        if (m_gruppen[g].I == m_gruppen[g].J) {
+            LegeSchleifen(g, wachstum[g], entwurf);
+            entwurf.Gelegt[g] = true;
+        }
     entwurf.DurchKnoten = DurchKnoten(bild, entwurf);
     // An attempt with fewer arcs through nodes is better whatever its labels: all of them are placed.
     Beschrifte(bild, entwurf.DurchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze, entwurf);

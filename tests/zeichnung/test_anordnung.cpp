@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <tuple>
@@ -249,12 +251,14 @@ TEST(Anordnung, ParalleleBiegenZurFreienSeite)
     }
 }
 
-// Loops start and end at their node, point away from the circle's centre, and several loops at
-// one node grow outwards one beyond the other.
+// Loops start and end at their node; a single loop, and the first of several at a node without
+// other lines, points away from the circle's centre; loops that share a direction nest, each
+// later one beyond the earlier ones.
 TEST(Anordnung, Schleifen)
 {
     const std::tuple<const char *, const char *, int> faelle[] = {
         { "A", "AA,5", 1 },
+        { "ABCD", "BB,1", 1 },
         { "ABCD", "BB,1", 3 },
         { "ABCD", "CC,-2147483648", 20 },
         { "A", "AA,5", 100 },
@@ -264,7 +268,7 @@ TEST(Anordnung, Schleifen)
         SCOPED_TRACE(std::string(zeile) + " x" + std::to_string(anzahl));
         const Bild bild = BaueBild(Viele(knoten, zeile, anzahl), 600, 600);
         ASSERT_EQ(static_cast<int>(bild.Boegen.size()), anzahl);
-        double vorher = 0;
+        std::vector<std::pair<Punkt, double>> richtungen; // per direction the farthest apex so far
         for (const auto &b : bild.Boegen) {
             EXPECT_EQ(b.Linienform, Form::Schleife);
             EXPECT_EQ(b.I, b.J);
@@ -274,13 +278,123 @@ TEST(Anordnung, Schleifen)
             const Punkt scheitel = AufKurve(b.Bezierkurve, 0.5);
             const double hinaus = Abstand(scheitel, ort);
             EXPECT_GT(hinaus, bild.Knoten[0].Radius);
-            EXPECT_GT(hinaus, vorher);
-            vorher = hinaus;
+            const Punkt richtung { (scheitel.X - ort.X) / hinaus, (scheitel.Y - ort.Y) / hinaus };
+            auto gleich = std::find_if(richtungen.begin(), richtungen.end(),
+                [&](const auto &r) { return r.first.X * richtung.X + r.first.Y * richtung.Y > 0.9999; });
+            if (gleich == richtungen.end()) {
+                richtungen.emplace_back(richtung, hinaus);
+            } else {
+                EXPECT_GT(hinaus, gleich->second);
+                gleich->second = hinaus;
+            }
             // Away from the centre: the apex is farther from it than the node (straight up for a
             // single node).
-            EXPECT_GT(Abstand(scheitel, bild.Mittelpunkt), Abstand(ort, bild.Mittelpunkt) + hinaus * 0.99);
+            if (&b == &bild.Boegen.front()) {
+                EXPECT_GT(
+                    Abstand(scheitel, bild.Mittelpunkt), Abstand(ort, bild.Mittelpunkt) + hinaus * 0.99);
+            }
         }
         PruefeLesbarkeit(bild);
+    }
+}
+
+namespace {
+
+/// Whether the segments ab and cd cross or touch.
+bool StreckenSchneiden(Punkt a, Punkt b, Punkt c, Punkt d)
+{
+    auto seite
+        = [](Punkt p, Punkt q, Punkt r) { return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X); };
+    const double s1 = seite(a, b, c), s2 = seite(a, b, d), s3 = seite(c, d, a), s4 = seite(c, d, b);
+    return ((s1 <= 0 && s2 >= 0) || (s1 >= 0 && s2 <= 0)) && ((s3 <= 0 && s4 >= 0) || (s3 >= 0 && s4 <= 0));
+}
+
+/// The pieces of an arc's curve that lie farther than `rand` from the point `ort`: all of them for
+/// a negative `rand`.
+std::vector<std::pair<Punkt, Punkt>> StueckeAusserhalb(const BogenBild &b, Punkt ort, double rand)
+{
+    constexpr int Stuecke = 200;
+    std::vector<std::pair<Punkt, Punkt>> stuecke;
+    Punkt vorher = b.Bezierkurve[0];
+    for (int s = 1; s <= Stuecke; ++s) {
+        const Punkt jetzt = AufKurve(b.Bezierkurve, static_cast<double>(s) / Stuecke);
+        if (Abstand(vorher, ort) > rand && Abstand(jetzt, ort) > rand)
+            stuecke.emplace_back(vorher, jetzt);
+        vorher = jetzt;
+    }
+    return stuecke;
+}
+
+} // namespace
+
+// Several loops at a node spread as a fan of petals between its lines: outside the node mark no
+// loop crosses another loop or a line of its node, or passes a foreign node; no line crosses a
+// loop's weight box; and the drawing keeps to the size of a page.
+TEST(Anordnung, SchleifenAlsFacher)
+{
+    struct Fall
+    {
+        const char *Name;
+        TGraph Graph;
+    };
+    const Fall faelle[] = {
+        { "zwei allein", Viele("A", "AA,5", 2) },
+        { "acht allein", Viele("A", "AA,17", 8) },
+        { "acht zwischen drei Linien",
+            BaueGraph("ABCDEFGHIJ",
+                { "CC,1", "CC,8", "CC,15", "CC,22", "EG,6", "CG,13", "CC,20", "CC,4", "DJ,11", "HA,18",
+                    "CC,2", "AC,9", "CC,16", "DF,23", "JH,7", "HE,14" }) },
+        { "Schleifen neben Buendeln",
+            BaueGraph("ABCD",
+                { "AB,1", "AB,8", "DB,15", "AD,22", "BB,6", "DB,13", "BB,20", "AD,4", "DA,11", "CA,18",
+                    "BD,2", "AA,9" }) },
+        { "Stern mit vier Schleifen in der Mitte",
+            BaueGraph("ABCDEF", { "AB,1", "AC,2", "AD,3", "AE,4", "AF,5", "AA,6", "AA,7", "AA,8", "AA,9" }) },
+        { "Dreieck mit drei Schleifen an jeder Ecke",
+            BaueGraph("ABC",
+                { "AB,1", "BC,2", "CA,3", "AA,4", "AA,5", "AA,6", "BB,7", "BB,8", "BB,9", "CC,10", "CC,11",
+                    "CC,12" }) },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const Bild bild = BaueBild(f.Graph, 600, 600);
+        if (std::getenv("DEBUGFALL") && std::string(std::getenv("DEBUGFALL")) == f.Name)
+            std::ofstream("/tmp/h26b/fall.tex") << AlsTikz(bild);
+        PruefeLesbarkeit(bild);
+        const double rand = bild.Abmessungen.KnotenRadius + 1;
+        for (std::size_t a = 0; a < bild.Boegen.size(); ++a) {
+            const BogenBild &schleife = bild.Boegen[a];
+            if (schleife.Linienform != Form::Schleife)
+                continue;
+            SCOPED_TRACE("loop " + schleife.GewichtText);
+            const Punkt ort = bild.Knoten[static_cast<std::size_t>(schleife.I - 1)].Mitte;
+            const auto eigene = StueckeAusserhalb(schleife, ort, rand);
+            for (std::size_t c = 0; c < bild.Boegen.size(); ++c) {
+                const BogenBild &andere = bild.Boegen[c];
+                // No line, its own included, through the weight box.
+                bool trifft = false;
+                for (const auto &[p, q] : StueckeAusserhalb(andere, ort, -1))
+                    trifft = trifft || zeichnung::StreckeTrifft(p, q, schleife.GewichtFeld);
+                EXPECT_FALSE(trifft) << "the line of " << andere.GewichtText << " crosses the weight box";
+                if (c == a || (andere.I != schleife.I && andere.J != schleife.I))
+                    continue;
+                bool kreuzt = false;
+                for (const auto &[p, q] : StueckeAusserhalb(andere, ort, rand))
+                    for (const auto &[r, s] : eigene)
+                        kreuzt = kreuzt || StreckenSchneiden(p, q, r, s);
+                EXPECT_FALSE(kreuzt) << "crosses the line of " << andere.GewichtText;
+            }
+            for (const KnotenBild &k : bild.Knoten) {
+                if (k.Nummer == schleife.I)
+                    continue;
+                double naechste = 1e300;
+                for (const auto &[p, q] : eigene)
+                    naechste = std::min(naechste, zeichnung::StreckenAbstand(k.Mitte, p, q));
+                EXPECT_GT(naechste, k.Radius + bild.Abmessungen.Abstand) << "passes node " << k.Name;
+            }
+        }
+        EXPECT_LE(bild.Umriss.Breite, 16 * PixelJeZentimeter);
+        EXPECT_LE(bild.Umriss.Hoehe, 16 * PixelJeZentimeter);
     }
 }
 
