@@ -505,7 +505,11 @@ int main(int argc, char **argv)
                           << " zeit=" << innen.back() << " cm=" << std::max(e.Bild.BreiteCm, e.Bild.HoeheCm)
                           << " boxen=" << e.Bild.BeruehrteBoxen << ": " << n << " ";
                 for (int k = 1; k <= graph.KantenAnzahl; ++k)
-                    std::cerr << graph.Kanten[k].Von << graph.Kanten[k].Nach << ' ';
+                    std::cerr << graph.Kanten[k].Von << graph.Kanten[k].Nach
+                              << (std::getenv("VERGLEICH_GEWICHTE")
+                                         ? "," + std::to_string(graph.Kanten[k].Gewicht)
+                                         : "")
+                              << ' ';
                 std::cerr << "\n";
             }
             ergebnisse.push_back(e);

@@ -1,5 +1,6 @@
 #include "zeichnung/Anordnung.h"
 #include "datei/Zeichensatz.h"
+#include "zeichnung/Blaetter.h"
 
 #include "graph/Umwandlung.h"
 #include "zeichnung/Frischplatz.h"
@@ -93,14 +94,24 @@ struct Gruppe
     std::vector<int> Boegen;
 };
 
-/// Half the opening angle of a loop at its node.
-constexpr double SchleifenWinkel = 35 * std::numbers::pi / 180;
+/// The steps that a petal of loops keeps to either side of a line at its node.
+constexpr int Blattrand = 6;
+/// The steps by which the loops of a fan reach farther out, so that their labels clear each other
+/// and the lines, and how many such steps at most.
+constexpr double Blattschritt = 4;
+constexpr int Blattschritte = 15;
 /// Distance along the curve between two places tried for a label.
 constexpr double Suchschritt = 5;
 /// The gap between a label and its own line.
 constexpr double Seitenabstand = 4;
+/// The farthest a weight box stands off its own line, along either axis.
+constexpr double Nahe = 10;
 /// The least gap between a weight box and another line, which Linienraster keeps.
 constexpr double Linienrand = 4;
+/// The least gap between a weight box and a line parallel to its own, which never crosses it and
+/// so leaves no doubt which line the weight is of; a little more than the straight pieces of a
+/// curve, by which Linienraster follows it, cut inside it.
+constexpr double Buendelrand = 2;
 /// Labels stay in this range of the curve's parameter, around its middle.
 constexpr double SucheVon = 0.1;
 constexpr double SucheBis = 0.9;
@@ -112,6 +123,8 @@ constexpr double KreisWachstum = 1.2;
 constexpr std::size_t WeiteBuendel = 8;
 /// Attempts with longer steps for labels that stand on a line parallel to their own.
 constexpr int VersucheFuerParallele = 4;
+/// Attempts with a smaller circle for a drawing beyond the greatest size.
+constexpr int VersucheFuerGroesse = 6;
 constexpr double SchrittWachstum = 1.6;
 /// The share of the circle's area that the labels may fill before the circle starts larger.
 constexpr double Fuellgrad = 0.25;
@@ -126,7 +139,22 @@ struct Entwurf
     std::vector<Punkt> Mitten; ///< per arc the middle of its weight box
     std::vector<bool> SchrittRechts; ///< per arc: the step box right of the weight box
     std::vector<Rechteck> Felder; ///< the whole label box of each arc
+    /// Per loop: where its label stands just outside the loop's tip, unless it found no room there.
+    struct Spitzenfeld
+    {
+        Punkt Mitte;
+        bool Rechts = false;
+        bool Gesetzt = false;
+    };
+    std::vector<Spitzenfeld> Spitzenfelder;
+    /// Per arc of a bundle, from the middle of its curve to the middles of its neighbours' on
+    /// either side; zero where it is the outermost on that side, and for loops.
+    std::vector<std::array<Punkt, 2>> Nachbarn;
     std::vector<bool> Gesaettigt; ///< per group: its step already keeps its labels apart unstaggered
+    std::vector<bool> Gelegt; ///< per group: its curves are laid
+    /// Per group: a bundle too large to leave its weights room between its lines within the
+    /// greatest size, or a large stack of loops; their labels must do with a neighbour's line.
+    std::vector<bool> Eng;
     std::vector<int> OhnePlatz; ///< the arcs whose labels found no free place
     int Ueberlappt = 0; ///< their number (counting stops past the limit of the attempt)
     /// The labels that found a free place only on a line of another bundle.
@@ -136,18 +164,31 @@ struct Entwurf
 
     /// The arcs that pass a node they do not end at closer than its mark and the least gap.
     int DurchKnoten = 0;
+    /// How far the drawing reaches beyond the greatest size; less than 0 by the room left.
+    double Ueberstand = 0;
+    /// The radius at which the drawing would just fit, the parts that do not grow with the circle
+    /// (bundles, loops, labels) as they stand.
+    double Passradius = std::numeric_limits<double>::infinity();
 
-    /// Fewer arcs through nodes first, then fewer labels without a place, then fewer on a line of
-    /// another pair, then fewer on a parallel line.
+    bool ZuGross() const { return Ueberstand > 0; }
+
+    /// Fewer arcs through nodes first, then fewer labels without a place, then a drawing that fits,
+    /// then fewer labels on a line, then fewer of them on a line of another pair, then the smaller.
     bool BesserAls(const Entwurf &anderer) const
     {
         if (DurchKnoten != anderer.DurchKnoten)
             return DurchKnoten < anderer.DurchKnoten;
         if (Ueberlappt != anderer.Ueberlappt)
             return Ueberlappt < anderer.Ueberlappt;
+        if (ZuGross() != anderer.ZuGross())
+            return !ZuGross();
+        const std::size_t aufLinien = AufLinie.size() + AufParalleler.size();
+        const std::size_t andereAufLinien = anderer.AufLinie.size() + anderer.AufParalleler.size();
+        if (aufLinien != andereAufLinien)
+            return aufLinien < andereAufLinien;
         if (AufLinie.size() != anderer.AufLinie.size())
             return AufLinie.size() < anderer.AufLinie.size();
-        return AufParalleler.size() < anderer.AufParalleler.size();
+        return ZuGross() && Ueberstand < anderer.Ueberstand - 0.5;
     }
 };
 
@@ -173,20 +214,34 @@ private:
     Entwurf Entwirf(const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze,
         int durchBisher) const;
     int DurchKnoten(const Bild &bild, const Entwurf &entwurf) const;
-    double Hoechstradius() const;
+    /// The least radius: the two closest nodes keep room for a label between their marks.
+    double Kleinstradius() const;
+    /// How far the drawing of `entwurf` at `radius` reaches beyond the greatest size, and the
+    /// radius at which it would fit.
+    void Miss(double radius, Entwurf &entwurf) const;
+    /// The greatest size of the drawing along its shorter side: a third more than the size asked
+    /// for, beyond which it no longer fits the page or the window.
+    double Groesstmass() const { return std::min(m_breite, m_hoehe) * 4 / 3; }
     /// The distance between the middles of two labels side by side along `richtung` (a unit
     /// vector) at which they no longer meet, with a little to spare for rounding.
     double Trennabstand(Punkt richtung, double breite) const;
     double Schrittweite(Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt,
         double zusatz = 0) const;
+    /// The step between the middles of neighbouring parallel arcs along `normale` at which a weight
+    /// box `gewichtBreite` wide fits centred between them, clear of both lines.
+    double Buendelschritt(Punkt normale, double gewichtBreite, double wachstum, bool &gesaettigt) const;
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
     /// +1 or -1: the side of the line between the nodes of group g, whose middle is `mitte`, to which
     /// a curve bent by `versatz` keeps farther from the other nodes and lines.
     double Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwurf &entwurf) const;
+    /// The loops at one node as a fan of petals in the sectors that its lines and the nodes and
+    /// lines near it leave free, their labels just outside the tips; after every group of lines
+    /// between two nodes and the loop groups before g.
     void LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const;
-    /// The direction in which the loops of a node point: away from the centre, unless the node's
-    /// lines leave more room elsewhere.
-    Punkt Schleifenrichtung(int knoten, const Entwurf &entwurf) const;
+    /// The sectors around node `knoten` that its loops keep out of: its lines, with a margin, the
+    /// nodes within `reichweite` and, if `fremdeLinien`, the other lines there.
+    std::vector<Sperre> Schleifensperren(
+        int knoten, double reichweite, bool fremdeLinien, const Entwurf &entwurf) const;
     void Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const;
     Dreieck Pfeil(const Kurve &kurve, bool amEnde) const;
     Rechteck Umriss(const Bild &bild) const;
@@ -256,7 +311,6 @@ void Anordnung::SammleBoegen(Bild &bild)
 
 double Anordnung::Anfangsradius() const
 {
-    const int n = m_graph.KnotenAnzahl;
     const double r = m_masse.KnotenRadius;
     bool schleifen = false;
     for (const Gruppe &g : m_gruppen)
@@ -276,7 +330,13 @@ double Anordnung::Anfangsradius() const
         }
     }
     radius = std::max(radius, std::sqrt(flaeche / (std::numbers::pi * Fuellgrad)));
-    // The two closest nodes keep room for a label between their marks.
+    return std::max(radius, Kleinstradius());
+}
+
+double Anordnung::Kleinstradius() const
+{
+    const int n = m_graph.KnotenAnzahl;
+    const double r = m_masse.KnotenRadius;
     double naechste = 2;
     for (std::size_t a = 0; a < m_einheit.size(); ++a)
         for (std::size_t b = a + 1; b < m_einheit.size(); ++b)
@@ -285,19 +345,59 @@ double Anordnung::Anfangsradius() const
     if (n >= 2)
         kleinster = std::max(
             kleinster, (2 * r + 4 * m_masse.Abstand + m_masse.ZeilenHoehe) / std::max(naechste, 0.05));
-    return std::max(radius, kleinster);
+    return kleinster;
 }
 
-double Anordnung::Hoechstradius() const
+void Anordnung::Miss(double radius, Entwurf &entwurf) const
 {
+    const double grenze = Groesstmass();
+    // The radius that fits keeps a pixel to spare: the drawing does not grow quite in proportion.
+    constexpr double Reserve = 1;
+    double links = 0;
+    double oben = 0;
+    double rechts = m_breite;
+    double unten = m_hoehe;
+    auto nimm = [&](double x0, double y0, double x1, double y1) {
+        links = std::min(links, x0 - m_masse.Rand);
+        oben = std::min(oben, y0 - m_masse.Rand);
+        rechts = std::max(rechts, x1 + m_masse.Rand);
+        unten = std::max(unten, y1 + m_masse.Rand);
+    };
     const double r = m_masse.KnotenRadius;
-    bool schleifen = false;
-    for (const Gruppe &g : m_gruppen)
-        schleifen = schleifen || g.I == g.J;
-    double radius = std::min(m_breite, m_hoehe) * 2 / 3 - m_masse.Rand - r;
-    if (schleifen)
-        radius -= 2 * r + m_masse.ZeilenHoehe;
-    return radius;
+    for (const Punkt &k : entwurf.Knoten)
+        nimm(k.X - r, k.Y - r, k.X + r, k.Y + r);
+    for (std::size_t b = 0; b < entwurf.Kurven.size(); ++b) {
+        const Kurve &k = entwurf.Kurven[b];
+        const auto [x0, x1] = Spanne(k[0].X, k[1].X, k[2].X, k[3].X);
+        const auto [y0, y1] = Spanne(k[0].Y, k[1].Y, k[2].Y, k[3].Y);
+        nimm(x0, y0, x1, y1);
+        const Rechteck &f = entwurf.Felder[b];
+        nimm(f.Links, f.Oben, f.Rechts(), f.Unten());
+    }
+    const double breite = rechts - links;
+    const double hoehe = unten - oben;
+    entwurf.Ueberstand = std::max(breite - std::max(grenze, m_breite), hoehe - std::max(grenze, m_hoehe));
+    // The unit places span so much of the circle's radius along each axis; the rest of the drawing's
+    // size stays as it is at another radius.
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    bool erster = true;
+    for (int i = 1; i <= m_graph.KnotenAnzahl; ++i) {
+        if (m_fest.contains(SchluesselVon(m_graph, i)))
+            continue;
+        const Punkt e = m_einheit[static_cast<std::size_t>(i - 1)];
+        x0 = erster ? e.X : std::min(x0, e.X);
+        x1 = erster ? e.X : std::max(x1, e.X);
+        y0 = erster ? e.Y : std::min(y0, e.Y);
+        y1 = erster ? e.Y : std::max(y1, e.Y);
+        erster = false;
+    }
+    entwurf.Passradius = std::numeric_limits<double>::infinity();
+    if (x1 - x0 > 1e-6)
+        entwurf.Passradius = std::min(
+            entwurf.Passradius, radius - (breite + Reserve - std::max(grenze, m_breite)) / (x1 - x0));
+    if (y1 - y0 > 1e-6)
+        entwurf.Passradius = std::min(
+            entwurf.Passradius, radius - (hoehe + Reserve - std::max(grenze, m_hoehe)) / (y1 - y0));
 }
 
 double Anordnung::Trennabstand(Punkt richtung, double breite) const
@@ -339,9 +439,24 @@ void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) con
 
     double breite = 0;
     for (int b : gruppe.Boegen)
-        breite = std::max(breite, m_feldmasse[static_cast<std::size_t>(b)].Breite());
+        breite = std::max(breite, m_feldmasse[static_cast<std::size_t>(b)].GewichtBreite);
     bool gesaettigt = false;
-    const double schritt = Schrittweite(normale, breite, gruppe.Boegen.size(), wachstum, gesaettigt);
+    // A bundle that would grow wider than the greatest size with room for its weights between
+    // its lines stays narrow instead: its labels stand on a neighbour's line where they must,
+    // staggered along the arcs.
+    const bool eng = static_cast<double>(gruppe.Boegen.size() - 1)
+            * Buendelschritt(normale, breite, std::numeric_limits<double>::infinity(), gesaettigt)
+        > Groesstmass() - 2 * m_masse.Rand;
+    double schritt = 0;
+    if (eng) {
+        double ganz = 0;
+        for (int b : gruppe.Boegen)
+            ganz = std::max(ganz, m_feldmasse[static_cast<std::size_t>(b)].Breite());
+        schritt = Schrittweite(normale, ganz, WeiteBuendel + 1, wachstum, gesaettigt);
+    } else {
+        schritt = Buendelschritt(normale, breite, wachstum, gesaettigt);
+    }
+    entwurf.Eng[g] = eng;
     entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
     // The first line straight, the next ones bent to either side in turn: 0, +1, -1, +2, -2, ...
     // steps, the first bent one to the side with more room. A line added to the list leaves every
@@ -354,7 +469,29 @@ void Anordnung::LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) con
         // The middle of a quadratic curve lies halfway between the line's middle and the control point.
         entwurf.Kurven[b] = Quadratisch(p, mitte + (2 * versatz) * normale, q);
         entwurf.Formen[b] = versatz == 0 ? Form::Gerade : Form::Bogen;
+        // The neighbours stand a step farther out on either side, unless this is the outermost.
+        const double aussen = a % 2 == 1 ? seite : -seite;
+        const std::size_t letzte = gruppe.Boegen.size() - 1;
+        const bool aussenFrei = !eng && (a == 0 ? letzte >= 1 : a + 2 <= letzte);
+        const bool innenFrei = !eng && (a == 0 ? letzte >= 2 : true);
+        const Punkt schrittNachAussen = (a == 0 ? seite : aussen) * schritt * normale;
+        entwurf.Nachbarn[b]
+            = { aussenFrei ? schrittNachAussen : Punkt {}, innenFrei ? -1.0 * schrittNachAussen : Punkt {} };
     }
+}
+
+double Anordnung::Buendelschritt(Punkt normale, double gewichtBreite, double wachstum, bool &gesaettigt) const
+{
+    // Every label stands beside its arc, on the outer side, or centred between it and a neighbour:
+    // from three parallel arcs on, some label stands between two of them. Arcs `quer` apart leave
+    // a weight box room there, its gap from its own line and from the neighbour's; its step badge,
+    // a filled mark that reads on a line too, may reach across the next line. Every bundle starts
+    // closer; one whose labels did not all find a place, or stand on a neighbour's line, gets a
+    // longer step in the next attempt, up to `quer`.
+    const double quer = std::abs(normale.X) * gewichtBreite + std::abs(normale.Y) * m_masse.ZeilenHoehe
+        + Seitenabstand + Buendelrand + 1;
+    gesaettigt = m_masse.BogenAbstandMax * wachstum >= quer;
+    return std::max(m_masse.BogenAbstandMin, std::min(quer, m_masse.BogenAbstandMax * wachstum));
 }
 
 double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwurf &entwurf) const
@@ -379,50 +516,66 @@ double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwu
     return frei(-1.0 * versatz) > frei(versatz) + 1e-9 ? -1 : 1;
 }
 
-Punkt Anordnung::Schleifenrichtung(int knoten, const Entwurf &entwurf) const
+std::vector<Sperre> Anordnung::Schleifensperren(
+    int knoten, double reichweite, bool fremdeLinien, const Entwurf &entwurf) const
 {
     const Punkt p = entwurf.Knoten[static_cast<std::size_t>(knoten - 1)];
-    const Punkt weg = Einheit(p - m_mitte, { 0, -1 });
-    std::vector<double> winkel;
+    std::vector<Sperre> sperren;
     for (const Gruppe &g : m_gruppen) {
         if (g.I == g.J || (g.I != knoten && g.J != knoten))
             continue;
-        const Punkt d = entwurf.Knoten[static_cast<std::size_t>((g.I == knoten ? g.J : g.I) - 1)] - p;
-        if (Laenge(d) > 1e-9)
-            winkel.push_back(std::atan2(d.Y, d.X));
-    }
-    if (winkel.empty())
-        return weg;
-    // The middle of the widest gap between the node's lines; away from the centre when that lies in
-    // a gap nearly as wide.
-    std::sort(winkel.begin(), winkel.end());
-    double breiteste = -1;
-    double mitte = 0;
-    double wegLuecke = -1;
-    const double wegWinkel = std::atan2(weg.Y, weg.X);
-    for (std::size_t k = 0; k < winkel.size(); ++k) {
-        const double von = winkel[k];
-        const double bis = k + 1 < winkel.size() ? winkel[k + 1] : winkel[0] + 2 * std::numbers::pi;
-        if (bis - von > breiteste) {
-            breiteste = bis - von;
-            mitte = (von + bis) / 2;
+        // A line leaves the node towards its first control point, or its far end.
+        const bool vorn = g.I == knoten;
+        for (int b : g.Boegen) {
+            const Kurve &k = entwurf.Kurven[static_cast<std::size_t>(b)];
+            Punkt d = vorn ? k[1] - k[0] : k[2] - k[3];
+            if (Laenge(d) < 1e-9)
+                d = vorn ? k[3] - k[0] : k[0] - k[3];
+            sperren.push_back({ d, Blattrand });
         }
-        double w = wegWinkel;
-        while (w < von)
-            w += 2 * std::numbers::pi;
-        if (w <= bis && std::min(w - von, bis - w) > 0)
-            wegLuecke = 2 * std::min(w - von, bis - w);
     }
-    if (wegLuecke >= 0.8 * breiteste)
-        return weg;
-    return { std::cos(mitte), std::sin(mitte) };
+    // Lines of other nodes that pass near: the directions of their points within reach, each with
+    // a little to spare. Loops count that are laid already.
+    for (std::size_t h = 0; h < m_gruppen.size(); ++h) {
+        const Gruppe &g = m_gruppen[h];
+        if (!fremdeLinien || g.I == knoten || g.J == knoten || (g.I == g.J && !entwurf.Gelegt[h]))
+            continue;
+        for (int b : g.Boegen) {
+            const Kurve &k = entwurf.Kurven[static_cast<std::size_t>(b)];
+            const Punkt naechster = { std::clamp(p.X, std::min({ k[0].X, k[1].X, k[2].X, k[3].X }),
+                                          std::max({ k[0].X, k[1].X, k[2].X, k[3].X })),
+                std::clamp(p.Y, std::min({ k[0].Y, k[1].Y, k[2].Y, k[3].Y }),
+                    std::max({ k[0].Y, k[1].Y, k[2].Y, k[3].Y })) };
+            if (Laenge(naechster - p) > reichweite)
+                continue;
+            const double polygon = Laenge(k[1] - k[0]) + Laenge(k[2] - k[1]) + Laenge(k[3] - k[2]);
+            const int stuecke = std::clamp(static_cast<int>(polygon / 4), 8, 256);
+            for (int s = 0; s <= stuecke; ++s) {
+                const Punkt d = PunktAuf(k, static_cast<double>(s) / stuecke) - p;
+                const double l = Laenge(d);
+                if (l <= reichweite && l > 1e-9)
+                    sperren.push_back({ d, Schritte(std::min(1.0, m_masse.Abstand / l)) + 2 });
+            }
+        }
+    }
+    const double knotenAbstand = m_masse.KnotenRadius + m_masse.Abstand;
+    for (std::size_t k = 0; k < entwurf.Knoten.size(); ++k) {
+        const Punkt d = entwurf.Knoten[k] - p;
+        const double l = Laenge(d);
+        if (static_cast<int>(k) + 1 == knoten || l < 1e-9 || l > reichweite + knotenAbstand)
+            continue;
+        sperren.push_back({ d, Schritte(std::min(1.0, knotenAbstand / l)) + 1 });
+    }
+    return sperren;
 }
 
 void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const
 {
     const Gruppe &gruppe = m_gruppen[g];
     const Punkt p = entwurf.Knoten[static_cast<std::size_t>(gruppe.I - 1)];
-    const Punkt aussen = Schleifenrichtung(gruppe.I, entwurf);
+    const std::size_t anzahl = gruppe.Boegen.size();
+    const double knotenAbstand = m_masse.KnotenRadius + m_masse.Abstand;
+    auto bogen = [&](std::size_t a) { return static_cast<std::size_t>(gruppe.Boegen[a]); };
 
     Feldmass groesstes;
     for (int b : gruppe.Boegen) {
@@ -430,26 +583,198 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
         if (f.Breite() > groesstes.Breite())
             groesstes = f;
     }
-    bool gesaettigt = false;
-    // The next loop out curves back towards the node beside the apex, where the label reaches
-    // sideways: half its width along the apex more.
-    const double seitlich
-        = std::abs(aussen.Y) * groesstes.Breite() + std::abs(aussen.X) * m_masse.ZeilenHoehe;
-    const double schritt
-        = Schrittweite(aussen, groesstes.Breite(), gruppe.Boegen.size(), wachstum, gesaettigt, seitlich / 2);
-    entwurf.Gesaettigt[g] = gesaettigt || gruppe.Boegen.size() == 1;
-    // The apex of the innermost loop lies so far out that its label clears the node mark.
-    const double innen
-        = m_masse.KnotenRadius + m_masse.Abstand + groesstes.Reichweite(-1.0 * aussen, false) + 2;
-    const Punkt links = Drehe(aussen, -SchleifenWinkel);
-    const Punkt rechts = Drehe(aussen, SchleifenWinkel);
-    for (std::size_t a = 0; a < gruppe.Boegen.size(); ++a) {
-        const auto b = static_cast<std::size_t>(gruppe.Boegen[a]);
-        const double scheitel = innen + static_cast<double>(a) * schritt;
-        // The point at t = 1/2 of this curve lies 3/4 * arm * cos(angle) out from the node.
-        const double arm = scheitel / (0.75 * std::cos(SchleifenWinkel));
-        entwurf.Kurven[b] = { p, p + arm * links, p + arm * rechts, p };
-        entwurf.Formen[b] = Form::Schleife;
+    // Nodes and lines farther off than a loop with its label reaches leave its petals their room.
+    const double reichweite = 1.5 * (knotenAbstand + groesstes.Breite() + 2);
+
+    // The lines laid so far, with the boxes around their control points, which hold them.
+    auto huelle = [](const Kurve &k) {
+        const double links = std::min({ k[0].X, k[1].X, k[2].X, k[3].X });
+        const double oben = std::min({ k[0].Y, k[1].Y, k[2].Y, k[3].Y });
+        return Rechteck { links, oben, std::max({ k[0].X, k[1].X, k[2].X, k[3].X }) - links,
+            std::max({ k[0].Y, k[1].Y, k[2].Y, k[3].Y }) - oben };
+    };
+    auto trifft = [&](const Kurve &k, const Rechteck &r) {
+        return Ueberlappen(huelle(k), r, 0)
+            && TeilTrifft(k, 0, 1, Laenge(k[1] - k[0]) + Laenge(k[2] - k[1]) + Laenge(k[3] - k[2]), r);
+    };
+    std::vector<std::size_t> gelegt;
+    std::vector<Rechteck> huellen;
+    for (std::size_t h = 0; h < m_gruppen.size(); ++h)
+        if (entwurf.Gelegt[h])
+            for (int b : m_gruppen[h].Boegen) {
+                gelegt.push_back(static_cast<std::size_t>(b));
+                huellen.push_back(huelle(entwurf.Kurven[static_cast<std::size_t>(b)]));
+            }
+
+    // One way to lay the loops: its petals, how many loops nest in each, how far the innermost
+    // reach and the step between nested ones.
+    struct Facher
+    {
+        std::vector<Blatt> Blaetter;
+        std::size_t Lagen = 1;
+        double Innen = 0;
+        double Schritt = 0;
+        bool Gesaettigt = true;
+        double Weite = 0;
+        int Fehler = std::numeric_limits<int>::max();
+        int Innere = std::numeric_limits<int>::max();
+    };
+    auto scheitel = [&](const Facher &f, std::size_t a, double weite) {
+        return weite + static_cast<double>(a / f.Blaetter.size()) * f.Schritt;
+    };
+    auto lege = [&](const Facher &f, double weite) {
+        for (std::size_t a = 0; a < anzahl; ++a) {
+            const Blatt &blatt = f.Blaetter[a % f.Blaetter.size()];
+            // The point at t = 1/2 of this curve lies 3/4 * arm * cos(half the opening) out along
+            // the axis; it is the farthest from the node.
+            const double arm = scheitel(f, a, weite) / (0.75 * Skalar(blatt.Achse, blatt.Links));
+            entwurf.Kurven[bogen(a)] = { p, p + arm * blatt.Links, p + arm * blatt.Rechts, p };
+            entwurf.Formen[bogen(a)] = Form::Schleife;
+        }
+    };
+    // Loop a goes in petal a % petals, the later ones of a petal beyond the earlier ones, which
+    // lie inside it.
+    auto aeusserste = [&](const Facher &f, std::size_t s) {
+        return s + f.Blaetter.size() * ((anzahl - 1 - s) / f.Blaetter.size());
+    };
+    // The label of a loop outside its tip, as close to it as the gap to the line allows.
+    auto spitzenfeld = [&](const Facher &f, std::size_t a, double weite) {
+        const Feldmass &mass = m_feldmasse[bogen(a)];
+        const Punkt achse = f.Blaetter[a % f.Blaetter.size()].Achse;
+        const Punkt spitze = p + scheitel(f, a, weite) * achse;
+        Entwurf::Spitzenfeld feld;
+        feld.Rechts = mass.Reichweite(-1.0 * achse, true) < mass.Reichweite(-1.0 * achse, false) - 1e-9;
+        // Out there every corner is beyond the tip; a wide label at a slant comes back until its
+        // nearest corner keeps the gap.
+        double weit = mass.Reichweite(-1.0 * achse, feld.Rechts) + Seitenabstand;
+        double nah = 0;
+        const Kurve &kurve = entwurf.Kurven[bogen(a)];
+        for (int s = 0; s < 8; ++s) {
+            const double mitte = (weit + nah) / 2;
+            if (trifft(kurve, Erweitert(mass.Gewicht(spitze + mitte * achse), Seitenabstand - 0.5))
+                || trifft(
+                    kurve, Erweitert(mass.Ganz(spitze + mitte * achse, feld.Rechts), Seitenabstand / 2)))
+                nah = mitte;
+            else
+                weit = mitte;
+        }
+        feld.Mitte = spitze + weit * achse;
+        feld.Gesetzt = true;
+        return feld;
+    };
+    // How often the labels at the loops' tips meet a node, a line or another node's loop label,
+    // or a loop nested around theirs, and the fan's loops a foreign node, with the innermost
+    // loops reaching `weite` out; a nested loop counts once more. `innere`: whether they meet
+    // each other or a loop of another petal, which ends the count.
+    auto konflikte = [&](const Facher &f, double weite, int &innere) {
+        lege(f, weite);
+        const std::size_t zahl = f.Blaetter.size();
+        int fehler = static_cast<int>(anzahl - zahl);
+        innere = 0;
+        std::vector<Rechteck> felder;
+        for (std::size_t a = 0; a < anzahl; ++a) {
+            const std::size_t s = a % zahl;
+            const Feldmass &mass = m_feldmasse[bogen(a)];
+            const Entwurf::Spitzenfeld feld = spitzenfeld(f, a, weite);
+            const Rechteck ganz = mass.Ganz(feld.Mitte, feld.Rechts);
+            const Rechteck gewicht = Erweitert(mass.Gewicht(feld.Mitte), 1);
+            for (const Rechteck &anderes : felder)
+                innere += Ueberlappen(ganz, anderes, m_masse.Abstand) ? 1 : 0;
+            for (std::size_t andere = 0; andere < zahl; ++andere)
+                if (andere != s && trifft(entwurf.Kurven[bogen(aeusserste(f, andere))], gewicht))
+                    ++innere;
+            if (innere > 0)
+                return fehler;
+            felder.push_back(ganz);
+            for (std::size_t c = 0; c < gelegt.size(); ++c) {
+                const std::size_t b = gelegt[c];
+                if (entwurf.Spitzenfelder[b].Gesetzt && Ueberlappen(ganz, entwurf.Felder[b], m_masse.Abstand))
+                    ++fehler;
+                if (Ueberlappen(huellen[c], gewicht, 0) && trifft(entwurf.Kurven[b], gewicht))
+                    ++fehler;
+            }
+            for (const Punkt &k : entwurf.Knoten)
+                fehler += TrifftKreis(ganz, k, knotenAbstand) ? 1 : 0;
+            if (a + zahl < anzahl && trifft(entwurf.Kurven[bogen(a + zahl)], gewicht))
+                ++fehler;
+        }
+        for (std::size_t s = 0; s < zahl; ++s) {
+            const std::size_t a = aeusserste(f, s);
+            const Kurve &kurve = entwurf.Kurven[bogen(a)];
+            for (std::size_t k = 0; k < entwurf.Knoten.size(); ++k) {
+                const Punkt q = entwurf.Knoten[k];
+                if (static_cast<int>(k) + 1 == gruppe.I
+                    || Laenge(q - p) > scheitel(f, a, weite) + knotenAbstand)
+                    continue;
+                Punkt vorher = kurve[0];
+                for (int t = 1; t <= 32; ++t) {
+                    const Punkt jetzt = PunktAuf(kurve, t / 32.0);
+                    if (StreckenAbstand(q, vorher, jetzt) < knotenAbstand) {
+                        ++fehler;
+                        break;
+                    }
+                    vorher = jetzt;
+                }
+            }
+        }
+        return fehler;
+    };
+
+    // As many petals as the sectors hold, reaching out a little farther where their labels need
+    // it; when their labels still meet each other, half as many petals with more loops nested in
+    // each, down to a single petal. Of the fans whose labels keep apart the one whose labels meet
+    // the least else.
+    // The fans keep out of the way of other nodes' lines, unless that leaves them too little room.
+    Facher bester;
+    for (int fremde = 1; fremde >= 0 && bester.Fehler > 0; --fremde) {
+        const std::vector<Sperre> sperren = Schleifensperren(gruppe.I, reichweite, fremde == 1, entwurf);
+        for (std::size_t hoechstens = anzahl;; hoechstens = (hoechstens + 1) / 2) {
+            Facher f;
+            f.Blaetter = Blaetter(sperren, p - m_mitte, anzahl, hoechstens, f.Lagen);
+            // The apex of the innermost loops lies so far out that their labels clear the node mark.
+            for (const Blatt &blatt : f.Blaetter) {
+                f.Innen
+                    = std::max(f.Innen, knotenAbstand + groesstes.Reichweite(-1.0 * blatt.Achse, false) + 2);
+                // The next loop out curves back towards the node beside the apex, where the label
+                // reaches sideways: half its width along the apex more.
+                const double seitlich = std::abs(blatt.Achse.Y) * groesstes.Breite()
+                    + std::abs(blatt.Achse.X) * m_masse.ZeilenHoehe;
+                bool satt = false;
+                f.Schritt = std::max(f.Schritt,
+                    Schrittweite(blatt.Achse, groesstes.Breite(), f.Lagen, wachstum, satt, seitlich / 2));
+                f.Gesaettigt = f.Gesaettigt && satt;
+            }
+            // A single loop keeps its size; its label finds another place beside it.
+            const int schritte = f.Blaetter.size() > 1 ? Blattschritte : 0;
+            for (int v = 0; v <= schritte && (f.Innere > 0 || f.Fehler > 0); ++v) {
+                const double weite = f.Innen + v * Blattschritt;
+                int innere = 0;
+                const int fehler = konflikte(f, weite, innere);
+                if (innere < f.Innere || (innere == f.Innere && fehler < f.Fehler)) {
+                    f.Innere = innere;
+                    f.Fehler = fehler;
+                    f.Weite = weite;
+                }
+            }
+            const std::size_t zahl = f.Blaetter.size();
+            if (zahl == 1)
+                f.Innere = 0; // nested loops keep their labels apart with their step
+            const bool genug = f.Innere == 0 && f.Fehler == 0;
+            if (f.Innere == 0 && f.Fehler < bester.Fehler)
+                bester = std::move(f);
+            if (genug || zahl == 1)
+                break;
+            hoechstens = zahl;
+        }
+    }
+    entwurf.Gesaettigt[g] = bester.Gesaettigt || bester.Lagen == 1;
+    entwurf.Eng[g] = bester.Lagen > WeiteBuendel;
+    lege(bester, bester.Weite);
+    for (std::size_t a = 0; a < anzahl; ++a) {
+        const std::size_t b = bogen(a);
+        entwurf.Spitzenfelder[b] = spitzenfeld(bester, a, bester.Weite);
+        entwurf.Felder[b]
+            = m_feldmasse[b].Ganz(entwurf.Spitzenfelder[b].Mitte, entwurf.Spitzenfelder[b].Rechts);
     }
 }
 
@@ -465,7 +790,13 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     Punkt schwerpunkt;
     for (const Punkt &k : entwurf.Knoten)
         schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.Knoten.size())) * k;
-    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+    // The labels at the tips of loops first: their fans left just that room for them.
+    std::vector<std::size_t> reihe;
+    for (int spitze = 1; spitze >= 0; --spitze)
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
+            if (entwurf.Spitzenfelder[b].Gesetzt == (spitze == 1))
+                reihe.push_back(b);
+    for (const std::size_t b : reihe) {
         const Kurve &kurve = entwurf.Kurven[b];
         const bool gerade = entwurf.Formen[b] == Form::Gerade;
         const bool schleife = entwurf.Formen[b] == Form::Schleife;
@@ -487,10 +818,21 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             bool Rechts = false;
             bool Zurueck = false; ///< moved back towards a curve that bends away
         };
-        // The label at parameter t on the preferred side (0) or the other (1).
+        // The label at parameter t on the preferred side (0) or the other (1), or centred between
+        // its line and a parallel neighbour's on the side of Nachbarn[b][0] (2) or [1] (3).
         auto lage = [&](double t, int seite) {
             Lage l;
             l.Anker = PunktAuf(kurve, t);
+            if (seite >= 2) {
+                // Two quadratic curves between the same ends stand 4 t (1 - t) times as far apart as
+                // their middles.
+                const Punkt zumNachbarn = entwurf.Nachbarn[b][static_cast<std::size_t>(seite - 2)];
+                const Punkt richtung = Einheit(zumNachbarn, { 0, 1 });
+                l.Rechts
+                    = mass.Reichweite(-1.0 * richtung, true) < mass.Reichweite(-1.0 * richtung, false) - 1e-9;
+                l.Mitte = l.Anker + (2 * t * (1 - t)) * zumNachbarn;
+                return l;
+            }
             const Punkt normale
                 = Senkrecht(Einheit(Ableitung(kurve, t), Einheit(kurve[3] - kurve[0], { 1, 0 })));
             // A loop's outer side faces away from the middle of the loop, wherever on it.
@@ -531,8 +873,8 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
         // line or another label).
         Lage gewaehlt = lage(0.5, 0);
         int beste = 3;
-        auto versuche = [&](double t, int seite) {
-            const Lage l = lage(t, seite);
+        auto versuche = [&](double t, int seite, const Lage *vorgabe = nullptr) {
+            const Lage l = vorgabe != nullptr ? *vorgabe : lage(t, seite);
             // The part of the curve within the label's reach, in parameter steps at t.
             const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
             const Rechteck feld = mass.Ganz(l.Mitte, l.Rechts);
@@ -542,27 +884,44 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                 if (TrifftKreis(feld, k, knotenAbstand))
                     return;
             // A curve, which may bend towards a label on its inner side, keeps most of the gap
-            // there too; it bends away from a label on the outer side unless that moved back.
-            if (!gerade && (seite == 1 || l.Zurueck)
+            // there too; it bends away from a label on the outer side unless that moved back. A
+            // label between two lines is kept off both. A loop in a narrow petal comes back close
+            // beside the label with its other arm.
+            if ((seite >= 2 || (!gerade && !schleife && (seite == 1 || l.Zurueck)))
                 && TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
                     Erweitert(feld, Seitenabstand / 2)))
+                return;
+            if (schleife && TeilTrifft(kurve, 0, 1, laenge, Erweitert(feld, Seitenabstand / 2)))
+                return;
+            // Where a curve bends sharply, a wide label beside it can stand off it after all: the
+            // weight keeps near its line, so that it reads as that line's.
+            const Rechteck gewicht = mass.Gewicht(l.Mitte);
+            if (!TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
+                    Erweitert(gewicht, Nahe)))
                 return;
             // Only the weight box keeps off the other lines: the step badge beside it is a filled
             // mark that reads on a line too.
             if (!linien)
                 linien.emplace(entwurf.Kurven, m_gruppeVon);
-            const Rechteck gewicht = mass.Gewicht(l.Mitte);
-            const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2));
+            const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2), Buendelrand);
             if (stufe < beste) {
                 beste = stufe;
                 gewaehlt = l;
             }
         };
 
+        // A loop's label goes first where its fan left room for it, just outside its petal's tip.
+        const Entwurf::Spitzenfeld &spitze = entwurf.Spitzenfelder[b];
+        if (schleife && spitze.Gesetzt) {
+            const Lage l { PunktAuf(kurve, 0.5), spitze.Mitte, spitze.Rechts, false };
+            versuche(0.5, 0, &l);
+        }
         // From the middle of the arc outwards, the first place of the best fit.
         const double dt = Suchschritt / laenge;
-        // In a large bundle a neighbour's line is as good as it gets.
-        const int genug = m_gruppen[m_gruppeVon[b]].Boegen.size() > WeiteBuendel ? 1 : 0;
+        // A bundle's labels find room between its lines; in a large stack of loops a neighbour's
+        // line is as good as it gets.
+        const int genug = entwurf.Eng[m_gruppeVon[b]] ? 1 : 0;
+        const std::array<Punkt, 2> &nachbarn = entwurf.Nachbarn[b];
         for (int q = 0; beste > genug; ++q) {
             const double vor = 0.5 + q * dt;
             const double zurueck = 0.5 - q * dt;
@@ -573,8 +932,9 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
                 if (t > SucheBis || t < SucheVon)
                     continue;
                 versuche(t, 0);
-                if (beste > genug)
-                    versuche(t, 1);
+                for (int seite = 1; seite < 4 && beste > genug; ++seite)
+                    if (seite < 2 || Laenge(nachbarn[static_cast<std::size_t>(seite - 2)]) > 0)
+                        versuche(t, seite);
             }
         }
         // Only in drawings with few pairs does the circle grow for them.
@@ -615,16 +975,26 @@ Entwurf Anordnung::Entwirf(
     entwurf.Mitten.resize(m);
     entwurf.SchrittRechts.resize(m);
     entwurf.Felder.resize(m);
+    entwurf.Spitzenfelder.resize(m);
+    entwurf.Nachbarn.resize(m);
     entwurf.Gesaettigt.resize(m_gruppen.size());
-    for (std::size_t g = 0; g < m_gruppen.size(); ++g) {
-        if (m_gruppen[g].I == m_gruppen[g].J)
-            LegeSchleifen(g, wachstum[g], entwurf);
-        else
+    entwurf.Gelegt.resize(m_gruppen.size());
+    entwurf.Eng.resize(m_gruppen.size());
+    // Loops go in the room the other lines leave at their node.
+    for (std::size_t g = 0; g < m_gruppen.size(); ++g)
+        if (m_gruppen[g].I != m_gruppen[g].J) {
             LegeGruppe(g, wachstum[g], entwurf);
-    }
+            entwurf.Gelegt[g] = true;
+        }
+    for (std::size_t g = 0; g < m_gruppen.size(); ++g)
+        if (m_gruppen[g].I == m_gruppen[g].J) {
+            LegeSchleifen(g, wachstum[g], entwurf);
+            entwurf.Gelegt[g] = true;
+        }
     entwurf.DurchKnoten = DurchKnoten(bild, entwurf);
     // An attempt with fewer arcs through nodes is better whatever its labels: all of them are placed.
     Beschrifte(bild, entwurf.DurchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze, entwurf);
+    Miss(radius, entwurf);
     return entwurf;
 }
 
@@ -746,36 +1116,49 @@ Bild Anordnung::Baue()
     }
 
     // Labels that find no free place get more room in the next attempt: a longer step between the
-    // arcs of their group, or, once that step needs no staggering, a larger circle. The first layout
+    // arcs of their group, or, once that step keeps them apart, a larger circle. The first layout
     // in which every label finds a free place is taken, else the one with the fewest overlaps.
     std::vector<double> wachstum(m_gruppen.size(), 1.0);
     double radius = Anfangsradius();
-    const double hoechstens = std::max(radius, Hoechstradius());
+    const double kleinstens = std::min(radius, Kleinstradius());
     Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max(), 0);
     double besterRadius = radius;
     Entwurf bester = letzter;
-    // An arc whose label could only sit on another bundle's line asks for a larger circle too.
-    // Only a few times, though, and only for drawings with no more pairs than a planar graph: past
-    // that the lines keep their share of the room at any size.
+    double vorigerRadius = 0;
+    double vorigerUeberstand = 0;
+    // An arc whose label could only sit on a line asks for a larger circle too, once its bundle's
+    // step keeps the labels apart. Only a few times, though, and only for drawings with no more
+    // pairs than a planar graph: past that the lines keep their share of the room at any size.
     const int VersucheFuerLinien = m_wachsenFuerLinien ? 8 : 0;
-    // A label on a line parallel to its own asks its group for a longer step, never for a larger
-    // circle: unless the group is large, whose labels must do with a neighbour's line.
+    // A label on a line parallel to its own asks its group for a longer step first: a bundle up to
+    // the step that leaves its weights room between the lines, a stack of loops unless it is large,
+    // whose labels must do with a neighbour's line.
     const auto parallelWachsbar = [&](const Entwurf &e, int b) {
         const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
-        return !e.Gesaettigt[g] && m_gruppen[g].Boegen.size() <= WeiteBuendel;
+        return !e.Gesaettigt[g] && !e.Eng[g];
     };
     const auto wachsbar = [&](const Entwurf &e) {
         return std::any_of(
             e.AufParalleler.begin(), e.AufParalleler.end(), [&](int b) { return parallelWachsbar(e, b); });
     };
-    // An arc through a node it does not end at asks for a larger circle as well.
+    const auto aufLinien = [&](const Entwurf &e) {
+        if (!m_wachsenFuerLinien)
+            return false;
+        return !e.AufLinie.empty() || std::any_of(e.AufParalleler.begin(), e.AufParalleler.end(), [&](int b) {
+            const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
+            return e.Gesaettigt[g] && !e.Eng[g] && m_gruppen[g].I != m_gruppen[g].J;
+        });
+    };
+    // An arc through a node it does not end at asks for a larger circle as well; a drawing beyond
+    // the greatest size for a smaller one.
     for (int versuch = 1; versuch < Versuche
          && (bester.DurchKnoten > 0 || bester.Ueberlappt > 0
-             || (!bester.AufLinie.empty() && versuch <= VersucheFuerLinien)
-             || (wachsbar(bester) && versuch <= VersucheFuerParallele));
+             || (aufLinien(bester) && versuch <= VersucheFuerLinien)
+             || (wachsbar(bester) && versuch <= VersucheFuerParallele)
+             || (bester.ZuGross() && versuch <= VersucheFuerGroesse));
          ++versuch) {
         std::vector<bool> gewachsen(m_gruppen.size(), false);
-        bool kreis = (!letzter.AufLinie.empty() && versuch <= VersucheFuerLinien) || letzter.DurchKnoten > 0;
+        bool kreis = (aufLinien(letzter) && versuch <= VersucheFuerLinien) || letzter.DurchKnoten > 0;
         for (int b : letzter.OhnePlatz) {
             const std::size_t g = m_gruppeVon[static_cast<std::size_t>(b)];
             if (letzter.Gesaettigt[g])
@@ -791,21 +1174,38 @@ Bild Anordnung::Baue()
                 gewachsen[g] = true;
             }
         }
-        // The circle grows no further than a drawing a third larger than the size asked for
-        // needs: beyond that it no longer fits the page or the window.
         const bool gruppeGewachsen
             = std::any_of(gewachsen.begin(), gewachsen.end(), [](bool x) { return x; });
-        // Only labels that overlap and arcs through nodes, which misread the graph, get more room
-        // still.
+        // The circle grows no further than the drawing fits the greatest size, and shrinks to it
+        // when the drawing reaches beyond. Only labels that overlap and arcs through nodes, which
+        // misread the graph, get more room still.
         const bool ueberlappend = bester.Ueberlappt > 0 || bester.DurchKnoten > 0;
-        if ((!kreis || (radius >= hoechstens && !ueberlappend)) && !gruppeGewachsen)
-            break; // the next attempt would be the same
+        double passend = letzter.Passradius;
+        // The parts beside the nodes that reach farthest out need not move as fast as the nodes'
+        // box: once the last two attempts tell how fast the drawing grows with the circle, that
+        // rate decides how far it shrinks.
+        if (letzter.ZuGross() && vorigerRadius > 0 && std::abs(radius - vorigerRadius) > 0.5) {
+            const double rate = (letzter.Ueberstand - vorigerUeberstand) / (radius - vorigerRadius);
+            if (rate > 0.1)
+                passend = std::min(passend, radius - (letzter.Ueberstand + 1) / rate);
+        }
+        passend = std::max(kleinstens, passend);
+        double neu = radius;
         if (kreis)
-            radius = ueberlappend && radius >= hoechstens ? radius * KreisWachstum
-                                                          : std::min(radius * KreisWachstum, hoechstens);
+            neu = ueberlappend && radius >= passend - 0.5 ? radius * KreisWachstum
+                                                          : std::min(radius * KreisWachstum, passend);
+        else if (letzter.ZuGross() && !ueberlappend)
+            neu = std::min(radius, passend);
+        if (std::abs(neu - radius) < 0.5 && !gruppeGewachsen)
+            break; // the next attempt would be the same
+        // Only the circle changes between two attempts whose rate of growth is known.
+        vorigerRadius = gruppeGewachsen ? 0 : radius;
+        vorigerUeberstand = letzter.Ueberstand;
+        radius = neu;
         letzter = Entwirf(bild, radius, wachstum,
-            bester.AufLinie.empty() && bester.AufParalleler.empty() ? bester.Ueberlappt - 1
-                                                                    : bester.Ueberlappt,
+            bester.AufLinie.empty() && bester.AufParalleler.empty() && !bester.ZuGross()
+                ? bester.Ueberlappt - 1
+                : bester.Ueberlappt,
             bester.DurchKnoten);
         if (letzter.BesserAls(bester)) {
             bester = letzter;

@@ -62,7 +62,7 @@ struct KnotenBild
 enum class Form {
     Gerade, ///< the straight line between two nodes
     Bogen, ///< a curve bent to one side of that line (a quadratic curve, given as cubic)
-    Schleife, ///< a loop that leaves its node and comes back, pointing away from the circle's centre
+    Schleife, ///< a loop that leaves its node and comes back, pointing into room its lines leave
 };
 
 /// The three corners of an arrowhead: the tip first.
@@ -124,8 +124,10 @@ struct Bild
 /// (i <= j) get one arc per edge line that the adjacency lists list for them: an edge between
 /// names X and Y gives an arc between every node named X and every node named Y, a loop on X gives
 /// a loop at every node named X and an arc between every two such nodes. Of parallel arcs the first
-/// line is straight and the next ones bend to either side in turn; loops at one node grow outwards,
-/// away from the circle's centre (upwards at a node in the centre); labels are placed beside
+/// line is straight and the next ones bend to either side in turn; loops at one node spread as a
+/// fan of petals between its lines, a single one away from the circle's centre where there is
+/// room (upwards at a node in the centre), and nest only where the petals find no more room, each
+/// later loop beyond the earlier ones; a loop's label stands just outside its tip; labels are placed beside
 /// their arcs, on the outer side of a bent arc or a loop, so that none overlaps another or a node
 /// mark and none is crossed by its own line, and the circle grows when they need room. Expects 0 <=
 /// KnotenAnzahl <= MaxKnoten, 0 <= KantenAnzahl <= MaxKanten, positive sizes.

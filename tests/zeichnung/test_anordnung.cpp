@@ -2,12 +2,15 @@
 #include "Zufallsgraph.h"
 
 #include "graph/U_Graph.h"
+#include "zeichnung/Export.h"
 #include "zeichnung/Markierung.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <tuple>
@@ -248,12 +251,14 @@ TEST(Anordnung, ParalleleBiegenZurFreienSeite)
     }
 }
 
-// Loops start and end at their node, point away from the circle's centre, and several loops at
-// one node grow outwards one beyond the other.
+// Loops start and end at their node; a single loop, and the first of several at a node without
+// other lines, points away from the circle's centre; loops that share a direction nest, each
+// later one beyond the earlier ones.
 TEST(Anordnung, Schleifen)
 {
     const std::tuple<const char *, const char *, int> faelle[] = {
         { "A", "AA,5", 1 },
+        { "ABCD", "BB,1", 1 },
         { "ABCD", "BB,1", 3 },
         { "ABCD", "CC,-2147483648", 20 },
         { "A", "AA,5", 100 },
@@ -263,7 +268,7 @@ TEST(Anordnung, Schleifen)
         SCOPED_TRACE(std::string(zeile) + " x" + std::to_string(anzahl));
         const Bild bild = BaueBild(Viele(knoten, zeile, anzahl), 600, 600);
         ASSERT_EQ(static_cast<int>(bild.Boegen.size()), anzahl);
-        double vorher = 0;
+        std::vector<std::pair<Punkt, double>> richtungen; // per direction the farthest apex so far
         for (const auto &b : bild.Boegen) {
             EXPECT_EQ(b.Linienform, Form::Schleife);
             EXPECT_EQ(b.I, b.J);
@@ -273,13 +278,123 @@ TEST(Anordnung, Schleifen)
             const Punkt scheitel = AufKurve(b.Bezierkurve, 0.5);
             const double hinaus = Abstand(scheitel, ort);
             EXPECT_GT(hinaus, bild.Knoten[0].Radius);
-            EXPECT_GT(hinaus, vorher);
-            vorher = hinaus;
+            const Punkt richtung { (scheitel.X - ort.X) / hinaus, (scheitel.Y - ort.Y) / hinaus };
+            auto gleich = std::find_if(richtungen.begin(), richtungen.end(),
+                [&](const auto &r) { return r.first.X * richtung.X + r.first.Y * richtung.Y > 0.9999; });
+            if (gleich == richtungen.end()) {
+                richtungen.emplace_back(richtung, hinaus);
+            } else {
+                EXPECT_GT(hinaus, gleich->second);
+                gleich->second = hinaus;
+            }
             // Away from the centre: the apex is farther from it than the node (straight up for a
             // single node).
-            EXPECT_GT(Abstand(scheitel, bild.Mittelpunkt), Abstand(ort, bild.Mittelpunkt) + hinaus * 0.99);
+            if (&b == &bild.Boegen.front()) {
+                EXPECT_GT(
+                    Abstand(scheitel, bild.Mittelpunkt), Abstand(ort, bild.Mittelpunkt) + hinaus * 0.99);
+            }
         }
         PruefeLesbarkeit(bild);
+    }
+}
+
+namespace {
+
+/// Whether the segments ab and cd cross or touch.
+bool StreckenSchneiden(Punkt a, Punkt b, Punkt c, Punkt d)
+{
+    auto seite
+        = [](Punkt p, Punkt q, Punkt r) { return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X); };
+    const double s1 = seite(a, b, c), s2 = seite(a, b, d), s3 = seite(c, d, a), s4 = seite(c, d, b);
+    return ((s1 <= 0 && s2 >= 0) || (s1 >= 0 && s2 <= 0)) && ((s3 <= 0 && s4 >= 0) || (s3 >= 0 && s4 <= 0));
+}
+
+/// The pieces of an arc's curve that lie farther than `rand` from the point `ort`: all of them for
+/// a negative `rand`.
+std::vector<std::pair<Punkt, Punkt>> StueckeAusserhalb(const BogenBild &b, Punkt ort, double rand)
+{
+    constexpr int Stuecke = 200;
+    std::vector<std::pair<Punkt, Punkt>> stuecke;
+    Punkt vorher = b.Bezierkurve[0];
+    for (int s = 1; s <= Stuecke; ++s) {
+        const Punkt jetzt = AufKurve(b.Bezierkurve, static_cast<double>(s) / Stuecke);
+        if (Abstand(vorher, ort) > rand && Abstand(jetzt, ort) > rand)
+            stuecke.emplace_back(vorher, jetzt);
+        vorher = jetzt;
+    }
+    return stuecke;
+}
+
+} // namespace
+
+// Several loops at a node spread as a fan of petals between its lines: outside the node mark no
+// loop crosses another loop or a line of its node, or passes a foreign node; no line crosses a
+// loop's weight box; and the drawing keeps to the size of a page.
+TEST(Anordnung, SchleifenAlsFacher)
+{
+    struct Fall
+    {
+        const char *Name;
+        TGraph Graph;
+    };
+    const Fall faelle[] = {
+        { "zwei allein", Viele("A", "AA,5", 2) },
+        { "acht allein", Viele("A", "AA,17", 8) },
+        { "acht zwischen drei Linien",
+            BaueGraph("ABCDEFGHIJ",
+                { "CC,1", "CC,8", "CC,15", "CC,22", "EG,6", "CG,13", "CC,20", "CC,4", "DJ,11", "HA,18",
+                    "CC,2", "AC,9", "CC,16", "DF,23", "JH,7", "HE,14" }) },
+        { "Schleifen neben Buendeln",
+            BaueGraph("ABCD",
+                { "AB,1", "AB,8", "DB,15", "AD,22", "BB,6", "DB,13", "BB,20", "AD,4", "DA,11", "CA,18",
+                    "BD,2", "AA,9" }) },
+        { "Stern mit vier Schleifen in der Mitte",
+            BaueGraph("ABCDEF", { "AB,1", "AC,2", "AD,3", "AE,4", "AF,5", "AA,6", "AA,7", "AA,8", "AA,9" }) },
+        { "Dreieck mit drei Schleifen an jeder Ecke",
+            BaueGraph("ABC",
+                { "AB,1", "BC,2", "CA,3", "AA,4", "AA,5", "AA,6", "BB,7", "BB,8", "BB,9", "CC,10", "CC,11",
+                    "CC,12" }) },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(f.Name);
+        const Bild bild = BaueBild(f.Graph, 600, 600);
+        if (std::getenv("DEBUGFALL") && std::string(std::getenv("DEBUGFALL")) == f.Name)
+            std::ofstream("/tmp/h26b/fall.tex") << AlsTikz(bild);
+        PruefeLesbarkeit(bild);
+        const double rand = bild.Abmessungen.KnotenRadius + 1;
+        for (std::size_t a = 0; a < bild.Boegen.size(); ++a) {
+            const BogenBild &schleife = bild.Boegen[a];
+            if (schleife.Linienform != Form::Schleife)
+                continue;
+            SCOPED_TRACE("loop " + schleife.GewichtText);
+            const Punkt ort = bild.Knoten[static_cast<std::size_t>(schleife.I - 1)].Mitte;
+            const auto eigene = StueckeAusserhalb(schleife, ort, rand);
+            for (std::size_t c = 0; c < bild.Boegen.size(); ++c) {
+                const BogenBild &andere = bild.Boegen[c];
+                // No line, its own included, through the weight box.
+                bool trifft = false;
+                for (const auto &[p, q] : StueckeAusserhalb(andere, ort, -1))
+                    trifft = trifft || zeichnung::StreckeTrifft(p, q, schleife.GewichtFeld);
+                EXPECT_FALSE(trifft) << "the line of " << andere.GewichtText << " crosses the weight box";
+                if (c == a || (andere.I != schleife.I && andere.J != schleife.I))
+                    continue;
+                bool kreuzt = false;
+                for (const auto &[p, q] : StueckeAusserhalb(andere, ort, rand))
+                    for (const auto &[r, s] : eigene)
+                        kreuzt = kreuzt || StreckenSchneiden(p, q, r, s);
+                EXPECT_FALSE(kreuzt) << "crosses the line of " << andere.GewichtText;
+            }
+            for (const KnotenBild &k : bild.Knoten) {
+                if (k.Nummer == schleife.I)
+                    continue;
+                double naechste = 1e300;
+                for (const auto &[p, q] : eigene)
+                    naechste = std::min(naechste, zeichnung::StreckenAbstand(k.Mitte, p, q));
+                EXPECT_GT(naechste, k.Radius + bild.Abmessungen.Abstand) << "passes node " << k.Name;
+            }
+        }
+        EXPECT_LE(bild.Umriss.Breite, 16 * PixelJeZentimeter);
+        EXPECT_LE(bild.Umriss.Hoehe, 16 * PixelJeZentimeter);
     }
 }
 
@@ -536,5 +651,89 @@ TEST(Anordnung, GewichteAbseitsFremderLinien)
             g.Kanten[++g.KantenAnzahl]
                 = TKante { zeile[0], zeile[1], static_cast<std::int32_t>(std::stoi(zeile.substr(3))) };
         EXPECT_EQ(GekreuzteGewichte(BaueBild(g, 480, 480)), 0);
+    }
+}
+
+namespace {
+
+/// The weight boxes through which any line runs, their own and the lines parallel to it included.
+int BeruehrteGewichte(const Bild &bild)
+{
+    constexpr int Stuecke = 64;
+    int anzahl = 0;
+    for (const BogenBild &bogen : bild.Boegen) {
+        bool beruehrt = false;
+        for (const BogenBild &linie : bild.Boegen)
+            for (int s = 0; s < Stuecke && !beruehrt; ++s)
+                beruehrt = StueckDurch(AufKurve(linie.Bezierkurve, static_cast<double>(s) / Stuecke),
+                    AufKurve(linie.Bezierkurve, static_cast<double>(s + 1) / Stuecke), bogen.GewichtFeld);
+        anzahl += beruehrt ? 1 : 0;
+    }
+    return anzahl;
+}
+
+/// The arcs that pass a node they do not end at closer than its mark and the least gap.
+int DurchFremdeKnoten(const Bild &bild)
+{
+    constexpr int Stuecke = 64;
+    const double grenze = bild.Abmessungen.KnotenRadius + bild.Abmessungen.Abstand;
+    int anzahl = 0;
+    for (const BogenBild &bogen : bild.Boegen) {
+        bool durch = false;
+        for (const KnotenBild &k : bild.Knoten) {
+            if (k.Nummer == bogen.I || k.Nummer == bogen.J)
+                continue;
+            for (int s = 0; s <= Stuecke && !durch; ++s)
+                durch = Abstand(AufKurve(bogen.Bezierkurve, static_cast<double>(s) / Stuecke), k.Mitte)
+                    < grenze;
+        }
+        anzahl += durch ? 1 : 0;
+    }
+    return anzahl;
+}
+
+} // namespace
+
+// A bundle of parallel lines between two nodes, among other lines, leaves its weights room: no
+// line runs through a weight box, not even a line of its own bundle, and the drawing of a file
+// (480 x 480) still fits 16 cm x 16 cm, with no line through a node.
+TEST(Anordnung, BuendelLassenGewichtenPlatz)
+{
+    struct Fall
+    {
+        const char *Knoten;
+        const char *Paar;
+        int Anzahl;
+        std::vector<std::string> Andere;
+    };
+    const std::vector<std::string> sechseck = { "AB", "BC", "CD", "DE", "EF", "FA" };
+    auto mit = [&](std::initializer_list<const char *> mehr) {
+        std::vector<std::string> linien = sechseck;
+        linien.insert(linien.end(), mehr.begin(), mehr.end());
+        return linien;
+    };
+    const Fall faelle[] = {
+        { "ABCDEF", "AD", 2, mit({ "BE" }) },
+        { "ABCDEF", "CF", 5, mit({ "AD" }) },
+        { "ABCD", "BD", 9, { "AB", "BC", "CD", "DA" } },
+        { "ABCDEF", "AD", 9, mit({ "BE" }) },
+        { "ABCDEF", "AD", 16, mit({ "BE" }) },
+        { "ABCDEF", "CF", 16, mit({ "AD" }) },
+        { "ABCD", "BD", 16, { "AB", "BC", "CD", "DA" } },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.Paar) + " x" + std::to_string(f.Anzahl));
+        TGraph g = BaueGraph(f.Knoten, {});
+        for (int k = 0; k < f.Anzahl; ++k)
+            g.Kanten[++g.KantenAnzahl] = TKante { f.Paar[0], f.Paar[1], 10 + k };
+        for (std::size_t k = 0; k < f.Andere.size(); ++k)
+            g.Kanten[++g.KantenAnzahl]
+                = TKante { f.Andere[k][0], f.Andere[k][1], static_cast<std::int32_t>(3 + k) };
+        const Bild bild = BaueBild(g, 480, 480);
+        EXPECT_EQ(BeruehrteGewichte(bild), 0);
+        EXPECT_LE(bild.Umriss.Breite, 16 * PixelJeZentimeter);
+        EXPECT_LE(bild.Umriss.Hoehe, 16 * PixelJeZentimeter);
+        EXPECT_EQ(DurchFremdeKnoten(bild), 0);
+        PruefeLesbarkeit(bild);
     }
 }
