@@ -108,6 +108,10 @@ constexpr double Seitenabstand = 4;
 constexpr double Nahe = 10;
 /// The least gap between a weight box and another line, which Linienraster keeps.
 constexpr double Linienrand = 4;
+/// The least gap between a weight box and a line parallel to its own, which never crosses it and
+/// so leaves no doubt which line the weight is of; a little more than the straight pieces of a
+/// curve, by which Linienraster follows it, cut inside it.
+constexpr double Buendelrand = 2;
 /// Labels stay in this range of the curve's parameter, around its middle.
 constexpr double SucheVon = 0.1;
 constexpr double SucheBis = 0.9;
@@ -480,12 +484,12 @@ double Anordnung::Buendelschritt(Punkt normale, double gewichtBreite, double wac
 {
     // Every label stands beside its arc, on the outer side, or centred between it and a neighbour:
     // from three parallel arcs on, some label stands between two of them. Arcs `quer` apart leave
-    // a weight box room there, clear of both lines; its step badge, a filled mark that reads on a
-    // line too, may reach across the next line. Every bundle starts closer; one whose labels did
-    // not all find a place, or stand on a neighbour's line, gets a longer step in the next
-    // attempt, up to `quer`.
+    // a weight box room there, its gap from its own line and from the neighbour's; its step badge,
+    // a filled mark that reads on a line too, may reach across the next line. Every bundle starts
+    // closer; one whose labels did not all find a place, or stand on a neighbour's line, gets a
+    // longer step in the next attempt, up to `quer`.
     const double quer = std::abs(normale.X) * gewichtBreite + std::abs(normale.Y) * m_masse.ZeilenHoehe
-        + 2 * Linienrand + 2;
+        + Seitenabstand + Buendelrand + 1;
     gesaettigt = m_masse.BogenAbstandMax * wachstum >= quer;
     return std::max(m_masse.BogenAbstandMin, std::min(quer, m_masse.BogenAbstandMax * wachstum));
 }
@@ -899,7 +903,7 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
             // mark that reads on a line too.
             if (!linien)
                 linien.emplace(entwurf.Kurven, m_gruppeVon);
-            const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2));
+            const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2), Buendelrand);
             if (stufe < beste) {
                 beste = stufe;
                 gewaehlt = l;

@@ -46,10 +46,15 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<s
     std::sort(m_zellen.begin(), m_zellen.end());
 }
 
-template <typename Wert> int Linienraster::Groesster(const Rechteck &feld, int hoechster, Wert &&wert) const
+template <typename Wert>
+int Linienraster::Groesster(const Rechteck &feld, int hoechster, Wert &&wert, double randEins) const
 {
     const Rechteck weit { feld.Links - Rand, feld.Oben - Rand, feld.Breite + 2 * Rand,
         feld.Hoehe + 2 * Rand };
+    // The cells searched hold every piece within the wider margin.
+    randEins = randEins < 0 ? Rand : std::min(randEins, Rand);
+    const Rechteck eins { feld.Links - randEins, feld.Oben - randEins, feld.Breite + 2 * randEins,
+        feld.Hoehe + 2 * randEins };
     int groesster = 0;
     for (std::int64_t x = ZellVon(weit.Links); x <= ZellVon(weit.Rechts()); ++x)
         for (std::int64_t y = ZellVon(weit.Oben); y <= ZellVon(weit.Unten()); ++y) {
@@ -59,7 +64,7 @@ template <typename Wert> int Linienraster::Groesster(const Rechteck &feld, int h
             for (; eintrag != m_zellen.end() && eintrag->first == zelle; ++eintrag) {
                 const Stueck &s = m_stuecke[eintrag->second];
                 const int w = wert(s.Bogen);
-                if (w > groesster && StreckeTrifft(s.A, s.B, weit)) {
+                if (w > groesster && StreckeTrifft(s.A, s.B, w == 1 ? eins : weit)) {
                     groesster = w;
                     if (groesster >= hoechster)
                         return groesster;
@@ -79,14 +84,18 @@ bool Linienraster::Frei(const Rechteck &feld, int eigener) const
     }) == 0;
 }
 
-int Linienraster::Belegung(const Rechteck &feld, int eigener, int hoechstens) const
+int Linienraster::Belegung(const Rechteck &feld, int eigener, int hoechstens, double randImBuendel) const
 {
-    return Groesster(feld, hoechstens, [&](int bogen) {
-        if (bogen == eigener)
-            return 0;
-        return m_buendel[static_cast<std::size_t>(bogen)] == m_buendel[static_cast<std::size_t>(eigener)] ? 1
-                                                                                                          : 2;
-    });
+    return Groesster(
+        feld, hoechstens,
+        [&](int bogen) {
+            if (bogen == eigener)
+                return 0;
+            return m_buendel[static_cast<std::size_t>(bogen)] == m_buendel[static_cast<std::size_t>(eigener)]
+                ? 1
+                : 2;
+        },
+        randImBuendel);
 }
 
 } // namespace zeichnung

@@ -23,13 +23,16 @@ public:
     bool Frei(const Rechteck &feld, int eigener) const;
     /// How free the box is for the label of arc `eigener`: 0 when no line but its own runs
     /// through it, 1 when only lines of its bundle do, 2 when a line of another bundle does;
-    /// the answer stops at `hoechstens`.
-    int Belegung(const Rechteck &feld, int eigener, int hoechstens = 2) const;
+    /// the answer stops at `hoechstens`. The lines of its bundle, which never cross its own, count
+    /// only when they come closer than `randImBuendel`.
+    int Belegung(const Rechteck &feld, int eigener, int hoechstens = 2, double randImBuendel = 4) const;
 
 private:
     /// The greatest value that `wert` gives an arc whose line runs through the box, 0 when none
-    /// does; stops at `hoechster`.
-    template <typename Wert> int Groesster(const Rechteck &feld, int hoechster, Wert &&wert) const;
+    /// does; stops at `hoechster`. A line of value 1 runs through it when it comes closer than
+    /// `randEins`.
+    template <typename Wert>
+    int Groesster(const Rechteck &feld, int hoechster, Wert &&wert, double randEins = -1) const;
 
     struct Stueck
     {

@@ -653,3 +653,87 @@ TEST(Anordnung, GewichteAbseitsFremderLinien)
         EXPECT_EQ(GekreuzteGewichte(BaueBild(g, 480, 480)), 0);
     }
 }
+
+namespace {
+
+/// The weight boxes through which any line runs, their own and the lines parallel to it included.
+int BeruehrteGewichte(const Bild &bild)
+{
+    constexpr int Stuecke = 64;
+    int anzahl = 0;
+    for (const BogenBild &bogen : bild.Boegen) {
+        bool beruehrt = false;
+        for (const BogenBild &linie : bild.Boegen)
+            for (int s = 0; s < Stuecke && !beruehrt; ++s)
+                beruehrt = StueckDurch(AufKurve(linie.Bezierkurve, static_cast<double>(s) / Stuecke),
+                    AufKurve(linie.Bezierkurve, static_cast<double>(s + 1) / Stuecke), bogen.GewichtFeld);
+        anzahl += beruehrt ? 1 : 0;
+    }
+    return anzahl;
+}
+
+/// The arcs that pass a node they do not end at closer than its mark and the least gap.
+int DurchFremdeKnoten(const Bild &bild)
+{
+    constexpr int Stuecke = 64;
+    const double grenze = bild.Abmessungen.KnotenRadius + bild.Abmessungen.Abstand;
+    int anzahl = 0;
+    for (const BogenBild &bogen : bild.Boegen) {
+        bool durch = false;
+        for (const KnotenBild &k : bild.Knoten) {
+            if (k.Nummer == bogen.I || k.Nummer == bogen.J)
+                continue;
+            for (int s = 0; s <= Stuecke && !durch; ++s)
+                durch = Abstand(AufKurve(bogen.Bezierkurve, static_cast<double>(s) / Stuecke), k.Mitte)
+                    < grenze;
+        }
+        anzahl += durch ? 1 : 0;
+    }
+    return anzahl;
+}
+
+} // namespace
+
+// A bundle of parallel lines between two nodes, among other lines, leaves its weights room: no
+// line runs through a weight box, not even a line of its own bundle, and the drawing of a file
+// (480 x 480) still fits 16 cm x 16 cm, with no line through a node.
+TEST(Anordnung, BuendelLassenGewichtenPlatz)
+{
+    struct Fall
+    {
+        const char *Knoten;
+        const char *Paar;
+        int Anzahl;
+        std::vector<std::string> Andere;
+    };
+    const std::vector<std::string> sechseck = { "AB", "BC", "CD", "DE", "EF", "FA" };
+    auto mit = [&](std::initializer_list<const char *> mehr) {
+        std::vector<std::string> linien = sechseck;
+        linien.insert(linien.end(), mehr.begin(), mehr.end());
+        return linien;
+    };
+    const Fall faelle[] = {
+        { "ABCDEF", "AD", 2, mit({ "BE" }) },
+        { "ABCDEF", "CF", 5, mit({ "AD" }) },
+        { "ABCD", "BD", 9, { "AB", "BC", "CD", "DA" } },
+        { "ABCDEF", "AD", 9, mit({ "BE" }) },
+        { "ABCDEF", "AD", 16, mit({ "BE" }) },
+        { "ABCDEF", "CF", 16, mit({ "AD" }) },
+        { "ABCD", "BD", 16, { "AB", "BC", "CD", "DA" } },
+    };
+    for (const Fall &f : faelle) {
+        SCOPED_TRACE(std::string(f.Paar) + " x" + std::to_string(f.Anzahl));
+        TGraph g = BaueGraph(f.Knoten, {});
+        for (int k = 0; k < f.Anzahl; ++k)
+            g.Kanten[++g.KantenAnzahl] = TKante { f.Paar[0], f.Paar[1], 10 + k };
+        for (std::size_t k = 0; k < f.Andere.size(); ++k)
+            g.Kanten[++g.KantenAnzahl]
+                = TKante { f.Andere[k][0], f.Andere[k][1], static_cast<std::int32_t>(3 + k) };
+        const Bild bild = BaueBild(g, 480, 480);
+        EXPECT_EQ(BeruehrteGewichte(bild), 0);
+        EXPECT_LE(bild.Umriss.Breite, 16 * PixelJeZentimeter);
+        EXPECT_LE(bild.Umriss.Hoehe, 16 * PixelJeZentimeter);
+        EXPECT_EQ(DurchFremdeKnoten(bild), 0);
+        PruefeLesbarkeit(bild);
+    }
+}
