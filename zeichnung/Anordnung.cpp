@@ -749,8 +749,8 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
                     Schrittweite(blatt.Achse, groesstes.Breite(), f.Lagen, wachstum, satt, seitlich / 2));
                 f.Gesaettigt = f.Gesaettigt && satt;
             }
-            // A single loop keeps its size; its label finds another place beside it.
-            const int schritte = f.Blaetter.size() > 1 ? Blattschritte : 0;
+            // A single petal grows only a little, where a line runs through its label.
+            const int schritte = f.Blaetter.size() > 1 ? Blattschritte : Blattschritte / 3;
             for (int v = 0; v <= schritte && (f.Innere > 0 || f.Fehler > 0); ++v) {
                 const double weite = f.Innen + v * Blattschritt;
                 int innere = 0;

@@ -377,8 +377,12 @@ Plaetze MajorisiertOhneNeueKreuzung(const Netz &netz, Plaetze p, const Matrix &d
             const double frei = NaechsteFremdeAn(netz, p, v);
             for (double anteil = 1; anteil > 0.01; anteil /= 2) {
                 p[Z(v)] = alt + anteil * (ziel - alt);
+                if (KreuzungenAn(netz, p, v) > kreuzungen) {
+                    p[Z(v)] = alt;
+                    continue;
+                }
                 const double neuFrei = NaechsteFremdeAn(netz, p, v);
-                if (KreuzungenAn(netz, p, v) <= kreuzungen && (neuFrei >= Freiraum || neuFrei >= frei)) {
+                if (neuFrei >= Freiraum || neuFrei >= frei) {
                     weiteste = std::max(weiteste, Laenge(p[Z(v)] - alt));
                     break;
                 }
@@ -833,8 +837,10 @@ constexpr double FremdGenug = 0.1;
 /// Of n crossings, n / Spielraum more count as the same.
 constexpr int Spielraum = 12;
 constexpr double KnotenGenug = 0.16;
-/// Planar graphs get this many drawings with their largest faces outside.
+/// Planar graphs get this many drawings with their largest faces outside, and that many of them
+/// are also taken with less stress.
 constexpr std::size_t Flaechen = 6;
+constexpr std::size_t FlaechenMitStress = 3;
 /// How many pairs a graph may have beyond its planar part for that part's drawings to be tried.
 constexpr std::size_t FastPlanar = 1;
 /// Rounds of evening for every candidate, and for the one taken.
@@ -846,8 +852,10 @@ constexpr std::size_t Vorauswahl = 3;
 /// not add: more of its candidates are evened, each for longer.
 constexpr int PlanarVorRunden = 10;
 constexpr std::size_t PlanarVorauswahl = 6;
-/// How many stress drawings of a planar graph are untangled.
+/// How many stress drawings of a planar graph are untangled, and for how many rounds their stress
+/// is then made less: the longer evening does the rest.
 constexpr std::size_t Entwirrte = 5;
+constexpr int EntwirrtRunden = 20;
 
 Wertung Werte(const Netz &netz, const Plaetze &p, const Matrix &w)
 {
@@ -1124,14 +1132,17 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         wertungen.push_back(Werte(netz, kandidaten.back(), w));
     };
     // A tree has but one face, and its radial drawing already. The face drawings crowd nodes
-    // towards the middle: each is also taken with its stress made less without a new crossing.
-    if (planar && !IstBaum(netz))
+    // towards the middle: the first few are also taken with their stress made less without a new
+    // crossing.
+    if (planar && !IstBaum(netz)) {
+        std::size_t geebnet = 0;
         for (Plaetze &flaeche : FlaechenZeichnungen(netz, Flaechen))
             if (AlleKreuzungen(netz, flaeche) == 0) {
-                if (mehrEbnung)
-                    nimm(MajorisiertOhneNeueKreuzung(netz, flaeche, netz.Abstand, w, 60));
+                if (mehrEbnung && geebnet++ < FlaechenMitStress)
+                    nimm(MajorisiertOhneNeueKreuzung(netz, flaeche, netz.Abstand, w, 30));
                 nimm(std::move(flaeche));
             }
+    }
     // A sparse non-planar graph that is planar but for one pair (K3,3 and its like) is drawn as its
     // planar part without crossings, with the last line added straight, and evened without a new
     // crossing: K3,3 then crosses once, where a stress drawing crosses three times. With more pairs
@@ -1155,7 +1166,8 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         for (std::size_t k = 0; k < std::min(mehrEbnung ? Entwirrte : 2, reihe.size()); ++k) {
             Plaetze entwirrt = Entwirrt(netz, kandidaten[reihe[k]], netz.Abstand, w);
             if (AlleKreuzungen(netz, entwirrt) == 0)
-                nimm(MajorisiertOhneNeueKreuzung(netz, std::move(entwirrt), netz.Abstand, w, 60));
+                nimm(MajorisiertOhneNeueKreuzung(
+                    netz, std::move(entwirrt), netz.Abstand, w, mehrEbnung ? EntwirrtRunden : 60));
         }
         bester = besterIndex();
         // Else straight-line drawings without crossings, with different outer faces, evened
