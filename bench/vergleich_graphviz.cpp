@@ -566,6 +566,16 @@ int main(int argc, char **argv)
             return Zahl(Mittel(werte(satz, p, [](const Lagemass &m) { return m.Streuung; })));
         });
     }
+    // Crossing-free drawings of dense planar graphs need long outer lines; the fair comparison of the
+    // spread is therefore also made on the planar graphs that every program draws without a crossing.
+    const auto ohneKreuzung = von([](const Ergebnis &e) {
+        return e.Graphart == Art::Planar
+            && std::all_of(e.Lage.begin(), e.Lage.end(), [](const Lagemass &m) { return m.Kreuzungen == 0; });
+    });
+    zeile("planar, drawn without a crossing by all four (" + std::to_string(ohneKreuzung.size()) + ")",
+        "edge length spread (std / mean), mean", [&](std::size_t p) {
+            return Zahl(Mittel(werte(ohneKreuzung, p, [](const Lagemass &m) { return m.Streuung; })));
+        });
     for (Art art : Arten) {
         const auto satz = von([art](const Ergebnis &e) { return e.Graphart == art; });
         zeile(Name(art), "closest node pair / diagonal, 5th percentile", [&](std::size_t p) {

@@ -167,6 +167,9 @@ constexpr double KreisWachstum = 1.2;
 constexpr std::size_t WeiteBuendel = 8;
 /// Attempts with longer steps for labels that stand on a line parallel to their own.
 constexpr int VersucheFuerParallele = 4;
+/// Second tries at the labels of one attempt, those that found no place clear of the lines first.
+constexpr int Nachbesserungen = 3;
+constexpr std::size_t HoechstensNachzubessern = 16;
 /// Attempts with a smaller circle for a drawing beyond the greatest size.
 constexpr int VersucheFuerGroesse = 6;
 constexpr double SchrittWachstum = 1.6;
@@ -286,7 +289,9 @@ private:
     /// nodes within `reichweite` and, if `fremdeLinien`, the other lines there.
     std::vector<Sperre> Schleifensperren(
         int knoten, double reichweite, bool fremdeLinien, const Entwurf &entwurf) const;
-    void Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const;
+    /// Places the labels of the arcs `zuerst` before the others but those at the tips of loops.
+    void Beschrifte(
+        const Bild &bild, int grenze, Entwurf &entwurf, const std::vector<int> &zuerst = {}) const;
     Dreieck Pfeil(const Kurve &kurve, bool amEnde) const;
     Rechteck Umriss(const Bild &bild) const;
 
@@ -863,7 +868,8 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
 
 /// Places the labels in arc order, each beside its arc at the free place nearest the arc's middle.
 /// Gives up once more than `grenze` labels found no free place.
-void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
+void Anordnung::Beschrifte(
+    const Bild &bild, int grenze, Entwurf &entwurf, const std::vector<int> &zuerst) const
 {
     const double abstand = m_masse.Abstand;
     const double knotenAbstand = m_masse.KnotenRadius + abstand;
@@ -874,10 +880,16 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf) const
     for (const Punkt &k : entwurf.Knoten)
         schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.Knoten.size())) * k;
     // The labels at the tips of loops first: their fans left just that room for them.
+    std::vector<int> rang(bild.Boegen.size(), 0);
+    for (int b : zuerst)
+        rang[static_cast<std::size_t>(b)] = 1;
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
+        if (entwurf.Spitzenfelder[b].Gesetzt)
+            rang[b] = 2;
     std::vector<std::size_t> reihe;
-    for (int spitze = 1; spitze >= 0; --spitze)
+    for (int stufe = 2; stufe >= 0; --stufe)
         for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
-            if (entwurf.Spitzenfelder[b].Gesetzt == (spitze == 1))
+            if (rang[b] == stufe)
                 reihe.push_back(b);
     for (const std::size_t b : reihe) {
         const Kurve &kurve = entwurf.Kurven[b];
@@ -1080,7 +1092,36 @@ Entwurf Anordnung::Entwirf(
         }
     entwurf.DurchKnoten = DurchKnoten(bild, entwurf);
     // An attempt with fewer arcs through nodes is better whatever its labels: all of them are placed.
-    Beschrifte(bild, entwurf.DurchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze, entwurf);
+    const int ueberlappend = entwurf.DurchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze;
+    const Entwurf unbeschriftet = entwurf;
+    Beschrifte(bild, ueberlappend, entwurf);
+    // The labels placed in arc order may have taken the places that later ones needed: those that
+    // found none clear of the lines try again first, a few times.
+    const auto aufLinien = [](const Entwurf &e) { return e.AufLinie.size() + e.AufParalleler.size(); };
+    std::vector<int> zuerst;
+    const Entwurf *letzter = &entwurf;
+    Entwurf neuer;
+    // Only in drawings with few pairs, where no line need run through a weight, and only for a few
+    // labels: many would hardly all find a place.
+    const bool nachbessern = m_wachsenFuerLinien
+        && static_cast<std::size_t>(entwurf.Ueberlappt) + aufLinien(entwurf) <= HoechstensNachzubessern;
+    for (int runde = 0; runde < (nachbessern ? Nachbesserungen : 0)
+         && (letzter->Ueberlappt > 0 || !letzter->AufLinie.empty() || !letzter->AufParalleler.empty());
+         ++runde) {
+        for (const std::vector<int> *liste :
+            { &letzter->OhnePlatz, &letzter->AufLinie, &letzter->AufParalleler })
+            for (int b : *liste)
+                if (std::find(zuerst.begin(), zuerst.end(), b) == zuerst.end())
+                    zuerst.push_back(b);
+        neuer = unbeschriftet;
+        Beschrifte(bild, ueberlappend, neuer, zuerst);
+        letzter = &neuer;
+        if (neuer.Ueberlappt < entwurf.Ueberlappt
+            || (neuer.Ueberlappt == entwurf.Ueberlappt && aufLinien(neuer) < aufLinien(entwurf))) {
+            entwurf = neuer;
+            letzter = &entwurf;
+        }
+    }
     Miss(radius, entwurf);
     return entwurf;
 }
