@@ -638,7 +638,7 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
     // Nodes and lines farther off than a loop with its label reaches leave its petals their room.
     const double reichweite = 1.5 * (knotenAbstand + groesstes.Breite() + 2);
 
-    // The lines laid so far, with the boxes around their control points, which hold them.
+    // The lines laid so far, in pieces.
     std::vector<std::size_t> gelegt;
     std::vector<Zug> zuege;
     for (std::size_t h = 0; h < m_gruppen.size(); ++h)
@@ -721,7 +721,8 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
     // How often the labels at the loops' tips meet a node, a line or another node's loop label,
     // or a loop nested around theirs, and the fan's loops a foreign node, with the innermost
     // loops reaching `weite` out; a nested loop counts once more. `innere`: whether they meet
-    // each other or a loop of another petal, which ends the count.
+    // each other or a loop of another petal, which ends the count but in a single petal. The
+    // count also ends once it reaches `schranke`.
     auto konflikte = [&](const Facher &f, double weite, int &innere, int schranke) {
         lege(f, weite);
         const std::size_t zahl = f.Blaetter.size();
