@@ -86,6 +86,50 @@ Rechteck Erweitert(const Rechteck &r, double rand)
     return { r.Links - rand, r.Oben - rand, r.Breite + 2 * rand, r.Hoehe + 2 * rand };
 }
 
+/// A curve as short straight pieces, with the box around them: for the many boxes that the
+/// places of loops and their labels are tried against.
+struct Zug
+{
+    std::vector<Punkt> Punkte;
+    Rechteck Huelle;
+};
+
+/// In `stuecke` pieces, or else in pieces of at most 4 px, as in TeilTrifft.
+Zug AlsZug(const Kurve &k, int stuecke = 0)
+{
+    const double polygon = Laenge(k[1] - k[0]) + Laenge(k[2] - k[1]) + Laenge(k[3] - k[2]);
+    if (stuecke == 0)
+        stuecke = std::clamp(static_cast<int>(polygon / 4), 12, 128);
+    Zug zug;
+    double links = k[0].X, oben = k[0].Y, rechts = k[0].X, unten = k[0].Y;
+    for (int s = 0; s <= stuecke; ++s) {
+        const Punkt q = PunktAuf(k, static_cast<double>(s) / stuecke);
+        zug.Punkte.push_back(q);
+        links = std::min(links, q.X);
+        oben = std::min(oben, q.Y);
+        rechts = std::max(rechts, q.X);
+        unten = std::max(unten, q.Y);
+    }
+    zug.Huelle = { links, oben, rechts - links, unten - oben };
+    return zug;
+}
+
+bool ZugTrifft(const Zug &zug, const Rechteck &r)
+{
+    if (!Ueberlappen(zug.Huelle, r, 0))
+        return false;
+    for (std::size_t s = 1; s < zug.Punkte.size(); ++s) {
+        const Punkt a = zug.Punkte[s - 1];
+        const Punkt b = zug.Punkte[s];
+        if (std::max(a.X, b.X) < r.Links || std::min(a.X, b.X) > r.Rechts() || std::max(a.Y, b.Y) < r.Oben
+            || std::min(a.Y, b.Y) > r.Unten())
+            continue;
+        if (StreckeTrifft(a, b, r))
+            return true;
+    }
+    return false;
+}
+
 /// The arcs between one pair of nodes, or the loops at one node (i == j), by edge line.
 struct Gruppe
 {
@@ -557,12 +601,15 @@ std::vector<Sperre> Anordnung::Schleifensperren(
             if (Laenge(naechster - p) > reichweite)
                 continue;
             const double polygon = Laenge(k[1] - k[0]) + Laenge(k[2] - k[1]) + Laenge(k[3] - k[2]);
-            const int stuecke = std::clamp(static_cast<int>(polygon / 4), 8, 256);
+            // Each point closes the sector to halfway to the next one as well.
+            const int stuecke = std::clamp(static_cast<int>(polygon / 8), 8, 64);
+            const double halbesStueck = polygon / stuecke / 2;
             for (int s = 0; s <= stuecke; ++s) {
                 const Punkt d = PunktAuf(k, static_cast<double>(s) / stuecke) - p;
                 const double l = Laenge(d);
                 if (l <= reichweite && l > 1e-9)
-                    sperren.push_back({ d, Schritte(std::min(1.0, m_masse.Abstand / l)) + 2 });
+                    sperren.push_back(
+                        { d, Schritte(std::min(1.0, (m_masse.Abstand + halbesStueck) / l)) + 2 });
             }
         }
     }
@@ -594,25 +641,17 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
     // Nodes and lines farther off than a loop with its label reaches leave its petals their room.
     const double reichweite = 1.5 * (knotenAbstand + groesstes.Breite() + 2);
 
-    // The lines laid so far, with the boxes around their control points, which hold them.
-    auto huelle = [](const Kurve &k) {
-        const double links = std::min({ k[0].X, k[1].X, k[2].X, k[3].X });
-        const double oben = std::min({ k[0].Y, k[1].Y, k[2].Y, k[3].Y });
-        return Rechteck { links, oben, std::max({ k[0].X, k[1].X, k[2].X, k[3].X }) - links,
-            std::max({ k[0].Y, k[1].Y, k[2].Y, k[3].Y }) - oben };
-    };
-    auto trifft = [&](const Kurve &k, const Rechteck &r) {
-        return Ueberlappen(huelle(k), r, 0)
-            && TeilTrifft(k, 0, 1, Laenge(k[1] - k[0]) + Laenge(k[2] - k[1]) + Laenge(k[3] - k[2]), r);
-    };
+    // The lines laid so far, in pieces.
     std::vector<std::size_t> gelegt;
-    std::vector<Rechteck> huellen;
+    std::vector<Zug> zuege;
     for (std::size_t h = 0; h < m_gruppen.size(); ++h)
         if (entwurf.Gelegt[h])
             for (int b : m_gruppen[h].Boegen) {
                 gelegt.push_back(static_cast<std::size_t>(b));
-                huellen.push_back(huelle(entwurf.Kurven[static_cast<std::size_t>(b)]));
+                zuege.push_back(AlsZug(entwurf.Kurven[static_cast<std::size_t>(b)]));
             }
+    // The loops of this node as laid last.
+    std::vector<Zug> eigene(anzahl);
 
     // One way to lay the loops: its petals, how many loops nest in each, how far the innermost
     // reach and the step between nested ones.
@@ -626,6 +665,11 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
         double Weite = 0;
         int Fehler = std::numeric_limits<int>::max();
         int Innere = std::numeric_limits<int>::max();
+        /// Per petal its loop with arms 1 long, from the node as origin, in pieces: every loop
+        /// of the petal is that scaled.
+        std::vector<Zug> Einheiten;
+        /// The lines laid so far that its loops and labels can reach, by their place in `gelegt`.
+        std::vector<std::size_t> Nahe;
     };
     auto scheitel = [&](const Facher &f, std::size_t a, double weite) {
         return weite + static_cast<double>(a / f.Blaetter.size()) * f.Schritt;
@@ -638,6 +682,13 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
             const double arm = scheitel(f, a, weite) / (0.75 * Skalar(blatt.Achse, blatt.Links));
             entwurf.Kurven[bogen(a)] = { p, p + arm * blatt.Links, p + arm * blatt.Rechts, p };
             entwurf.Formen[bogen(a)] = Form::Schleife;
+            const Zug &einheit = f.Einheiten[a % f.Blaetter.size()];
+            Zug &zug = eigene[a];
+            zug.Punkte.resize(einheit.Punkte.size());
+            for (std::size_t k = 0; k < einheit.Punkte.size(); ++k)
+                zug.Punkte[k] = p + arm * einheit.Punkte[k];
+            zug.Huelle = { p.X + arm * einheit.Huelle.Links, p.Y + arm * einheit.Huelle.Oben,
+                arm * einheit.Huelle.Breite, arm * einheit.Huelle.Hoehe };
         }
     };
     // Loop a goes in petal a % petals, the later ones of a petal beyond the earlier ones, which
@@ -656,11 +707,11 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
         // nearest corner keeps the gap.
         double weit = mass.Reichweite(-1.0 * achse, feld.Rechts) + Seitenabstand;
         double nah = 0;
-        const Kurve &kurve = entwurf.Kurven[bogen(a)];
+        const Zug &kurve = eigene[a];
         for (int s = 0; s < 8; ++s) {
             const double mitte = (weit + nah) / 2;
-            if (trifft(kurve, Erweitert(mass.Gewicht(spitze + mitte * achse), Seitenabstand - 0.5))
-                || trifft(
+            if (ZugTrifft(kurve, Erweitert(mass.Gewicht(spitze + mitte * achse), Seitenabstand - 0.5))
+                || ZugTrifft(
                     kurve, Erweitert(mass.Ganz(spitze + mitte * achse, feld.Rechts), Seitenabstand / 2)))
                 nah = mitte;
             else
@@ -673,13 +724,16 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
     // How often the labels at the loops' tips meet a node, a line or another node's loop label,
     // or a loop nested around theirs, and the fan's loops a foreign node, with the innermost
     // loops reaching `weite` out; a nested loop counts once more. `innere`: whether they meet
-    // each other or a loop of another petal, which ends the count.
-    auto konflikte = [&](const Facher &f, double weite, int &innere) {
+    // each other or a loop of another petal, which ends the count but in a single petal. The
+    // count also ends once it reaches `schranke`.
+    auto konflikte = [&](const Facher &f, double weite, int &innere, int schranke) {
         lege(f, weite);
         const std::size_t zahl = f.Blaetter.size();
         int fehler = static_cast<int>(anzahl - zahl);
         innere = 0;
+        // First whether the fan's own labels keep apart, which most tries fail, then the rest.
         std::vector<Rechteck> felder;
+        std::vector<Rechteck> gewichte;
         for (std::size_t a = 0; a < anzahl; ++a) {
             const std::size_t s = a % zahl;
             const Feldmass &mass = m_feldmasse[bogen(a)];
@@ -689,21 +743,29 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
             for (const Rechteck &anderes : felder)
                 innere += Ueberlappen(ganz, anderes, m_masse.Abstand) ? 1 : 0;
             for (std::size_t andere = 0; andere < zahl; ++andere)
-                if (andere != s && trifft(entwurf.Kurven[bogen(aeusserste(f, andere))], gewicht))
+                if (andere != s && ZugTrifft(eigene[aeusserste(f, andere)], gewicht))
                     ++innere;
-            if (innere > 0)
+            // Loops nested in a single petal are the last resort: all of them count.
+            if (innere > 0 && zahl > 1)
                 return fehler;
             felder.push_back(ganz);
-            for (std::size_t c = 0; c < gelegt.size(); ++c) {
+            gewichte.push_back(gewicht);
+        }
+        for (std::size_t a = 0; a < anzahl; ++a) {
+            const Rechteck &ganz = felder[a];
+            const Rechteck &gewicht = gewichte[a];
+            if (fehler >= schranke)
+                return fehler; // no better than one already found
+            for (const std::size_t c : f.Nahe) {
                 const std::size_t b = gelegt[c];
                 if (entwurf.Spitzenfelder[b].Gesetzt && Ueberlappen(ganz, entwurf.Felder[b], m_masse.Abstand))
                     ++fehler;
-                if (Ueberlappen(huellen[c], gewicht, 0) && trifft(entwurf.Kurven[b], gewicht))
+                if (ZugTrifft(zuege[c], gewicht))
                     ++fehler;
             }
             for (const Punkt &k : entwurf.Knoten)
                 fehler += TrifftKreis(ganz, k, knotenAbstand) ? 1 : 0;
-            if (a + zahl < anzahl && trifft(entwurf.Kurven[bogen(a + zahl)], gewicht))
+            if (a + zahl < anzahl && ZugTrifft(eigene[a + zahl], gewicht))
                 ++fehler;
         }
         for (std::size_t s = 0; s < zahl; ++s) {
@@ -734,11 +796,18 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
     // the least else.
     // The fans keep out of the way of other nodes' lines, unless that leaves them too little room.
     Facher bester;
+    std::size_t sperrenVorher = 0;
     for (int fremde = 1; fremde >= 0 && bester.Fehler > 0; --fremde) {
         const std::vector<Sperre> sperren = Schleifensperren(gruppe.I, reichweite, fremde == 1, entwurf);
+        if (fremde == 0 && sperren.size() == sperrenVorher)
+            break; // no other line came near: the same fans again
+        sperrenVorher = sperren.size();
+        const Belegung belegt = Belege(sperren);
         for (std::size_t hoechstens = anzahl;; hoechstens = (hoechstens + 1) / 2) {
             Facher f;
-            f.Blaetter = Blaetter(sperren, p - m_mitte, anzahl, hoechstens, f.Lagen);
+            f.Blaetter = Blaetter(belegt, p - m_mitte, anzahl, hoechstens, f.Lagen);
+            for (const Blatt &blatt : f.Blaetter)
+                f.Einheiten.push_back(AlsZug({ Punkt {}, blatt.Links, blatt.Rechts, Punkt {} }, 64));
             // The apex of the innermost loops lies so far out that their labels clear the node mark.
             for (const Blatt &blatt : f.Blaetter) {
                 f.Innen
@@ -752,12 +821,27 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
                     Schrittweite(blatt.Achse, groesstes.Breite(), f.Lagen, wachstum, satt, seitlich / 2));
                 f.Gesaettigt = f.Gesaettigt && satt;
             }
+            const double hinaus = f.Innen + Blattschritte * Blattschritt
+                + static_cast<double>(f.Lagen - 1) * f.Schritt + groesstes.Breite() + m_masse.ZeilenHoehe
+                + 2 * Seitenabstand;
+            for (std::size_t c = 0; c < gelegt.size(); ++c) {
+                const Rechteck &h = zuege[c].Huelle;
+                const double dx = std::max({ h.Links - p.X, 0.0, p.X - h.Rechts() });
+                const double dy = std::max({ h.Oben - p.Y, 0.0, p.Y - h.Unten() });
+                if (dx * dx + dy * dy <= hinaus * hinaus)
+                    f.Nahe.push_back(c);
+            }
             // A single petal grows only a little, where a line runs through its label.
             const int schritte = f.Blaetter.size() > 1 ? Blattschritte : Blattschritte / 3;
-            for (int v = 0; v <= schritte && (f.Innere > 0 || f.Fehler > 0); ++v) {
+            // A fan whose labels meet even at its farthest reach has too many petals.
+            int zuviele = 0;
+            if (f.Blaetter.size() > 1)
+                konflikte(f, f.Innen + schritte * Blattschritt, zuviele, std::numeric_limits<int>::max());
+            for (int v = 0; v <= schritte && zuviele == 0 && (f.Innere > 0 || f.Fehler > 0); ++v) {
                 const double weite = f.Innen + v * Blattschritt;
                 int innere = 0;
-                const int fehler = konflikte(f, weite, innere);
+                const int fehler
+                    = konflikte(f, weite, innere, f.Innere == 0 ? f.Fehler : std::numeric_limits<int>::max());
                 if (innere < f.Innere || (innere == f.Innere && fehler < f.Fehler)) {
                     f.Innere = innere;
                     f.Fehler = fehler;
@@ -838,6 +922,10 @@ void Anordnung::Beschrifte(
         const double laenge = std::max(KurvenLaenge(kurve), 1.0);
         // How far along the curve a label reaches.
         const double reichweite = 2 * (mass.Breite() + mass.Hoehe);
+        // A loop keeps a label off both its arms, which the label is tried against many times.
+        std::optional<Zug> schleifenzug;
+        if (schleife)
+            schleifenzug = AlsZug(kurve);
         struct Lage
         {
             Punkt Anker;
@@ -921,7 +1009,7 @@ void Anordnung::Beschrifte(
                 && TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
                     Erweitert(feld, Seitenabstand / 2)))
                 return;
-            if (schleife && TeilTrifft(kurve, 0, 1, laenge, Erweitert(feld, Seitenabstand / 2)))
+            if (schleife && ZugTrifft(*schleifenzug, Erweitert(feld, Seitenabstand / 2)))
                 return;
             // Where a curve bends sharply, a wide label beside it can stand off it after all: the
             // weight keeps near its line, so that it reads as that line's.

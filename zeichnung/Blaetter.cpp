@@ -122,21 +122,25 @@ int Schritte(double anteil)
     return unten;
 }
 
-std::vector<Blatt> Blaetter(const std::vector<Sperre> &sperren, Punkt weg, std::size_t schleifen,
-    std::size_t hoechstens, std::size_t &lagen)
+Belegung Belege(const std::vector<Sperre> &sperren)
 {
-    hoechstens = std::max<std::size_t>(1, std::min(hoechstens, schleifen));
-    const Punkt aussen = Einheit(weg, { 0, -1 });
-    std::array<bool, Richtungen> belegt {};
-    bool gesperrt = false;
+    Belegung belegt {};
     for (const Sperre &s : sperren) {
         if (Laenge(s.Richtung) < 1e-9)
             continue;
         const int mitte = Richtungsnummer(s.Richtung);
         for (int d = -s.Halb; d <= s.Halb; ++d)
             belegt[static_cast<std::size_t>(Umlauf(mitte + d))] = true;
-        gesperrt = true;
     }
+    return belegt;
+}
+
+std::vector<Blatt> Blaetter(
+    const Belegung &belegt, Punkt weg, std::size_t schleifen, std::size_t hoechstens, std::size_t &lagen)
+{
+    hoechstens = std::max<std::size_t>(1, std::min(hoechstens, schleifen));
+    const Punkt aussen = Einheit(weg, { 0, -1 });
+    const bool gesperrt = std::find(belegt.begin(), belegt.end(), true) != belegt.end();
     std::vector<Blatt> blaetter;
     if (!gesperrt) {
         // The whole turn is free: the petals spread evenly, the first along `weg`.

@@ -6,6 +6,7 @@
 
 #include "zeichnung/Geometrie.h"
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -32,12 +33,16 @@ struct Blatt
     Punkt Rechts;
 };
 
+/// The directions (by number) that the sectors close.
+using Belegung = std::array<bool, Richtungen>;
+Belegung Belege(const std::vector<Sperre> &sperren);
+
 /// At most `hoechstens` petals for `schleifen` loops (at least 1) and how many loops nest in each
 /// (`lagen`): petal s holds loops s, s + petals, s + 2 * petals, ... of the node, the innermost
 /// first. A single petal points along `weg` when that leaves it nearly as much room as the widest
 /// free sector.
-std::vector<Blatt> Blaetter(const std::vector<Sperre> &sperren, Punkt weg, std::size_t schleifen,
-    std::size_t hoechstens, std::size_t &lagen);
+std::vector<Blatt> Blaetter(
+    const Belegung &belegt, Punkt weg, std::size_t schleifen, std::size_t hoechstens, std::size_t &lagen);
 
 /// The direction number (0 .. Richtungen - 1) nearest to `richtung`.
 int Richtungsnummer(Punkt richtung);
