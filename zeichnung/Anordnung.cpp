@@ -1001,6 +1001,17 @@ void Anordnung::Beschrifte(
             for (const Punkt &k : entwurf.Knoten)
                 if (TrifftKreis(feld, k, knotenAbstand))
                     return;
+            // Only the weight box keeps off the other lines: the step badge beside it is a filled
+            // mark that reads on a line too. The place must be better than the best so far before
+            // the slower tests against its own line are worth making.
+            if (!linien)
+                linien.emplace(entwurf.Kurven, m_gruppeVon);
+            const Rechteck gewicht = mass.Gewicht(l.Mitte);
+            const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2), Buendelrand);
+            const bool draussen = feld.Links < knotenbox.Links || feld.Oben < knotenbox.Oben
+                || feld.Rechts() > knotenbox.Rechts() || feld.Unten() > knotenbox.Unten();
+            if (stufe > beste || (stufe == beste && (!besteAussen || draussen)))
+                return;
             // A curve, which may bend towards a label on its inner side, keeps most of the gap
             // there too; it bends away from a label on the outer side unless that moved back. A
             // label between two lines is kept off both. A loop in a narrow petal comes back close
@@ -1013,22 +1024,12 @@ void Anordnung::Beschrifte(
                 return;
             // Where a curve bends sharply, a wide label beside it can stand off it after all: the
             // weight keeps near its line, so that it reads as that line's.
-            const Rechteck gewicht = mass.Gewicht(l.Mitte);
             if (!TeilTrifft(kurve, t - reichweite / tempo, t + reichweite / tempo, 2 * reichweite,
                     Erweitert(gewicht, Nahe)))
                 return;
-            // Only the weight box keeps off the other lines: the step badge beside it is a filled
-            // mark that reads on a line too.
-            if (!linien)
-                linien.emplace(entwurf.Kurven, m_gruppeVon);
-            const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2), Buendelrand);
-            const bool draussen = feld.Links < knotenbox.Links || feld.Oben < knotenbox.Oben
-                || feld.Rechts() > knotenbox.Rechts() || feld.Unten() > knotenbox.Unten();
-            if (stufe < beste || (stufe == beste && besteAussen && !draussen)) {
-                besteAussen = draussen;
-                beste = stufe;
-                gewaehlt = l;
-            }
+            besteAussen = draussen;
+            beste = stufe;
+            gewaehlt = l;
         };
 
         // A loop's label goes first where its fan left room for it, just outside its petal's tip.
@@ -1043,10 +1044,14 @@ void Anordnung::Beschrifte(
         // line is as good as it gets.
         const int genug = entwurf.Eng[m_gruppeVon[b]] ? 1 : 0;
         const std::array<Punkt, 2> &nachbarn = entwurf.Nachbarn[b];
-        // A place within the nodes' box is looked for near the arc's middle only.
+        // A place within the nodes' box is looked for near the arc's middle only, and not for
+        // loops and large bundles, whose labels stand outside that box anyway, and in drawings with
+        // few pairs, where the room counts.
+        const bool innenSuchen = m_wachsenFuerLinien && !schleife && !entwurf.Eng[m_gruppeVon[b]];
         int q = 0;
-        const auto weiter
-            = [&] { return beste > genug || (beste == genug && besteAussen && q * dt <= InnenSuche); };
+        const auto weiter = [&] {
+            return beste > genug || (beste == genug && besteAussen && innenSuchen && q * dt <= InnenSuche);
+        };
         for (; weiter(); ++q) {
             const double vor = 0.5 + q * dt;
             const double zurueck = 0.5 - q * dt;
