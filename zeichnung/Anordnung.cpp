@@ -226,6 +226,9 @@ constexpr double Linienrand = 4;
 /// so leaves no doubt which line the weight is of; a little more than the straight pieces of a
 /// curve, by which Linienraster follows it, cut inside it.
 constexpr double Buendelrand = 2;
+/// How far along the curve's parameter from its middle a label clear of the lines but beyond the
+/// nodes' box looks for a place as clear within it.
+constexpr double InnenSuche = 0.15;
 /// Labels stay in this range of the curve's parameter, around its middle.
 constexpr double SucheVon = 0.1;
 constexpr double SucheBis = 0.9;
@@ -951,6 +954,18 @@ void Anordnung::Beschrifte(
     Punkt schwerpunkt;
     for (const Punkt &k : entwurf.Knoten)
         schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.Knoten.size())) * k;
+    // The box of the node marks, beyond which a label makes the drawing larger.
+    Rechteck knotenbox;
+    {
+        double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+        for (const Punkt &k : entwurf.Knoten) {
+            x0 = std::min(x0, k.X - m_masse.KnotenRadius);
+            y0 = std::min(y0, k.Y - m_masse.KnotenRadius);
+            x1 = std::max(x1, k.X + m_masse.KnotenRadius);
+            y1 = std::max(y1, k.Y + m_masse.KnotenRadius);
+        }
+        knotenbox = { x0, y0, x1 - x0, y1 - y0 };
+    }
     // The labels at the tips of loops first: their fans left just that room for them.
     std::vector<int> rang(bild.Boegen.size(), 0);
     for (int b : zuerst)
@@ -1044,6 +1059,9 @@ void Anordnung::Beschrifte(
         // line or another label).
         Lage gewaehlt = lage(0.5, 0);
         int beste = 3;
+        // A label beyond the nodes' box makes the drawing larger: of two places clear alike, the
+        // one within it is better.
+        bool besteAussen = true;
         auto versuche = [&](double t, int seite, const Lage *vorgabe = nullptr) {
             const Lage l = vorgabe != nullptr ? *vorgabe : lage(t, seite);
             // The part of the curve within the label's reach, in parameter steps at t.
@@ -1075,7 +1093,10 @@ void Anordnung::Beschrifte(
             if (!linien)
                 linien.emplace(entwurf.Kurven, m_gruppeVon);
             const int stufe = linien->Belegung(gewicht, static_cast<int>(b), std::min(beste, 2), Buendelrand);
-            if (stufe < beste) {
+            const bool draussen = feld.Links < knotenbox.Links || feld.Oben < knotenbox.Oben
+                || feld.Rechts() > knotenbox.Rechts() || feld.Unten() > knotenbox.Unten();
+            if (stufe < beste || (stufe == beste && besteAussen && !draussen)) {
+                besteAussen = draussen;
                 beste = stufe;
                 gewaehlt = l;
             }
@@ -1093,17 +1114,21 @@ void Anordnung::Beschrifte(
         // line is as good as it gets.
         const int genug = entwurf.Eng[m_gruppeVon[b]] ? 1 : 0;
         const std::array<Punkt, 2> &nachbarn = entwurf.Nachbarn[b];
-        for (int q = 0; beste > genug; ++q) {
+        // A place within the nodes' box is looked for near the arc's middle only.
+        int q = 0;
+        const auto weiter
+            = [&] { return beste > genug || (beste == genug && besteAussen && q * dt <= InnenSuche); };
+        for (; weiter(); ++q) {
             const double vor = 0.5 + q * dt;
             const double zurueck = 0.5 - q * dt;
             if (vor > SucheBis && zurueck < SucheVon)
                 break;
-            for (int richtung = 0; richtung < (q == 0 ? 1 : 2) && beste > genug; ++richtung) {
+            for (int richtung = 0; richtung < (q == 0 ? 1 : 2) && weiter(); ++richtung) {
                 const double t = richtung == 0 ? vor : zurueck;
                 if (t > SucheBis || t < SucheVon)
                     continue;
                 versuche(t, 0);
-                for (int seite = 1; seite < 4 && beste > genug; ++seite)
+                for (int seite = 1; seite < 4 && weiter(); ++seite)
                     if (seite < 2 || Laenge(nachbarn[static_cast<std::size_t>(seite - 2)]) > 0)
                         versuche(t, seite);
             }
