@@ -165,6 +165,7 @@ namespace {
 /// polygon) and a graph of 10 nodes and 100 lines nearly complete (stress from every start).
 void BM_FrischePlatzierung(benchmark::State &state)
 {
+    constexpr std::int32_t breit = -2147483600;
     TGraph planar = Knoten("ABCDEFGHIJ");
     const char *paare[] = { "AB", "BC", "CA", "DA", "DB", "DC", "EA", "EB", "ED", "FB", "FC", "FD", "GA",
         "GC", "GD", "HE", "HA", "HD", "IF", "IB", "ID", "JG", "JC", "JD" };
@@ -183,7 +184,37 @@ void BM_FrischePlatzierung(benchmark::State &state)
                 Kante(fastVoll, fastVoll.Knoten[a], fastVoll.Knoten[b], 1);
     for (int k = 0; fastVoll.KantenAnzahl < MaxKanten; ++k)
         Kante(fastVoll, fastVoll.Knoten[1 + k % 9], fastVoll.Knoten[2 + k % 8], 1);
-    const TGraph &graph = state.range(0) == 0 ? planar : state.range(0) == 1 ? voll : fastVoll;
+    // The heaviest curves and labels, all with 11-digit weights: ten loops at each node (3); 55
+    // loops at one node of K10 (4); K10 and 55 more lines on one pair (5); all 100 lines on one
+    // pair (6); five loops at each node and the other 50 lines as bundles of ten on five pairs (7);
+    // every pair once and a loop at each node, then 45 lines more on the pairs of one node (8).
+    TGraph zehnSchleifen = Knoten("ABCDEFGHIJ");
+    for (int k = 0; zehnSchleifen.KantenAnzahl < MaxKanten; ++k)
+        Kante(zehnSchleifen, zehnSchleifen.Knoten[1 + k % 10], zehnSchleifen.Knoten[1 + k % 10], breit + k);
+    TGraph vollUndSchleifen = Knoten("ABCDEFGHIJ");
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a + 1; b <= 10; ++b)
+            Kante(vollUndSchleifen, vollUndSchleifen.Knoten[a], vollUndSchleifen.Knoten[b], breit);
+    TGraph vollUndBuendel = vollUndSchleifen;
+    while (vollUndSchleifen.KantenAnzahl < MaxKanten)
+        Kante(vollUndSchleifen, 'A', 'A', breit + vollUndSchleifen.KantenAnzahl);
+    while (vollUndBuendel.KantenAnzahl < MaxKanten)
+        Kante(vollUndBuendel, 'A', 'B', breit + vollUndBuendel.KantenAnzahl);
+    const TGraph einPaar = Hundert("ABCDEFGHIJ", 'C', 'H', breit);
+    TGraph halbHalb = Knoten("ABCDEFGHIJ");
+    for (int k = 0; k < 50; ++k)
+        Kante(halbHalb, halbHalb.Knoten[1 + k % 10], halbHalb.Knoten[1 + k % 10], breit + k);
+    for (int k = 0; k < 50; ++k)
+        Kante(halbHalb, halbHalb.Knoten[1 + k % 5], halbHalb.Knoten[6 + (k + 1) % 5], breit + k);
+    TGraph sternUndSchleifen = Knoten("ABCDEFGHIJ");
+    for (int a = 1; a <= 10; ++a)
+        for (int b = a; b <= 10; ++b)
+            Kante(sternUndSchleifen, sternUndSchleifen.Knoten[a], sternUndSchleifen.Knoten[b], breit);
+    for (int k = 0; sternUndSchleifen.KantenAnzahl < MaxKanten; ++k)
+        Kante(sternUndSchleifen, 'A', sternUndSchleifen.Knoten[2 + k % 9], breit + k);
+    const TGraph *graphen[] = { &planar, &voll, &fastVoll, &zehnSchleifen, &vollUndSchleifen, &vollUndBuendel,
+        &einPaar, &halbHalb, &sternUndSchleifen };
+    const TGraph &graph = *graphen[state.range(0)];
     const TGraph anderer = Knoten("AB");
     for (auto _ : state) {
         benchmark::DoNotOptimize(zeichnung::BaueBild(graph, 600, 600));
@@ -192,6 +223,6 @@ void BM_FrischePlatzierung(benchmark::State &state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FrischePlatzierung)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrischePlatzierung)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -64,6 +64,16 @@ struct Feldmass
     }
 };
 
+/// Whether the box around the points, widened by a little for rounding, meets `r`.
+bool HuelleTrifft(const Kurve &k, const Rechteck &r)
+{
+    constexpr double Rundung = 1e-6;
+    const auto [x0, x1] = std::minmax({ k[0].X, k[1].X, k[2].X, k[3].X });
+    const auto [y0, y1] = std::minmax({ k[0].Y, k[1].Y, k[2].Y, k[3].Y });
+    return x1 >= r.Links - Rundung && x0 <= r.Rechts() + Rundung && y1 >= r.Oben - Rundung
+        && y0 <= r.Unten() + Rundung;
+}
+
 /// Whether the part of the curve between the parameters von and bis, `laenge` long, meets the box.
 bool TeilTrifft(const Kurve &k, double von, double bis, double laenge, const Rechteck &r)
 {
@@ -71,12 +81,42 @@ bool TeilTrifft(const Kurve &k, double von, double bis, double laenge, const Rec
     const int Stuecke = std::clamp(static_cast<int>(laenge / 4), 12, 128);
     von = std::max(von, 0.0);
     bis = std::min(bis, 1.0);
-    Punkt vorher = PunktAuf(k, von);
-    for (int s = 1; s <= Stuecke; ++s) {
-        const Punkt nachher = PunktAuf(k, von + (bis - von) * s / Stuecke);
-        if (StreckeTrifft(vorher, nachher, r))
-            return true;
-        vorher = nachher;
+    auto parameter = [&](int s) { return von + (bis - von) * s / Stuecke; };
+    // Each piece lies within the control points of its part of the curve: runs of pieces whose
+    // part keeps off the box are passed over whole, halving the runs that come near it.
+    struct Lauf
+    {
+        int Von;
+        int Bis;
+    };
+    std::array<Lauf, 16> offen;
+    std::size_t zahl = 0;
+    offen[zahl++] = { 0, Stuecke };
+    while (zahl > 0) {
+        const Lauf lauf = offen[--zahl];
+        if (lauf.Bis - lauf.Von <= 4) {
+            Punkt vorher = PunktAuf(k, parameter(lauf.Von));
+            for (int s = lauf.Von + 1; s <= lauf.Bis; ++s) {
+                const Punkt nachher = PunktAuf(k, parameter(s));
+                if (StreckeTrifft(vorher, nachher, r))
+                    return true;
+                vorher = nachher;
+            }
+            continue;
+        }
+        // The part from a to b of a cubic curve: its ends and their tangents, a third of the
+        // parameter span long.
+        const double a = parameter(lauf.Von);
+        const double b = parameter(lauf.Bis);
+        const Punkt anfang = PunktAuf(k, a);
+        const Punkt ende = PunktAuf(k, b);
+        const Kurve teil { anfang, anfang + ((b - a) / 3) * Ableitung(k, a),
+            ende - ((b - a) / 3) * Ableitung(k, b), ende };
+        if (!HuelleTrifft(teil, r))
+            continue;
+        const int mitte = (lauf.Von + lauf.Bis) / 2;
+        offen[zahl++] = { mitte, lauf.Bis };
+        offen[zahl++] = { lauf.Von, mitte };
     }
     return false;
 }
@@ -92,7 +132,29 @@ struct Zug
 {
     std::vector<Punkt> Punkte;
     Rechteck Huelle;
+    /// The boxes around each run of `Abschnitt` pieces, so that a box is tried against the few
+    /// pieces near it only.
+    std::vector<Rechteck> Abschnitte;
 };
+
+constexpr std::size_t Abschnitt = 8;
+
+/// The boxes of the runs of pieces of `zug`.
+void Umgrenze(Zug &zug)
+{
+    zug.Abschnitte.clear();
+    for (std::size_t von = 0; von + 1 < zug.Punkte.size(); von += Abschnitt) {
+        const std::size_t bis = std::min(zug.Punkte.size() - 1, von + Abschnitt);
+        double links = zug.Punkte[von].X, oben = zug.Punkte[von].Y, rechts = links, unten = oben;
+        for (std::size_t s = von + 1; s <= bis; ++s) {
+            links = std::min(links, zug.Punkte[s].X);
+            oben = std::min(oben, zug.Punkte[s].Y);
+            rechts = std::max(rechts, zug.Punkte[s].X);
+            unten = std::max(unten, zug.Punkte[s].Y);
+        }
+        zug.Abschnitte.push_back({ links, oben, rechts - links, unten - oben });
+    }
+}
 
 /// In `stuecke` pieces, or else in pieces of at most 4 px, as in TeilTrifft.
 Zug AlsZug(const Kurve &k, int stuecke = 0)
@@ -111,6 +173,7 @@ Zug AlsZug(const Kurve &k, int stuecke = 0)
         unten = std::max(unten, q.Y);
     }
     zug.Huelle = { links, oben, rechts - links, unten - oben };
+    Umgrenze(zug);
     return zug;
 }
 
@@ -118,14 +181,21 @@ bool ZugTrifft(const Zug &zug, const Rechteck &r)
 {
     if (!Ueberlappen(zug.Huelle, r, 0))
         return false;
-    for (std::size_t s = 1; s < zug.Punkte.size(); ++s) {
-        const Punkt a = zug.Punkte[s - 1];
-        const Punkt b = zug.Punkte[s];
-        if (std::max(a.X, b.X) < r.Links || std::min(a.X, b.X) > r.Rechts() || std::max(a.Y, b.Y) < r.Oben
-            || std::min(a.Y, b.Y) > r.Unten())
+    // A little to spare on the boxes of the runs, which the pieces decide.
+    const Rechteck weiter = Erweitert(r, 1e-6);
+    for (std::size_t lauf = 0; lauf < zug.Abschnitte.size(); ++lauf) {
+        if (!Ueberlappen(zug.Abschnitte[lauf], weiter, 0))
             continue;
-        if (StreckeTrifft(a, b, r))
-            return true;
+        const std::size_t bis = std::min(zug.Punkte.size() - 1, (lauf + 1) * Abschnitt);
+        for (std::size_t s = lauf * Abschnitt + 1; s <= bis; ++s) {
+            const Punkt a = zug.Punkte[s - 1];
+            const Punkt b = zug.Punkte[s];
+            if (std::max(a.X, b.X) < r.Links || std::min(a.X, b.X) > r.Rechts() || std::max(a.Y, b.Y) < r.Oben
+                || std::min(a.Y, b.Y) > r.Unten())
+                continue;
+            if (StreckeTrifft(a, b, r))
+                return true;
+        }
     }
     return false;
 }
@@ -689,6 +759,7 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
                 zug.Punkte[k] = p + arm * einheit.Punkte[k];
             zug.Huelle = { p.X + arm * einheit.Huelle.Links, p.Y + arm * einheit.Huelle.Oben,
                 arm * einheit.Huelle.Breite, arm * einheit.Huelle.Hoehe };
+            Umgrenze(zug);
         }
     };
     // Loop a goes in petal a % petals, the later ones of a petal beyond the earlier ones, which
@@ -1167,15 +1238,23 @@ int Anordnung::DurchKnoten(const Bild &bild, const Entwurf &entwurf) const
         // A straight line is one piece; a curve is followed in fine pieces, which cut inside it and
         // so pass a node outside it a little farther off than the curve does.
         const int stuecke = entwurf.Formen[b] == Form::Gerade ? 1 : 64;
+        // Only the nodes near the box around the control points, which holds every piece.
+        std::vector<std::size_t> nahe;
+        const auto [x0, x1] = std::minmax({ kurve[0].X, kurve[1].X, kurve[2].X, kurve[3].X });
+        const auto [y0, y1] = std::minmax({ kurve[0].Y, kurve[1].Y, kurve[2].Y, kurve[3].Y });
+        for (std::size_t k = 0; k < entwurf.Knoten.size(); ++k) {
+            const Punkt q = entwurf.Knoten[k];
+            if (static_cast<int>(k) + 1 != bogen.I && static_cast<int>(k) + 1 != bogen.J
+                && q.X > x0 - grenze - 1 && q.X < x1 + grenze + 1 && q.Y > y0 - grenze - 1
+                && q.Y < y1 + grenze + 1)
+                nahe.push_back(k);
+        }
         Punkt vorher = kurve[0];
         bool durch = false;
-        for (int s = 1; s <= stuecke && !durch; ++s) {
+        for (int s = 1; s <= stuecke && !durch && !nahe.empty(); ++s) {
             const Punkt jetzt = PunktAuf(kurve, static_cast<double>(s) / stuecke);
-            for (std::size_t k = 0; k < entwurf.Knoten.size() && !durch; ++k) {
-                if (static_cast<int>(k) + 1 == bogen.I || static_cast<int>(k) + 1 == bogen.J)
-                    continue;
-                durch = StreckenAbstand(entwurf.Knoten[k], vorher, jetzt) < grenze;
-            }
+            for (std::size_t i = 0; i < nahe.size() && !durch; ++i)
+                durch = StreckenAbstand(entwurf.Knoten[nahe[i]], vorher, jetzt) < grenze;
             vorher = jetzt;
         }
         anzahl += durch ? 1 : 0;
