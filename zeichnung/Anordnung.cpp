@@ -214,8 +214,10 @@ constexpr int Blattrand = 6;
 /// and the lines, and how many such steps at most.
 constexpr double Blattschritt = 4;
 constexpr int Blattschritte = 15;
-/// Distance along the curve between two places tried for a label.
+/// Distance along the curve between two places tried for a label, and the most places tried on
+/// either side of the middle, which only curves longer than the greatest drawing reach.
 constexpr double Suchschritt = 5;
+constexpr int Suchschritte = 96;
 /// The gap between a label and its own line.
 constexpr double Seitenabstand = 4;
 /// The farthest a weight box stands off its own line, along either axis.
@@ -235,6 +237,13 @@ constexpr double SucheBis = 0.9;
 /// Attempts with longer steps between parallel arcs and a growing circle before labels that found
 /// no free place are left overlapping.
 constexpr int Versuche = 30;
+/// The work after which no further attempt starts, counted in places tried for labels: the
+/// attempts at the densest graphs with the widest weights, whose labels find no place at any size,
+/// end in a bounded time. A place at a loop's tip, tried against its own loop eight times and
+/// against the fan, counts as much as four places beside a line. Far beyond what ordinary graphs
+/// need: their drawings stay the same.
+constexpr long Probenhoechstzahl = 100000;
+constexpr long Spitzengewicht = 4;
 constexpr double KreisWachstum = 1.2;
 /// Bundles of up to so many parallel arcs leave room between the arcs for the labels.
 constexpr std::size_t WeiteBuendel = 8;
@@ -357,14 +366,16 @@ private:
     /// The loops at one node as a fan of petals in the sectors that its lines and the nodes and
     /// lines near it leave free, their labels just outside the tips; after every group of lines
     /// between two nodes and the loop groups before g.
-    void LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const;
+    /// `zuege`: per arc its curve in pieces once it is laid, made when first asked for.
+    void LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf, std::vector<Zug> &zuege) const;
     /// The sectors around node `knoten` that its loops keep out of: its lines, with a margin, the
     /// nodes within `reichweite` and, if `fremdeLinien`, the other lines there.
     std::vector<Sperre> Schleifensperren(
         int knoten, double reichweite, bool fremdeLinien, const Entwurf &entwurf) const;
     /// Places the labels of the arcs `zuerst` before the others but those at the tips of loops.
-    void Beschrifte(
-        const Bild &bild, int grenze, Entwurf &entwurf, const std::vector<int> &zuerst = {}) const;
+    /// `linien`: the lines of `entwurf`, made when the first label asks for them.
+    void Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf, std::optional<Linienraster> &linien,
+        const std::vector<int> &zuerst = {}) const;
     Dreieck Pfeil(const Kurve &kurve, bool amEnde) const;
     Rechteck Umriss(const Bild &bild) const;
 
@@ -382,6 +393,9 @@ private:
     /// with no more node pairs than a planar graph can have, however many parallel lines and loops.
     /// With more pairs the lines keep their share of the room at any size.
     bool m_wachsenFuerLinien = true;
+    /// The places tried for labels so far, at loops' tips and beside lines: a measure of the work
+    /// done, which bounds the attempts.
+    mutable long m_proben = 0;
 };
 
 void Anordnung::SammleBoegen(Bild &bild)
@@ -694,7 +708,8 @@ std::vector<Sperre> Anordnung::Schleifensperren(
     return sperren;
 }
 
-void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) const
+void Anordnung::LegeSchleifen(
+    std::size_t g, double wachstum, Entwurf &entwurf, std::vector<Zug> &alleZuege) const
 {
     const Gruppe &gruppe = m_gruppen[g];
     const Punkt p = entwurf.Knoten[static_cast<std::size_t>(gruppe.I - 1)];
@@ -713,12 +728,15 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
 
     // The lines laid so far, in pieces.
     std::vector<std::size_t> gelegt;
-    std::vector<Zug> zuege;
+    std::vector<const Zug *> zuege;
     for (std::size_t h = 0; h < m_gruppen.size(); ++h)
         if (entwurf.Gelegt[h])
             for (int b : m_gruppen[h].Boegen) {
-                gelegt.push_back(static_cast<std::size_t>(b));
-                zuege.push_back(AlsZug(entwurf.Kurven[static_cast<std::size_t>(b)]));
+                const auto linie = static_cast<std::size_t>(b);
+                if (alleZuege[linie].Punkte.empty())
+                    alleZuege[linie] = AlsZug(entwurf.Kurven[linie]);
+                gelegt.push_back(linie);
+                zuege.push_back(&alleZuege[linie]);
             }
     // The loops of this node as laid last.
     std::vector<Zug> eigene(anzahl);
@@ -769,6 +787,7 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
     };
     // The label of a loop outside its tip, as close to it as the gap to the line allows.
     auto spitzenfeld = [&](const Facher &f, std::size_t a, double weite) {
+        m_proben += Spitzengewicht;
         const Feldmass &mass = m_feldmasse[bogen(a)];
         const Punkt achse = f.Blaetter[a % f.Blaetter.size()].Achse;
         const Punkt spitze = p + scheitel(f, a, weite) * achse;
@@ -831,7 +850,7 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
                 const std::size_t b = gelegt[c];
                 if (entwurf.Spitzenfelder[b].Gesetzt && Ueberlappen(ganz, entwurf.Felder[b], m_masse.Abstand))
                     ++fehler;
-                if (ZugTrifft(zuege[c], gewicht))
+                if (ZugTrifft(*zuege[c], gewicht))
                     ++fehler;
             }
             for (const Punkt &k : entwurf.Knoten)
@@ -842,10 +861,15 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
         for (std::size_t s = 0; s < zahl; ++s) {
             const std::size_t a = aeusserste(f, s);
             const Kurve &kurve = entwurf.Kurven[bogen(a)];
+            // The control points hold the curve and its pieces.
+            const auto [x0, x1] = std::minmax({ kurve[0].X, kurve[1].X, kurve[2].X, kurve[3].X });
+            const auto [y0, y1] = std::minmax({ kurve[0].Y, kurve[1].Y, kurve[2].Y, kurve[3].Y });
             for (std::size_t k = 0; k < entwurf.Knoten.size(); ++k) {
                 const Punkt q = entwurf.Knoten[k];
                 if (static_cast<int>(k) + 1 == gruppe.I
-                    || Laenge(q - p) > scheitel(f, a, weite) + knotenAbstand)
+                    || Laenge(q - p) > scheitel(f, a, weite) + knotenAbstand || q.X < x0 - knotenAbstand - 1
+                    || q.X > x1 + knotenAbstand + 1 || q.Y < y0 - knotenAbstand - 1
+                    || q.Y > y1 + knotenAbstand + 1)
                     continue;
                 Punkt vorher = kurve[0];
                 for (int t = 1; t <= 32; ++t) {
@@ -896,7 +920,7 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
                 + static_cast<double>(f.Lagen - 1) * f.Schritt + groesstes.Breite() + m_masse.ZeilenHoehe
                 + 2 * Seitenabstand;
             for (std::size_t c = 0; c < gelegt.size(); ++c) {
-                const Rechteck &h = zuege[c].Huelle;
+                const Rechteck &h = zuege[c]->Huelle;
                 const double dx = std::max({ h.Links - p.X, 0.0, p.X - h.Rechts() });
                 const double dy = std::max({ h.Oben - p.Y, 0.0, p.Y - h.Unten() });
                 if (dx * dx + dy * dy <= hinaus * hinaus)
@@ -943,14 +967,12 @@ void Anordnung::LegeSchleifen(std::size_t g, double wachstum, Entwurf &entwurf) 
 
 /// Places the labels in arc order, each beside its arc at the free place nearest the arc's middle.
 /// Gives up once more than `grenze` labels found no free place.
-void Anordnung::Beschrifte(
-    const Bild &bild, int grenze, Entwurf &entwurf, const std::vector<int> &zuerst) const
+void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf,
+    std::optional<Linienraster> &linien, const std::vector<int> &zuerst) const
 {
     const double abstand = m_masse.Abstand;
     const double knotenAbstand = m_masse.KnotenRadius + abstand;
     Raster raster(entwurf.Felder);
-    // Made when the first label asks it.
-    std::optional<Linienraster> linien;
     Punkt schwerpunkt;
     for (const Punkt &k : entwurf.Knoten)
         schwerpunkt = schwerpunkt + (1.0 / static_cast<double>(entwurf.Knoten.size())) * k;
@@ -1063,6 +1085,7 @@ void Anordnung::Beschrifte(
         // one within it is better.
         bool besteAussen = true;
         auto versuche = [&](double t, int seite, const Lage *vorgabe = nullptr) {
+            ++m_proben;
             const Lage l = vorgabe != nullptr ? *vorgabe : lage(t, seite);
             // The part of the curve within the label's reach, in parameter steps at t.
             const double tempo = std::max(Laenge(Ableitung(kurve, t)), 1e-9);
@@ -1110,7 +1133,7 @@ void Anordnung::Beschrifte(
             versuche(0.5, 0, &l);
         }
         // From the middle of the arc outwards, the first place of the best fit.
-        const double dt = Suchschritt / laenge;
+        const double dt = std::max(Suchschritt / laenge, (SucheBis - 0.5) / Suchschritte);
         // A bundle's labels find room between its lines; in a large stack of loops a neighbour's
         // line is as good as it gets.
         const int genug = entwurf.Eng[m_gruppeVon[b]] ? 1 : 0;
@@ -1187,16 +1210,19 @@ Entwurf Anordnung::Entwirf(
             LegeGruppe(g, wachstum[g], entwurf);
             entwurf.Gelegt[g] = true;
         }
+    std::vector<Zug> zuege(m);
     for (std::size_t g = 0; g < m_gruppen.size(); ++g)
         if (m_gruppen[g].I == m_gruppen[g].J) {
-            LegeSchleifen(g, wachstum[g], entwurf);
+            LegeSchleifen(g, wachstum[g], entwurf, zuege);
             entwurf.Gelegt[g] = true;
         }
     entwurf.DurchKnoten = DurchKnoten(bild, entwurf);
     // An attempt with fewer arcs through nodes is better whatever its labels: all of them are placed.
     const int ueberlappend = entwurf.DurchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze;
     const Entwurf unbeschriftet = entwurf;
-    Beschrifte(bild, ueberlappend, entwurf);
+    // Every try at the labels has the same lines.
+    std::optional<Linienraster> linien;
+    Beschrifte(bild, ueberlappend, entwurf, linien);
     // The labels placed in arc order may have taken the places that later ones needed: those that
     // found none clear of the lines try again first, a few times.
     const auto aufLinien = [](const Entwurf &e) { return e.AufLinie.size() + e.AufParalleler.size(); };
@@ -1216,7 +1242,7 @@ Entwurf Anordnung::Entwirf(
                 if (std::find(zuerst.begin(), zuerst.end(), b) == zuerst.end())
                     zuerst.push_back(b);
         neuer = unbeschriftet;
-        Beschrifte(bild, ueberlappend, neuer, zuerst);
+        Beschrifte(bild, ueberlappend, neuer, linien, zuerst);
         letzter = &neuer;
         if (neuer.Ueberlappt < entwurf.Ueberlappt
             || (neuer.Ueberlappt == entwurf.Ueberlappt && aufLinien(neuer) < aufLinien(entwurf))) {
@@ -1389,7 +1415,10 @@ Bild Anordnung::Baue()
     };
     // An arc through a node it does not end at asks for a larger circle as well; a drawing beyond
     // the greatest size for a smaller one.
-    for (int versuch = 1; versuch < Versuche
+    // Each attempt takes about as much work as the last: none starts that would end beyond the
+    // greatest work.
+    long letzteProben = m_proben;
+    for (int versuch = 1; versuch < Versuche && m_proben + letzteProben <= Probenhoechstzahl
          && (bester.DurchKnoten > 0 || bester.Ueberlappt > 0
              || (aufLinien(bester) && versuch <= VersucheFuerLinien)
              || (wachsbar(bester) && versuch <= VersucheFuerParallele)
@@ -1440,11 +1469,13 @@ Bild Anordnung::Baue()
         vorigerRadius = gruppeGewachsen ? 0 : radius;
         vorigerUeberstand = letzter.Ueberstand;
         radius = neu;
+        const long probenVorher = m_proben;
         letzter = Entwirf(bild, radius, wachstum,
             bester.AufLinie.empty() && bester.AufParalleler.empty() && !bester.ZuGross()
                 ? bester.Ueberlappt - 1
                 : bester.Ueberlappt,
             bester.DurchKnoten);
+        letzteProben = m_proben - probenVorher;
         if (letzter.BesserAls(bester)) {
             bester = letzter;
             besterRadius = radius;

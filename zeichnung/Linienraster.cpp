@@ -35,11 +35,24 @@ Linienraster::Linienraster(const std::vector<Kurve> &kurven, const std::vector<s
             const Punkt nachher = PunktAuf(kurven[b], static_cast<double>(s) / Teile);
             const std::size_t index = m_stuecke.size();
             m_stuecke.push_back({ vorher, nachher, static_cast<int>(b) });
-            for (std::int64_t x = ZellVon(std::min(vorher.X, nachher.X));
-                 x <= ZellVon(std::max(vorher.X, nachher.X)); ++x)
-                for (std::int64_t y = ZellVon(std::min(vorher.Y, nachher.Y));
-                     y <= ZellVon(std::max(vorher.Y, nachher.Y)); ++y)
+            // Only the cells the piece runs through, column by column: the cells of its box
+            // would grow with the square of a long slanted piece.
+            const Punkt links = vorher.X <= nachher.X ? vorher : nachher;
+            const Punkt rechts = vorher.X <= nachher.X ? nachher : vorher;
+            const double steigung = rechts.X > links.X ? (rechts.Y - links.Y) / (rechts.X - links.X) : 0;
+            const std::int64_t x0 = ZellVon(links.X);
+            const std::int64_t x1 = ZellVon(rechts.X);
+            for (std::int64_t x = x0; x <= x1; ++x) {
+                // The piece's part in this column, a little wider for rounding.
+                const double von = x == x0 ? links.X : static_cast<double>(x) * Seite;
+                const double bis = x == x1 ? rechts.X : static_cast<double>(x + 1) * Seite;
+                const double ya = x == x0 ? links.Y : links.Y + (von - links.X) * steigung;
+                const double yb = x == x1 ? rechts.Y : links.Y + (bis - links.X) * steigung;
+                const std::int64_t y0 = ZellVon(std::min(ya, yb) - 1e-6);
+                const std::int64_t y1 = ZellVon(std::max(ya, yb) + 1e-6);
+                for (std::int64_t y = y0; y <= y1; ++y)
                     m_zellen.emplace_back(Zelle(x, y), index);
+            }
             vorher = nachher;
         }
     }
