@@ -214,10 +214,8 @@ constexpr int Blattrand = 6;
 /// and the lines, and how many such steps at most.
 constexpr double Blattschritt = 4;
 constexpr int Blattschritte = 15;
-/// Distance along the curve between two places tried for a label, and the most places tried on
-/// either side of the middle, which only curves longer than the greatest drawing reach.
+/// Distance along the curve between two places tried for a label.
 constexpr double Suchschritt = 5;
-constexpr int Suchschritte = 96;
 /// The gap between a label and its own line.
 constexpr double Seitenabstand = 4;
 /// The farthest a weight box stands off its own line, along either axis.
@@ -242,7 +240,7 @@ constexpr int Versuche = 30;
 /// end in a bounded time. A place at a loop's tip, tried against its own loop eight times and
 /// against the fan, counts as much as four places beside a line. Far beyond what ordinary graphs
 /// need: their drawings stay the same.
-constexpr long Probenhoechstzahl = 100000;
+constexpr long Probenhoechstzahl = 40000;
 constexpr long Spitzengewicht = 4;
 constexpr double KreisWachstum = 1.2;
 /// Bundles of up to so many parallel arcs leave room between the arcs for the labels.
@@ -1133,7 +1131,7 @@ void Anordnung::Beschrifte(const Bild &bild, int grenze, Entwurf &entwurf,
             versuche(0.5, 0, &l);
         }
         // From the middle of the arc outwards, the first place of the best fit.
-        const double dt = std::max(Suchschritt / laenge, (SucheBis - 0.5) / Suchschritte);
+        const double dt = Suchschritt / laenge;
         // A bundle's labels find room between its lines; in a large stack of loops a neighbour's
         // line is as good as it gets.
         const int genug = entwurf.Eng[m_gruppeVon[b]] ? 1 : 0;
