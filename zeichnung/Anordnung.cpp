@@ -126,6 +126,44 @@ Rechteck Erweitert(const Rechteck &r, double rand)
     return { r.Links - rand, r.Oben - rand, r.Breite + 2 * rand, r.Hoehe + 2 * rand };
 }
 
+/// The box around all that is drawn, each part with the drawing's margin, and never smaller than
+/// the canvas: what a drawing measures, whether still a draft or finished.
+class Huelle
+{
+public:
+    Huelle(double breite, double hoehe, double rand)
+        : m_rechts(breite)
+        , m_unten(hoehe)
+        , m_rand(rand)
+    { }
+    void Nimm(double x0, double y0, double x1, double y1)
+    {
+        m_links = std::min(m_links, x0 - m_rand);
+        m_oben = std::min(m_oben, y0 - m_rand);
+        m_rechts = std::max(m_rechts, x1 + m_rand);
+        m_unten = std::max(m_unten, y1 + m_rand);
+    }
+    void Nimm(const Rechteck &r) { Nimm(r.Links, r.Oben, r.Rechts(), r.Unten()); }
+    void Nimm(Punkt mitte, double radius)
+    {
+        Nimm(mitte.X - radius, mitte.Y - radius, mitte.X + radius, mitte.Y + radius);
+    }
+    void Nimm(const Kurve &k)
+    {
+        const auto [x0, x1] = Spanne(k[0].X, k[1].X, k[2].X, k[3].X);
+        const auto [y0, y1] = Spanne(k[0].Y, k[1].Y, k[2].Y, k[3].Y);
+        Nimm(x0, y0, x1, y1);
+    }
+    [[nodiscard]] Rechteck Box() const { return { m_links, m_oben, m_rechts - m_links, m_unten - m_oben }; }
+
+private:
+    double m_links = 0;
+    double m_oben = 0;
+    double m_rechts;
+    double m_unten;
+    double m_rand;
+};
+
 /// A curve as short straight pieces, with the box around them: for the many boxes that the
 /// places of loops and their labels are tried against.
 struct Zug
@@ -487,29 +525,15 @@ void Anordnung::Miss(double radius, Entwurf &entwurf) const
     const double grenze = Groesstmass();
     // The radius that fits keeps a pixel to spare: the drawing does not grow quite in proportion.
     constexpr double Reserve = 1;
-    double links = 0;
-    double oben = 0;
-    double rechts = m_breite;
-    double unten = m_hoehe;
-    auto nimm = [&](double x0, double y0, double x1, double y1) {
-        links = std::min(links, x0 - m_masse.Rand);
-        oben = std::min(oben, y0 - m_masse.Rand);
-        rechts = std::max(rechts, x1 + m_masse.Rand);
-        unten = std::max(unten, y1 + m_masse.Rand);
-    };
-    const double r = m_masse.KnotenRadius;
+    Huelle huelle(m_breite, m_hoehe, m_masse.Rand);
     for (const Punkt &k : entwurf.Knoten)
-        nimm(k.X - r, k.Y - r, k.X + r, k.Y + r);
+        huelle.Nimm(k, m_masse.KnotenRadius);
     for (std::size_t b = 0; b < entwurf.Kurven.size(); ++b) {
-        const Kurve &k = entwurf.Kurven[b];
-        const auto [x0, x1] = Spanne(k[0].X, k[1].X, k[2].X, k[3].X);
-        const auto [y0, y1] = Spanne(k[0].Y, k[1].Y, k[2].Y, k[3].Y);
-        nimm(x0, y0, x1, y1);
-        const Rechteck &f = entwurf.Felder[b];
-        nimm(f.Links, f.Oben, f.Rechts(), f.Unten());
+        huelle.Nimm(entwurf.Kurven[b]);
+        huelle.Nimm(entwurf.Felder[b]);
     }
-    const double breite = rechts - links;
-    const double hoehe = unten - oben;
+    const double breite = huelle.Box().Breite;
+    const double hoehe = huelle.Box().Hoehe;
     entwurf.Ueberstand = std::max(breite - std::max(grenze, m_breite), hoehe - std::max(grenze, m_hoehe));
     // The unit places span so much of the circle's radius along each axis; the rest of the drawing's
     // size stays as it is at another radius.
@@ -1314,28 +1338,15 @@ Dreieck Anordnung::Pfeil(const Kurve &kurve, bool amEnde) const
 
 Rechteck Anordnung::Umriss(const Bild &bild) const
 {
-    double links = 0;
-    double oben = 0;
-    double rechts = m_breite;
-    double unten = m_hoehe;
-    auto nimm = [&](double x0, double y0, double x1, double y1) {
-        links = std::min(links, x0 - m_masse.Rand);
-        oben = std::min(oben, y0 - m_masse.Rand);
-        rechts = std::max(rechts, x1 + m_masse.Rand);
-        unten = std::max(unten, y1 + m_masse.Rand);
-    };
+    Huelle huelle(m_breite, m_hoehe, m_masse.Rand);
     for (const KnotenBild &k : bild.Knoten)
-        nimm(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, k.Mitte.X + k.Radius, k.Mitte.Y + k.Radius);
+        huelle.Nimm(k.Mitte, k.Radius);
     for (const BogenBild &b : bild.Boegen) {
-        const auto [x0, x1]
-            = Spanne(b.Bezierkurve[0].X, b.Bezierkurve[1].X, b.Bezierkurve[2].X, b.Bezierkurve[3].X);
-        const auto [y0, y1]
-            = Spanne(b.Bezierkurve[0].Y, b.Bezierkurve[1].Y, b.Bezierkurve[2].Y, b.Bezierkurve[3].Y);
-        nimm(x0, y0, x1, y1);
-        for (const Rechteck &r : { b.GewichtFeld, b.SchrittFeld })
-            nimm(r.Links, r.Oben, r.Rechts(), r.Unten());
+        huelle.Nimm(b.Bezierkurve);
+        huelle.Nimm(b.GewichtFeld);
+        huelle.Nimm(b.SchrittFeld);
     }
-    return { links, oben, rechts - links, unten - oben };
+    return huelle.Box();
 }
 
 Bild Anordnung::Baue()
