@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace zeichnung {
 namespace {
@@ -42,8 +41,11 @@ Punkt Gedreht(Punkt a, int schritte)
     return { a.X * d.X - a.Y * d.Y, a.X * d.Y + a.Y * d.X };
 }
 
-/// Half the opening of a loop that has all the room it wants, and that in steps.
-constexpr double NormalWinkel = 35 * std::numbers::pi / 180;
+/// Half the opening of a loop that has all the room it wants (35 degrees) as its cosine and sine,
+/// written out rather than left to std::cos, whose last bit may differ between machines, and that
+/// in steps.
+constexpr double NormalCos = 0.8191520442889918;
+constexpr double NormalSin = 0.573576436351046;
 constexpr double NormalSchritte = 35.0 / 360 * Richtungen;
 /// The steps between two petals side by side, and the narrowest petal worth drawing: narrower
 /// ones would read as a line, so loops nest beyond that.
@@ -59,7 +61,9 @@ int Gerundet(double x)
 Blatt BlattUm(Punkt achse, double breite)
 {
     if (breite / 2 >= NormalSchritte)
-        return { achse, Drehe(achse, -NormalWinkel), Drehe(achse, NormalWinkel) };
+        return { achse,
+            { achse.X * NormalCos + achse.Y * NormalSin, achse.Y * NormalCos - achse.X * NormalSin },
+            { achse.X * NormalCos - achse.Y * NormalSin, achse.X * NormalSin + achse.Y * NormalCos } };
     const int halb = std::max(1, static_cast<int>(breite / 2));
     return { achse, Gedreht(achse, -halb), Gedreht(achse, halb) };
 }
