@@ -5,6 +5,7 @@
 #include "graph/Umwandlung.h"
 #include "zeichnung/Frischplatz.h"
 #include "zeichnung/Geometrie.h"
+#include "zeichnung/Gewichtsrueckung.h"
 #include "zeichnung/Knotenplatz.h"
 #include "zeichnung/Linienraster.h"
 #include "zeichnung/Raster.h"
@@ -1513,6 +1514,9 @@ Bild Anordnung::Baue()
         bogen.PfeilZuI = Pfeil(bogen.Bezierkurve, false);
     }
     bild.Umriss = Umriss(bild);
+    // Only in drawings with few pairs, where no line need run through a weight.
+    if (m_wachsenFuerLinien)
+        RueckeGekreuzteGewichte(bild);
     return bild;
 }
 
