@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 namespace zeichnung {
@@ -32,7 +34,16 @@ constexpr double Bis = 0.9;
 /// The places tried for one box, nearest first, and in all, beyond which no box moves: bounds the
 /// work on drawings with many crossed boxes.
 constexpr long JeFeld = 2000;
-constexpr long Hoechstens = 5000;
+constexpr long Hoechstens = 40000;
+/// The places of a label that another label stands in the way of, tried with that label moved.
+constexpr int Verdraengungen = 20;
+/// The most crossed boxes of a drawing that are moved.
+constexpr std::size_t HoechstensGekreuzt = 16;
+constexpr long JeVerdraengtem = 500;
+/// A place tested against the lines counts as so many more.
+constexpr long Linienanteil = 3;
+/// So many places made count as one tested.
+constexpr long Erzeugungsanteil = 4;
 constexpr double Zelle = 16;
 
 Rechteck Erweitert(const Rechteck &r, double rand)
@@ -125,58 +136,104 @@ struct Platz
     double Luecke = 0;
 };
 
-} // namespace
-
-void RueckeGekreuzteGewichte(Bild &bild)
+class Rueckung
 {
-    const std::size_t m = bild.Boegen.size();
-    if (m == 0)
-        return;
-    std::vector<std::vector<Punkt>> zuege(m);
-    for (std::size_t b = 0; b < m; ++b)
-        for (int s = 0; s <= Stuecke; ++s)
-            zuege[b].push_back(PunktAuf(bild.Boegen[b].Bezierkurve, static_cast<double>(s) / Stuecke));
-    const Stueckraster raster(bild, zuege);
-    auto gekreuzt = [&](std::size_t b) {
-        return raster.Trifft(bild.Boegen[b].GewichtFeld, 0, [](std::size_t) { return 0.0; });
-    };
-    const Masse &masse = bild.Abmessungen;
-    const Rechteck innen = Erweitert(bild.Umriss, -masse.Rand);
-    long getestet = 0;
-    for (std::size_t b = 0; b < m && getestet < Hoechstens; ++b) {
-        if (!gekreuzt(b))
-            continue;
-        BogenBild &bogen = bild.Boegen[b];
+public:
+    explicit Rueckung(Bild &bild)
+        : m_bild(bild)
+        , m_zuege(Zuege(bild))
+        , m_raster(bild, m_zuege)
+        , m_innen(Erweitert(bild.Umriss, -bild.Abmessungen.Rand))
+        , m_felder(Felder(bild))
+        , m_beschriftet(m_felder)
+    {
+        for (std::size_t c = 0; c < m_felder.size(); ++c)
+            m_beschriftet.Trage(static_cast<int>(c));
+    }
+
+    void Ruecke()
+    {
+        const std::size_t m = m_bild.Boegen.size();
+        std::vector<std::size_t> gekreuzt;
+        for (std::size_t b = 0; b < m; ++b)
+            if (m_raster.Trifft(m_bild.Boegen[b].GewichtFeld, 0, [](std::size_t) { return 0.0; }))
+                gekreuzt.push_back(b);
+        // Where many are crossed, few would find a place: the room is taken.
+        if (gekreuzt.size() > HoechstensGekreuzt)
+            return;
+        for (std::size_t b : gekreuzt) {
+            if (m_getestet >= Hoechstens)
+                break;
+            if (const std::optional<Platz> p = Suche(b, m, nullptr, JeFeld)) {
+                Setze(b, *p);
+                continue;
+            }
+            SucheMitNachbarn(b);
+        }
+    }
+
+private:
+    /// Per arc its label as it stands: its weight and step box together.
+    static std::vector<Rechteck> Felder(const Bild &bild)
+    {
+        std::vector<Rechteck> felder;
+        for (const BogenBild &bogen : bild.Boegen) {
+            const Rechteck &g = bogen.GewichtFeld;
+            const Rechteck &s = bogen.SchrittFeld;
+            const double links = s.Breite > 0 ? std::min(g.Links, s.Links) : g.Links;
+            const double rechts = s.Breite > 0 ? std::max(g.Rechts(), s.Rechts()) : g.Rechts();
+            felder.push_back({ links, g.Oben, rechts - links, g.Hoehe });
+        }
+        return felder;
+    }
+
+    static std::vector<std::vector<Punkt>> Zuege(const Bild &bild)
+    {
+        std::vector<std::vector<Punkt>> zuege(bild.Boegen.size());
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
+            for (int s = 0; s <= Stuecke; ++s)
+                zuege[b].push_back(PunktAuf(bild.Boegen[b].Bezierkurve, static_cast<double>(s) / Stuecke));
+        return zuege;
+    }
+
+    /// The whole label of arc b, weight and step box, at place p.
+    Rechteck Ganz(std::size_t b, Punkt mitte, bool rechts) const
+    {
+        const BogenBild &bogen = m_bild.Boegen[b];
         const double breite = bogen.GewichtFeld.Breite;
-        const double hoehe = bogen.GewichtFeld.Hoehe;
         const double schritt = bogen.SchrittFeld.Breite;
-        // The whole label with its weight box's middle at the origin.
-        auto ganz = [&](Punkt mitte, bool rechts) {
-            const double links = rechts ? mitte.X - breite / 2 : mitte.X - breite / 2 - schritt;
-            return Rechteck { links, mitte.Y - hoehe / 2, breite + schritt, hoehe };
-        };
+        const double links = rechts ? mitte.X - breite / 2 : mitte.X - breite / 2 - schritt;
+        return { links, mitte.Y - bogen.GewichtFeld.Hoehe / 2, breite + schritt, bogen.GewichtFeld.Hoehe };
+    }
+    Rechteck Gewicht(std::size_t b, Punkt mitte) const
+    {
+        const Rechteck &g = m_bild.Boegen[b].GewichtFeld;
+        return { mitte.X - g.Breite / 2, mitte.Y - g.Hoehe / 2, g.Breite, g.Hoehe };
+    }
+    /// The places for the label of arc b, the cheapest first, made once.
+    const std::vector<Platz> &Plaetze(std::size_t b)
+    {
+        if (m_plaetze.size() != m_bild.Boegen.size())
+            m_plaetze.resize(m_bild.Boegen.size());
+        if (m_plaetze[b].empty()) {
+            m_plaetze[b] = MachePlaetze(b);
+            // Making them is work as well.
+            m_getestet += static_cast<long>(m_plaetze[b].size()) / Erzeugungsanteil;
+        }
+        return m_plaetze[b];
+    }
+    std::vector<Platz> MachePlaetze(std::size_t b) const
+    {
+        const Kurve &kurve = m_bild.Boegen[b].Bezierkurve;
+        const Rechteck &g = m_bild.Boegen[b].GewichtFeld;
         auto reichweite = [&](Punkt richtung, bool rechts) {
-            const Rechteck r = ganz({ 0, 0 }, rechts);
+            const Rechteck r = Ganz(b, { 0, 0 }, rechts);
             double weiteste = 0;
             for (Punkt ecke : { Punkt { r.Links, r.Oben }, Punkt { r.Rechts(), r.Oben },
                      Punkt { r.Links, r.Unten() }, Punkt { r.Rechts(), r.Unten() } })
                 weiteste = std::max(weiteste, Skalar(ecke, richtung));
             return weiteste;
         };
-        // The other labels, which the moved one keeps clear of.
-        std::vector<Rechteck> felder;
-        for (std::size_t c = 0; c < m; ++c) {
-            if (c == b)
-                continue;
-            felder.push_back(bild.Boegen[c].GewichtFeld);
-            if (bild.Boegen[c].SchrittFeld.Breite > 0)
-                felder.push_back(bild.Boegen[c].SchrittFeld);
-        }
-        Raster andere(felder);
-        for (std::size_t f = 0; f < felder.size(); ++f)
-            andere.Trage(static_cast<int>(f));
-
-        const Kurve &kurve = bogen.Bezierkurve;
         const double laenge = std::max(KurvenLaenge(kurve), 1.0);
         const int stellen = std::clamp(static_cast<int>(laenge * (Bis - Von) / Schritt), 8, 128);
         std::vector<Platz> plaetze;
@@ -190,7 +247,8 @@ void RueckeGekreuzteGewichte(Bild &bild)
                 // The weight box keeps the gap; its step box goes on its side away from the line
                 // where there is room, else on the other, where it may cover a line: it reads there
                 // as well.
-                const double zurueck = std::abs(richtung.X) * breite / 2 + std::abs(richtung.Y) * hoehe / 2;
+                const double zurueck
+                    = std::abs(richtung.X) * g.Breite / 2 + std::abs(richtung.Y) * g.Hoehe / 2;
                 const bool weg
                     = reichweite(-1.0 * richtung, true) < reichweite(-1.0 * richtung, false) - 1e-9;
                 for (bool rechts : { weg, !weg })
@@ -209,50 +267,132 @@ void RueckeGekreuzteGewichte(Bild &bild)
         }
         std::stable_sort(plaetze.begin(), plaetze.end(),
             [](const Platz &a, const Platz &c) { return a.Kosten < c.Kosten; });
+        return plaetze;
+    }
 
-        const std::size_t buendelI = static_cast<std::size_t>(bogen.I);
-        const std::size_t buendelJ = static_cast<std::size_t>(bogen.J);
-        const int vonStueck = static_cast<int>(std::floor(Von * Stuecke));
-        const int bisStueck = static_cast<int>(std::ceil(Bis * Stuecke));
+    /// Whether the label's box lies within the outline and clear of the node marks.
+    bool Frei(const Rechteck &feld) const
+    {
+        if (feld.Links < m_innen.Links || feld.Oben < m_innen.Oben || feld.Rechts() > m_innen.Rechts()
+            || feld.Unten() > m_innen.Unten())
+            return false;
+        for (const KnotenBild &k : m_bild.Knoten)
+            if (TrifftKreis(feld, k.Mitte, k.Radius + m_bild.Abmessungen.Abstand))
+                return false;
+        return true;
+    }
+
+    /// Whether the weight of arc b at place p stands near its own line and no line comes closer:
+    /// the lines of its bundle keep the least gap, the others at least as far off as its own.
+    bool LinienFrei(std::size_t b, const Platz &p)
+    {
+        m_getestet += Linienanteil;
+        const Rechteck gewicht = Gewicht(b, p.Mitte);
+        // Its anchor on the line, a tenth to nine tenths along it, is near.
+        if (!TrifftKreis(gewicht, p.Anker, Nahe + KleinsteLuecke))
+            return false;
+        const BogenBild &bogen = m_bild.Boegen[b];
+        const double fremd = std::max(KleinsteLuecke, p.Luecke);
+        return !m_raster.Trifft(gewicht, fremd, [&](std::size_t c) {
+            const BogenBild &andere = m_bild.Boegen[c];
+            return andere.I == bogen.I && andere.J == bogen.J ? KleinsteLuecke : fremd;
+        });
+    }
+
+    /// The first place for the label of arc b clear of everything, the labels but that of arc
+    /// `ohne` and with `dazu` (if given) as one more.
+    std::optional<Platz> Suche(std::size_t b, std::size_t ohne, const Rechteck *dazu, long grenze)
+    {
+        // The labels of b and `ohne` stand aside while b's places are tried.
+        const Rechteck beiseite { std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0,
+            0 };
+        const Rechteck eigenes = m_felder[b];
+        m_felder[b] = beiseite;
+        const Rechteck anderes = ohne < m_felder.size() ? m_felder[ohne] : beiseite;
+        if (ohne < m_felder.size())
+            m_felder[ohne] = beiseite;
+        std::optional<Platz> gefunden;
         long hier = 0;
-        for (const Platz &p : plaetze) {
-            if (++getestet > Hoechstens || ++hier > JeFeld)
+        for (const Platz &p : Plaetze(b)) {
+            if (++m_getestet > Hoechstens || ++hier > grenze)
                 break;
-            const Rechteck feld = ganz(p.Mitte, p.Rechts);
-            if (feld.Links < innen.Links || feld.Oben < innen.Oben || feld.Rechts() > innen.Rechts()
-                || feld.Unten() > innen.Unten())
+            const Rechteck feld = Ganz(b, p.Mitte, p.Rechts);
+            if (Frei(feld) && m_beschriftet.Frei(feld, m_bild.Abmessungen.Abstand)
+                && (dazu == nullptr || !Ueberlappen(feld, *dazu, m_bild.Abmessungen.Abstand))
+                && LinienFrei(b, p)) {
+                gefunden = p;
+                break;
+            }
+        }
+        m_felder[b] = eigenes;
+        if (ohne < m_felder.size())
+            m_felder[ohne] = anderes;
+        return gefunden;
+    }
+
+    /// A place for the label of arc b that only one other label stands in the way of, which moves
+    /// to a place of its own.
+    void SucheMitNachbarn(std::size_t b)
+    {
+        int versuche = 0;
+        long hier = 0;
+        for (const Platz &p : Plaetze(b)) {
+            if (versuche >= Verdraengungen || ++m_getestet > Hoechstens || ++hier > JeFeld)
+                return;
+            const Rechteck feld = Ganz(b, p.Mitte, p.Rechts);
+            if (!Frei(feld))
                 continue;
-            bool frei = andere.Frei(feld, masse.Abstand);
-            for (std::size_t k = 0; k < bild.Knoten.size() && frei; ++k)
-                frei = !TrifftKreis(feld, bild.Knoten[k].Mitte, bild.Knoten[k].Radius + masse.Abstand);
-            if (!frei)
+            const std::vector<int> imWeg = m_beschriftet.Treffer(feld, m_bild.Abmessungen.Abstand, 3);
+            std::size_t anderer = b;
+            for (int c : imWeg)
+                if (static_cast<std::size_t>(c) != b) {
+                    if (anderer != b) {
+                        anderer = m_felder.size(); // two in the way
+                        break;
+                    }
+                    anderer = static_cast<std::size_t>(c);
+                }
+            if (anderer == b || anderer == m_felder.size() || !LinienFrei(b, p))
                 continue;
-            const Rechteck gewicht = { p.Mitte.X - breite / 2, p.Mitte.Y - hoehe / 2, breite, hoehe };
-            // Near its own line, and no line closer: the lines of its bundle keep the least gap,
-            // the others at least as far off as its own.
-            bool nah = false;
-            const Rechteck umNah = Erweitert(gewicht, Nahe);
-            for (int s = vonStueck; s < bisStueck && !nah; ++s)
-                nah = StreckeTrifft(
-                    zuege[b][static_cast<std::size_t>(s)], zuege[b][static_cast<std::size_t>(s + 1)], umNah);
-            if (!nah)
-                continue;
-            const double fremd = std::max(KleinsteLuecke, p.Luecke);
-            const bool belegt = raster.Trifft(gewicht, fremd, [&](std::size_t c) {
-                const BogenBild &andererBogen = bild.Boegen[c];
-                const bool imBuendel = static_cast<std::size_t>(andererBogen.I) == buendelI
-                    && static_cast<std::size_t>(andererBogen.J) == buendelJ;
-                return imBuendel ? KleinsteLuecke : fremd;
-            });
-            if (belegt)
-                continue;
-            bogen.Anker = p.Anker;
-            bogen.GewichtFeld = gewicht;
-            bogen.SchrittFeld
-                = { p.Rechts ? gewicht.Rechts() : gewicht.Links - schritt, gewicht.Oben, schritt, hoehe };
-            break;
+            ++versuche;
+            if (const std::optional<Platz> q = Suche(anderer, b, &feld, JeVerdraengtem)) {
+                Setze(b, p);
+                Setze(anderer, *q);
+                return;
+            }
         }
     }
+
+    void Setze(std::size_t b, const Platz &p)
+    {
+        BogenBild &bogen = m_bild.Boegen[b];
+        const double schritt = bogen.SchrittFeld.Breite;
+        bogen.Anker = p.Anker;
+        bogen.GewichtFeld = Gewicht(b, p.Mitte);
+        bogen.SchrittFeld = { p.Rechts ? bogen.GewichtFeld.Rechts() : bogen.GewichtFeld.Links - schritt,
+            bogen.GewichtFeld.Oben, schritt, bogen.GewichtFeld.Hoehe };
+        m_felder[b] = Ganz(b, p.Mitte, p.Rechts);
+        m_beschriftet.Trage(static_cast<int>(b));
+    }
+
+    Bild &m_bild;
+    std::vector<std::vector<Punkt>> m_zuege;
+    Stueckraster m_raster;
+    Rechteck m_innen;
+    /// Per arc its label; the index of the labels, which keeps each entered where it stood before
+    /// too, and tests its box as it stands now.
+    std::vector<Rechteck> m_felder;
+    Raster m_beschriftet;
+    long m_getestet = 0;
+    std::vector<std::vector<Platz>> m_plaetze;
+};
+
+} // namespace
+
+void RueckeGekreuzteGewichte(Bild &bild)
+{
+    if (!bild.Boegen.empty())
+        Rueckung(bild).Ruecke();
 }
 
 } // namespace zeichnung

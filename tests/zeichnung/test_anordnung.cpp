@@ -738,12 +738,17 @@ TEST(Anordnung, BuendelLassenGewichtenPlatz)
     }
 }
 
-// Multigraphs with bundles and loops drawn at the greatest size, where the label search beside the
-// lines left a weight on a line: the last pass moves it to a free place near its own line, so that
-// no line runs through any weight box, and the drawing keeps its size.
+// Graphs drawn at the greatest size where the label search beside the lines left a weight on a
+// line: three lines leaving one node at narrow angles, and multigraphs with bundles and loops. The
+// last pass moves such a weight to a free place near its own line, another label out of its way
+// where that one finds a place too, so that no line runs through any weight box, and the drawing
+// keeps its size.
 TEST(Anordnung, KeinGewichtAufEinerLinie)
 {
     const std::vector<std::pair<const char *, std::vector<std::string>>> faelle = {
+        { "ABCDEFGHI",
+            { "CF,2", "AF,16", "GC,10", "BA,19", "GE,9", "HI,18", "CB,6", "FB,2", "ED,11", "FG,17", "EC,8",
+                "FD,16", "EF,3", "CD,6", "DB,14" } },
         { "ABCDEFGHIJ",
             { "BD,11", "FG,19", "CI,17", "GC,12", "BG,7", "IG,13", "GG,16", "GH,4", "DJ,17", "IF,1", "GJ,16",
                 "IH,17", "EH,8", "AA,2", "BJ,15", "JD,13", "HD,11", "AA,2", "CI,3", "HI,12", "AC,3", "HI,6",
