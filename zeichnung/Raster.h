@@ -2,6 +2,7 @@
 
 #include "zeichnung/Geometrie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,23 @@ public:
                     return false;
             return true;
         });
+    }
+
+    /// The boxes entered that `r` comes closer to than `abstand`, at most `hoechstens` of them.
+    std::vector<int> Treffer(const Rechteck &r, double abstand, std::size_t hoechstens) const
+    {
+        std::vector<int> treffer;
+        besuche(m_eimer, r, abstand, [&](const std::vector<int> &eimer) {
+            for (int index : eimer)
+                if (std::find(treffer.begin(), treffer.end(), index) == treffer.end()
+                    && Ueberlappen(r, m_felder[static_cast<std::size_t>(index)], abstand)) {
+                    treffer.push_back(index);
+                    if (treffer.size() >= hoechstens)
+                        return false;
+                }
+            return true;
+        });
+        return treffer;
     }
 
     /// Enters box `index` of the box list.

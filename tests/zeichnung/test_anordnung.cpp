@@ -737,3 +737,38 @@ TEST(Anordnung, BuendelLassenGewichtenPlatz)
         PruefeLesbarkeit(bild);
     }
 }
+
+// Graphs drawn at the greatest size where the label search beside the lines left a weight on a
+// line: three lines leaving one node at narrow angles, and multigraphs with bundles and loops. The
+// last pass moves such a weight to a free place near its own line, another label out of its way
+// where that one finds a place too, so that no line runs through any weight box, and the drawing
+// keeps its size.
+TEST(Anordnung, KeinGewichtAufEinerLinie)
+{
+    const std::vector<std::pair<const char *, std::vector<std::string>>> faelle = {
+        { "ABCDEFGHI",
+            { "CF,2", "AF,16", "GC,10", "BA,19", "GE,9", "HI,18", "CB,6", "FB,2", "ED,11", "FG,17", "EC,8",
+                "FD,16", "EF,3", "CD,6", "DB,14" } },
+        { "ABCDEFGHIJ",
+            { "BD,11", "FG,19", "CI,17", "GC,12", "BG,7", "IG,13", "GG,16", "GH,4", "DJ,17", "IF,1", "GJ,16",
+                "IH,17", "EH,8", "AA,2", "BJ,15", "JD,13", "HD,11", "AA,2", "CI,3", "HI,12", "AC,3", "HI,6",
+                "HI,14", "IG,17", "CI,9", "GH,12", "HI,18", "HG,20", "FD,10", "HE,12", "FH,3", "JI,2",
+                "JB,18", "CA,20", "GH,6", "HE,11", "AC,20", "CG,8" } },
+        { "ABCDEFGHI",
+            { "FB,19", "AC,9", "BH,8", "FB,6", "CA,20", "BB,6", "GD,6", "AH,20", "BE,3", "HH,1", "IC,1",
+                "DF,17", "HH,4", "HH,4", "BF,5", "AC,7", "HH,8", "GG,18", "HH,15", "CA,16", "GD,10", "FI,12",
+                "IG,2", "EF,3", "DI,12", "HH,17", "BC,16", "HH,3", "EI,17", "ID,9" } },
+    };
+    for (const auto &[knoten, linien] : faelle) {
+        SCOPED_TRACE(std::string(knoten) + " " + linien.front());
+        TGraph g = BaueGraph(knoten, {});
+        for (const std::string &linie : linien)
+            g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
+        const Bild bild = BaueBild(g, 480, 480);
+        EXPECT_EQ(BeruehrteGewichte(bild), 0);
+        EXPECT_LE(bild.Umriss.Breite, 16 * PixelJeZentimeter);
+        EXPECT_LE(bild.Umriss.Hoehe, 16 * PixelJeZentimeter);
+        EXPECT_EQ(DurchFremdeKnoten(bild), 0);
+        PruefeLesbarkeit(bild);
+    }
+}
