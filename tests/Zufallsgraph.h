@@ -141,8 +141,9 @@ public:
 
     /// A random planar graph on n >= 3 nodes as pairs (a, b) of node numbers 1..n with a < b,
     /// ascending: a stacked triangulation (every new node in a random face, joined to its three
-    /// corners) on shuffled node numbers, with a random share of its pairs (half to all) kept.
-    std::vector<std::pair<int, int>> PlanarePaare(int n)
+    /// corners) on shuffled node numbers, with a random share of its pairs (from `wenigstens` percent
+    /// to all) kept.
+    std::vector<std::pair<int, int>> PlanarePaare(int n, int wenigstens = 50)
     {
         std::vector<int> nummer;
         for (int v = 1; v <= n; ++v)
@@ -168,7 +169,7 @@ public:
             flaechen.push_back({ b, c, v });
             flaechen.push_back({ a, c, v });
         }
-        const int behalten = Zahl(50, 100);
+        const int behalten = Zahl(wenigstens, 100);
         std::vector<std::pair<int, int>> teil;
         for (const auto &p : paare)
             if (Zahl(1, 100) <= behalten)

@@ -1074,12 +1074,13 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // A planar graph other than a tree, of single lines, gets more candidates without crossings and
     // more evening, which may slide its nodes along lines. Not so a piece of a graph in pieces, whose
     // nodes and lines are kept apart at the piece's diagonal, less than that of the whole; nor
-    // bundles of parallel lines, which bend and take room beside their straight line; nor a
-    // triangulation, whose every drawing without a crossing has the same faces, and which gains next
-    // to nothing from it.
-    const bool mehrEbnung = planar && !IstBaum(netz) && !stueck && static_cast<int>(paare.size()) < 3 * n - 6
+    // bundles of parallel lines, which bend and take room beside their straight line.
+    const bool mehrEbnung = planar && !IstBaum(netz) && !stueck
         && std::all_of(linien.begin(), linien.end(), [](int l) { return l == 1; });
-
+    // A triangulation is drawn without crossings in one way but for its outer face, a triangle that
+    // decides how long the outer lines must be: every face is tried outside, and its stress drawings,
+    // which would take far longer to untangle, are not.
+    const bool triangulation = planar && static_cast<int>(paare.size()) == 3 * n - 6;
     const Matrix w = Gewichte(netz.Abstand);
     std::vector<Plaetze> kandidaten;
     // The circle in node order bounds the crossings.
@@ -1136,9 +1137,9 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // crossing.
     if (planar && !IstBaum(netz)) {
         std::size_t geebnet = 0;
-        for (Plaetze &flaeche : FlaechenZeichnungen(netz, Flaechen))
+        for (Plaetze &flaeche : FlaechenZeichnungen(netz, triangulation ? Z(2 * n - 4) : Flaechen))
             if (AlleKreuzungen(netz, flaeche) == 0) {
-                if (mehrEbnung && geebnet++ < FlaechenMitStress)
+                if (mehrEbnung && !triangulation && geebnet++ < FlaechenMitStress)
                     nimm(MajorisiertOhneNeueKreuzung(netz, flaeche, netz.Abstand, w, 30));
                 nimm(std::move(flaeche));
             }
@@ -1157,7 +1158,7 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // The stress drawings are the evenest in their lengths: those of least stress untangled, then
     // evened without adding a crossing, often beat every face drawing, and are tried even when
     // those have no crossing.
-    if (planar && (wertungen[bester].Kreuzungen > 0 || mehrEbnung)) {
+    if (planar && (wertungen[bester].Kreuzungen > 0 || (mehrEbnung && !triangulation))) {
         std::vector<std::size_t> reihe;
         for (std::size_t k = 0; k < kandidaten.size(); ++k)
             reihe.push_back(k);

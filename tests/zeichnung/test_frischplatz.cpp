@@ -40,6 +40,12 @@ Paare Planar(int n, Zufall &z)
     return z.PlanarePaare(n);
 }
 
+/// A random triangulation (a stacked one, every pair kept).
+Paare Triangulation(int n, Zufall &z)
+{
+    return z.PlanarePaare(n, 100);
+}
+
 /// A random graph whose pairs are each there with a random probability.
 Paare Allgemein(int n, Zufall &z)
 {
@@ -203,6 +209,7 @@ TEST(Frischplatz, KreuzungenUndSeiten)
     };
     const Satz saetze[] = {
         { "planar", 101, true, Planar },
+        { "Triangulation", 505, true, Triangulation },
         { "allgemein", 202, false, Allgemein },
         { "Baum", 303, true, Baum },
         { "Kreis", 404, true,
@@ -307,10 +314,13 @@ TEST(Frischplatz, GleichlangeLinienUndAbstandZwischenKnoten)
         double Streuung; ///< the mean spread at most
     };
     const Satz saetze[] = {
-        { "planar", 121, Planar, false, 0.19 },
+        { "planar", 121, Planar, false, 0.186 },
         { "allgemein", 232, Allgemein, false, 0.13 },
         { "Multigraph", 343, Planar, true, 0.19 },
         { "Baum", 454, Baum, false, 0.01 },
+        // Crossing-free, a triangulation's outer lines are long: how long depends on which face is
+        // outside.
+        { "Triangulation", 565, Triangulation, false, 0.415 },
     };
     for (const Satz &satz : saetze) {
         Zufall z(satz.Saat);
