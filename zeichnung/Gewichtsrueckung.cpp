@@ -31,19 +31,15 @@ constexpr double Umgekehrt = 10;
 constexpr double Schritt = 3;
 constexpr double Von = 0.1;
 constexpr double Bis = 0.9;
-/// The places tried for one box, nearest first, and in all, beyond which no box moves: bounds the
-/// work on drawings with many crossed boxes.
-constexpr long JeFeld = 2000;
-constexpr long Hoechstens = 40000;
+/// The places tried in all, beyond which no box moves: bounds the work on drawings with many
+/// crossed boxes.
+constexpr long Hoechstens = 25000;
 /// The places of a label that another label stands in the way of, tried with that label moved.
-constexpr int Verdraengungen = 20;
+constexpr int Verdraengungen = 200;
 /// The most crossed boxes of a drawing that are moved.
 constexpr std::size_t HoechstensGekreuzt = 16;
-constexpr long JeVerdraengtem = 500;
-/// A place tested against the lines counts as so many more.
-constexpr long Linienanteil = 3;
-/// So many places made count as one tested.
-constexpr long Erzeugungsanteil = 4;
+/// So many pieces of lines looked at count as one place tested.
+constexpr long Stueckanteil = 8;
 constexpr double Zelle = 16;
 
 Rechteck Erweitert(const Rechteck &r, double rand)
@@ -84,11 +80,15 @@ public:
             }
     }
 
+    /// The pieces looked at so far: a measure of the work done.
+    long Geprueft() const { return m_geprueft; }
+
     /// Whether a piece of an arc comes closer to `feld` than `luecke(bogen)` (at most `weiteste`).
     template <typename Luecke> bool Trifft(const Rechteck &feld, double weiteste, Luecke &&luecke) const
     {
         return !besuche(Erweitert(feld, weiteste), [&](std::size_t zelle) {
             for (std::size_t index : m_zellen[zelle]) {
+                ++m_geprueft;
                 const Stueck &s = m_stuecke[index];
                 const double l = luecke(s.Bogen);
                 if (l >= 0 && StreckeTrifft(s.A, s.B, Erweitert(feld, l)))
@@ -123,6 +123,7 @@ private:
     std::int64_t m_zeilen;
     std::vector<std::vector<std::size_t>> m_zellen;
     std::vector<Stueck> m_stuecke;
+    mutable long m_geprueft = 0;
 };
 
 /// One place tried for a label: its weight box's middle, the side of its step box, and how far it
@@ -146,6 +147,8 @@ public:
         , m_innen(Erweitert(bild.Umriss, -bild.Abmessungen.Rand))
         , m_felder(Felder(bild))
         , m_beschriftet(m_felder)
+        , m_moeglich(bild.Boegen.size())
+        , m_gemacht(bild.Boegen.size(), false)
     {
         for (std::size_t c = 0; c < m_felder.size(); ++c)
             m_beschriftet.Trage(static_cast<int>(c));
@@ -162,9 +165,9 @@ public:
         if (gekreuzt.size() > HoechstensGekreuzt)
             return;
         for (std::size_t b : gekreuzt) {
-            if (m_getestet >= Hoechstens)
+            if (Arbeit() >= Hoechstens)
                 break;
-            if (const std::optional<Platz> p = Suche(b, m, nullptr, JeFeld)) {
+            if (const std::optional<Platz> p = Suche(b, m, nullptr)) {
                 Setze(b, *p);
                 continue;
             }
@@ -196,7 +199,8 @@ private:
         return zuege;
     }
 
-    /// The whole label of arc b, weight and step box, at place p.
+    /// The whole label of arc b, weight and step box, its weight box's middle at `mitte` and its
+    /// step box right of it if `rechts`.
     Rechteck Ganz(std::size_t b, Punkt mitte, bool rechts) const
     {
         const BogenBild &bogen = m_bild.Boegen[b];
@@ -210,18 +214,27 @@ private:
         const Rechteck &g = m_bild.Boegen[b].GewichtFeld;
         return { mitte.X - g.Breite / 2, mitte.Y - g.Hoehe / 2, g.Breite, g.Hoehe };
     }
-    /// The places for the label of arc b, the cheapest first, made once.
-    const std::vector<Platz> &Plaetze(std::size_t b)
+    /// The places for the label of arc b, the cheapest first, that keep clear of the node marks
+    /// and the lines and within the outline: what does not move. Made once, unless the work is
+    /// spent.
+    const std::vector<Platz> &Moegliche(std::size_t b)
     {
-        if (m_plaetze.size() != m_bild.Boegen.size())
-            m_plaetze.resize(m_bild.Boegen.size());
-        if (m_plaetze[b].empty()) {
-            m_plaetze[b] = MachePlaetze(b);
-            // Making them is work as well.
-            m_getestet += static_cast<long>(m_plaetze[b].size()) / Erzeugungsanteil;
+        if (!m_gemacht[b]) {
+            m_gemacht[b] = true;
+            if (Arbeit() < Hoechstens) {
+                for (const Platz &p : MachePlaetze(b)) {
+                    if (++m_getestet, Arbeit() > Hoechstens)
+                        break;
+                    if (Frei(Ganz(b, p.Mitte, p.Rechts)) && LinienFrei(b, p))
+                        m_moeglich[b].push_back(p);
+                }
+                std::stable_sort(m_moeglich[b].begin(), m_moeglich[b].end(),
+                    [](const Platz &x, const Platz &y) { return x.Kosten < y.Kosten; });
+            }
         }
-        return m_plaetze[b];
+        return m_moeglich[b];
     }
+
     std::vector<Platz> MachePlaetze(std::size_t b) const
     {
         const Kurve &kurve = m_bild.Boegen[b].Bezierkurve;
@@ -265,8 +278,6 @@ private:
                     }
             }
         }
-        std::stable_sort(plaetze.begin(), plaetze.end(),
-            [](const Platz &a, const Platz &c) { return a.Kosten < c.Kosten; });
         return plaetze;
     }
 
@@ -286,7 +297,6 @@ private:
     /// the lines of its bundle keep the least gap, the others at least as far off as its own.
     bool LinienFrei(std::size_t b, const Platz &p)
     {
-        m_getestet += Linienanteil;
         const Rechteck gewicht = Gewicht(b, p.Mitte);
         // Its anchor on the line, a tenth to nine tenths along it, is near.
         if (!TrifftKreis(gewicht, p.Anker, Nahe + KleinsteLuecke))
@@ -301,7 +311,7 @@ private:
 
     /// The first place for the label of arc b clear of everything, the labels but that of arc
     /// `ohne` and with `dazu` (if given) as one more.
-    std::optional<Platz> Suche(std::size_t b, std::size_t ohne, const Rechteck *dazu, long grenze)
+    std::optional<Platz> Suche(std::size_t b, std::size_t ohne, const Rechteck *dazu)
     {
         // The labels of b and `ohne` stand aside while b's places are tried.
         const Rechteck beiseite { std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), 0,
@@ -312,14 +322,12 @@ private:
         if (ohne < m_felder.size())
             m_felder[ohne] = beiseite;
         std::optional<Platz> gefunden;
-        long hier = 0;
-        for (const Platz &p : Plaetze(b)) {
-            if (++m_getestet > Hoechstens || ++hier > grenze)
+        for (const Platz &p : Moegliche(b)) {
+            if ((++m_getestet, Arbeit() > Hoechstens))
                 break;
             const Rechteck feld = Ganz(b, p.Mitte, p.Rechts);
-            if (Frei(feld) && m_beschriftet.Frei(feld, m_bild.Abmessungen.Abstand)
-                && (dazu == nullptr || !Ueberlappen(feld, *dazu, m_bild.Abmessungen.Abstand))
-                && LinienFrei(b, p)) {
+            if (m_beschriftet.Frei(feld, m_bild.Abmessungen.Abstand)
+                && (dazu == nullptr || !Ueberlappen(feld, *dazu, m_bild.Abmessungen.Abstand))) {
                 gefunden = p;
                 break;
             }
@@ -335,13 +343,10 @@ private:
     void SucheMitNachbarn(std::size_t b)
     {
         int versuche = 0;
-        long hier = 0;
-        for (const Platz &p : Plaetze(b)) {
-            if (versuche >= Verdraengungen || ++m_getestet > Hoechstens || ++hier > JeFeld)
+        for (const Platz &p : Moegliche(b)) {
+            if (versuche >= Verdraengungen || (++m_getestet, Arbeit() > Hoechstens))
                 return;
             const Rechteck feld = Ganz(b, p.Mitte, p.Rechts);
-            if (!Frei(feld))
-                continue;
             const std::vector<int> imWeg = m_beschriftet.Treffer(feld, m_bild.Abmessungen.Abstand, 3);
             std::size_t anderer = b;
             for (int c : imWeg)
@@ -352,16 +357,19 @@ private:
                     }
                     anderer = static_cast<std::size_t>(c);
                 }
-            if (anderer == b || anderer == m_felder.size() || !LinienFrei(b, p))
+            if (anderer == b || anderer == m_felder.size())
                 continue;
             ++versuche;
-            if (const std::optional<Platz> q = Suche(anderer, b, &feld, JeVerdraengtem)) {
+            if (const std::optional<Platz> q = Suche(anderer, b, &feld)) {
                 Setze(b, p);
                 Setze(anderer, *q);
                 return;
             }
         }
     }
+
+    /// The work done so far, in places tested.
+    long Arbeit() const { return m_getestet + m_raster.Geprueft() / Stueckanteil; }
 
     void Setze(std::size_t b, const Platz &p)
     {
@@ -384,7 +392,8 @@ private:
     std::vector<Rechteck> m_felder;
     Raster m_beschriftet;
     long m_getestet = 0;
-    std::vector<std::vector<Platz>> m_plaetze;
+    std::vector<std::vector<Platz>> m_moeglich;
+    std::vector<bool> m_gemacht;
 };
 
 } // namespace
