@@ -624,5 +624,15 @@ int main(int argc, char **argv)
     std::cout << "| all | the drawing alone (placement, curves, labels), in this process: median, largest | "
               << Zahl(Quantil(innen, 0.5), 2) << " ms, " << Zahl(Quantil(innen, 1.0), 2) << " ms" << leer;
     std::cout << "\n" << ergebnisse.size() << " graphs, " << jeArt << " per set, 4 to 10 nodes.\n";
+    // The table rounds the spreads to two places; close races are decided by the third.
+    std::cout << "\nEdge length spread, mean, to three places (this program / neato / fdp / sfdp):\n";
+    for (Art art : Arten) {
+        const auto satz = von([art](const Ergebnis &e) { return e.Graphart == art; });
+        std::cout << "  " << Name(art) << ":";
+        for (std::size_t p = 0; p < Programme; ++p)
+            std::cout << (p ? " / " : " ")
+                      << Zahl(Mittel(werte(satz, p, [](const Lagemass &m) { return m.Streuung; })), 3);
+        std::cout << "\n";
+    }
     return 0;
 }

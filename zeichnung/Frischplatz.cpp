@@ -41,7 +41,7 @@ constexpr int EbenRunden = 40;
 /// Of the candidates, this many of the most even are evened.
 constexpr std::size_t Vorauswahl = 3;
 /// A planar graph has at most 3n - 6 pairs, and its evening is slowed by the crossings it must
-/// not add: more of its candidates are evened, each for longer.
+/// not add: more of its candidates are evened, each for longer. So are those of a graph with bundles.
 constexpr int PlanarVorRunden = 10;
 constexpr std::size_t PlanarVorauswahl = 6;
 /// How many stress drawings of a planar graph are untangled, and for how many rounds their stress
@@ -70,8 +70,12 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     // more evening, which may slide its nodes along lines. Not so a piece of a graph in pieces, whose
     // nodes and lines are kept apart at the piece's diagonal, less than that of the whole; nor
     // bundles of parallel lines, which bend and take room beside their straight line.
-    const bool mehrEbnung = planar && !IstBaum(netz) && !stueck
-        && std::all_of(linien.begin(), linien.end(), [](int l) { return l == 1; });
+    const bool buendel = std::any_of(linien.begin(), linien.end(), [](int l) { return l > 1; });
+    const bool mehrEbnung = planar && !IstBaum(netz) && !stueck && !buendel;
+    // Bundles keep their nodes farther from each other's lines, which stops many a move down the
+    // slope: a graph with bundles gets as many evened candidates, and as long, as a planar one,
+    // and its nodes may slide along the lines that stop them.
+    const bool breitEbnen = mehrEbnung || buendel;
     // A triangulation is drawn without crossings in one way but for its outer face, a triangle that
     // decides how long the outer lines must be: every face is tried outside, and its stress drawings,
     // which would take far longer to untangle, are not.
@@ -226,18 +230,18 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     std::stable_sort(laeufe.begin(), laeufe.end(), [](const Lauf &a, const Lauf &b) {
         return a.Kreuzungen < b.Kreuzungen || (a.Kreuzungen == b.Kreuzungen && a.Unebenheit < b.Unebenheit);
     });
-    laeufe.resize(std::min(laeufe.size(), mehrEbnung ? PlanarVorauswahl : Vorauswahl));
+    laeufe.resize(std::min(laeufe.size(), breitEbnen ? PlanarVorauswahl : Vorauswahl));
     std::optional<Lauf> bestLauf;
     for (Lauf &lauf : laeufe) {
         lauf.Punkte
-            = Geebnet(std::move(lauf.Punkte), geraden, mehrEbnung ? PlanarVorRunden : VorRunden, mehrEbnung);
+            = Geebnet(std::move(lauf.Punkte), geraden, breitEbnen ? PlanarVorRunden : VorRunden, breitEbnen);
         lauf.Kreuzungen = AlleKreuzungen(netz, lauf.Punkte);
         lauf.Unebenheit = Unebenheit(lauf.Punkte, geraden);
         lauf.Stress = Stress(lauf.Punkte, netz.Abstand, w);
         if (!bestLauf || lauf.VorAls(*bestLauf))
             bestLauf = std::move(lauf);
     }
-    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), geraden, EbenRunden, mehrEbnung);
+    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), geraden, EbenRunden, breitEbnen);
     return ImQuadrat(ergebnis);
 }
 

@@ -8,10 +8,11 @@ namespace zeichnung::frisch {
 namespace {
 
 /// How long a pair's line should be: parallel lines take room beside each other, and their labels
-/// along them.
+/// along them. Only a little longer: the labels find room by themselves, and long bundles beside
+/// short single lines make the drawing uneven.
 double Ziellaenge(int linien)
 {
-    return std::min(1.0 + 0.1 * (linien - 1), 1.3);
+    return std::min(1.0 + 0.05 * (linien - 1), 1.15);
 }
 
 } // namespace
