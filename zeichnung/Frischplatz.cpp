@@ -44,6 +44,8 @@ constexpr std::size_t Vorauswahl = 3;
 /// not add: more of its candidates are evened, each for longer. So are those of a graph with bundles.
 constexpr int PlanarVorRunden = 10;
 constexpr std::size_t PlanarVorauswahl = 6;
+/// The most lines of one pair for which a graph with bundles is evened like a planar graph.
+constexpr int BreitGebuendelt = 12;
 /// How many stress drawings of a planar graph are untangled, and for how many rounds their stress
 /// is then made less: the longer evening does the rest.
 constexpr std::size_t Entwirrte = 5;
@@ -74,8 +76,11 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     const bool mehrEbnung = planar && !IstBaum(netz) && !stueck && !buendel;
     // Bundles keep their nodes farther from each other's lines, which stops many a move down the
     // slope: a graph with bundles gets as many evened candidates, and as long, as a planar one,
-    // and its nodes may slide along the lines that stop them.
-    const bool breitEbnen = mehrEbnung || buendel;
+    // and its nodes may slide along the lines that stop them. Not so a graph with a bundle so wide
+    // that it needs the length stress gives it for its weights: evened to the others' length, its
+    // own lines would run through its weights.
+    const bool breitEbnen = mehrEbnung
+        || (buendel && std::all_of(linien.begin(), linien.end(), [](int l) { return l <= BreitGebuendelt; }));
     // A triangulation is drawn without crossings in one way but for its outer face, a triangle that
     // decides how long the outer lines must be: every face is tried outside, and its stress drawings,
     // which would take far longer to untangle, are not.
