@@ -1,5 +1,5 @@
 // Face drawings of a planar graph: Tutte's barycentric drawing with each of its largest faces
-// outside in turn.
+// outside in turn; the barycentric drawing itself, which the grid drawings use too.
 
 #include "zeichnung/Planargraph.h"
 #include "zeichnung/Planarzeichnung.h"
@@ -26,6 +26,29 @@ struct Flaechensammler : public boost::planar_face_traversal_visitor
 };
 
 } // namespace
+
+Plaetze Baryzentrisch(
+    const std::vector<int> &aussen, const std::vector<std::vector<int>> &nachbarn, int runden)
+{
+    Plaetze p(nachbarn.size());
+    std::vector<bool> fest(nachbarn.size(), false);
+    for (std::size_t k = 0; k < aussen.size(); ++k) {
+        const double winkel
+            = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(aussen.size());
+        p[Z(aussen[k])] = { std::cos(winkel), std::sin(winkel) };
+        fest[Z(aussen[k])] = true;
+    }
+    for (int runde = 0; runde < runden; ++runde)
+        for (std::size_t v = 0; v < p.size(); ++v) {
+            if (fest[v] || nachbarn[v].empty())
+                continue;
+            Punkt summe;
+            for (int u : nachbarn[v])
+                summe = summe + p[Z(u)];
+            p[v] = (1.0 / static_cast<double>(nachbarn[v].size())) * summe;
+        }
+    return p;
+}
 
 std::vector<Plaetze> FlaechenZeichnungen(const Netz &netz, std::size_t hoechstens)
 {
@@ -68,23 +91,7 @@ std::vector<Plaetze> FlaechenZeichnungen(const Netz &netz, std::size_t hoechsten
             for (int v : flaechen[f])
                 mit[Z(v)].push_back(hilfe);
         }
-        Plaetze p(mit.size());
-        std::vector<bool> fest(mit.size(), false);
-        for (std::size_t k = 0; k < aussen.size(); ++k) {
-            const double winkel
-                = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(aussen.size());
-            p[Z(aussen[k])] = { std::cos(winkel), std::sin(winkel) };
-            fest[Z(aussen[k])] = true;
-        }
-        for (int runde = 0; runde < 60; ++runde)
-            for (std::size_t v = 0; v < p.size(); ++v) {
-                if (fest[v] || mit[v].empty())
-                    continue;
-                Punkt summe;
-                for (int u : mit[v])
-                    summe = summe + p[Z(u)];
-                p[v] = (1.0 / static_cast<double>(mit[v].size())) * summe;
-            }
+        Plaetze p = Baryzentrisch(aussen, mit, 60);
         p.resize(Z(netz.N));
         zeichnungen.push_back(std::move(p));
     }

@@ -1,6 +1,6 @@
 #include "zeichnung/Freistellung.h"
 
-#include "zeichnung/Knotenplatz.h"
+#include "zeichnung/Freiplatz.h"
 
 #include <algorithm>
 

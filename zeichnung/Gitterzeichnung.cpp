@@ -13,10 +13,8 @@
 #include <boost/graph/planar_canonical_ordering.hpp>
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <numbers>
 
 namespace zeichnung::frisch {
 
@@ -47,31 +45,6 @@ std::vector<int> Huelle(const Plaetze &p)
         std::reverse(reihe.begin(), reihe.end());
     }
     return huelle;
-}
-
-/// The outer nodes of a drawing without crossings on a circle in their order, every inner node at
-/// the middle of its neighbours.
-Plaetze Baryzentrisch(const Plaetze &gitter, const std::vector<std::vector<int>> &nachbarn)
-{
-    const std::vector<int> huelle = Huelle(gitter);
-    Plaetze p(gitter.size());
-    std::vector<bool> aussen(gitter.size(), false);
-    for (std::size_t k = 0; k < huelle.size(); ++k) {
-        const double winkel
-            = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(huelle.size());
-        p[Z(huelle[k])] = { std::cos(winkel), std::sin(winkel) };
-        aussen[Z(huelle[k])] = true;
-    }
-    for (int runde = 0; runde < 300; ++runde)
-        for (std::size_t v = 0; v < p.size(); ++v) {
-            if (aussen[v] || nachbarn[v].empty())
-                continue;
-            Punkt summe;
-            for (int u : nachbarn[v])
-                summe = summe + p[Z(u)];
-            p[v] = (1.0 / static_cast<double>(nachbarn[v].size())) * summe;
-        }
-    return p;
 }
 
 } // namespace
@@ -126,7 +99,7 @@ std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung, bool
         nachbarn[Z(a)].push_back(b);
         nachbarn[Z(b)].push_back(a);
     }
-    return Baryzentrisch(p, nachbarn);
+    return Baryzentrisch(Huelle(p), nachbarn, 300);
 }
 
 } // namespace zeichnung::frisch

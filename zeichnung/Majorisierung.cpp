@@ -30,6 +30,20 @@ Punkt BesterPlatz(const Plaetze &p, const Matrix &d, const Matrix &w, std::size_
     return gewicht > 0 ? (1 / gewicht) * summe : p[v];
 }
 
+/// The factor that makes the stress of the places least, as numerator and denominator: the sum of
+/// w * d * l and that of w * l * l over every node pair, l its distance in the places.
+std::pair<double, double> Massstab(const Plaetze &p, const Matrix &d, const Matrix &w)
+{
+    double zaehler = 0, nenner = 0;
+    for (std::size_t a = 0; a < p.size(); ++a)
+        for (std::size_t b = a + 1; b < p.size(); ++b) {
+            const double l = Laenge(p[a] - p[b]);
+            zaehler += w[a][b] * d[a][b] * l;
+            nenner += w[a][b] * l * l;
+        }
+    return { zaehler, nenner };
+}
+
 /// The least distance of a line from a node it does not end at, among the lines at v and the
 /// nodes near lines away from v.
 double NaechsteFremdeAn(const Netz &netz, const Plaetze &p, int v)
@@ -60,13 +74,7 @@ Matrix Gewichte(const Matrix &d)
 
 double Stress(const Plaetze &p, const Matrix &d, const Matrix &w)
 {
-    double zaehler = 0, nenner = 0;
-    for (std::size_t a = 0; a < p.size(); ++a)
-        for (std::size_t b = a + 1; b < p.size(); ++b) {
-            const double l = Laenge(p[a] - p[b]);
-            zaehler += w[a][b] * d[a][b] * l;
-            nenner += w[a][b] * l * l;
-        }
+    const auto [zaehler, nenner] = Massstab(p, d, w);
     const double s = nenner > 0 ? zaehler / nenner : 1;
     double stress = 0;
     for (std::size_t a = 0; a < p.size(); ++a)
@@ -79,13 +87,7 @@ double Stress(const Plaetze &p, const Matrix &d, const Matrix &w)
 
 Plaetze Skaliert(Plaetze p, const Matrix &d, const Matrix &w)
 {
-    double zaehler = 0, nenner = 0;
-    for (std::size_t a = 0; a < p.size(); ++a)
-        for (std::size_t b = a + 1; b < p.size(); ++b) {
-            const double l = Laenge(p[a] - p[b]);
-            zaehler += w[a][b] * d[a][b] * l;
-            nenner += w[a][b] * l * l;
-        }
+    const auto [zaehler, nenner] = Massstab(p, d, w);
     if (nenner > 0 && zaehler > 0)
         for (Punkt &q : p)
             q = (zaehler / nenner) * q;

@@ -28,6 +28,13 @@ Netz PlanarerTeil(const Netz &netz);
 /// again; the graph is first made connected and biconnected, which keeps it planar.
 std::vector<Plaetze> FlaechenZeichnungen(const Netz &netz, std::size_t hoechstens);
 
+/// Tutte's barycentric drawing: the nodes `aussen` evenly on the unit circle in their order, every
+/// other node with neighbours moved to the middle of them, `runden` times in turn. Without crossings
+/// where the graph `nachbarn` is planar with `aussen` a face whose inside holds the rest and every
+/// inner face is a triangle; nodes without neighbours stay at the origin.
+Plaetze Baryzentrisch(
+    const std::vector<int> &aussen, const std::vector<std::vector<int>> &nachbarn, int runden);
+
 /// A straight-line drawing without crossings on a grid when the graph is planar (filled up to a
 /// triangulation for the drawing, whose extra lines are dropped again).
 std::optional<Plaetze> PlanareZeichnung(const Netz &netz, int verschiebung, bool baryzentrisch);

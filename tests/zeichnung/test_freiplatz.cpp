@@ -1,6 +1,6 @@
-// Nodes whose kept place a line runs through move to the nearest free place (zeichnung/Knotenplatz.h).
+// Nodes whose kept place a line runs through move to the nearest free place (zeichnung/Freiplatz.h).
 
-#include "zeichnung/Knotenplatz.h"
+#include "zeichnung/Freiplatz.h"
 
 #include "Zufallsgraph.h"
 
