@@ -8,6 +8,7 @@
 #include "befehle/Texte.h"
 #include "befehle/Zeichnen.h"
 #include "graph/Fehler.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
 #include <limits>

@@ -6,7 +6,7 @@
 #include "aufgabe/Aufgabe.h"
 #include "befehle/Befehl.h"
 #include "befehle/Gitter.h"
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Markierung.h"
 
 #include <cstdint>

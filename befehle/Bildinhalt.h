@@ -7,7 +7,7 @@
 #include "befehle/Knotenhinweise.h"
 #include "befehle/Schritthinweise.h"
 #include "graph/U_Graph.h"
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Markierung.h"
 
 #include <vector>

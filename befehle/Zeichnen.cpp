@@ -2,6 +2,7 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Eintragsmarken.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Export.h"
 
 namespace befehle {

@@ -4,7 +4,8 @@
 // the run, and the drawing as TikZ or Graphviz text (zeichnung/Export.h).
 
 #include "befehle/Befehl.h"
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
+#include "zeichnung/Knotenschluessel.h"
 #include "zeichnung/Markierung.h"
 
 #include <optional>

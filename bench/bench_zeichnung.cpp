@@ -2,6 +2,7 @@
 // largest graphs the record holds, and the marks of a sequence of 100 steps.
 
 #include "graph/U_Graph.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
 #include <benchmark/benchmark.h>

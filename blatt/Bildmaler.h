@@ -4,7 +4,7 @@
 // with their weights, the marks of a result with step numbers and arrowheads, the node marks. A
 // covered line that no mark runs along is dashed and grey, its weight grey, as in the window.
 
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Markierung.h"
 
 #include <QRectF>

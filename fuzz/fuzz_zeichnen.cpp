@@ -12,6 +12,7 @@
 #include "fuzz/grund/Eigenschaft.h"
 #include "fuzz/grund/Fehlerpruefung.h"
 #include "graph/Fehler.h"
+#include "zeichnung/Anordnung.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Knotenschluessel.h"
 
 /// The places of the drawn nodes, kept by the main window while the drawing window is closed, so
 /// that a drawing opened again shows them where they stood, and saved with the lists.

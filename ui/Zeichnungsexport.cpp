@@ -4,7 +4,7 @@
 #include "datei/Dateizugriff.h"
 #include "graph/Fehler.h"
 #include "ui/Druckausgabe.h"
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Export.h"
 #include "zeichnung/Markierung.h"
 

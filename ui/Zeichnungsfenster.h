@@ -13,7 +13,7 @@
 #include "ui/Zeichnungsansicht.h"
 #include "ui/Zeichnungsexport.h"
 #include "ui/Zeichnungsstand.h"
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Markierung.h"
 
 #include <QFont>

@@ -1,5 +1,6 @@
 #include "ui/Zeichnungsstand.h"
 
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Freistellung.h"
 #include "zeichnung/Treffer.h"
 

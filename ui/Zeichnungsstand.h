@@ -2,7 +2,8 @@
 
 #include "graph/U_Graph.h"
 #include "ui/Knotenplaetze.h"
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
+#include "zeichnung/Knotenschluessel.h"
 
 #include <QPointF>
 #include <QSizeF>

@@ -20,6 +20,7 @@
 #include "graph/Fehler.h"
 #include "graph/Umwandlung.h"
 #include "web/Json.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Beischrift.h"
 #include "zeichnung/Export.h"
 #include "zeichnung/Treffer.h"

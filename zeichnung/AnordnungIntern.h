@@ -6,11 +6,12 @@
 // loops in the room the lines leave (Schleifenfaecher.cpp), then the labels (Beschriftung.cpp).
 
 #include "graph/U_Graph.h"
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Blaetter.h"
 #include "zeichnung/Entwurf.h"
 #include "zeichnung/Feldmass.h"
 #include "zeichnung/Geometrie.h"
+#include "zeichnung/Knotenschluessel.h"
 #include "zeichnung/Kurventreffer.h"
 #include "zeichnung/Linienraster.h"
 

@@ -4,7 +4,7 @@
 // edge was refused): where each one stands so that it keeps clear of the lines, the labels, the
 // node marks and the other such texts where the drawing leaves room.
 
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // One attempt at the drawing: the nodes at one circle radius, the curves of the arcs, where their
 // labels stand and how well the attempt did, so that the growth loop can tell which to keep.
 
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Geometrie.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 // the places, curves and label boxes of a Bild as they stand and the marks of its arcs, so that
 // they show what the drawing shows.
 
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Markierung.h"
 
 #include <string>

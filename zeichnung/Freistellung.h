@@ -3,7 +3,7 @@
 // A drawing whose nodes keep their places (dragged, or kept through an edit of the lists) can have
 // a line run through a node that it does not end at, where it reads as two edges of that node.
 
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // The last step of a drawing's labels: a weight box that a line runs through after all is moved to
 // a free place near its own line, where it reads as that line's weight.
 
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 
 namespace zeichnung {
 

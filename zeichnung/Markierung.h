@@ -4,7 +4,7 @@
 // arc shows for the entries visible.
 
 #include "graph/U_Graph.h"
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 
 #include <string>
 #include <vector>

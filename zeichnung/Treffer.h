@@ -2,7 +2,7 @@
 
 // Which part of a drawing a point of the scene hits.
 
-#include "zeichnung/Anordnung.h"
+#include "zeichnung/Bild.h"
 #include "zeichnung/Geometrie.h"
 
 namespace zeichnung {

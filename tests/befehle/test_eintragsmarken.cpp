@@ -8,6 +8,7 @@
 #include "befehle/Fundstellen.h"
 #include "befehle/Schritthinweise.h"
 #include "befehle/Zeichnen.h"
+#include "zeichnung/Anordnung.h"
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Editierpuffer.h"
 #include "blatt/Bildmaler.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Export.h"
 
 #include <QGuiApplication>

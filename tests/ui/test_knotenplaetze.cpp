@@ -9,6 +9,7 @@
 #include "befehle/Editierpuffer.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
+#include "zeichnung/Anordnung.h"
 
 #include <QFile>
 #include <QMessageBox>

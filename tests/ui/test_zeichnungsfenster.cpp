@@ -8,6 +8,7 @@
 #include "graph/Fehler.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Freistellung.h"
 
 #include <QFile>

@@ -2,6 +2,7 @@
 #include "Zufallsgraph.h"
 
 #include "graph/U_Graph.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Export.h"
 #include "zeichnung/Markierung.h"
 

@@ -3,6 +3,7 @@
 
 #include "graph/GraphBau.h"
 
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Export.h"
 
 #include <gtest/gtest.h>

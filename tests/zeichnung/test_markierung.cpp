@@ -1,6 +1,7 @@
 #include "Pruefung.h"
 
 #include "graph/U_Graph.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"
 
 #include <gtest/gtest.h>

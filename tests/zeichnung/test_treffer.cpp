@@ -1,6 +1,7 @@
 #include "zeichnung/Treffer.h"
 
 #include "graph/U_Graph.h"
+#include "zeichnung/Anordnung.h"
 
 #include <gtest/gtest.h>
 

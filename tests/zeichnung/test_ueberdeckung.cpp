@@ -1,6 +1,7 @@
 // Covered edge lines and the texts beside the nodes of a drawing.
 
 #include "Pruefung.h"
+#include "zeichnung/Anordnung.h"
 #include "zeichnung/Beischrift.h"
 #include "zeichnung/Ueberdeckung.h"
 
