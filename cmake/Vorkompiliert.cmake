@@ -16,7 +16,8 @@ set(GRAPHEN_QT_KOEPFE
 # A target of its own that only compiles the headers KOEPFE with the options of LINKS, for the
 # test programs with those options to share: `target_precompile_headers(ziel REUSE_FROM name)`.
 # GCC loads a precompiled header only where the options that shape it match (the sanitizers, the
-# language, -fPIC); elsewhere it reads the same headers as text, slower but alike.
+# language, -fPIC); elsewhere it reads the same headers as text, slower but alike. CMake adds
+# -Winvalid-pch, so in the test build, where warnings are errors, a program that does not fit fails.
 function(graphen_vorkompiliert name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "KOEPFE;LINKS")
   set(leer ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
