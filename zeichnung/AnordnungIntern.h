@@ -11,6 +11,7 @@
 #include "zeichnung/Entwurf.h"
 #include "zeichnung/Feldmass.h"
 #include "zeichnung/Geometrie.h"
+#include "zeichnung/Knotenplatz.h"
 #include "zeichnung/Knotenschluessel.h"
 #include "zeichnung/Kurventreffer.h"
 #include "zeichnung/Linienraster.h"
@@ -53,10 +54,15 @@ public:
     { }
 
     /// The whole drawing: the growth loop over attempts, then the best attempt as a Bild.
+    /// Where a fresh drawing still has crossed weight boxes, the next best fresh places are drawn
+    /// as well, and the drawing with the fewest crossed boxes is taken, the first of equals.
     Bild Baue(); // Anordnung.cpp
 
 private:
     // Anordnung.cpp: the arcs, and the finished drawing.
+
+    /// One drawing, from the fresh places or from `m_vorgabe` when set.
+    Bild BaueEinmal();
 
     /// One BogenBild per arc, the groups of arcs between the same nodes and the sizes of the labels.
     void SammleBoegen(Bild &bild);
@@ -131,6 +137,12 @@ private:
     std::vector<Gruppe> m_gruppen;
     std::vector<std::size_t> m_gruppeVon; ///< per arc
     std::vector<Punkt> m_einheit; ///< per node: its unit place, scaled by the radius of an attempt
+    /// Unit places to draw from instead of the fresh ones.
+    const std::vector<Punkt> *m_vorgabe = nullptr;
+    /// Set by BaueEinmal: no node has a kept place, and the pairs and their numbers of lines.
+    bool m_keinerFest = false;
+    std::vector<Knotenpaar> m_paare;
+    std::vector<int> m_linien;
     /// A label that could only sit on a line outside its bundle asks for a larger circle: in drawings
     /// with no more node pairs than a planar graph can have, however many parallel lines and loops.
     /// With more pairs the lines keep their share of the room at any size.

@@ -53,7 +53,13 @@ constexpr int EntwirrtRunden = 20;
 
 } // namespace
 
-Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien, bool stueck)
+Plaetze ZuEndeGeebnet(const Weitere &weitere, std::size_t k)
+{
+    return ImQuadrat(Geebnet(weitere.Vorgeebnet[k], weitere.Linien, EbenRunden, weitere.Seitwaerts));
+}
+
+Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien, bool stueck,
+    Weitere *weitere)
 {
     const Netz netz = BaueNetz(n, paare, linien);
     std::vector<int> knotenordnung(Z(n));
@@ -236,17 +242,35 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
         return a.Kreuzungen < b.Kreuzungen || (a.Kreuzungen == b.Kreuzungen && a.Unebenheit < b.Unebenheit);
     });
     laeufe.resize(std::min(laeufe.size(), breitEbnen ? PlanarVorauswahl : Vorauswahl));
-    std::optional<Lauf> bestLauf;
-    for (Lauf &lauf : laeufe) {
+    std::size_t bestLauf = 0;
+    for (std::size_t k = 0; k < laeufe.size(); ++k) {
+        Lauf &lauf = laeufe[k];
         lauf.Punkte
             = Geebnet(std::move(lauf.Punkte), geraden, breitEbnen ? PlanarVorRunden : VorRunden, breitEbnen);
         lauf.Kreuzungen = AlleKreuzungen(netz, lauf.Punkte);
         lauf.Unebenheit = Unebenheit(lauf.Punkte, geraden);
         lauf.Stress = Stress(lauf.Punkte, netz.Abstand, w);
-        if (!bestLauf || lauf.VorAls(*bestLauf))
-            bestLauf = std::move(lauf);
+        if (k > 0 && lauf.VorAls(laeufe[bestLauf]))
+            bestLauf = k;
     }
-    Plaetze ergebnis = Geebnet(std::move(bestLauf->Punkte), geraden, EbenRunden, breitEbnen);
+    // The others, in the same order: each taken in turn as the best of those left.
+    if (weitere != nullptr) {
+        std::vector<bool> genommen(laeufe.size(), false);
+        genommen[bestLauf] = true;
+        for (std::size_t r = 1; r < laeufe.size(); ++r) {
+            std::size_t naechster = 0;
+            while (genommen[naechster])
+                ++naechster;
+            for (std::size_t k = naechster + 1; k < laeufe.size(); ++k)
+                if (!genommen[k] && laeufe[k].VorAls(laeufe[naechster]))
+                    naechster = k;
+            genommen[naechster] = true;
+            weitere->Vorgeebnet.push_back(laeufe[naechster].Punkte);
+        }
+        weitere->Linien = geraden;
+        weitere->Seitwaerts = breitEbnen;
+    }
+    Plaetze ergebnis = Geebnet(std::move(laeufe[bestLauf].Punkte), geraden, EbenRunden, breitEbnen);
     return ImQuadrat(ergebnis);
 }
 
@@ -254,29 +278,57 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
 
 namespace zeichnung {
 
-std::vector<Punkt> FrischePlaetze(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
+namespace {
+
+/// The last graph's fresh places, the candidates left over and those of them evened to the end so far.
+struct Zuletzt
+{
+    std::pair<int, std::vector<std::pair<Knotenpaar, int>>> Graph { -1, {} };
+    std::vector<Punkt> Plaetze;
+    frisch::Weitere Weitere;
+    std::vector<std::vector<Punkt>> Geebnete;
+};
+
+Zuletzt &Berechnet(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
 {
     // A drawing is redrawn far more often than its graph changes (a node dragged, a label moved):
     // the places of the last graph are kept.
-    using Schluessel = std::pair<int, std::vector<std::pair<Knotenpaar, int>>>;
-    thread_local Schluessel letzterGraph { -1, {} };
-    thread_local std::vector<Punkt> letztePlaetze;
+    thread_local Zuletzt zuletzt;
     // The drawing depends on the graph alone, not on the order of its lines.
-    Schluessel graph { n, {} };
+    std::pair<int, std::vector<std::pair<Knotenpaar, int>>> graph { n, {} };
     for (std::size_t k = 0; k < paare.size(); ++k)
         graph.second.emplace_back(paare[k], k < linien.size() ? linien[k] : 1);
     std::sort(graph.second.begin(), graph.second.end());
-    if (graph == letzterGraph)
-        return letztePlaetze;
+    if (graph == zuletzt.Graph)
+        return zuletzt;
     std::vector<Knotenpaar> geordnet;
     std::vector<int> anzahl;
     for (const auto &[paar, l] : graph.second) {
         geordnet.push_back(paar);
         anzahl.push_back(l);
     }
-    letztePlaetze = frisch::Berechne(n, geordnet, anzahl);
-    letzterGraph = std::move(graph);
-    return letztePlaetze;
+    zuletzt.Weitere = {};
+    zuletzt.Geebnete.clear();
+    zuletzt.Plaetze = frisch::Berechne(n, geordnet, anzahl, false, &zuletzt.Weitere);
+    zuletzt.Graph = std::move(graph);
+    return zuletzt;
+}
+
+} // namespace
+
+std::vector<Punkt> FrischePlaetze(int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien)
+{
+    return Berechnet(n, paare, linien).Plaetze;
+}
+
+std::vector<std::vector<Punkt>> WeitereFrischePlaetze(
+    int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien, std::size_t wieViele)
+{
+    Zuletzt &zuletzt = Berechnet(n, paare, linien);
+    const std::size_t k = std::min(wieViele, zuletzt.Weitere.Vorgeebnet.size());
+    while (zuletzt.Geebnete.size() < k)
+        zuletzt.Geebnete.push_back(frisch::ZuEndeGeebnet(zuletzt.Weitere, zuletzt.Geebnete.size()));
+    return { zuletzt.Geebnete.begin(), zuletzt.Geebnete.begin() + static_cast<std::ptrdiff_t>(k) };
 }
 
 } // namespace zeichnung

@@ -17,6 +17,7 @@
 #include "zeichnung/Geometrie.h"
 #include "zeichnung/Knotenplatz.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace zeichnung {
@@ -26,5 +27,11 @@ namespace zeichnung {
 /// apart. Never more crossings than Kreisplaetze(n); none when the graph is planar.
 std::vector<Punkt> FrischePlaetze(
     int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien = {});
+
+/// The next best fresh places after FrischePlaetze's, up to `wieViele` of them, best first: for a
+/// drawing whose labels find no room with the first. None for a cycle, a complete graph or a graph
+/// in pieces.
+std::vector<std::vector<Punkt>> WeitereFrischePlaetze(
+    int n, const std::vector<Knotenpaar> &paare, const std::vector<int> &linien, std::size_t wieViele);
 
 } // namespace zeichnung

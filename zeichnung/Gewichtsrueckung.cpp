@@ -154,13 +154,20 @@ public:
             m_beschriftet.Trage(static_cast<int>(c));
     }
 
+    /// The weight boxes that a line runs through, in arc order.
+    std::vector<std::size_t> Gekreuzt() const
+    {
+        std::vector<std::size_t> gekreuzt;
+        for (std::size_t b = 0; b < m_bild.Boegen.size(); ++b)
+            if (m_raster.Trifft(m_bild.Boegen[b].GewichtFeld, 0, [](std::size_t) { return 0.0; }))
+                gekreuzt.push_back(b);
+        return gekreuzt;
+    }
+
     void Ruecke()
     {
         const std::size_t m = m_bild.Boegen.size();
-        std::vector<std::size_t> gekreuzt;
-        for (std::size_t b = 0; b < m; ++b)
-            if (m_raster.Trifft(m_bild.Boegen[b].GewichtFeld, 0, [](std::size_t) { return 0.0; }))
-                gekreuzt.push_back(b);
+        const std::vector<std::size_t> gekreuzt = Gekreuzt();
         // Where many are crossed, few would find a place: the room is taken.
         if (gekreuzt.size() > HoechstensGekreuzt)
             return;
@@ -402,6 +409,19 @@ void RueckeGekreuzteGewichte(Bild &bild)
 {
     if (!bild.Boegen.empty())
         Rueckung(bild).Ruecke();
+}
+
+std::size_t GekreuzteGewichte(const Bild &bild)
+{
+    if (bild.Boegen.empty())
+        return 0;
+    Bild kopie = bild;
+    return Rueckung(kopie).Gekreuzt().size();
+}
+
+std::size_t HoechstensGerueckt()
+{
+    return HoechstensGekreuzt;
 }
 
 } // namespace zeichnung

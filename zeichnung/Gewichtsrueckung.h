@@ -5,6 +5,8 @@
 
 #include "zeichnung/Bild.h"
 
+#include <cstddef>
+
 namespace zeichnung {
 
 /// Every weight box of `bild` that a line runs through, its own and those of its bundle included,
@@ -17,5 +19,11 @@ namespace zeichnung {
 /// room is taken and none moves. The boxes are taken in arc order, each after the moves before it;
 /// the places tried are bounded in number, so that the result depends on the drawing alone.
 void RueckeGekreuzteGewichte(Bild &bild);
+
+/// How many weight boxes of `bild` a line runs through, by the same test.
+std::size_t GekreuzteGewichte(const Bild &bild);
+
+/// The most crossed boxes for which RueckeGekreuzteGewichte moves any.
+std::size_t HoechstensGerueckt();
 
 } // namespace zeichnung
