@@ -759,6 +759,12 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
             { "FB,19", "AC,9", "BH,8", "FB,6", "CA,20", "BB,6", "GD,6", "AH,20", "BE,3", "HH,1", "IC,1",
                 "DF,17", "HH,4", "HH,4", "BF,5", "AC,7", "HH,8", "GG,18", "HH,15", "CA,16", "GD,10", "FI,12",
                 "IG,2", "EF,3", "DI,12", "HH,17", "BC,16", "HH,3", "EI,17", "ID,9" } },
+        // No free place along the lines of two of its weights with the first node places: the next
+        // best give them room.
+        { "ABCDEFGHIJ",
+            { "EA,17", "DI,17", "DA,5", "GE,15", "DA,18", "HG,11", "EE,4", "II,12", "DI,6", "JG,19", "DJ,8",
+                "DI,8", "JG,14", "JF,7", "JC,19", "CJ,12", "HC,1", "BD,6", "HI,17", "IF,10", "GC,12", "DD,12",
+                "JG,6", "IF,10", "GG,13", "GJ,12" } },
     };
     for (const auto &[knoten, linien] : faelle) {
         SCOPED_TRACE(std::string(knoten) + " " + linien.front());
