@@ -380,7 +380,11 @@ def antworte(dialog, text):
     feld.send_keys(Keys.CONTROL, "a")
     feld.send_keys(text)
     B.el("FrageOK" if dialog == "Frage" else "StartOK").click()
-    B.warte(lambda: B.el(dialog).get_attribute("open") is None)
+    # The dialog is shut at once, but its answer reaches the page only with the close event that
+    # follows; the page lets go of its handler then, and what the answer does is done by the time
+    # the next script runs.
+    B.warte(lambda: B.el(dialog).get_attribute("open") is None
+            and B.js("return document.getElementById(arguments[0]).onclose === null;", dialog))
 
 
 class Ablauf(unittest.TestCase):
