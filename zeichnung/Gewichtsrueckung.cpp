@@ -1,5 +1,6 @@
 #include "zeichnung/Gewichtsrueckung.h"
 
+#include "zeichnung/Kurventreffer.h"
 #include "zeichnung/Raster.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 namespace zeichnung {
 
 namespace {
+
+using anordnung::Erweitert;
 
 /// Pieces per curve: as fine as the drawing's own measure of crossed boxes follows a curve.
 constexpr int Stuecke = 64;
@@ -41,11 +44,6 @@ constexpr std::size_t HoechstensGekreuzt = 16;
 /// So many pieces of lines looked at count as one place tested.
 constexpr long Stueckanteil = 8;
 constexpr double Zelle = 16;
-
-Rechteck Erweitert(const Rechteck &r, double rand)
-{
-    return { r.Links - rand, r.Oben - rand, r.Breite + 2 * rand, r.Hoehe + 2 * rand };
-}
 
 struct Stueck
 {

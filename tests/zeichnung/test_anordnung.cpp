@@ -693,6 +693,17 @@ int DurchFremdeKnoten(const Bild &bild)
     return anzahl;
 }
 
+// No line runs through a weight box or a node it does not end at, the drawing fits 16 cm x 16 cm,
+// and its labels are readable.
+void PruefeGewichteFrei(const Bild &bild)
+{
+    EXPECT_EQ(BeruehrteGewichte(bild), 0);
+    EXPECT_LE(bild.Umriss.Breite, 16 * PixelJeZentimeter);
+    EXPECT_LE(bild.Umriss.Hoehe, 16 * PixelJeZentimeter);
+    EXPECT_EQ(DurchFremdeKnoten(bild), 0);
+    PruefeLesbarkeit(bild);
+}
+
 } // namespace
 
 // A bundle of parallel lines between two nodes, among other lines, leaves its weights room: no
@@ -731,11 +742,7 @@ TEST(Anordnung, BuendelLassenGewichtenPlatz)
             g.Kanten[++g.KantenAnzahl]
                 = TKante { f.Andere[k][0], f.Andere[k][1], static_cast<std::int32_t>(3 + k) };
         const Bild bild = BaueBild(g, 480, 480);
-        EXPECT_EQ(BeruehrteGewichte(bild), 0);
-        EXPECT_LE(bild.Umriss.Breite, 16 * PixelJeZentimeter);
-        EXPECT_LE(bild.Umriss.Hoehe, 16 * PixelJeZentimeter);
-        EXPECT_EQ(DurchFremdeKnoten(bild), 0);
-        PruefeLesbarkeit(bild);
+        PruefeGewichteFrei(bild);
     }
 }
 
@@ -772,10 +779,6 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
         for (const std::string &linie : linien)
             g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
         const Bild bild = BaueBild(g, 480, 480);
-        EXPECT_EQ(BeruehrteGewichte(bild), 0);
-        EXPECT_LE(bild.Umriss.Breite, 16 * PixelJeZentimeter);
-        EXPECT_LE(bild.Umriss.Hoehe, 16 * PixelJeZentimeter);
-        EXPECT_EQ(DurchFremdeKnoten(bild), 0);
-        PruefeLesbarkeit(bild);
+        PruefeGewichteFrei(bild);
     }
 }
