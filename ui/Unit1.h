@@ -1,8 +1,8 @@
 #pragma once
 
 #include "befehle/Befehl.h"
-#include "befehle/Befehle.h"
 #include "befehle/Editierpuffer.h"
+#include "befehle/Gitter.h"
 #include "ui/Knotenplaetze.h"
 
 #include <QFont>
