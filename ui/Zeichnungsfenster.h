@@ -1,5 +1,9 @@
 #pragma once
 
+// The drawing window. It holds its parts, a class each in a pair of files of its own: the state
+// (Zeichnungsstand), the view, the scene's builder (Szenenbauer), the edits, the clicks on arcs, the panel
+// and the export.
+
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
