@@ -125,6 +125,8 @@ private:
     /// nodes within `reichweite` and, if `fremdeLinien`, the other lines there.
     std::vector<Sperre> Schleifensperren(
         int knoten, double reichweite, bool fremdeLinien, const Entwurf &entwurf) const;
+    /// The laying of the loops at one node, step by step, in Schleifenfaecher.cpp.
+    class Schleifenlage;
 
     // Beschriftung.cpp: the weight labels.
 
