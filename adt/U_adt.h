@@ -1,5 +1,9 @@
 #pragma once
 
+// The unit U_adt: the linked containers of the foundation (TLinList, TQueue, TStack) and the element base
+// class TElement that they hold. They know nothing of graphs: the adjacency lists and the searches in
+// graph/ chain elements of their own in them.
+
 #include <memory>
 
 /// Base class of everything a container holds. A container chains its elements through Next and

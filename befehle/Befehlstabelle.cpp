@@ -1,8 +1,8 @@
 #include "befehle/Befehlstabelle.h"
 
 #include "befehle/Ablauf.h"
-#include "befehle/Befehle.h"
 #include "befehle/Fundstellen.h"
+#include "befehle/Gitteransichten.h"
 #include "befehle/Pruefbefund.h"
 #include "befehle/Schrittwerte.h"
 #include "befehle/Startknoten.h"

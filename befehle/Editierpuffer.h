@@ -1,5 +1,8 @@
 #pragma once
 
+// The two lists as lines of text, the form in which every front end hands the graph to the command layer,
+// and the conversion between them and a TGraph.
+
 #include "graph/U_Graph.h"
 
 #include <memory>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The cells of the main window's grid as text: the views of the graph (befehle/Gitteransichten.h) fill it
+// without a widget, and the window and graphen-cli show it.
+
 #include <string>
 #include <vector>
 

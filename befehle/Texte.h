@@ -1,5 +1,8 @@
 #pragma once
 
+// Texts that several front ends show alike: edge sequences, the text of an error as the box and the line
+// beside the drawing show it, and user text made safe to show.
+
 #include "graph/Fehler.h"
 #include "graph/U_Graph.h"
 

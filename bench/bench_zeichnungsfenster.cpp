@@ -5,8 +5,8 @@
 // 4 a hundred loops at one node. Then the same for the run of a command handed to the drawing.
 // Runs offscreen.
 
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
 

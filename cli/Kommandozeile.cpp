@@ -3,8 +3,8 @@
 #include "cli/Unterbefehle.h"
 
 #include "befehle/Ablauf.h"
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Dateibefehle.h"
 #include "befehle/Texte.h"
 #include "graph/Fehler.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// graphen-cli but for its standard streams: main hands it the arguments and the streams it has made, so
+// that what the tool prints is decided here alone.
+
 #include <iosfwd>
 #include <string>
 #include <vector>

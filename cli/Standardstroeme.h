@@ -1,5 +1,8 @@
 #pragma once
 
+// The streams that main of graphen-cli wraps around standard input, output and error, kept apart from what
+// the tool does with them (cli/Kommandozeile.h).
+
 #include <memory>
 #include <streambuf>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The file access under the graph file, the exports, the worksheets and graphen-cli's standard input, so
+// that every failure to read or write reaches the user as the same DateiFehler.
+
 #include <cstddef>
 #include <functional>
 #include <iosfwd>

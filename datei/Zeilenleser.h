@@ -1,5 +1,8 @@
 #pragma once
 
+// The line reader under the graph file's reader (datei/Datei.cpp): it bounds what a line may cost,
+// whatever the file holds.
+
 #include "datei/Dateizugriff.h"
 #include "datei/Zeichensatz.h"
 #include "graph/Umwandlung.h"

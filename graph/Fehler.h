@@ -1,5 +1,8 @@
 #pragma once
 
+// The errors a user can cause, one small hierarchy for every folder: each front end catches Fehler in one
+// place and shows what() as it stands.
+
 #include <stdexcept>
 #include <string>
 #include <utility>

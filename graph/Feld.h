@@ -1,5 +1,8 @@
 #pragma once
 
+// The checked array behind the node and edge fields of the graph record, numbered from 1 as the graph
+// numbers them.
+
 #include <array>
 #include <cstddef>
 #include <cstdio>

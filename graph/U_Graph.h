@@ -1,5 +1,9 @@
 #pragma once
 
+// The unit U_Graph: the graph record TGraph, the value types its operations share (TKante, TKantenfolge,
+// TAdjazenzmatrix) and the operations the menus run on it, defined by topic in the files of graph/ (the
+// file operations in datei/Datei.cpp).
+
 #include "adt/U_adt.h"
 #include "graph/Feld.h"
 

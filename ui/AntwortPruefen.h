@@ -1,5 +1,8 @@
 #pragma once
 
+// The dialog of "Antwort prüfen...": its widgets only. The check is befehle/Antwortpruefung.h, run for it
+// by Antwortkontrolle.
+
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
 

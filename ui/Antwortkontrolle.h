@@ -1,5 +1,8 @@
 #pragma once
 
+// The checking of answers as the main window holds it: the dialog, the marks in the drawing and the clicks
+// on arcs have one owner, apart from the window.
+
 #include "befehle/Editierpuffer.h"
 
 #include <QFont>

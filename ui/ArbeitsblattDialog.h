@@ -1,5 +1,7 @@
 #pragma once
 
+// The dialog that asks which worksheets to make; Arbeitsblattdruck makes and prints them.
+
 #include "befehle/Befehl.h"
 
 #include <QDialog>

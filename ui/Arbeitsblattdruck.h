@@ -1,5 +1,7 @@
 #pragma once
 
+// The printing of worksheets as the main window holds it; the sheets themselves are laid out in blatt/.
+
 #include "befehle/Editierpuffer.h"
 
 #include <QFont>

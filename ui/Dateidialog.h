@@ -1,5 +1,7 @@
 #pragma once
 
+// The file dialogs of the main window, with the reading of a typed pattern that Qt's own dialog lacks.
+
 #include <QFileDialog>
 
 class QFont;

@@ -1,5 +1,8 @@
 #pragma once
 
+// Printing for every part of the window that prints (the worksheets, the drawing), so that a printout into
+// a PDF file is written as safely as a saved graph.
+
 #include <QString>
 
 #include <functional>

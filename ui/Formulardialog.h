@@ -1,5 +1,7 @@
 #pragma once
 
+// The layout that the small dialogs of the main window share ("Neue Aufgabe", "Arbeitsblatt").
+
 class QDialog;
 class QFormLayout;
 

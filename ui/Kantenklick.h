@@ -1,5 +1,7 @@
 #pragma once
 
+// A part of the drawing window: the clicks on arcs that write an answer while "Antwort prüfen" is open.
+
 #include <QObject>
 #include <QPointF>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// The places of the nodes as the main window keeps them between two drawing windows and writes them into
+// the file.
+
 #include "zeichnung/Knotenschluessel.h"
 
 /// The places of the drawn nodes, kept by the main window while the drawing window is closed, so

@@ -1,5 +1,7 @@
 #pragma once
 
+// A part of the drawing window: its one handler of errors.
+
 #include <QString>
 
 #include <functional>

@@ -1,5 +1,8 @@
 #pragma once
 
+// The label of the drawing window's lines "Meldung" and "NichtGezeichnet", which are empty most of the
+// time.
+
 #include <QLabel>
 
 /// A line of text that takes no room while it is empty: its size hints are empty then, so that

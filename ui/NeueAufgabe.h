@@ -1,5 +1,7 @@
 #pragma once
 
+// The dialog of "Neue Aufgabe": its widgets only; the exercise graph is made in aufgabe/.
+
 #include "aufgabe/Aufgabe.h"
 
 #include <QDialog>

@@ -1,5 +1,8 @@
 #pragma once
 
+// A part of the drawing window: the items of its scene, made from what the command layer says the drawing
+// shows (befehle/Bildinhalt.h).
+
 #include "befehle/Bildinhalt.h"
 #include "ui/Zeichnungsstand.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Qt's own texts in German, loaded once when the window program starts.
+
 class QCoreApplication;
 
 /// Installs Qt's own German translation (qtbase_de from Qt's translations folder) in the

@@ -1,5 +1,8 @@
 #pragma once
 
+// A label that breaks even inside a long word, for texts of the user's that QLabel's word wrap would let
+// widen a dialog (the verdict of "Antwort prüfen").
+
 #include <QLabel>
 
 /// A label for plain text that breaks its lines at word boundaries and, where a word is wider than

@@ -6,6 +6,8 @@
 #include "befehle/Aufgabe.h"
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Dateibefehle.h"
+#include "befehle/Gitteransichten.h"
 #include "befehle/Menueleiste.h"
 #include "befehle/Texte.h"
 #include "befehle/Zeichnen.h"

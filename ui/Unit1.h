@@ -1,8 +1,11 @@
 #pragma once
 
+// The unit Unit1: the main window TForm1. It holds its parts (the drawing window as Zeichnungshalter,
+// Antwortkontrolle, Arbeitsblattdruck) and moves text between its widgets and the command layer.
+
 #include "befehle/Befehl.h"
-#include "befehle/Befehle.h"
 #include "befehle/Editierpuffer.h"
+#include "befehle/Gitter.h"
 #include "ui/Knotenplaetze.h"
 
 #include <QFont>

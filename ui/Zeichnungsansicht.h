@@ -1,5 +1,7 @@
 #pragma once
 
+// A part of the drawing window: the view that shows its scene.
+
 #include <QGraphicsView>
 #include <QLineF>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// A part of the drawing window: the edits made with the mouse and the keys, which change the lists.
+
 #include "befehle/Editierpuffer.h"
 #include "ui/Knotenplaetze.h"
 #include "ui/Zeichnungsstand.h"

@@ -8,8 +8,6 @@
 #include "befehle/Bedientexte.h"
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Bildkopf.h"
-#include "befehle/Eintragsmarken.h"
-#include "befehle/Fundstellen.h"
 #include "befehle/Texte.h"
 #include "blatt/Farbe.h"
 #include "blatt/Text.h"
@@ -37,7 +35,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -289,7 +286,7 @@ void TZeichnungsfenster::LiesListen()
     m_warten.stop();
     m_bearbeitung->VergissAuswahl(); // node numbers may change with the lists
     // A change of the lists clears the trace and its marks, also when the lists now hold an error.
-    if (m_mitLauf || m_antwort) {
+    if (m_laufanzeige.MitLauf() || m_laufanzeige.Antwort()) {
         LoescheAblauf();
         Male();
     }
@@ -331,43 +328,27 @@ void TZeichnungsfenster::ZeigeLauf(const TGraph &graph, const befehle::Befehlsla
     const bool ersetzt = m_stand.NimmErsetztePlaetze();
     // Laid out here and painted once, by ZeigeSchritt, with the marks of the run.
     const bool frisch = Lege();
-    m_lauf = lauf;
-    m_mitLauf = true;
-    m_antwort = false;
-    m_eintraege = befehle::Laufmarken(m_stand.Bild(), lauf);
-    assert(m_eintraege.size() == m_lauf.Fund.size()); // one mark and one finding step per entry
-    ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
+    m_laufanzeige.ZeigeLauf(lauf, m_stand.Graph(), m_stand.Bild());
+    MaleSchritt();
     if (frisch || ersetzt)
         EinpassenClick();
 }
 
 void TZeichnungsfenster::LoescheAblauf()
 {
-    m_lauf = befehle::Befehlslauf();
-    m_mitLauf = false;
-    m_antwort = false;
-    m_eintraege.clear();
-    m_anzeige.Loesche();
-    m_hinweise.clear();
-    m_schrittHinweis = {};
-    m_schritt = 0;
-    m_aktuell = 0;
+    m_laufanzeige.Loesche();
     ZeigeStand();
     ZeigeAblauf();
 }
 
 void TZeichnungsfenster::ZeigeSchritt(int schritt)
 {
-    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
-    m_schritt = std::clamp(schritt, 0, anzahl);
-    const TGraph &graph = m_stand.Graph();
-    m_anzeige.Setze(
-        m_stand.Bild(), befehle::Schrittmarken(m_stand.Bild(), graph, m_lauf, m_eintraege, m_schritt));
-    m_aktuell = m_schritt > 0
-        ? befehle::AktuellerKnoten(m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)])
-        : 0;
-    m_hinweise = befehle::Knotenhinweise(m_lauf, graph.KnotenAnzahl, m_schritt);
-    m_schrittHinweis = befehle::Schritthinweise(graph, m_lauf, m_schritt);
+    m_laufanzeige.ZeigeSchritt(schritt, m_stand.Graph(), m_stand.Bild());
+    MaleSchritt();
+}
+
+void TZeichnungsfenster::MaleSchritt()
+{
     Male();
     ZeigeStand();
     ZeigeAblauf();
@@ -386,64 +367,65 @@ bool TZeichnungsfenster::Lege()
 {
     m_groesse = QSizeF(Ansicht->maximumViewportSize());
     const bool frisch = m_stand.Lege(m_groesse, !m_bearbeitung->Zieht());
-    m_anzeige.Passe(m_stand.Bild());
+    m_laufanzeige.Passe(m_stand.Bild());
     NichtGezeichnet->setText(AlsQString(m_stand.Bild().NichtGezeichnetZeile));
     return frisch;
 }
 
 void TZeichnungsfenster::Male()
 {
-    m_szenenbauer->Baue({ m_stand.Graph(), m_stand.Bild(), m_anzeige, m_antwort, m_falscherEintrag, m_aktuell,
-                            m_hinweise, m_schrittHinweis },
-        m_bearbeitung->Gewaehlt());
+    m_szenenbauer->Baue(m_laufanzeige.Inhalt(m_stand.Graph(), m_stand.Bild()), m_bearbeitung->Gewaehlt());
 }
 
 void TZeichnungsfenster::ZeigeStand()
 {
-    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
-    Zurueck->setEnabled(m_schritt > 0);
-    Weiter->setEnabled(m_schritt < anzahl);
-    Alle->setEnabled(m_schritt < anzahl);
-    Schrittstand->setText(AlsQString(befehle::Schrittstand(m_schritt, anzahl)));
+    const int schritt = m_laufanzeige.Schritt();
+    const int anzahl = m_laufanzeige.Schritte();
+    Zurueck->setEnabled(schritt > 0);
+    Weiter->setEnabled(schritt < anzahl);
+    Alle->setEnabled(schritt < anzahl);
+    Schrittstand->setText(AlsQString(befehle::Schrittstand(schritt, anzahl)));
 }
 
 void TZeichnungsfenster::ZurueckClick()
 {
-    ZeigeSchritt(m_schritt - 1);
+    ZeigeSchritt(m_laufanzeige.Schritt() - 1);
 }
 
 void TZeichnungsfenster::WeiterClick()
 {
-    ZeigeSchritt(m_schritt + 1);
+    ZeigeSchritt(m_laufanzeige.Schritt() + 1);
 }
 
 void TZeichnungsfenster::AlleClick()
 {
-    ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
+    ZeigeSchritt(m_laufanzeige.Schritte());
 }
 
 void TZeichnungsfenster::ZeigeAblauf()
 {
-    Ablauf->Zeige(befehle::Tafel(m_stand.Graph(), m_lauf, m_mitLauf, m_schritt));
+    Ablauf->Zeige(befehle::Tafel(
+        m_stand.Graph(), m_laufanzeige.Lauf(), m_laufanzeige.MitLauf(), m_laufanzeige.Schritt()));
 }
 
 void TZeichnungsfenster::AblaufKopierenClick()
 {
     QGuiApplication::clipboard()->setText(
-        AlsQString(::Verbinde(befehle::AblaufText(m_stand.Graph(), m_lauf.Schritte), "\n")));
+        AlsQString(::Verbinde(befehle::AblaufText(m_stand.Graph(), m_laufanzeige.Lauf().Schritte), "\n")));
 }
 
 QStringList TZeichnungsfenster::Kopfzeilen() const
 {
     QStringList zeilen;
-    for (const std::string &zeile : befehle::Bildkopf(m_stand.Graph(), m_lauf, m_mitLauf, m_schritt))
+    for (const std::string &zeile : befehle::Bildkopf(
+             m_stand.Graph(), m_laufanzeige.Lauf(), m_laufanzeige.MitLauf(), m_laufanzeige.Schritt()))
         zeilen << AlsQString(zeile);
     return zeilen;
 }
 
 TZeichnungsexport TZeichnungsfenster::Export() const
 {
-    return TZeichnungsexport(*Szene, Kopfzeilen(), Schrift(), m_stand.Bild(), m_anzeige);
+    return TZeichnungsexport(*Szene, Kopfzeilen(), Schrift(), m_stand.Bild(), m_laufanzeige.Anzeige());
 }
 
 QImage TZeichnungsfenster::AlsBild() const
@@ -496,10 +478,7 @@ void TZeichnungsfenster::ZeigeAntwort(
     const bool ersetzt = m_stand.NimmErsetztePlaetze();
     // Laid out here and painted once, below, with the marks of the answer.
     const bool frisch = Lege();
-    m_anzeige.Setze(
-        m_stand.Bild(), befehle::Antwortmarken(m_stand.Bild(), graph, befehle::BefehlVon(befehl), urteil));
-    m_antwort = true;
-    m_falscherEintrag = urteil.ErsterFehler;
+    m_laufanzeige.ZeigeAntwort(befehle::BefehlVon(befehl), urteil, graph, m_stand.Bild());
     Male();
     if (frisch || ersetzt)
         EinpassenClick();

@@ -1,10 +1,13 @@
 #pragma once
 
+// The drawing window. It holds its parts, a class each in a pair of files of its own: the state
+// (Zeichnungsstand), the view, the scene's builder (Szenenbauer), the edits, the clicks on arcs, the panel
+// and the export.
+
 #include "befehle/Antwortpruefung.h"
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
-#include "befehle/Knotenhinweise.h"
-#include "befehle/Schritthinweise.h"
+#include "befehle/Laufanzeige.h"
 #include "graph/U_Graph.h"
 #include "ui/Ablaufpanel.h"
 #include "ui/Knotenplaetze.h"
@@ -124,14 +127,14 @@ public:
     /// Whether a left click on an arc (not on a node) is reported with KanteGeklickt.
     void MeldeKanten(bool an);
     /// The entry of the answer shown that is marked in red, 0 for none (also when no answer is shown).
-    int FalscherEintrag() const { return m_antwort ? m_falscherEintrag : 0; }
+    int FalscherEintrag() const { return m_laufanzeige.FalscherEintrag(); }
 
     /// The drawing as painted now (the last good graph).
     const zeichnung::Bild &Bild() const { return m_stand.Bild(); }
     /// The marks shown: the entries found up to the step shown, in the order found, all visible.
-    const zeichnung::Markenanzeige &Anzeige() const { return m_anzeige; }
+    const zeichnung::Markenanzeige &Anzeige() const { return m_laufanzeige.Anzeige(); }
     /// The step of the trace shown, 0..number of steps.
-    int AblaufSchritt() const { return m_schritt; }
+    int AblaufSchritt() const { return m_laufanzeige.Schritt(); }
 
     /// The title line (the command, with its start node) and the text of the step shown; for a
     /// graph without a command, a line that counts its nodes and edges.
@@ -204,6 +207,8 @@ private:
     void ZeigeStand();
     /// Shows trace step `schritt` (0..number of steps): its marks, its node and the panel.
     void ZeigeSchritt(int schritt);
+    /// Paints the step that m_laufanzeige holds, with the step buttons and the panel.
+    void MaleSchritt();
     /// Fills the panel for the step shown.
     void ZeigeAblauf();
     /// Forgets the trace: no marks, the panel says "Kein Ablauf".
@@ -219,16 +224,9 @@ private:
     std::unique_ptr<Meldestelle> m_meldestelle;
     std::unique_ptr<Szenenbauer> m_szenenbauer;
     TZeichnungsbearbeitung *m_bearbeitung = nullptr;
-    zeichnung::Markenanzeige m_anzeige;
-    befehle::Befehlslauf m_lauf; ///< the result and trace of the last command on the graph drawn
-    std::vector<zeichnung::Eintragsmarke> m_eintraege; ///< the marks of every entry of m_lauf.Weg
-    bool m_mitLauf = false; ///< a command has handed m_lauf for the graph drawn
-    int m_schritt = 0; ///< the trace step shown
-    int m_aktuell = 0; ///< the node the step shown is at, 0 for none
-    std::vector<befehle::Knotenhinweis> m_hinweise; ///< what the step shown tells at each node
-    befehle::Schritthinweis m_schrittHinweis; ///< the refused edge and the dead end of the step shown
+    /// The result and trace of the last command on the graph drawn, and the step shown; or the
+    /// marks of a checked answer.
+    befehle::Laufanzeige m_laufanzeige;
     QSizeF m_groesse;
-    bool m_antwort = false; ///< the marks are those of a checked answer, not of a trace
-    int m_falscherEintrag = 0; ///< the answer's first wrong entry, 0 for none
     TKantenklick *m_kantenklick = nullptr; ///< watches the view for clicks on arcs while MeldeKanten is on
 };

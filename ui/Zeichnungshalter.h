@@ -1,5 +1,8 @@
 #pragma once
 
+// The drawing window as the main window keeps it, so that the main window need not know when it is made or
+// what outlives it.
+
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
 #include "graph/U_Graph.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// A part of the drawing window: the state that its other parts read and change, without a widget.
+
 #include "graph/U_Graph.h"
 #include "ui/Knotenplaetze.h"
 #include "zeichnung/Bild.h"

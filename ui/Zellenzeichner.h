@@ -1,5 +1,7 @@
 #pragma once
 
+// The painting of the cells of the main window's grid.
+
 #include <QStyledItemDelegate>
 
 /// Draws the cells of the grid SG_Matrix: the header row and column raised on the button colour, the other

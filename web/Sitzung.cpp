@@ -267,20 +267,6 @@ std::string Sitzung::Oberflaeche() const
     return json.Ergebnis();
 }
 
-void Sitzung::LoescheLauf()
-{
-    m_lauf = befehle::Befehlslauf();
-    m_mitLauf = false;
-    m_antwort = false;
-    m_falscherEintrag = 0;
-    m_eintraege.clear();
-    m_anzeige.Loesche();
-    m_hinweise.clear();
-    m_schrittHinweis = {};
-    m_schritt = 0;
-    m_aktuell = 0;
-}
-
 void Sitzung::BaueBild()
 {
     m_bild = zeichnung::BaueBild(
@@ -288,38 +274,26 @@ void Sitzung::BaueBild()
     // Every node keeps the place it got, so that an edit that keeps its name does not move it.
     for (const zeichnung::KnotenBild &k : m_bild.Knoten)
         m_plaetze[zeichnung::SchluesselVon(m_graph, k.Nummer)] = k.Mitte;
-    m_anzeige.Passe(m_bild);
-}
-
-void Sitzung::ZeigeSchritt(int schritt)
-{
-    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
-    m_schritt = std::clamp(schritt, 0, anzahl);
-    const TAblaufSchritt *gezeigt
-        = m_schritt > 0 ? &m_lauf.Schritte[static_cast<std::size_t>(m_schritt - 1)] : nullptr;
-    m_anzeige.Setze(m_bild, befehle::Schrittmarken(m_bild, m_graph, m_lauf, m_eintraege, m_schritt));
-    m_aktuell = gezeigt ? befehle::AktuellerKnoten(*gezeigt) : 0;
-    m_hinweise = befehle::Knotenhinweise(m_lauf, m_graph.KnotenAnzahl, m_schritt);
-    m_schrittHinweis = befehle::Schritthinweise(m_graph, m_lauf, m_schritt);
+    m_laufanzeige.Passe(m_bild);
 }
 
 void Sitzung::SchreibeSzene(Json &json) const
 {
-    SchreibeBild(json,
-        { m_graph, m_bild, m_anzeige, m_antwort, m_falscherEintrag, m_aktuell, m_hinweise,
-            m_schrittHinweis });
+    SchreibeBild(json, m_laufanzeige.Inhalt(m_graph, m_bild));
     json.Paar("meldung", m_meldung);
-    json.Paar("kopf", befehle::Bildkopf(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt));
+    const befehle::Befehlslauf &lauf = m_laufanzeige.Lauf();
+    const bool mitLauf = m_laufanzeige.MitLauf() && !m_laufanzeige.Antwort();
+    const int schritt = m_laufanzeige.Schritt();
+    json.Paar("kopf", befehle::Bildkopf(m_graph, lauf, mitLauf, schritt));
     // The panel "Ablauf" as the core describes it, and where the stepping stands.
-    const befehle::Ablauftafel tafel = befehle::Tafel(m_graph, m_lauf, m_mitLauf && !m_antwort, m_schritt);
-    const int anzahl = static_cast<int>(m_lauf.Schritte.size());
-    const bool mitAblauf = m_mitLauf && !m_antwort && m_lauf.Kommando
-        && m_lauf.Kommando->Ergebnis == befehle::Ergebnisart::Text;
+    const befehle::Ablauftafel tafel = befehle::Tafel(m_graph, lauf, mitLauf, schritt);
+    const int anzahl = m_laufanzeige.Schritte();
+    const bool mitAblauf = mitLauf && lauf.Kommando && lauf.Kommando->Ergebnis == befehle::Ergebnisart::Text;
     json.Schluessel("ablauf").Objekt();
     json.Paar("ueberschrift", tafel.Ueberschrift).Paar("zeile", tafel.Schrittzeile);
     json.Paar("ablaufzeile", tafel.Ablaufzeile).Paar("kopierbar", tafel.Kopierbar);
-    json.Paar("stand", mitAblauf ? befehle::Schrittstand(m_schritt, anzahl) : std::string());
-    json.Paar("schritt", m_schritt).Paar("schritte", mitAblauf ? anzahl : 0);
+    json.Paar("stand", mitAblauf ? befehle::Schrittstand(schritt, anzahl) : std::string());
+    json.Paar("schritt", schritt).Paar("schritte", mitAblauf ? anzahl : 0);
     json.Schluessel("reihen").Feld();
     for (const auto &[art, reihe] : { std::pair { "behaelter", &tafel.Behaelter },
              std::pair { "mitte", &tafel.Mitte }, std::pair { "unten", &tafel.Unten } }) {
@@ -367,28 +341,26 @@ std::string Sitzung::Lauf(
         // The command built its graph from the lists as they stand: it is the graph to draw.
         m_graph = *graph;
         m_meldung.clear();
-        LoescheLauf();
+        m_laufanzeige.Loesche();
         BaueBild();
-        m_lauf = std::move(lauf);
-        m_mitLauf = true;
-        m_eintraege = befehle::Laufmarken(m_bild, m_lauf);
-        ZeigeSchritt(static_cast<int>(m_lauf.Schritte.size()));
+        m_laufanzeige.ZeigeLauf(std::move(lauf), m_graph, m_bild);
+        const befehle::Befehlslauf &gezeigt = m_laufanzeige.Lauf();
 
         Json json;
         json.Objekt();
         if (zeile.Ergebnis == befehle::Ergebnisart::Gitter) {
             json.Schluessel("gitter").Feld();
-            for (int z = 0; z < m_lauf.Ausgabegitter.Zeilen(); ++z) {
+            for (int z = 0; z < gezeigt.Ausgabegitter.Zeilen(); ++z) {
                 json.Feld();
                 for (int sp = 0; sp < befehle::Gitter::Spalten; ++sp)
-                    json.Text(m_lauf.Ausgabegitter.Zelle(sp, z));
+                    json.Text(gezeigt.Ausgabegitter.Zelle(sp, z));
                 json.Ende();
             }
             json.Ende();
         } else {
-            json.Paar("text", m_lauf.Text);
+            json.Paar("text", gezeigt.Text);
         }
-        json.Paar("zeilen", befehle::AblaufText(m_graph, m_lauf.Schritte));
+        json.Paar("zeilen", befehle::AblaufText(m_graph, gezeigt.Schritte));
         SchreibeSzene(json);
         json.Ende();
         return json.Ergebnis();
@@ -408,7 +380,7 @@ std::string Sitzung::Zeichne(
         m_graph = *graph;
         m_meldung.clear();
         if (anders)
-            LoescheLauf();
+            m_laufanzeige.Loesche();
     } catch (const Fehler &fehler) {
         m_meldung = befehle::Fehlertext(fehler);
     }
@@ -418,8 +390,8 @@ std::string Sitzung::Zeichne(
 
 std::string Sitzung::Schritt(int schritt)
 {
-    if (m_mitLauf && !m_antwort)
-        ZeigeSchritt(schritt);
+    if (m_laufanzeige.MitLauf() && !m_laufanzeige.Antwort())
+        m_laufanzeige.ZeigeSchritt(schritt, m_graph, m_bild);
     return Szene();
 }
 
@@ -519,12 +491,10 @@ std::string Sitzung::Pruefe(const std::string &befehl, const std::string &knoten
             = befehle::PruefeAntwort(zeile.Art, *graph, antwort, jedeReihenfolge, start);
         m_graph = *graph;
         m_meldung.clear();
-        LoescheLauf();
+        m_laufanzeige.Loesche();
         BaueBild();
 
-        m_anzeige.Setze(m_bild, befehle::Antwortmarken(m_bild, m_graph, zeile, urteil));
-        m_antwort = true;
-        m_falscherEintrag = urteil.ErsterFehler;
+        m_laufanzeige.ZeigeAntwort(zeile, urteil, m_graph, m_bild);
 
         Json json;
         json.Objekt();
@@ -656,7 +626,8 @@ std::string Sitzung::Export(const std::string &format) const
             throw EingabeFehler("Unbekanntes Format: " + format);
         Json json;
         json.Objekt()
-            .Paar("text", befehle::Zeichnungstext(*f, m_bild, zeichnung::Marken(m_bild, m_anzeige)))
+            .Paar("text",
+                befehle::Zeichnungstext(*f, m_bild, zeichnung::Marken(m_bild, m_laufanzeige.Anzeige())))
             .Ende();
         return json.Ergebnis();
     });

@@ -9,8 +9,7 @@
 
 #include "befehle/Befehl.h"
 #include "befehle/Editierpuffer.h"
-#include "befehle/Knotenhinweise.h"
-#include "befehle/Schritthinweise.h"
+#include "befehle/Laufanzeige.h"
 #include "graph/U_Graph.h"
 #include "zeichnung/Bild.h"
 #include "zeichnung/Knotenschluessel.h"
@@ -92,9 +91,7 @@ public:
     std::string Speichere(const std::string &knoten, const std::string &kanten, std::string &bytes) const;
 
 private:
-    void LoescheLauf();
     void BaueBild();
-    void ZeigeSchritt(int schritt);
     void SchreibeSzene(Json &json) const;
 
     TGraph m_graph; ///< the graph drawn: the last good one
@@ -105,16 +102,7 @@ private:
     zeichnung::Bild m_bild;
     std::string m_meldung; ///< why the lists as they stand are not drawn
 
-    befehle::Befehlslauf m_lauf;
-    bool m_mitLauf = false;
-    std::vector<zeichnung::Eintragsmarke> m_eintraege;
-    int m_schritt = 0;
-    zeichnung::Markenanzeige m_anzeige;
-    int m_aktuell = 0;
-    std::vector<befehle::Knotenhinweis> m_hinweise;
-    befehle::Schritthinweis m_schrittHinweis;
-    bool m_antwort = false;
-    int m_falscherEintrag = 0;
+    befehle::Laufanzeige m_laufanzeige; ///< the last command's run and the step shown, or an answer's marks
 };
 
 } // namespace web

@@ -1,5 +1,8 @@
 #pragma once
 
+// A grid of buckets over the boxes placed so far, so that the label search tries a new box against the few
+// boxes near it rather than against every box of the drawing.
+
 #include "zeichnung/Geometrie.h"
 
 #include <algorithm>

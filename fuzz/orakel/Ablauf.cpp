@@ -6,7 +6,6 @@
 #include "fuzz/grund/Fehlerpruefung.h"
 
 #include "befehle/Ablauf.h"
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
 #include "graph/Ablauf.h"
 #include "graph/Fehler.h"

@@ -5,7 +5,7 @@
 #include "fuzz/grund/Eigenschaft.h"
 #include "fuzz/grund/Latin1.h"
 
-#include "befehle/Befehle.h"
+#include "befehle/Gitteransichten.h"
 
 namespace fuzzpruefung {
 

@@ -5,7 +5,6 @@
 #include "fuzz/grund/Eigenschaft.h"
 #include "fuzz/grund/Fehlerpruefung.h"
 
-#include "befehle/Befehle.h"
 #include "befehle/Texte.h"
 #include "datei/Zeichensatz.h"
 #include "graph/Fehler.h"

@@ -4,8 +4,6 @@
 
 #include "fuzz/grund/Eigenschaft.h"
 
-#include "befehle/Befehle.h"
-
 namespace fuzzpruefung {
 
 namespace {

@@ -4,8 +4,8 @@
 // of the Euler path and the spanning trees of a graph in pieces.
 
 #include "befehle/Ablauf.h"
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
 #include "graph/Fehler.h"
 
 #include <gtest/gtest.h>

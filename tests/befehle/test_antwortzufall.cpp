@@ -1,5 +1,4 @@
 #include "befehle/Antwortpruefung.h"
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
 
 #include "Zufallsgraph.h"

@@ -1,5 +1,6 @@
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
+#include "befehle/Gitteransichten.h"
 #include "graph/Fehler.h"
 
 #include "Meldung.h"

@@ -3,8 +3,8 @@
 // the command layer prints.
 
 #include "befehle/Ablauf.h"
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
 #include "befehle/Fundstellen.h"
 
 #include <gtest/gtest.h>

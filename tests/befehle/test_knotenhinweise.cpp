@@ -1,8 +1,8 @@
 // What the drawing shows at the nodes and in the panel's heading for a trace step, and the order
 // of the step badges: read from the run of a command on small graphs and on many random ones.
 
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Knotenhinweise.h"
 #include "zeichnung/Anordnung.h"

@@ -1,8 +1,8 @@
 // What the drawing marks for one trace step alone: Kruskal's skipped edge, the extension a round
 // trip leaves out, the dead end of a circuit search. Read from the runs of the commands.
 
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
 #include "befehle/Schritthinweise.h"
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Markierung.h"

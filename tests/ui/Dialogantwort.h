@@ -1,5 +1,8 @@
 #pragma once
 
+// The answers a window test gives the modal windows that a command opens, and what it saw of them, so that
+// a test of a dialog states its clicks in order and never hangs on a window it did not expect.
+
 #include <QList>
 #include <QString>
 #include <QStringList>

@@ -7,8 +7,8 @@
 
 #include "befehle/Ablauf.h"
 #include "befehle/Ablauftafel.h"
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
 #include "ui/Unit1.h"
 #include "ui/Zeichnungsfenster.h"
 

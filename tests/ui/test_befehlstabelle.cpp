@@ -3,8 +3,8 @@
 
 #include "Fensterhilfen.h"
 
-#include "befehle/Befehle.h"
 #include "befehle/Befehlstabelle.h"
+#include "befehle/Editierpuffer.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
