@@ -118,73 +118,6 @@ Rechteck Anordnung::Umriss(const Bild &bild) const
     return huelle.Box();
 }
 
-namespace {
-
-/// What the node places alone say of a drawing: its crossings, the spread of its lines' lengths
-/// (std / mean), its closest node pair over the diagonal of the places' box, and whether a line
-/// passes within 3 % of that diagonal of a node it does not end at.
-struct Lage
-{
-    int Kreuzungen = 0;
-    double Streuung = 0;
-    double Naechstes = 0;
-    bool NahVorbei = false;
-
-    /// A spread this much larger still counts as even, and a closest pair this far apart (over the
-    /// diagonal) as far enough.
-    static constexpr double MehrStreuung = 0.05;
-    static constexpr double Weit = 0.17;
-
-    /// Nowhere worse than `l`: as few crossings, about as even, as far apart, no line nearer a node.
-    bool NichtSchlechterAls(const Lage &l) const
-    {
-        return Kreuzungen <= l.Kreuzungen && Streuung <= l.Streuung + MehrStreuung
-            && Naechstes >= std::min(l.Naechstes, Weit) && (!NahVorbei || l.NahVorbei);
-    }
-};
-
-Lage LageVon(const std::vector<Punkt> &p, const std::vector<Knotenpaar> &paare)
-{
-    Lage lage;
-    lage.Kreuzungen = Kreuzungen(p, paare);
-    if (p.empty())
-        return lage;
-    double minX = p[0].X, maxX = p[0].X, minY = p[0].Y, maxY = p[0].Y;
-    for (Punkt q : p) {
-        minX = std::min(minX, q.X);
-        maxX = std::max(maxX, q.X);
-        minY = std::min(minY, q.Y);
-        maxY = std::max(maxY, q.Y);
-    }
-    const double diagonale = Laenge(Punkt { maxX - minX, maxY - minY });
-    double naechstes = std::numeric_limits<double>::max();
-    for (std::size_t a = 0; a < p.size(); ++a)
-        for (std::size_t b = a + 1; b < p.size(); ++b)
-            naechstes = std::min(naechstes, Laenge(p[a] - p[b]));
-    lage.Naechstes = diagonale > 0 ? naechstes / diagonale : 0;
-    double summe = 0;
-    double quadrate = 0;
-    for (const auto &[i, j] : paare) {
-        const Punkt a = p[static_cast<std::size_t>(i - 1)];
-        const Punkt b = p[static_cast<std::size_t>(j - 1)];
-        const double l = Laenge(a - b);
-        summe += l;
-        quadrate += l * l;
-        for (std::size_t c = 0; c < p.size(); ++c)
-            if (static_cast<int>(c) + 1 != i && static_cast<int>(c) + 1 != j
-                && StreckenAbstand(p[c], a, b) < 0.03 * diagonale)
-                lage.NahVorbei = true;
-    }
-    if (paare.size() >= 2 && summe > 0) {
-        const double k = static_cast<double>(paare.size());
-        const double mittel = summe / k;
-        lage.Streuung = std::sqrt(std::max(0.0, quadrate / k - mittel * mittel)) / mittel;
-    }
-    return lage;
-}
-
-} // namespace
-
 Bild Anordnung::Baue()
 {
     Bild bild = BaueEinmal();
@@ -192,28 +125,7 @@ Bild Anordnung::Baue()
     // box for want of room along its line: other node places may give it room.
     if (!m_keinerFest || !m_wachsenFuerLinien)
         return bild;
-    std::size_t gekreuzt = GekreuzteGewichte(bild);
-    if (gekreuzt == 0 || gekreuzt > HoechstensGerueckt())
-        return bild;
-    // Only places that are nowhere worse than the first in their crossings, lengths and spacing.
-    constexpr std::size_t WeitereVersuche = 2;
-    const Lage erste = LageVon(m_einheit, m_paare);
-    for (const std::vector<Punkt> &plaetze :
-        WeitereFrischePlaetze(m_graph.KnotenAnzahl, m_paare, m_linien, WeitereVersuche)) {
-        if (!LageVon(plaetze, m_paare).NichtSchlechterAls(erste))
-            continue;
-        Anordnung andere(m_graph, m_breite, m_hoehe, m_fest, m_masse);
-        andere.m_vorgabe = &plaetze;
-        Bild anderesBild = andere.BaueEinmal();
-        const std::size_t k = GekreuzteGewichte(anderesBild);
-        if (k < gekreuzt && (anderesBild.Ueberlappungsfrei || !bild.Ueberlappungsfrei)) {
-            bild = std::move(anderesBild);
-            gekreuzt = k;
-            if (gekreuzt == 0)
-                break;
-        }
-    }
-    return bild;
+    return MitRaumFuerGewichte(std::move(bild));
 }
 
 Bild Anordnung::BaueEinmal()
@@ -270,8 +182,14 @@ Bild Anordnung::BaueEinmal()
     std::vector<double> wachstum(m_gruppen.size(), 1.0);
     double radius = Anfangsradius();
     const double kleinstens = std::min(radius, Kleinstradius());
+    // Places near those of a drawing built before start where that one ended.
+    if (m_anfang.has_value() && m_anfang->Wachstum.size() == wachstum.size()) {
+        radius = m_anfang->Radius;
+        wachstum = m_anfang->Wachstum;
+    }
     Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max(), 0);
     double besterRadius = radius;
+    std::vector<double> bestesWachstum = wachstum;
     Entwurf bester = letzter;
     double vorigerRadius = 0;
     double vorigerUeberstand = 0;
@@ -364,9 +282,11 @@ Bild Anordnung::BaueEinmal()
         if (letzter.BesserAls(bester)) {
             bester = letzter;
             besterRadius = radius;
+            bestesWachstum = wachstum;
         }
     }
     bild.KreisRadius = besterRadius;
+    m_ende = { besterRadius, std::move(bestesWachstum) };
     bild.Ueberlappungsfrei = bester.Ueberlappt == 0;
 
     for (int i = 1; i <= n; ++i) {

@@ -54,8 +54,8 @@ public:
     { }
 
     /// The whole drawing: the growth loop over attempts, then the best attempt as a Bild.
-    /// Where a fresh drawing still has crossed weight boxes, the next best fresh places are drawn
-    /// as well, and the drawing with the fewest crossed boxes is taken, the first of equals.
+    /// Where a fresh drawing still has crossed weight boxes, other node places are drawn as well
+    /// (MitRaumFuerGewichte).
     Bild Baue(); // Anordnung.cpp
 
 private:
@@ -63,6 +63,14 @@ private:
 
     /// One drawing, from the fresh places or from `m_vorgabe` when set.
     Bild BaueEinmal();
+
+    // Gewichtsraum.cpp: other node places for a fresh drawing whose weights find no room.
+
+    /// `bild`, or where a line still runs through a weight box, the drawing with the fewest such
+    /// boxes of those from the next best fresh places and from places with one node moved near a
+    /// crossed box: places nowhere worse than the first in crossings, lengths and spacing, at no
+    /// larger size, the first of equals.
+    Bild MitRaumFuerGewichte(Bild bild);
 
     /// One BogenBild per arc, the groups of arcs between the same nodes and the sizes of the labels.
     void SammleBoegen(Bild &bild);
@@ -141,6 +149,15 @@ private:
     std::vector<Punkt> m_einheit; ///< per node: its unit place, scaled by the radius of an attempt
     /// Unit places to draw from instead of the fresh ones.
     const std::vector<Punkt> *m_vorgabe = nullptr;
+    /// Where the growth loop starts, and where it ended: the circle's radius and the growth of
+    /// each group's step.
+    struct Kreisstand
+    {
+        double Radius = 0;
+        std::vector<double> Wachstum;
+    };
+    std::optional<Kreisstand> m_anfang;
+    Kreisstand m_ende;
     /// Set by BaueEinmal: no node has a kept place, and the pairs and their numbers of lines.
     bool m_keinerFest = false;
     std::vector<Knotenpaar> m_paare;

@@ -772,6 +772,19 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
             { "EA,17", "DI,17", "DA,5", "GE,15", "DA,18", "HG,11", "EE,4", "II,12", "DI,6", "JG,19", "DJ,8",
                 "DI,8", "JG,14", "JF,7", "JC,19", "CJ,12", "HC,1", "BD,6", "HI,17", "IF,10", "GC,12", "DD,12",
                 "JG,6", "IF,10", "GG,13", "GJ,12" } },
+        // Nor with the next best: a bundle too short for its weights between its own lines, and a
+        // weight in the narrow wedge between two lines from one node. A node moved a little along
+        // or across one of their lines gives them room.
+        { "ABCDEFGH",
+            { "CF,11", "CF,2", "EF,13", "AA,8", "CH,17", "FD,9", "CG,14", "FH,10", "DF,20", "FE,9", "GH,8",
+                "AH,15", "CB,19", "FE,3", "DF,8", "AA,13", "GD,14", "AG,3", "HA,8", "DE,17", "CH,2", "DF,7",
+                "FD,6", "HA,13", "FC,11", "CB,1", "GE,8", "DF,4" } },
+        { "ABCDEFGHI",
+            { "DH,16", "EG,19", "GB,13", "ID,1", "DE,14", "FG,11", "FF,7", "FB,20", "AB,12", "EG,9", "DE,16",
+                "CH,3", "IH,1", "IC,5", "BH,4", "AF,6", "FH,17", "HF,5", "FH,6", "FA,19", "BE,1", "FF,15",
+                "AE,8", "IH,15", "FA,18", "AE,17", "HB,16", "IH,3", "GB,8", "EG,9", "DD,10", "GF,6", "HD,16",
+                "GC,13", "HE,6", "HA,8", "DD,18", "AB,4", "EG,15", "EA,15", "AE,12", "BA,17", "BA,6",
+                "EG,15" } },
     };
     for (const auto &[knoten, linien] : faelle) {
         SCOPED_TRACE(std::string(knoten) + " " + linien.front());
