@@ -122,10 +122,11 @@ Bild Anordnung::Baue()
 {
     Bild bild = BaueEinmal();
     // Only in fresh drawings with few pairs, where the pass after the labels may leave a crossed
-    // box for want of room along its line: other node places may give it room.
+    // box for want of room along its line: other node places may give it room, and then wider
+    // bundles at the places kept.
     if (!m_keinerFest || !m_wachsenFuerLinien)
         return bild;
-    return MitRaumFuerGewichte(std::move(bild));
+    return MitBreiterenBuendeln(MitRaumFuerGewichte(std::move(bild)));
 }
 
 Bild Anordnung::BaueEinmal()
@@ -288,6 +289,7 @@ Bild Anordnung::BaueEinmal()
     bild.KreisRadius = besterRadius;
     m_ende = { besterRadius, std::move(bestesWachstum) };
     bild.Ueberlappungsfrei = bester.Ueberlappt == 0;
+    m_durchKnoten = bester.DurchKnoten;
 
     for (int i = 1; i <= n; ++i) {
         KnotenBild k;
