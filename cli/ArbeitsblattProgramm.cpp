@@ -5,18 +5,13 @@
 #include "cli/Standardstroeme.h"
 #include "cli/Unterbefehle.h"
 
-#include <istream>
-#include <ostream>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 int main(int argc, char **argv)
 {
-    standardstroeme::Eingabepuffer einPuffer(STDIN_FILENO);
-    standardstroeme::Ausgabepuffer ausPuffer(STDOUT_FILENO);
-    standardstroeme::Ausgabepuffer fehlerPuffer(STDERR_FILENO);
-    std::istream ein(&einPuffer);
-    std::ostream fehler(&fehlerPuffer);
+    standardstroeme::Prozessstroeme stroeme;
     const std::vector<std::string> argumente(argv + 1, argv + argc);
-    const int status = kommandozeile::Arbeitsblatt(argumente, ein, fehler);
-    return standardstroeme::Abschluss(status, ausPuffer, fehlerPuffer);
+    return stroeme.Abschluss(
+        kommandozeile::Arbeitsblatt(argumente, stroeme.Eingabe(), stroeme.Fehlerausgabe()));
 }

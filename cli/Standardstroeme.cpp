@@ -100,4 +100,13 @@ int Abschluss(int status, Ausgabepuffer &aus, Ausgabepuffer &fehler)
     return aus.Fehlernummer() != 0 || fehler.Fehlernummer() != 0 ? 1 : status;
 }
 
+Prozessstroeme::Prozessstroeme()
+    : m_einPuffer(STDIN_FILENO)
+    , m_ausPuffer(STDOUT_FILENO)
+    , m_fehlerPuffer(STDERR_FILENO)
+    , m_ein(&m_einPuffer)
+    , m_aus(&m_ausPuffer)
+    , m_fehler(&m_fehlerPuffer)
+{ }
+
 } // namespace standardstroeme

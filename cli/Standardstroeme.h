@@ -3,7 +3,9 @@
 // The streams that main of graphen-cli wraps around standard input, output and error, kept apart from what
 // the tool does with them (cli/Kommandozeile.h).
 
+#include <istream>
 #include <memory>
+#include <ostream>
 #include <streambuf>
 
 /// The standard streams of graphen-cli, read and written through their file descriptors, so that
@@ -53,5 +55,29 @@ private:
 /// message could not be written completely, 1, and the failure of standard output is told on
 /// standard error ("Disk full.", "I/O error 9.") as far as that works.
 int Abschluss(int status, Ausgabepuffer &aus, Ausgabepuffer &fehler);
+
+/// Standard input, output and error of the process as streams through the buffers above: what
+/// the main of each program of graphen-cli hands to its command.
+class Prozessstroeme
+{
+public:
+    Prozessstroeme();
+    Prozessstroeme(const Prozessstroeme &) = delete;
+    Prozessstroeme &operator=(const Prozessstroeme &) = delete;
+
+    std::istream &Eingabe() { return m_ein; }
+    std::ostream &Ausgabe() { return m_aus; }
+    std::ostream &Fehlerausgabe() { return m_fehler; }
+    /// The exit status of the process once its command has returned `status` (see Abschluss).
+    int Abschluss(int status) { return standardstroeme::Abschluss(status, m_ausPuffer, m_fehlerPuffer); }
+
+private:
+    Eingabepuffer m_einPuffer;
+    Ausgabepuffer m_ausPuffer;
+    Ausgabepuffer m_fehlerPuffer;
+    std::istream m_ein;
+    std::ostream m_aus;
+    std::ostream m_fehler;
+};
 
 } // namespace standardstroeme

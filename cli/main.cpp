@@ -1,19 +1,13 @@
 #include "cli/Kommandozeile.h"
 #include "cli/Standardstroeme.h"
 
-#include <istream>
-#include <ostream>
-#include <unistd.h>
+#include <string>
+#include <vector>
 
 int main(int argc, char **argv)
 {
-    standardstroeme::Eingabepuffer einPuffer(STDIN_FILENO);
-    standardstroeme::Ausgabepuffer ausPuffer(STDOUT_FILENO);
-    standardstroeme::Ausgabepuffer fehlerPuffer(STDERR_FILENO);
-    std::istream ein(&einPuffer);
-    std::ostream aus(&ausPuffer);
-    std::ostream fehler(&fehlerPuffer);
+    standardstroeme::Prozessstroeme stroeme;
     const std::vector<std::string> argumente(argv + 1, argv + argc);
-    const int status = kommandozeile::Ausfuehren(argumente, ein, aus, fehler);
-    return standardstroeme::Abschluss(status, ausPuffer, fehlerPuffer);
+    return stroeme.Abschluss(
+        kommandozeile::Ausfuehren(argumente, stroeme.Eingabe(), stroeme.Ausgabe(), stroeme.Fehlerausgabe()));
 }

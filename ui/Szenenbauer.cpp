@@ -6,7 +6,7 @@
 #include "ui/Szenenbauer.h"
 
 #include "befehle/Bedientexte.h"
-#include "befehle/Eintragsmarken.h"
+#include "befehle/Bildrollen.h"
 #include "blatt/Farbe.h"
 #include "blatt/Text.h"
 #include "ui/Szenenvorrat.h"
@@ -24,6 +24,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -137,6 +138,44 @@ void Beschrifte(Szenenvorrat &vorrat, const QString &text, const QFont &schrift,
     Kennzeichne(t, rolle);
 }
 
+/// The colour of an arc's line, arrowheads and badge.
+QColor Farbe(befehle::Bogenfarbe farbe)
+{
+    switch (farbe) {
+    case befehle::Bogenfarbe::Falsch:
+        return FalscheMarke;
+    case befehle::Bogenfarbe::Antwort:
+        return AntwortMarke;
+    case befehle::Bogenfarbe::Aktuell:
+        return AktuelleMarke;
+    case befehle::Bogenfarbe::Markiert:
+        return Marke;
+    case befehle::Bogenfarbe::Neben:
+        return LinieNebenMarken;
+    case befehle::Bogenfarbe::Linie:
+        return Linie;
+    }
+    assert(false && "unknown colour");
+    return Linie;
+}
+
+/// The colour of a node's rim.
+QColor Farbe(befehle::Randfarbe farbe)
+{
+    switch (farbe) {
+    case befehle::Randfarbe::Falsch:
+        return FalscheMarke;
+    case befehle::Randfarbe::Linie:
+        return Linie;
+    case befehle::Randfarbe::Antwort:
+        return AntwortMarke;
+    case befehle::Randfarbe::Markiert:
+        return Marke;
+    }
+    assert(false && "unknown colour");
+    return Linie;
+}
+
 } // namespace
 
 Szenenbauer::Szenenbauer(QGraphicsScene *szene, const QFont &schrift)
@@ -147,7 +186,6 @@ Szenenbauer::Szenenbauer(QGraphicsScene *szene, const QFont &schrift)
 void Szenenbauer::Baue(const befehle::Bildinhalt &inhalt, const Zeichnungsauswahl &auswahl)
 {
     const zeichnung::Bild &bild = inhalt.Bild;
-    const zeichnung::Markenanzeige &anzeige = inhalt.Anzeige;
     Szenenvorrat vorrat(m_szene);
     const zeichnung::Rechteck &umriss = bild.Umriss;
     m_szene->setSceneRect(umriss.Links, umriss.Oben, umriss.Breite, umriss.Hoehe);
@@ -159,31 +197,20 @@ void Szenenbauer::Baue(const befehle::Bildinhalt &inhalt, const Zeichnungsauswah
     if (bild.Knoten.empty())
         Beschrifte(vorrat, AlsQString(befehle::LeereZeichnungHinweis), schrift, LeerHinweis,
             QPointF(bild.Breite / 2, bild.Hoehe / 2), EbeneBeschriftung, QStringLiteral("Leerhinweis"));
-    const bool mitMarken = anzeige.Anzahl() > 0;
-    const zeichnung::Eintragsmarke *falsch = nullptr;
-    for (const zeichnung::Eintragsmarke &m : anzeige.Marken())
-        if (inhalt.Antwort && m.Nummer == inhalt.FalscherEintrag)
-            falsch = &m;
-    // The arc of the edge the step refuses, the one an entry between its nodes would take.
-    const int abgelehnt = befehle::AbgelehnterBogen(bild, inhalt.Graph, inhalt.SchrittHinweis);
+    const befehle::Bildrollen rollen = befehle::Rollen(inhalt, auswahl.Kante);
+    const int abgelehnt = rollen.Abgelehnt;
 
     for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
         const zeichnung::BogenBild &bogen = bild.Boegen[b];
-        const zeichnung::Bogenmarke marke = anzeige.MarkeVon(static_cast<int>(b));
-        const QColor farbe = falsch && falsch->Bogen == static_cast<int>(b) ? FalscheMarke
-            : inhalt.Antwort && marke.Markiert                              ? AntwortMarke
-            : marke.Aktuell                                                 ? AktuelleMarke
-            : marke.Markiert                                                ? Marke
-            : mitMarken                                                     ? LinieNebenMarken
-                                                                            : Linie;
+        const befehle::Bogenrolle &rolle = rollen.Boegen[b];
+        const zeichnung::Bogenmarke &marke = rolle.Marke;
+        const QColor farbe = Farbe(rolle.Farbe);
 
         QPainterPath pfad(AlsQt(bogen.Bezierkurve[0]));
         pfad.cubicTo(AlsQt(bogen.Bezierkurve[1]), AlsQt(bogen.Bezierkurve[2]), AlsQt(bogen.Bezierkurve[3]));
-        const bool gewaehlt = bogen.Kante == auswahl.Kante;
-        const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.Markiert && !gewaehlt;
-        // A line that a later line between the same names covers counts for no algorithm: dashed
-        // and grey, unless a step runs along it.
-        const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke) && !gewaehlt && !abgelehntHier;
+        const bool gewaehlt = rolle.Gewaehlt;
+        const bool abgelehntHier = rolle.Abgelehnt;
+        const bool ueberdeckt = rolle.Ueberdeckt;
         QPen stift(gewaehlt     ? Auswahlfarbe
                 : abgelehntHier ? Abgelehnt
                 : ueberdeckt    ? Ueberdeckt
@@ -196,8 +223,7 @@ void Szenenbauer::Baue(const befehle::Bildinhalt &inhalt, const Zeichnungsauswah
         QGraphicsPathItem *linie = Pfad(vorrat, pfad, stift, Qt::NoBrush);
         linie->setZValue(marke.Markiert || abgelehntHier ? EbeneMarkierterBogen : EbeneBogen);
         Kennzeichne(linie, QStringLiteral("Bogen"), static_cast<int>(b));
-        const QString tipp
-            = AlsQString(abgelehntHier ? inhalt.SchrittHinweis.AbgelehntText : bogen.UeberdecktText);
+        const QString tipp = AlsQString(rolle.Tipp);
         if (!tipp.isEmpty())
             linie->setToolTip(tipp);
 
@@ -246,18 +272,10 @@ void Szenenbauer::Baue(const befehle::Bildinhalt &inhalt, const Zeichnungsauswah
 
     // What the trace step tells at the nodes: marks of visited or odd nodes, texts beside them,
     // and its dead end.
-    const int sackgasse = inhalt.SchrittHinweis.Sackgasse;
-    auto textBei = [&](std::size_t stelle) {
-        if (stelle < inhalt.Hinweise.size() && !inhalt.Hinweise[stelle].Text.empty())
-            return AlsQString(inhalt.Hinweise[stelle].Text);
-        if (static_cast<int>(stelle) + 1 == sackgasse)
-            return AlsQString(inhalt.SchrittHinweis.SackgasseText);
-        return QString();
-    };
     std::vector<double> breiten(bild.Knoten.size(), 0);
     const QFontMetricsF mass(schrift);
     for (std::size_t k = 0; k < breiten.size(); ++k)
-        if (const QString text = textBei(k); !text.isEmpty())
+        if (const QString text = AlsQString(rollen.Beischriften[k]); !text.isEmpty())
             breiten[k] = mass.horizontalAdvance(text) + 6;
     const std::vector<zeichnung::Rechteck> beischriften = zeichnung::Beischriften(bild, breiten);
 
@@ -274,18 +292,19 @@ void Szenenbauer::Baue(const befehle::Bildinhalt &inhalt, const Zeichnungsauswah
         Beschrifte(
             vorrat, kurz, fett, Abgelehnt, feld.center(), EbeneBeschriftung, QStringLiteral("Abgelehnt"));
     }
-    for (const zeichnung::KnotenBild &k : bild.Knoten) {
+    for (std::size_t i = 0; i < bild.Knoten.size(); ++i) {
+        const zeichnung::KnotenBild &k = bild.Knoten[i];
+        const befehle::Knotenrolle &rolle = rollen.Knoten[i];
         const auto stelle = static_cast<std::size_t>(k.Nummer - 1);
-        const bool hinweis = stelle < inhalt.Hinweise.size() && inhalt.Hinweise[stelle].Markiert;
-        const bool markiert = anzeige.KnotenMarkiert(k.Nummer) || hinweis;
+        const bool markiert = rolle.Markiert;
         if (stelle < beischriften.size() && beischriften[stelle].Breite > 0) {
             const QRectF feld = AlsQt(beischriften[stelle]);
             QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
             grund->setZValue(EbeneBeschriftung);
             Kennzeichne(grund, QStringLiteral("Grund"));
-            const bool hinweisText = stelle < inhalt.Hinweise.size() && !inhalt.Hinweise[stelle].Text.empty();
-            Beschrifte(vorrat, textBei(stelle), fett, hinweisText ? Hinweisfarbe : Abgelehnt, feld.center(),
-                EbeneBeschriftung, QStringLiteral("Beischrift"));
+            Beschrifte(vorrat, AlsQString(rollen.Beischriften[stelle]), fett,
+                rollen.AlsHinweis[stelle] ? Hinweisfarbe : Abgelehnt, feld.center(), EbeneBeschriftung,
+                QStringLiteral("Beischrift"));
         }
         if (k.Nummer == auswahl.Knoten) {
             const double r = k.Radius + 2 * AbstandRing + BreiteRing;
@@ -294,25 +313,21 @@ void Szenenbauer::Baue(const befehle::Bildinhalt &inhalt, const Zeichnungsauswah
             wahl->setZValue(EbeneKnoten);
             Kennzeichne(wahl, QStringLiteral("Auswahl"));
         }
-        const bool falschHier = falsch && (falsch->Von == k.Nummer || falsch->Nach == k.Nummer);
-        const QColor rand = falschHier ? FalscheMarke
-            : !markiert                ? Linie
-            : inhalt.Antwort           ? AntwortMarke
-                                       : Marke;
+        const QColor rand = Farbe(rolle.Rand);
         const QRectF kreis(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, 2 * k.Radius, 2 * k.Radius);
         QGraphicsEllipseItem *marke = Ellipse(vorrat, kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
         marke->setZValue(EbeneKnoten);
         Kennzeichne(marke, QStringLiteral("Knoten"), k.Nummer);
         Beschrifte(vorrat, AlsQString(k.NameText), fett, Textfarbe, AlsQt(k.Mitte), EbeneKnoten,
             QStringLiteral("Name"));
-        if (k.Nummer == inhalt.Aktuell) {
+        if (rolle.Aktuell) {
             const double r = k.Radius + AbstandRing;
             QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
                 QPen(AktuelleMarke, BreiteRing), Qt::NoBrush);
             ring->setZValue(EbeneKnoten);
             Kennzeichne(ring, QStringLiteral("Aktuell"), k.Nummer);
         }
-        if (k.Nummer == sackgasse) {
+        if (rolle.Sackgasse) {
             const double r = k.Radius + AbstandRing;
             QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
                 QPen(Abgelehnt, BreiteRing, Qt::DashLine), Qt::NoBrush);

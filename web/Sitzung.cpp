@@ -10,6 +10,7 @@
 #include "befehle/Befehlstabelle.h"
 #include "befehle/Bildinhalt.h"
 #include "befehle/Bildkopf.h"
+#include "befehle/Bildrollen.h"
 #include "befehle/Eintragsmarken.h"
 #include "befehle/Fundstellen.h"
 #include "befehle/Menueleiste.h"
@@ -26,6 +27,7 @@
 #include "zeichnung/Treffer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <functional>
 
@@ -102,6 +104,44 @@ void SchreibeListen(Json &json, const befehle::Editierpuffer &puffer)
 
 // The drawing as the view paints it: per arc its curve, its kind of line and its labels; per node
 // its mark, its ring and the text beside it.
+/// The class of an arc's colour on the page.
+const char *Farbname(befehle::Bogenfarbe farbe)
+{
+    switch (farbe) {
+    case befehle::Bogenfarbe::Falsch:
+        return "falsch";
+    case befehle::Bogenfarbe::Antwort:
+        return "antwort";
+    case befehle::Bogenfarbe::Aktuell:
+        return "aktuell";
+    case befehle::Bogenfarbe::Markiert:
+        return "markiert";
+    case befehle::Bogenfarbe::Neben:
+        return "neben";
+    case befehle::Bogenfarbe::Linie:
+        return "linie";
+    }
+    assert(false && "unknown colour");
+    return "linie";
+}
+
+/// The class of a node rim's colour on the page.
+const char *Randname(befehle::Randfarbe farbe)
+{
+    switch (farbe) {
+    case befehle::Randfarbe::Falsch:
+        return "falsch";
+    case befehle::Randfarbe::Linie:
+        return "linie";
+    case befehle::Randfarbe::Antwort:
+        return "antwort";
+    case befehle::Randfarbe::Markiert:
+        return "markiert";
+    }
+    assert(false && "unknown colour");
+    return "linie";
+}
+
 void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
 {
     const zeichnung::Bild &bild = s.Bild;
@@ -109,33 +149,21 @@ void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
     Rechteck(json, "umriss", bild.Umriss);
     json.Paar("nichtGezeichnet", bild.NichtGezeichnetZeile);
 
-    const bool mitMarken = s.Anzeige.Anzahl() > 0;
-    const zeichnung::Eintragsmarke *falsch = nullptr;
-    for (const zeichnung::Eintragsmarke &m : s.Anzeige.Marken())
-        if (s.Antwort && m.Nummer == s.FalscherEintrag)
-            falsch = &m;
-    const int abgelehnt = befehle::AbgelehnterBogen(bild, s.Graph, s.SchrittHinweis);
+    const befehle::Bildrollen rollen = befehle::Rollen(s);
+    const int abgelehnt = rollen.Abgelehnt;
 
     json.Schluessel("boegen").Feld();
     for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
         const zeichnung::BogenBild &bogen = bild.Boegen[b];
-        const zeichnung::Bogenmarke marke = s.Anzeige.MarkeVon(static_cast<int>(b));
-        const bool falschHier = falsch && falsch->Bogen == static_cast<int>(b);
-        const char *farbe = falschHier    ? "falsch"
-            : s.Antwort && marke.Markiert ? "antwort"
-            : marke.Aktuell               ? "aktuell"
-            : marke.Markiert              ? "markiert"
-            : mitMarken                   ? "neben"
-                                          : "linie";
-        const bool abgelehntHier = abgelehnt == static_cast<int>(b) && !marke.Markiert;
-        const bool ueberdeckt = zeichnung::GezeigtAlsUeberdeckt(bogen, marke) && !abgelehntHier;
+        const befehle::Bogenrolle &rolle = rollen.Boegen[b];
+        const zeichnung::Bogenmarke &marke = rolle.Marke;
         json.Objekt();
         const TKante &linie = s.Graph.Kanten[bogen.Kante];
         json.Paar("kante", bogen.Kante).Paar("name", Latin1NachUtf8(std::string { linie.Von, linie.Nach }));
-        json.Paar("farbe", farbe).Paar("markiert", marke.Markiert);
-        json.Paar("ueberdeckt", ueberdeckt).Paar("abgelehnt", abgelehntHier);
+        json.Paar("farbe", Farbname(rolle.Farbe)).Paar("markiert", marke.Markiert);
+        json.Paar("ueberdeckt", rolle.Ueberdeckt).Paar("abgelehnt", rolle.Abgelehnt);
         json.Paar("pfad", Pfad(bogen.Bezierkurve));
-        json.Paar("tipp", abgelehntHier ? s.SchrittHinweis.AbgelehntText : bogen.UeberdecktText);
+        json.Paar("tipp", rolle.Tipp);
         json.Schluessel("pfeile").Feld();
         if (marke.PfeilZuJ)
             json.Text(Dreieck(bogen.PfeilZuJ));
@@ -157,17 +185,9 @@ void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
     json.Ende();
 
     // The texts beside the nodes: what the step tells there, or its dead end.
-    const int sackgasse = s.SchrittHinweis.Sackgasse;
-    auto textBei = [&](std::size_t stelle) -> std::string {
-        if (stelle < s.Hinweise.size() && !s.Hinweise[stelle].Text.empty())
-            return s.Hinweise[stelle].Text;
-        if (static_cast<int>(stelle) + 1 == sackgasse)
-            return s.SchrittHinweis.SackgasseText;
-        return {};
-    };
     std::vector<double> breiten(bild.Knoten.size(), 0);
     for (std::size_t k = 0; k < breiten.size(); ++k)
-        if (const std::string text = textBei(k); !text.empty())
+        if (const std::string &text = rollen.Beischriften[k]; !text.empty())
             breiten[k] = Textbreite(text) + Polster;
     const std::vector<zeichnung::Rechteck> beischriften = zeichnung::Beischriften(bild, breiten);
     if (abgelehnt >= 0) {
@@ -180,22 +200,20 @@ void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
     }
 
     json.Schluessel("knoten").Feld();
-    for (const zeichnung::KnotenBild &k : bild.Knoten) {
+    for (std::size_t i = 0; i < bild.Knoten.size(); ++i) {
+        const zeichnung::KnotenBild &k = bild.Knoten[i];
+        const befehle::Knotenrolle &rolle = rollen.Knoten[i];
         const auto stelle = static_cast<std::size_t>(k.Nummer - 1);
-        const bool hinweis = stelle < s.Hinweise.size() && s.Hinweise[stelle].Markiert;
-        const bool markiert = s.Anzeige.KnotenMarkiert(k.Nummer) || hinweis;
-        const bool falschHier = falsch && (falsch->Von == k.Nummer || falsch->Nach == k.Nummer);
         json.Objekt();
         json.Paar("nummer", k.Nummer).Paar("name", k.NameText).Paar("x", k.Mitte.X).Paar("y", k.Mitte.Y);
         json.Paar("r", k.Radius);
-        json.Paar("rand", falschHier ? "falsch" : !markiert ? "linie" : s.Antwort ? "antwort" : "markiert");
-        json.Paar("markiert", markiert)
-            .Paar("aktuell", k.Nummer == s.Aktuell)
-            .Paar("sackgasse", k.Nummer == sackgasse);
+        json.Paar("rand", Randname(rolle.Rand));
+        json.Paar("markiert", rolle.Markiert)
+            .Paar("aktuell", rolle.Aktuell)
+            .Paar("sackgasse", rolle.Sackgasse);
         if (stelle < beischriften.size() && beischriften[stelle].Breite > 0) {
-            const bool hinweisText = stelle < s.Hinweise.size() && !s.Hinweise[stelle].Text.empty();
-            json.Paar("beischrift", textBei(stelle))
-                .Paar("beischriftArt", hinweisText ? "hinweis" : "sackgasse");
+            json.Paar("beischrift", rollen.Beischriften[stelle])
+                .Paar("beischriftArt", rollen.AlsHinweis[stelle] ? "hinweis" : "sackgasse");
             Rechteck(json, "beischriftFeld", beischriften[stelle]);
         }
         json.Ende();

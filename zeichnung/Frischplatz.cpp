@@ -66,6 +66,12 @@ Plaetze Berechne(int n, const std::vector<Knotenpaar> &paare, const std::vector<
     for (int v = 0; v < n; ++v)
         knotenordnung[Z(v)] = v;
     const int allePaare = n * (n - 1) / 2;
+    // Two joined nodes stand on a diagonal, the first at the top left: one above the other, as on
+    // the circle, the drawing would be many times as tall as it is wide.
+    if (n == 2 && !paare.empty() && !stueck) {
+        const double s = std::sqrt(0.5);
+        return { Punkt { -s, -s }, Punkt { s, s } };
+    }
     // K4 is the one complete graph whose polygon has a crossing though it is planar.
     if (paare.empty() || n < 3 || (static_cast<int>(paare.size()) == allePaare && n != 4))
         return Kreis(knotenordnung);

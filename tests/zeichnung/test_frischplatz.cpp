@@ -235,6 +235,31 @@ TEST(Frischplatz, KreuzungenUndSeiten)
     }
 }
 
+// Two joined nodes, by one line, a bundle or a line and loops, stand on a diagonal: the box of their
+// places in the drawing lies between 1:2 and 2:1 like that of every larger graph.
+TEST(Frischplatz, ZweiKnotenSchraeg)
+{
+    const std::vector<std::vector<const char *>> faelle = {
+        { "AB,1" },
+        { "AB,1", "BA,2", "AB,3", "AB,4", "AB,5" },
+        { "AA,1", "AA,2", "BB,3", "AB,4" },
+    };
+    for (const std::vector<const char *> &linien : faelle) {
+        SCOPED_TRACE(linien.size());
+        TGraph g;
+        g.Knoten[++g.KnotenAnzahl] = 'A';
+        g.Knoten[++g.KnotenAnzahl] = 'B';
+        for (const char *l : linien)
+            g.Kanten[++g.KantenAnzahl] = TKante { l[0], l[1], std::stoi(l + 3) };
+        const Bild bild = BaueBild(g, 480, 480);
+        std::vector<Punkt> p;
+        for (const KnotenBild &k : bild.Knoten)
+            p.push_back(k.Mitte);
+        ASSERT_EQ(p.size(), 2u);
+        EXPECT_LE(Miss(p, {}).Seiten, 2 + 1e-9);
+    }
+}
+
 // A cycle, whatever order its nodes are typed in, is a regular polygon in the cycle's own order: its
 // lines all of one length, its nodes on one circle. A complete graph is the polygon in node order.
 TEST(Frischplatz, KreiseUndVollstaendigeGraphenAlsVielecke)
