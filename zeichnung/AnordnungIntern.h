@@ -91,6 +91,8 @@ private:
     double Anfangsradius() const;
     /// The least radius: the two closest nodes keep room for a label between their marks.
     double Kleinstradius() const;
+    /// The nodes and the curves of one attempt, without labels, and its arcs through nodes.
+    Entwurf Lege(const Bild &bild, double radius, const std::vector<double> &wachstum) const;
     /// One attempt; its labels give up past `grenze` overlaps unless it has fewer arcs through nodes
     /// than `durchBisher`.
     Entwurf Entwirf(const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze,
@@ -169,6 +171,10 @@ private:
     /// Where it ended for the drawing kept: MitRaumFuerGewichte takes over that of the drawing it
     /// keeps from other places.
     Kreisstand m_ende;
+    /// Whether the circle grows before the first attempt until the fewest arcs run through nodes,
+    /// and how many did so in the attempt taken.
+    bool m_vorabWachsen = false;
+    int m_durchAmEnde = 0;
     /// Set by BaueEinmal: no node has a kept place, and the pairs and their numbers of lines.
     bool m_keinerFest = false;
     std::vector<Knotenpaar> m_paare;
