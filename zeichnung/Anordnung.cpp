@@ -138,10 +138,11 @@ Bild Anordnung::Baue()
         }
     }
     // Only in fresh drawings with few pairs, where the pass after the labels may leave a crossed
-    // box for want of room along its line: other node places may give it room.
+    // box for want of room along its line: other node places may give it room, and then wider
+    // bundles at the places kept.
     if (!m_keinerFest || !m_wachsenFuerLinien)
         return bild;
-    return MitRaumFuerGewichte(std::move(bild));
+    return MitBreiterenBuendeln(MitRaumFuerGewichte(std::move(bild)));
 }
 
 Bild Anordnung::BaueEinmal()
@@ -318,6 +319,7 @@ Bild Anordnung::BaueEinmal()
     m_ende = { besterRadius, std::move(bestesWachstum) };
     m_durchAmEnde = bester.DurchKnoten;
     bild.Ueberlappungsfrei = bester.Ueberlappt == 0;
+    m_durchKnoten = bester.DurchKnoten;
 
     for (int i = 1; i <= n; ++i) {
         KnotenBild k;

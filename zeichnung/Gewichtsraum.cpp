@@ -167,6 +167,7 @@ Bild Anordnung::MitRaumFuerGewichte(Bild bild)
         gekreuzt = k;
         plaetze = andere;
         stand = anordnung.m_ende;
+        m_ende = stand;
         return true;
     };
     for (const std::vector<Punkt> &andere :

@@ -785,6 +785,15 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
                 "AE,8", "IH,15", "FA,18", "AE,17", "HB,16", "IH,3", "GB,8", "EG,9", "DD,10", "GF,6", "HD,16",
                 "GC,13", "HE,6", "HA,8", "DD,18", "AB,4", "EG,15", "EA,15", "AE,12", "BA,17", "BA,6",
                 "EG,15" } },
+        // Nor with a node moved: two bundles that cross each other (HE with nine lines, AG with
+        // five), whose weights stand in the mesh of their lines. The same places with wider
+        // bundles give them room.
+        { "ABCDEFGHIJ",
+            { "GA,2", "BG,10", "HE,6", "JC,18", "EH,18", "AC,7", "BB,3", "ID,7", "EH,14", "HA,7", "BB,12",
+                "AG,3", "BE,14", "GA,18", "IA,6", "EH,1", "JF,11", "II,15", "DJ,20", "CJ,14", "EH,18", "JJ,9",
+                "BD,15", "AH,6", "CD,1", "EJ,14", "JJ,13", "CI,15", "HH,8", "EH,1", "EJ,16", "DC,6", "BC,19",
+                "GA,18", "DD,1", "EA,17", "HE,9", "CE,20", "EF,5", "DA,10", "FB,6", "JG,11", "JE,20", "HE,18",
+                "GA,12", "HE,19", "BB,4", "II,5" } },
     };
     for (const auto &[knoten, linien] : faelle) {
         SCOPED_TRACE(std::string(knoten) + " " + linien.front());
