@@ -68,8 +68,8 @@ private:
 
     /// `bild`, or where a line still runs through a weight box, the drawing with the fewest such
     /// boxes of those from the next best fresh places and from places with one node moved near a
-    /// crossed box: places nowhere worse than the first in crossings, lengths and spacing, at no
-    /// larger size, the first of equals.
+    /// crossed box: places nowhere worse than the first in crossings, lengths and spacing, with no
+    /// more arcs through nodes, at no larger size, the first of equals.
     Bild MitRaumFuerGewichte(Bild bild);
 
     // Buendelweite.cpp: wider bundles for a fresh drawing whose weights still find no room.
