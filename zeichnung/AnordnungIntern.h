@@ -75,9 +75,10 @@ private:
     // Buendelweite.cpp: wider bundles for a fresh drawing whose weights still find no room.
 
     /// `bild`, or where a line still runs through a weight box and the graph has bundles, the
-    /// drawing at the same places with wider bundles if it has fewer such boxes and is no worse
-    /// otherwise: no line through a node, no overlapping labels unless `bild` has some, no larger
-    /// than `bild` or the greatest size, no loop reaching much farther out.
+    /// drawing at the same places with wider bundles if it has fewer such boxes, no more of them
+    /// crossed by a line of another pair, and is no worse otherwise: no line through a node, no overlapping
+    /// labels unless `bild` has some, no larger than `bild` or the greatest size, no loop reaching much
+    /// farther out.
     Bild MitBreiterenBuendeln(Bild bild) const;
 
     /// One BogenBild per arc, the groups of arcs between the same nodes and the sizes of the labels.
