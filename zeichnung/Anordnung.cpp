@@ -31,6 +31,8 @@ constexpr int VersucheFuerParallele = 4;
 /// Attempts with a smaller circle for a drawing beyond the greatest size.
 constexpr int VersucheFuerGroesse = 6;
 constexpr double SchrittWachstum = 1.6;
+/// Larger circles tried with the curves alone where arcs run through nodes.
+constexpr int VersucheOhneBeschriftung = 8;
 
 void Anordnung::SammleBoegen(Bild &bild)
 {
@@ -121,11 +123,26 @@ Rechteck Anordnung::Umriss(const Bild &bild) const
 Bild Anordnung::Baue()
 {
     Bild bild = BaueEinmal();
+    // An arc through a node it does not end at misreads the graph, whatever its labels. In a dense
+    // multigraph the growth loop may reach its bound of work before its circle has grown enough to
+    // clear the nodes: the drawing is built again with the circle grown before the first label is
+    // placed, and taken where fewer arcs run through nodes.
+    if (m_durchAmEnde > 0) {
+        Anordnung vorab(m_graph, m_breite, m_hoehe, m_fest, m_masse);
+        vorab.m_vorabWachsen = true;
+        Bild anderes = vorab.BaueEinmal();
+        if (vorab.m_durchAmEnde < m_durchAmEnde) {
+            bild = std::move(anderes);
+            m_ende = vorab.m_ende;
+            m_durchAmEnde = vorab.m_durchAmEnde;
+        }
+    }
     // Only in fresh drawings with few pairs, where the pass after the labels may leave a crossed
-    // box for want of room along its line: other node places may give it room.
+    // box for want of room along its line: other node places may give it room, and then wider
+    // bundles at the places kept.
     if (!m_keinerFest || !m_wachsenFuerLinien)
         return bild;
-    return MitRaumFuerGewichte(std::move(bild));
+    return MitBreiterenBuendeln(MitRaumFuerGewichte(std::move(bild)));
 }
 
 Bild Anordnung::BaueEinmal()
@@ -186,6 +203,19 @@ Bild Anordnung::BaueEinmal()
     if (m_anfang.has_value() && m_anfang->Wachstum.size() == wachstum.size()) {
         radius = m_anfang->Radius;
         wachstum = m_anfang->Wachstum;
+    }
+    // Where asked, the circle first grows to the smallest of a few sizes at which the fewest arcs
+    // run through nodes, the curves alone laid at each: that costs little beside the labels of an
+    // attempt of the growth loop.
+    int durch = m_vorabWachsen ? Lege(bild, radius, wachstum).DurchKnoten : 0;
+    double groesser = radius;
+    for (int k = 0; k < VersucheOhneBeschriftung && durch > 0; ++k) {
+        groesser *= KreisWachstum;
+        const int dort = Lege(bild, groesser, wachstum).DurchKnoten;
+        if (dort < durch) {
+            durch = dort;
+            radius = groesser;
+        }
     }
     Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max(), 0);
     double besterRadius = radius;
@@ -287,7 +317,9 @@ Bild Anordnung::BaueEinmal()
     }
     bild.KreisRadius = besterRadius;
     m_ende = { besterRadius, std::move(bestesWachstum) };
+    m_durchAmEnde = bester.DurchKnoten;
     bild.Ueberlappungsfrei = bester.Ueberlappt == 0;
+    m_durchKnoten = bester.DurchKnoten;
 
     for (int i = 1; i <= n; ++i) {
         KnotenBild k;

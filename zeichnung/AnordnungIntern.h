@@ -55,7 +55,7 @@ public:
 
     /// The whole drawing: the growth loop over attempts, then the best attempt as a Bild.
     /// Where a fresh drawing still has crossed weight boxes, other node places are drawn as well
-    /// (MitRaumFuerGewichte).
+    /// (MitRaumFuerGewichte), then the places kept with wider bundles (MitBreiterenBuendeln).
     Bild Baue(); // Anordnung.cpp
 
 private:
@@ -68,9 +68,18 @@ private:
 
     /// `bild`, or where a line still runs through a weight box, the drawing with the fewest such
     /// boxes of those from the next best fresh places and from places with one node moved near a
-    /// crossed box: places nowhere worse than the first in crossings, lengths and spacing, at no
-    /// larger size, the first of equals.
+    /// crossed box: places nowhere worse than the first in crossings, lengths and spacing, with no
+    /// more arcs through nodes, at no larger size, the first of equals.
     Bild MitRaumFuerGewichte(Bild bild);
+
+    // Buendelweite.cpp: wider bundles for a fresh drawing whose weights still find no room.
+
+    /// `bild`, or where a line still runs through a weight box and the graph has bundles, the
+    /// drawing at the same places with wider bundles if it has fewer such boxes, no more of them
+    /// crossed by a line of another pair, and is no worse otherwise: no line through a node, no overlapping
+    /// labels unless `bild` has some, no larger than `bild` or the greatest size, no loop reaching much
+    /// farther out.
+    Bild MitBreiterenBuendeln(Bild bild) const;
 
     /// One BogenBild per arc, the groups of arcs between the same nodes and the sizes of the labels.
     void SammleBoegen(Bild &bild);
@@ -83,6 +92,8 @@ private:
     double Anfangsradius() const;
     /// The least radius: the two closest nodes keep room for a label between their marks.
     double Kleinstradius() const;
+    /// The nodes and the curves of one attempt, without labels, and its arcs through nodes.
+    Entwurf Lege(const Bild &bild, double radius, const std::vector<double> &wachstum) const;
     /// One attempt; its labels give up past `grenze` overlaps unless it has fewer arcs through nodes
     /// than `durchBisher`.
     Entwurf Entwirf(const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze,
@@ -106,7 +117,8 @@ private:
     double Schrittweite(Punkt richtung, double breite, std::size_t boegen, double wachstum, bool &gesaettigt,
         double zusatz = 0) const;
     /// The step between the middles of neighbouring parallel arcs along `normale` at which a weight
-    /// box `gewichtBreite` wide fits centred between them, clear of both lines.
+    /// box `gewichtBreite` wide fits centred between them, clear of both lines; once grown, in a
+    /// drawing with wide bundles, up to `m_buendelweite` times that.
     double Buendelschritt(Punkt normale, double gewichtBreite, double wachstum, bool &gesaettigt) const;
     /// The curves of group g, a bundle of lines between two nodes.
     void LegeGruppe(std::size_t g, double wachstum, Entwurf &entwurf) const;
@@ -157,7 +169,13 @@ private:
         std::vector<double> Wachstum;
     };
     std::optional<Kreisstand> m_anfang;
+    /// Where it ended for the drawing kept: MitRaumFuerGewichte takes over that of the drawing it
+    /// keeps from other places.
     Kreisstand m_ende;
+    /// Whether the circle grows before the first attempt until the fewest arcs run through nodes,
+    /// and how many did so in the attempt taken.
+    bool m_vorabWachsen = false;
+    int m_durchAmEnde = 0;
     /// Set by BaueEinmal: no node has a kept place, and the pairs and their numbers of lines.
     bool m_keinerFest = false;
     std::vector<Knotenpaar> m_paare;
@@ -166,6 +184,11 @@ private:
     /// with no more node pairs than a planar graph can have, however many parallel lines and loops.
     /// With more pairs the lines keep their share of the room at any size.
     bool m_wachsenFuerLinien = true;
+    /// How much wider than the step that leaves a weight box room between two neighbouring curves
+    /// at their middles a bundle grows whose labels stand on its lines: 1 in the first drawing.
+    double m_buendelweite = 1;
+    /// Set by BaueEinmal: the arcs of its drawing that pass a node they do not end at.
+    int m_durchKnoten = 0;
     /// The places tried for labels so far, at loops' tips and beside lines: a measure of the work
     /// done, which bounds the attempts.
     mutable long m_proben = 0;

@@ -102,8 +102,15 @@ double Anordnung::Buendelschritt(Punkt normale, double gewichtBreite, double wac
     // longer step in the next attempt, up to `quer`.
     const double quer = std::abs(normale.X) * gewichtBreite + std::abs(normale.Y) * m_masse.ZeilenHoehe
         + Seitenabstand + Buendelrand + 1;
-    gesaettigt = m_masse.BogenAbstandMax * wachstum >= quer;
-    return std::max(m_masse.BogenAbstandMin, std::min(quer, m_masse.BogenAbstandMax * wachstum));
+    // In a drawing with wide bundles, a bundle whose labels asked for a longer step grows up to
+    // `m_buendelweite` times that: a weight box then also fits between two neighbouring curves a
+    // way off their middles, where they draw closer, or where a line of another pair crosses the
+    // bundle at its middle. Its first attempt, and the test whether it grows too wide for the
+    // greatest size, keep the narrow step.
+    const double ziel = std::isinf(wachstum) ? quer : quer * m_buendelweite;
+    gesaettigt = m_masse.BogenAbstandMax * wachstum >= ziel;
+    return std::max(
+        m_masse.BogenAbstandMin, std::min(wachstum > 1 ? ziel : quer, m_masse.BogenAbstandMax * wachstum));
 }
 
 double Anordnung::Freiere(std::size_t g, Punkt mitte, Punkt versatz, const Entwurf &entwurf) const

@@ -94,8 +94,7 @@ void Anordnung::Miss(double radius, Entwurf &entwurf) const
             entwurf.Passradius, radius - (hoehe + Reserve - std::max(grenze, m_hoehe)) / (y1 - y0));
 }
 
-Entwurf Anordnung::Entwirf(
-    const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze, int durchBisher) const
+Entwurf Anordnung::Lege(const Bild &bild, double radius, const std::vector<double> &wachstum) const
 {
     const int n = m_graph.KnotenAnzahl;
     Entwurf entwurf;
@@ -132,6 +131,13 @@ Entwurf Anordnung::Entwirf(
             entwurf.Gelegt[g] = true;
         }
     entwurf.DurchKnoten = DurchKnoten(bild, entwurf);
+    return entwurf;
+}
+
+Entwurf Anordnung::Entwirf(
+    const Bild &bild, double radius, const std::vector<double> &wachstum, int grenze, int durchBisher) const
+{
+    Entwurf entwurf = Lege(bild, radius, wachstum);
     // An attempt with fewer arcs through nodes is better whatever its labels: all of them are placed.
     const int ueberlappend = entwurf.DurchKnoten < durchBisher ? std::numeric_limits<int>::max() : grenze;
     const Entwurf unbeschriftet = entwurf;

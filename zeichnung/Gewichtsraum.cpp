@@ -141,7 +141,7 @@ Bild Anordnung::MitRaumFuerGewichte(Bild bild)
         return bild;
     const Lage erste = LageVon(m_einheit, m_paare);
     // A drawing from other places is taken only with fewer crossed boxes, no overlapping labels
-    // where the first had none, and no larger than the first or a page.
+    // where the first had none, no more arcs through nodes, and no larger than the first or a page.
     const double groesste = std::max(Groesse(bild), 16 * PixelJeZentimeter);
     std::vector<Punkt> plaetze = m_einheit;
     Kreisstand stand = m_ende;
@@ -161,12 +161,13 @@ Bild Anordnung::MitRaumFuerGewichte(Bild bild)
         letzte = std::max(letzte, anordnung.m_proben);
         const std::size_t k = GekreuzteGewichte(anderesBild);
         if (k >= gekreuzt || (!anderesBild.Ueberlappungsfrei && bild.Ueberlappungsfrei)
-            || Groesse(anderesBild) > groesste)
+            || anordnung.m_durchAmEnde > m_durchAmEnde || Groesse(anderesBild) > groesste)
             return false;
         bild = std::move(anderesBild);
         gekreuzt = k;
         plaetze = andere;
         stand = anordnung.m_ende;
+        m_ende = stand;
         return true;
     };
     for (const std::vector<Punkt> &andere :

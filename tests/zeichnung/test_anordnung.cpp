@@ -785,6 +785,15 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
                 "AE,8", "IH,15", "FA,18", "AE,17", "HB,16", "IH,3", "GB,8", "EG,9", "DD,10", "GF,6", "HD,16",
                 "GC,13", "HE,6", "HA,8", "DD,18", "AB,4", "EG,15", "EA,15", "AE,12", "BA,17", "BA,6",
                 "EG,15" } },
+        // Nor with a node moved: two bundles that cross each other (HE with nine lines, AG with
+        // five), whose weights stand in the mesh of their lines. The same places with wider
+        // bundles give them room.
+        { "ABCDEFGHIJ",
+            { "GA,2", "BG,10", "HE,6", "JC,18", "EH,18", "AC,7", "BB,3", "ID,7", "EH,14", "HA,7", "BB,12",
+                "AG,3", "BE,14", "GA,18", "IA,6", "EH,1", "JF,11", "II,15", "DJ,20", "CJ,14", "EH,18", "JJ,9",
+                "BD,15", "AH,6", "CD,1", "EJ,14", "JJ,13", "CI,15", "HH,8", "EH,1", "EJ,16", "DC,6", "BC,19",
+                "GA,18", "DD,1", "EA,17", "HE,9", "CE,20", "EF,5", "DA,10", "FB,6", "JG,11", "JE,20", "HE,18",
+                "GA,12", "HE,19", "BB,4", "II,5" } },
     };
     for (const auto &[knoten, linien] : faelle) {
         SCOPED_TRACE(std::string(knoten) + " " + linien.front());
@@ -793,5 +802,34 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
             g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
         const Bild bild = BaueBild(g, 480, 480);
         PruefeGewichteFrei(bild);
+    }
+}
+
+// Dense multigraphs whose growth loop reached its bound of work while a bent line still ran through
+// a node it does not end at: a bundle of 24 lines with six lone nodes beside it, and 44 lines on
+// seven nodes, most of them in four bundles. The drawing is built again with the circle grown
+// before the labels, and no line runs through a node.
+TEST(Anordnung, KeinBogenDurchEinenFremdenKnoten)
+{
+    const std::vector<std::pair<const char *, std::vector<std::string>>> faelle = {
+        { "ABCDEFGH",
+            { "AB,3", "AB,7", "AB,9", "BA,13", "BA,-96", "BA,11", "AB,9", "BA,19", "BA,14", "AB,16", "AB,7",
+                "AB,19", "BA,764", "BA,15", "AB,17", "BA,8", "AB,18", "AB,180", "BA,3", "BA,3", "AB,13",
+                "BA,885", "AB,18", "AB,13" } },
+        { "M7c9qJX",
+            { "q7,11", "cX,3", "7X,13", "9J,745", "Xc,15", "X9,7", "9M,10", "M7,11", "9M,2", "9q,751",
+                "cX,477", "9X,19", "c9,1", "Xc,2", "X9,20", "9c,12", "9X,223", "7X,16", "X9,-37", "X9,496",
+                "c7,3", "X9,8", "c9,11", "cX,4", "9c,214", "cX,17", "cX,12", "cJ,845", "Xc,16", "X9,20",
+                "Mc,4", "X9,69", "Xc,102", "9X,17", "X9,13", "7X,4", "7X,12", "X9,12", "97,488", "cX,-68",
+                "M9,9", "9M,20", "7q,1", "Xc,20" } },
+    };
+    for (const auto &[knoten, linien] : faelle) {
+        SCOPED_TRACE(std::string(knoten) + " " + linien.front());
+        TGraph g = BaueGraph(knoten, {});
+        for (const std::string &linie : linien)
+            g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
+        const Bild bild = BaueBild(g, 480, 480);
+        EXPECT_EQ(DurchFremdeKnoten(bild), 0);
+        PruefeLesbarkeit(bild);
     }
 }
