@@ -27,7 +27,7 @@ constexpr std::size_t WeitereVersuche = 1;
 constexpr double Schub = 0.12;
 /// The work for all other places together, counted in places tried for labels, and the most
 /// rounds of moves, each from the drawing the round before took: the time is bounded by counts.
-constexpr long Arbeit = 65000;
+constexpr long Arbeit = 50000;
 constexpr int Zugrunden = 3;
 
 /// What the node places alone say of a drawing: its crossings, the spread of its lines' lengths
