@@ -83,89 +83,62 @@ std::string eintragText(std::size_t nummer, const Antworteintrag &eintrag)
     return "Eintrag " + std::to_string(nummer) + " (" + Zitat(eintrag.Text) + "): ";
 }
 
-} // namespace
-
-bool IstPruefbar(Befehlsart befehl)
+/// The program's own result, and for Dijkstra its distances too, from the table of its last pass
+/// (Unendlich elsewhere), which the answer is checked against.
+struct Programmergebnis
 {
-    // The commands whose rows name a rule for the entries, and the Euler test's yes or no.
-    const Befehl &zeile = BefehlVon(befehl);
-    return zeile.Pruefe != nullptr || zeile.Familie == Familie::Eulertest;
-}
+    Befehlslauf Lauf;
+    std::vector<std::int64_t> Distanz;
+};
 
-bool KenntJedeReihenfolge(Befehlsart befehl)
+Programmergebnis Programm(const Befehl &zeile, const TGraph &graph, std::int32_t start)
 {
-    return BefehlVon(befehl).Familie == Familie::Traversierung;
-}
-
-Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view antwort, bool jedeReihenfolge,
-    const std::string &starttext)
-{
-    assert(IstPruefbar(befehl));
-    const Befehl &zeile = BefehlVon(befehl);
-    if (zeile.Familie == Familie::Eulertest)
-        return pruefeExistenz(graph, antwort);
-
-    // The program's own result; for Dijkstra its distances too, from the table of its last pass.
-    // The start is read and tested here, before any verdict, as the command does.
-    const std::int32_t start = zeile.MitStart ? LiesStart(graph, starttext) : 1;
-    std::vector<std::int64_t> distanz(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
-    Befehlslauf lauf;
+    Programmergebnis ergebnis;
+    ergebnis.Distanz.assign(static_cast<std::size_t>(graph.KnotenAnzahl) + 1, Unendlich);
     if (zeile.Familie == Familie::Dijkstra) {
         TAblaufAufzeichnung aufzeichnung;
-        zeile.Operation(graph, start, &aufzeichnung, lauf);
+        zeile.Operation(graph, start, &aufzeichnung, ergebnis.Lauf);
         if (!aufzeichnung.Schritte.empty())
             for (std::int32_t i = 1; i <= graph.KnotenAnzahl; ++i)
-                distanz[static_cast<std::size_t>(i)]
+                ergebnis.Distanz[static_cast<std::size_t>(i)]
                     = std::get<TDijkstraschritt>(aufzeichnung.Schritte.back()).Distanz[i];
     } else {
-        zeile.Operation(graph, start, nullptr, lauf);
+        zeile.Operation(graph, start, nullptr, ergebnis.Lauf);
     }
-    const TKantenfolge &programm = lauf.Weg;
+    return ergebnis;
+}
 
-    // A spanning tree's answer may end with its weight, as the box does; the entries stand before.
-    const bool mitGewicht = zeile.Familie == Familie::Spannbaum;
-    const Gewichtsangabe gewicht
-        = mitGewicht ? TrenneGewicht(antwort) : Gewichtsangabe { antwort, false, std::nullopt };
-    antwort = gewicht.Eintraege;
-
+/// The verdict on an answer that says there is no result: right when the program found none and
+/// a weight stated after it fits.
+Urteil UrteilOhneErgebnis(const Befehl &zeile, const TKantenfolge &programm, const Gewichtsangabe &gewicht)
+{
     Urteil urteil;
-    // Where there is none, the program's whole box text says so too (the Euler path adds why).
-    const bool keins = SagtKeinErgebnis(antwort, zeile.KeinErgebnis)
-        || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, lauf.Text));
-    if (keins) {
-        urteil.Richtig = programm.Anzahl == 0;
-        const std::string gewichtGrund = GewichtGrund(gewicht, 0);
-        urteil.Richtig = urteil.Richtig && gewichtGrund.empty();
-        urteil.Text = urteil.Richtig ? "Richtig."
-            : programm.Anzahl > 0    ? "Falsch: " + std::string(zeile.EsGibtEins)
-                                     : "Falsch: " + gewichtGrund;
-        return urteil;
-    }
+    urteil.Richtig = programm.Anzahl == 0;
+    const std::string gewichtGrund = GewichtGrund(gewicht, 0);
+    urteil.Richtig = urteil.Richtig && gewichtGrund.empty();
+    urteil.Text = urteil.Richtig ? "Richtig."
+        : programm.Anzahl > 0    ? "Falsch: " + std::string(zeile.EsGibtEins)
+                                 : "Falsch: " + gewichtGrund;
+    return urteil;
+}
 
-    std::vector<Antworteintrag> eintraege = LiesAntwort(antwort);
-    for (const Antworteintrag &eintrag : eintraege)
-        urteil.Eintraege.push_back({ eintrag, Eintragsstand::Ungeprueft, 0, 0, 0 });
-
-    // The entries before the first one that cannot be read are checked; a rule that one of them
-    // breaks comes first, else the entry that cannot be read.
+/// How many entries from the front can be read; `lesefehler`: why the next one cannot, if any.
+std::size_t LesbareEintraege(const Befehl &zeile, const TGraph &graph,
+    const std::vector<Antworteintrag> &eintraege, std::optional<std::string> &lesefehler)
+{
     std::size_t lesbar = 0;
-    std::optional<std::string> lesefehler;
     for (; lesbar < eintraege.size(); ++lesbar) {
         lesefehler = unlesbar(zeile, graph, eintraege[lesbar], eintraege.front().Art);
         if (lesefehler)
             break;
     }
-    eintraege.resize(lesbar);
+    return lesbar;
+}
 
-    Befund befund;
-    std::vector<Zuordnung> zuordnung(eintraege.size());
-    if (!eintraege.empty()) {
-        const Pruefling pruefling { graph, eintraege, zuordnung };
-        befund = zeile.Pruefe({ pruefling, programm, start, distanz, gewicht, jedeReihenfolge });
-    }
-    if (lesefehler && befund.Eintrag == 0)
-        befund = FalschBei(lesbar + 1, *lesefehler);
-
+/// Writes into `urteil`, whose entries stand as written, what `befund` found: the state of each
+/// entry, the nodes and edge lines of the right ones (`zuordnung`), and the text.
+void SchreibeBefund(const Befund &befund, const std::vector<Zuordnung> &zuordnung, Urteil &urteil)
+{
     urteil.Richtig = befund.Richtig();
     urteil.ErsterFehler = befund.Eintrag;
     for (std::size_t i = 0; i < urteil.Eintraege.size(); ++i) {
@@ -189,6 +162,69 @@ Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view an
                 urteil.Eintraege[static_cast<std::size_t>(befund.Eintrag) - 1].Eintrag);
         urteil.Text += befund.Grund;
     }
+}
+
+} // namespace
+
+bool IstPruefbar(Befehlsart befehl)
+{
+    // The commands whose rows name a rule for the entries, and the Euler test's yes or no.
+    const Befehl &zeile = BefehlVon(befehl);
+    return zeile.Pruefe != nullptr || zeile.Familie == Familie::Eulertest;
+}
+
+bool KenntJedeReihenfolge(Befehlsart befehl)
+{
+    return BefehlVon(befehl).Familie == Familie::Traversierung;
+}
+
+Urteil PruefeAntwort(Befehlsart befehl, const TGraph &graph, std::string_view antwort, bool jedeReihenfolge,
+    const std::string &starttext)
+{
+    assert(IstPruefbar(befehl));
+    const Befehl &zeile = BefehlVon(befehl);
+    if (zeile.Familie == Familie::Eulertest)
+        return pruefeExistenz(graph, antwort);
+
+    // The start is read and tested here, before any verdict, as the command does.
+    const std::int32_t start = zeile.MitStart ? LiesStart(graph, starttext) : 1;
+    const Programmergebnis ergebnis = Programm(zeile, graph, start);
+    const Befehlslauf &lauf = ergebnis.Lauf;
+    const TKantenfolge &programm = lauf.Weg;
+
+    // A spanning tree's answer may end with its weight, as the box does; the entries stand before.
+    const bool mitGewicht = zeile.Familie == Familie::Spannbaum;
+    const Gewichtsangabe gewicht
+        = mitGewicht ? TrenneGewicht(antwort) : Gewichtsangabe { antwort, false, std::nullopt };
+    antwort = gewicht.Eintraege;
+
+    // Where there is none, the program's whole box text says so too (the Euler path adds why).
+    const bool keins = SagtKeinErgebnis(antwort, zeile.KeinErgebnis)
+        || (programm.Anzahl == 0 && SagtKeinErgebnis(antwort, lauf.Text));
+    if (keins)
+        return UrteilOhneErgebnis(zeile, programm, gewicht);
+
+    Urteil urteil;
+    std::vector<Antworteintrag> eintraege = LiesAntwort(antwort);
+    for (const Antworteintrag &eintrag : eintraege)
+        urteil.Eintraege.push_back({ eintrag, Eintragsstand::Ungeprueft, 0, 0, 0 });
+
+    // The entries before the first one that cannot be read are checked; a rule that one of them
+    // breaks comes first, else the entry that cannot be read.
+    std::optional<std::string> lesefehler;
+    const std::size_t lesbar = LesbareEintraege(zeile, graph, eintraege, lesefehler);
+    eintraege.resize(lesbar);
+
+    Befund befund;
+    std::vector<Zuordnung> zuordnung(eintraege.size());
+    if (!eintraege.empty()) {
+        const Pruefling pruefling { graph, eintraege, zuordnung };
+        befund = zeile.Pruefe({ pruefling, programm, start, ergebnis.Distanz, gewicht, jedeReihenfolge });
+    }
+    if (lesefehler && befund.Eintrag == 0)
+        befund = FalschBei(lesbar + 1, *lesefehler);
+
+    SchreibeBefund(befund, zuordnung, urteil);
     // Reasons name the nodes of the answer as written, control characters included.
     urteil.Text = Lesbar(urteil.Text);
     return urteil;
