@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -60,13 +61,13 @@ TGraph Hundert(std::string_view namen, char von, char nach, std::int32_t gewicht
     return g;
 }
 
-void Zeichne(benchmark::State &state, const TGraph &graph)
+void Zeichne(benchmark::State &state, const TGraph &graph, double seite = 600)
 {
     for (auto _ : state) {
-        zeichnung::Bild bild = zeichnung::BaueBild(graph, 600, 600);
+        zeichnung::Bild bild = zeichnung::BaueBild(graph, seite, seite);
         benchmark::DoNotOptimize(bild);
     }
-    const zeichnung::Bild bild = zeichnung::BaueBild(graph, 600, 600);
+    const zeichnung::Bild bild = zeichnung::BaueBild(graph, seite, seite);
     state.counters["Boegen"] = static_cast<double>(bild.Boegen.size());
     state.counters["Breite"] = bild.Umriss.Breite;
     state.counters["Hoehe"] = bild.Umriss.Hoehe;
@@ -84,6 +85,24 @@ void BM_Standardgraph(benchmark::State &state)
     Zeichne(state, g);
 }
 BENCHMARK(BM_Standardgraph)->Unit(benchmark::kMicrosecond);
+
+/// A sparse multigraph of 10 nodes and 48 lines at a file's size (480 x 480), two of its bundles
+/// crossing, whose weights find no room with its first node places: the next best places and the
+/// moves of single nodes are drawn too, up to their bound of work. The node places are computed in
+/// the first round only, as in the window, which keeps the last graph's.
+void BM_DuennMitBuendelnOhneRaum(benchmark::State &state)
+{
+    const char *linien[] = { "GA,2", "BG,10", "HE,6", "JC,18", "EH,18", "AC,7", "BB,3", "ID,7", "EH,14",
+        "HA,7", "BB,12", "AG,3", "BE,14", "GA,18", "IA,6", "EH,1", "JF,11", "II,15", "DJ,20", "CJ,14",
+        "EH,18", "JJ,9", "BD,15", "AH,6", "CD,1", "EJ,14", "JJ,13", "CI,15", "HH,8", "EH,1", "EJ,16", "DC,6",
+        "BC,19", "GA,18", "DD,1", "EA,17", "HE,9", "CE,20", "EF,5", "DA,10", "FB,6", "JG,11", "JE,20",
+        "HE,18", "GA,12", "HE,19", "BB,4", "II,5" };
+    TGraph g = Knoten("ABCDEFGHIJ");
+    for (std::string_view l : linien)
+        Kante(g, l[0], l[1], static_cast<std::int32_t>(std::stoi(std::string(l.substr(3)))));
+    Zeichne(state, g, 480);
+}
+BENCHMARK(BM_DuennMitBuendelnOhneRaum)->Unit(benchmark::kMillisecond);
 
 void BM_K10Und55Parallele(benchmark::State &state)
 {

@@ -176,6 +176,154 @@ QColor Farbe(befehle::Randfarbe farbe)
     return Linie;
 }
 
+// A box behind a label, over the arcs.
+QGraphicsRectItem *Grund(Szenenvorrat &vorrat, const QRectF &feld, const QPen &stift)
+{
+    QGraphicsRectItem *grund = Rechteck(vorrat, feld, stift, Beschriftungsgrund);
+    grund->setZValue(EbeneBeschriftung);
+    Kennzeichne(grund, QStringLiteral("Grund"));
+    return grund;
+}
+
+// A ring of radius `r` around node `k`, with its role and index.
+void Ring(Szenenvorrat &vorrat, const zeichnung::KnotenBild &k, double r, const QPen &stift,
+    const QString &rolle, const QVariant &index = QVariant())
+{
+    QGraphicsEllipseItem *ring
+        = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r), stift, Qt::NoBrush);
+    ring->setZValue(EbeneKnoten);
+    Kennzeichne(ring, rolle, index);
+}
+
+// The step numbers of a marked arc in a filled round badge at the right of `feld`, as wide as
+// they need, in the arc's colour.
+void MaleAbzeichen(
+    Szenenvorrat &vorrat, const QRectF &feld, const QString &text, const QColor &farbe, const QFont &fett)
+{
+    const double hoehe = feld.height();
+    const double breite
+        = std::clamp(QFontMetricsF(fett).horizontalAdvance(text) + hoehe / 2, hoehe, feld.width() - 1);
+    const QRectF rund(feld.right() - 1 - breite, feld.top(), breite, hoehe);
+    QPainterPath abzeichen;
+    abzeichen.addRoundedRect(rund, hoehe / 2, hoehe / 2);
+    QGraphicsPathItem *kreis = Pfad(vorrat, abzeichen, QPen(Qt::NoPen), farbe);
+    kreis->setZValue(EbeneBeschriftung);
+    Kennzeichne(kreis, QStringLiteral("Abzeichen"));
+    Beschrifte(vorrat, text, fett, Qt::white, rund.center(), EbeneBeschriftung, QStringLiteral("Schritt"));
+}
+
+// Arc number `index`: its line, its arrowheads, its weight and its badge, as `rolle` says.
+void MaleBogen(Szenenvorrat &vorrat, const zeichnung::BogenBild &bogen, int index,
+    const befehle::Bogenrolle &rolle, const QFont &schrift, const QFont &fett)
+{
+    const zeichnung::Bogenmarke &marke = rolle.Marke;
+    const QColor farbe = Farbe(rolle.Farbe);
+    const bool gewaehlt = rolle.Gewaehlt;
+    const bool abgelehntHier = rolle.Abgelehnt;
+    const bool ueberdeckt = rolle.Ueberdeckt;
+
+    QPainterPath pfad(AlsQt(bogen.Bezierkurve[0]));
+    pfad.cubicTo(AlsQt(bogen.Bezierkurve[1]), AlsQt(bogen.Bezierkurve[2]), AlsQt(bogen.Bezierkurve[3]));
+    QPen stift(gewaehlt     ? Auswahlfarbe
+            : abgelehntHier ? Abgelehnt
+            : ueberdeckt    ? Ueberdeckt
+                            : farbe,
+        marke.Markiert || gewaehlt ? BreiteMarke
+            : abgelehntHier        ? BreiteAbgelehnt
+                                   : BreiteLinie);
+    if (ueberdeckt || abgelehntHier)
+        stift.setStyle(Qt::DashLine);
+    QGraphicsPathItem *linie = Pfad(vorrat, pfad, stift, Qt::NoBrush);
+    linie->setZValue(marke.Markiert || abgelehntHier ? EbeneMarkierterBogen : EbeneBogen);
+    Kennzeichne(linie, QStringLiteral("Bogen"), index);
+    const QString tipp = AlsQString(rolle.Tipp);
+    if (!tipp.isEmpty())
+        linie->setToolTip(tipp);
+
+    for (const auto &[zeigen, dreieck] :
+        { std::pair { marke.PfeilZuJ, &bogen.PfeilZuJ }, std::pair { marke.PfeilZuI, &bogen.PfeilZuI } }) {
+        if (!zeigen)
+            continue;
+        auto *pfeil = vorrat.Nimm<QGraphicsPolygonItem>();
+        pfeil->setPolygon(AlsQt(*dreieck));
+        Stift(pfeil, QPen(farbe, 1), farbe);
+        pfeil->setZValue(EbenePfeil);
+        Kennzeichne(pfeil, QStringLiteral("Pfeil"), index);
+    }
+
+    // The weight in a small framed box on its line; the step numbers in a filled round badge
+    // beside it, so that the two never read as one number.
+    const QRectF gewicht = AlsQt(bogen.GewichtFeld).adjusted(0.5, 0.5, -0.5, -0.5);
+    QGraphicsRectItem *grund = Grund(vorrat, gewicht,
+        QPen(abgelehntHier   ? Abgelehnt
+                : ueberdeckt ? Ueberdeckt
+                             : Rahmenfarbe,
+            1));
+    if (!tipp.isEmpty())
+        grund->setToolTip(tipp);
+    Beschrifte(vorrat, AlsQString(bogen.GewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
+        gewicht.center(), EbeneBeschriftung, QStringLiteral("Gewicht"));
+    if (marke.Markiert)
+        MaleAbzeichen(vorrat, AlsQt(bogen.SchrittFeld), AlsQString(marke.Text), farbe, fett);
+}
+
+// The boxes of the texts beside the nodes, per node number at its place less one.
+std::vector<zeichnung::Rechteck> Beischriftfelder(
+    const zeichnung::Bild &bild, const befehle::Bildrollen &rollen, const QFont &schrift)
+{
+    std::vector<double> breiten(bild.Knoten.size(), 0);
+    const QFontMetricsF mass(schrift);
+    for (std::size_t k = 0; k < breiten.size(); ++k)
+        if (const QString text = AlsQString(rollen.Beischriften[k]); !text.isEmpty())
+            breiten[k] = mass.horizontalAdvance(text) + 6;
+    return zeichnung::Beischriften(bild, breiten);
+}
+
+// Beside the refused edge's weight (arc `abgelehnt`), in its red, why it is refused.
+void MaleAbgelehnt(Szenenvorrat &vorrat, const befehle::Bildinhalt &inhalt, int abgelehnt,
+    const std::vector<zeichnung::Rechteck> &beischriften, const QFont &fett)
+{
+    const QString kurz = AlsQString(inhalt.SchrittHinweis.AbgelehntKurz);
+    const QFontMetricsF fettMass(fett);
+    const QRectF feld = AlsQt(zeichnung::Bogenbeischrift(
+        inhalt.Bild, abgelehnt, fettMass.horizontalAdvance(kurz) + 6, beischriften));
+    QGraphicsRectItem *grund = Grund(vorrat, feld, QPen(Qt::NoPen));
+    grund->setToolTip(AlsQString(inhalt.SchrittHinweis.AbgelehntText));
+    Beschrifte(vorrat, kurz, fett, Abgelehnt, feld.center(), EbeneBeschriftung, QStringLiteral("Abgelehnt"));
+}
+
+// A text beside a node: the step's hint there, or its dead end.
+void MaleBeischrift(
+    Szenenvorrat &vorrat, const QRectF &feld, const QString &text, bool hinweis, const QFont &fett)
+{
+    Grund(vorrat, feld, QPen(Qt::NoPen));
+    Beschrifte(vorrat, text, fett, hinweis ? Hinweisfarbe : Abgelehnt, feld.center(), EbeneBeschriftung,
+        QStringLiteral("Beischrift"));
+}
+
+// Node `k`: the ring of the selection, its mark and name, the rings of the step's node and of
+// its dead end, as `rolle` says.
+void MaleKnoten(Szenenvorrat &vorrat, const zeichnung::KnotenBild &k, const befehle::Knotenrolle &rolle,
+    bool gewaehlt, const QFont &fett)
+{
+    if (gewaehlt)
+        Ring(vorrat, k, k.Radius + 2 * AbstandRing + BreiteRing, QPen(Auswahlfarbe, 2, Qt::DashLine),
+            QStringLiteral("Auswahl"));
+    const QRectF kreis(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, 2 * k.Radius, 2 * k.Radius);
+    QGraphicsEllipseItem *marke
+        = Ellipse(vorrat, kreis, QPen(Farbe(rolle.Rand), rolle.Markiert ? 3 : 1.5), Knotenfuellung);
+    marke->setZValue(EbeneKnoten);
+    Kennzeichne(marke, QStringLiteral("Knoten"), k.Nummer);
+    Beschrifte(
+        vorrat, AlsQString(k.NameText), fett, Textfarbe, AlsQt(k.Mitte), EbeneKnoten, QStringLiteral("Name"));
+    if (rolle.Aktuell)
+        Ring(vorrat, k, k.Radius + AbstandRing, QPen(AktuelleMarke, BreiteRing), QStringLiteral("Aktuell"),
+            k.Nummer);
+    if (rolle.Sackgasse)
+        Ring(vorrat, k, k.Radius + AbstandRing, QPen(Abgelehnt, BreiteRing, Qt::DashLine),
+            QStringLiteral("Sackgasse"), k.Nummer);
+}
+
 } // namespace
 
 Szenenbauer::Szenenbauer(QGraphicsScene *szene, const QFont &schrift)
@@ -198,141 +346,20 @@ void Szenenbauer::Baue(const befehle::Bildinhalt &inhalt, const Zeichnungsauswah
         Beschrifte(vorrat, AlsQString(befehle::LeereZeichnungHinweis), schrift, LeerHinweis,
             QPointF(bild.Breite / 2, bild.Hoehe / 2), EbeneBeschriftung, QStringLiteral("Leerhinweis"));
     const befehle::Bildrollen rollen = befehle::Rollen(inhalt, auswahl.Kante);
-    const int abgelehnt = rollen.Abgelehnt;
-
-    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
-        const zeichnung::BogenBild &bogen = bild.Boegen[b];
-        const befehle::Bogenrolle &rolle = rollen.Boegen[b];
-        const zeichnung::Bogenmarke &marke = rolle.Marke;
-        const QColor farbe = Farbe(rolle.Farbe);
-
-        QPainterPath pfad(AlsQt(bogen.Bezierkurve[0]));
-        pfad.cubicTo(AlsQt(bogen.Bezierkurve[1]), AlsQt(bogen.Bezierkurve[2]), AlsQt(bogen.Bezierkurve[3]));
-        const bool gewaehlt = rolle.Gewaehlt;
-        const bool abgelehntHier = rolle.Abgelehnt;
-        const bool ueberdeckt = rolle.Ueberdeckt;
-        QPen stift(gewaehlt     ? Auswahlfarbe
-                : abgelehntHier ? Abgelehnt
-                : ueberdeckt    ? Ueberdeckt
-                                : farbe,
-            marke.Markiert || gewaehlt ? BreiteMarke
-                : abgelehntHier        ? BreiteAbgelehnt
-                                       : BreiteLinie);
-        if (ueberdeckt || abgelehntHier)
-            stift.setStyle(Qt::DashLine);
-        QGraphicsPathItem *linie = Pfad(vorrat, pfad, stift, Qt::NoBrush);
-        linie->setZValue(marke.Markiert || abgelehntHier ? EbeneMarkierterBogen : EbeneBogen);
-        Kennzeichne(linie, QStringLiteral("Bogen"), static_cast<int>(b));
-        const QString tipp = AlsQString(rolle.Tipp);
-        if (!tipp.isEmpty())
-            linie->setToolTip(tipp);
-
-        for (const auto &[zeigen, dreieck] : { std::pair { marke.PfeilZuJ, &bogen.PfeilZuJ },
-                 std::pair { marke.PfeilZuI, &bogen.PfeilZuI } }) {
-            if (!zeigen)
-                continue;
-            auto *pfeil = vorrat.Nimm<QGraphicsPolygonItem>();
-            pfeil->setPolygon(AlsQt(*dreieck));
-            Stift(pfeil, QPen(farbe, 1), farbe);
-            pfeil->setZValue(EbenePfeil);
-            Kennzeichne(pfeil, QStringLiteral("Pfeil"), static_cast<int>(b));
-        }
-
-        // The weight in a small framed box on its line; the step numbers in a filled round badge
-        // beside it, so that the two never read as one number.
-        const QRectF gewicht = AlsQt(bogen.GewichtFeld).adjusted(0.5, 0.5, -0.5, -0.5);
-        QGraphicsRectItem *grund = Rechteck(vorrat, gewicht,
-            QPen(abgelehntHier   ? Abgelehnt
-                    : ueberdeckt ? Ueberdeckt
-                                 : Rahmenfarbe,
-                1),
-            Beschriftungsgrund);
-        grund->setZValue(EbeneBeschriftung);
-        Kennzeichne(grund, QStringLiteral("Grund"));
-        if (!tipp.isEmpty())
-            grund->setToolTip(tipp);
-        Beschrifte(vorrat, AlsQString(bogen.GewichtText), schrift, ueberdeckt ? Ueberdeckt : Textfarbe,
-            gewicht.center(), EbeneBeschriftung, QStringLiteral("Gewicht"));
-        if (marke.Markiert) {
-            const QString text = AlsQString(marke.Text);
-            const QRectF feld = AlsQt(bogen.SchrittFeld);
-            const double hoehe = feld.height();
-            const double breite = std::clamp(
-                QFontMetricsF(fett).horizontalAdvance(text) + hoehe / 2, hoehe, feld.width() - 1);
-            const QRectF rund(feld.right() - 1 - breite, feld.top(), breite, hoehe);
-            QPainterPath abzeichen;
-            abzeichen.addRoundedRect(rund, hoehe / 2, hoehe / 2);
-            QGraphicsPathItem *kreis = Pfad(vorrat, abzeichen, QPen(Qt::NoPen), farbe);
-            kreis->setZValue(EbeneBeschriftung);
-            Kennzeichne(kreis, QStringLiteral("Abzeichen"));
-            Beschrifte(
-                vorrat, text, fett, Qt::white, rund.center(), EbeneBeschriftung, QStringLiteral("Schritt"));
-        }
-    }
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
+        MaleBogen(vorrat, bild.Boegen[b], static_cast<int>(b), rollen.Boegen[b], schrift, fett);
 
     // What the trace step tells at the nodes: marks of visited or odd nodes, texts beside them,
     // and its dead end.
-    std::vector<double> breiten(bild.Knoten.size(), 0);
-    const QFontMetricsF mass(schrift);
-    for (std::size_t k = 0; k < breiten.size(); ++k)
-        if (const QString text = AlsQString(rollen.Beischriften[k]); !text.isEmpty())
-            breiten[k] = mass.horizontalAdvance(text) + 6;
-    const std::vector<zeichnung::Rechteck> beischriften = zeichnung::Beischriften(bild, breiten);
-
-    // Beside the refused edge's weight, in its red, why it is refused.
-    if (abgelehnt >= 0) {
-        const QString kurz = AlsQString(inhalt.SchrittHinweis.AbgelehntKurz);
-        const QFontMetricsF fettMass(fett);
-        const QRectF feld = AlsQt(
-            zeichnung::Bogenbeischrift(bild, abgelehnt, fettMass.horizontalAdvance(kurz) + 6, beischriften));
-        QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
-        grund->setZValue(EbeneBeschriftung);
-        Kennzeichne(grund, QStringLiteral("Grund"));
-        grund->setToolTip(AlsQString(inhalt.SchrittHinweis.AbgelehntText));
-        Beschrifte(
-            vorrat, kurz, fett, Abgelehnt, feld.center(), EbeneBeschriftung, QStringLiteral("Abgelehnt"));
-    }
+    const std::vector<zeichnung::Rechteck> beischriften = Beischriftfelder(bild, rollen, schrift);
+    if (rollen.Abgelehnt >= 0)
+        MaleAbgelehnt(vorrat, inhalt, rollen.Abgelehnt, beischriften, fett);
     for (std::size_t i = 0; i < bild.Knoten.size(); ++i) {
         const zeichnung::KnotenBild &k = bild.Knoten[i];
-        const befehle::Knotenrolle &rolle = rollen.Knoten[i];
         const auto stelle = static_cast<std::size_t>(k.Nummer - 1);
-        const bool markiert = rolle.Markiert;
-        if (stelle < beischriften.size() && beischriften[stelle].Breite > 0) {
-            const QRectF feld = AlsQt(beischriften[stelle]);
-            QGraphicsRectItem *grund = Rechteck(vorrat, feld, QPen(Qt::NoPen), Beschriftungsgrund);
-            grund->setZValue(EbeneBeschriftung);
-            Kennzeichne(grund, QStringLiteral("Grund"));
-            Beschrifte(vorrat, AlsQString(rollen.Beischriften[stelle]), fett,
-                rollen.AlsHinweis[stelle] ? Hinweisfarbe : Abgelehnt, feld.center(), EbeneBeschriftung,
-                QStringLiteral("Beischrift"));
-        }
-        if (k.Nummer == auswahl.Knoten) {
-            const double r = k.Radius + 2 * AbstandRing + BreiteRing;
-            QGraphicsEllipseItem *wahl = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
-                QPen(Auswahlfarbe, 2, Qt::DashLine), Qt::NoBrush);
-            wahl->setZValue(EbeneKnoten);
-            Kennzeichne(wahl, QStringLiteral("Auswahl"));
-        }
-        const QColor rand = Farbe(rolle.Rand);
-        const QRectF kreis(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, 2 * k.Radius, 2 * k.Radius);
-        QGraphicsEllipseItem *marke = Ellipse(vorrat, kreis, QPen(rand, markiert ? 3 : 1.5), Knotenfuellung);
-        marke->setZValue(EbeneKnoten);
-        Kennzeichne(marke, QStringLiteral("Knoten"), k.Nummer);
-        Beschrifte(vorrat, AlsQString(k.NameText), fett, Textfarbe, AlsQt(k.Mitte), EbeneKnoten,
-            QStringLiteral("Name"));
-        if (rolle.Aktuell) {
-            const double r = k.Radius + AbstandRing;
-            QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
-                QPen(AktuelleMarke, BreiteRing), Qt::NoBrush);
-            ring->setZValue(EbeneKnoten);
-            Kennzeichne(ring, QStringLiteral("Aktuell"), k.Nummer);
-        }
-        if (rolle.Sackgasse) {
-            const double r = k.Radius + AbstandRing;
-            QGraphicsEllipseItem *ring = Ellipse(vorrat, QRectF(k.Mitte.X - r, k.Mitte.Y - r, 2 * r, 2 * r),
-                QPen(Abgelehnt, BreiteRing, Qt::DashLine), Qt::NoBrush);
-            ring->setZValue(EbeneKnoten);
-            Kennzeichne(ring, QStringLiteral("Sackgasse"), k.Nummer);
-        }
+        if (stelle < beischriften.size() && beischriften[stelle].Breite > 0)
+            MaleBeischrift(vorrat, AlsQt(beischriften[stelle]), AlsQString(rollen.Beischriften[stelle]),
+                rollen.AlsHinweis[stelle], fett);
+        MaleKnoten(vorrat, k, rollen.Knoten[i], k.Nummer == auswahl.Knoten, fett);
     }
 }

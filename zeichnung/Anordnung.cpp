@@ -218,6 +218,7 @@ Bild Anordnung::BaueEinmal()
         }
     }
     Entwurf letzter = Entwirf(bild, radius, wachstum, std::numeric_limits<int>::max(), 0);
+    std::vector<Kreisstand> versucht = { { radius, wachstum } };
     double besterRadius = radius;
     std::vector<double> bestesWachstum = wachstum;
     Entwurf bester = letzter;
@@ -298,6 +299,14 @@ Bild Anordnung::BaueEinmal()
             neu = std::min(radius, passend);
         if (std::abs(neu - radius) < 0.5 && !gruppeGewachsen)
             break; // the next attempt would be the same
+        // With wide bundles the circle may swing between growing for a label on a line and
+        // shrinking to the greatest size: an attempt like one made already is not made again.
+        if (m_buendelweite > 1 && std::any_of(versucht.begin(), versucht.end(), [&](const Kreisstand &k) {
+                return std::abs(k.Radius - neu) < 0.5 && k.Wachstum == wachstum;
+            }))
+            break;
+        if (m_buendelweite > 1)
+            versucht.push_back({ neu, wachstum });
         // Only the circle changes between two attempts whose rate of growth is known.
         vorigerRadius = gruppeGewachsen ? 0 : radius;
         vorigerUeberstand = letzter.Ueberstand;

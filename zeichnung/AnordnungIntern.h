@@ -68,16 +68,17 @@ private:
 
     /// `bild`, or where a line still runs through a weight box, the drawing with the fewest such
     /// boxes of those from the next best fresh places and from places with one node moved near a
-    /// crossed box: places nowhere worse than the first in crossings, lengths and spacing, at no
-    /// larger size, the first of equals.
+    /// crossed box: places nowhere worse than the first in crossings, lengths and spacing, with no
+    /// more arcs through nodes, at no larger size, the first of equals.
     Bild MitRaumFuerGewichte(Bild bild);
 
     // Buendelweite.cpp: wider bundles for a fresh drawing whose weights still find no room.
 
     /// `bild`, or where a line still runs through a weight box and the graph has bundles, the
-    /// drawing at the same places with wider bundles if it has fewer such boxes and is no worse
-    /// otherwise: no line through a node, no overlapping labels unless `bild` has some, no larger
-    /// than `bild` or the greatest size, no loop reaching much farther out.
+    /// drawing at the same places with wider bundles if it has fewer such boxes, no more of them
+    /// crossed by a line of another pair, and is no worse otherwise: no line through a node, no overlapping
+    /// labels unless `bild` has some, no larger than `bild` or the greatest size, no loop reaching much
+    /// farther out.
     Bild MitBreiterenBuendeln(Bild bild) const;
 
     /// One BogenBild per arc, the groups of arcs between the same nodes and the sizes of the labels.

@@ -34,6 +34,42 @@ std::vector<double> Schleifenweiten(const Bild &bild)
     return weiten;
 }
 
+/// How many weight boxes a line of another pair runs through: such a weight may read as that
+/// line's, which a line of its own bundle does not make it.
+std::size_t FremdGekreuzt(const Bild &bild)
+{
+    // As finely as the measure of crossed boxes follows a curve.
+    constexpr int Stuecke = 64;
+    std::vector<std::vector<Punkt>> zuege;
+    std::vector<Rechteck> rahmen;
+    for (const BogenBild &b : bild.Boegen) {
+        std::vector<Punkt> zug;
+        double x0 = b.Bezierkurve[0].X, x1 = x0, y0 = b.Bezierkurve[0].Y, y1 = y0;
+        for (int s = 0; s <= Stuecke; ++s) {
+            zug.push_back(PunktAuf(b.Bezierkurve, static_cast<double>(s) / Stuecke));
+            x0 = std::min(x0, zug.back().X);
+            x1 = std::max(x1, zug.back().X);
+            y0 = std::min(y0, zug.back().Y);
+            y1 = std::max(y1, zug.back().Y);
+        }
+        zuege.push_back(std::move(zug));
+        rahmen.push_back({ x0, y0, x1 - x0, y1 - y0 });
+    }
+    std::size_t gekreuzt = 0;
+    for (const BogenBild &bogen : bild.Boegen) {
+        bool trifft = false;
+        for (std::size_t c = 0; c < bild.Boegen.size() && !trifft; ++c) {
+            const BogenBild &andere = bild.Boegen[c];
+            if ((andere.I == bogen.I && andere.J == bogen.J) || !Ueberlappen(rahmen[c], bogen.GewichtFeld, 0))
+                continue;
+            for (std::size_t s = 0; s + 1 < zuege[c].size() && !trifft; ++s)
+                trifft = StreckeTrifft(zuege[c][s], zuege[c][s + 1], bogen.GewichtFeld);
+        }
+        gekreuzt += trifft ? 1 : 0;
+    }
+    return gekreuzt;
+}
+
 } // namespace
 
 Bild Anordnung::MitBreiterenBuendeln(Bild bild) const
@@ -57,14 +93,16 @@ Bild Anordnung::MitBreiterenBuendeln(Bild bild) const
     // wider at once.
     weit.m_anfang = m_ende;
     Bild weitesBild = weit.BaueEinmal();
-    // Fewer crossed boxes, and no worse otherwise: no line through a node, no overlapping labels
-    // where the kept drawing has none, no larger than the kept drawing or the greatest size. The
+    // Fewer crossed boxes, no more of them crossed by a line of another pair, and no worse
+    // otherwise: no line through a node, no overlapping labels where the kept drawing has none, no
+    // larger than the kept drawing or the greatest size. The
     // circle may shrink for the wider bundles, which leaves the loops less room near their nodes:
     // a loop that would reach much farther out, across the lines around it, is not worth a weight.
     const double groesste = std::max(Groesstmass(), std::max(bild.Umriss.Breite, bild.Umriss.Hoehe));
     if (GekreuzteGewichte(weitesBild) >= gekreuzt || weit.m_durchKnoten > 0
         || (bild.Ueberlappungsfrei && !weitesBild.Ueberlappungsfrei)
-        || std::max(weitesBild.Umriss.Breite, weitesBild.Umriss.Hoehe) > groesste)
+        || std::max(weitesBild.Umriss.Breite, weitesBild.Umriss.Hoehe) > groesste
+        || FremdGekreuzt(weitesBild) > FremdGekreuzt(bild))
         return bild;
     const std::vector<double> vorher = Schleifenweiten(bild);
     const std::vector<double> nachher = Schleifenweiten(weitesBild);

@@ -27,7 +27,7 @@ constexpr std::size_t WeitereVersuche = 1;
 constexpr double Schub = 0.12;
 /// The work for all other places together, counted in places tried for labels, and the most
 /// rounds of moves, each from the drawing the round before took: the time is bounded by counts.
-constexpr long Arbeit = 65000;
+constexpr long Arbeit = 50000;
 constexpr int Zugrunden = 3;
 
 /// What the node places alone say of a drawing: its crossings, the spread of its lines' lengths
@@ -141,7 +141,7 @@ Bild Anordnung::MitRaumFuerGewichte(Bild bild)
         return bild;
     const Lage erste = LageVon(m_einheit, m_paare);
     // A drawing from other places is taken only with fewer crossed boxes, no overlapping labels
-    // where the first had none, and no larger than the first or a page.
+    // where the first had none, no more arcs through nodes, and no larger than the first or a page.
     const double groesste = std::max(Groesse(bild), 16 * PixelJeZentimeter);
     std::vector<Punkt> plaetze = m_einheit;
     Kreisstand stand = m_ende;
@@ -161,7 +161,7 @@ Bild Anordnung::MitRaumFuerGewichte(Bild bild)
         letzte = std::max(letzte, anordnung.m_proben);
         const std::size_t k = GekreuzteGewichte(anderesBild);
         if (k >= gekreuzt || (!anderesBild.Ueberlappungsfrei && bild.Ueberlappungsfrei)
-            || Groesse(anderesBild) > groesste)
+            || anordnung.m_durchAmEnde > m_durchAmEnde || Groesse(anderesBild) > groesste)
             return false;
         bild = std::move(anderesBild);
         gekreuzt = k;
