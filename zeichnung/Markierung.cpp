@@ -23,105 +23,142 @@ std::vector<int> KnotenMitNamen(const Bild &bild, char name, int angegeben)
     return nummern;
 }
 
+/// The arcs of each pair of node numbers (smaller first), by ascending edge line.
+class Bogenpaare
+{
+public:
+    explicit Bogenpaare(const Bild &bild)
+        : m_n(static_cast<int>(bild.Knoten.size()))
+        , m_paare(static_cast<std::size_t>((m_n + 1) * (m_n + 1)))
+    {
+        for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
+            m_paare[Stelle(bild.Boegen[b].I, bild.Boegen[b].J)].push_back(static_cast<int>(b));
+    }
+    const std::vector<int> &Zwischen(int u, int v) const { return m_paare[Stelle(u, v)]; }
+
+private:
+    std::size_t Stelle(int u, int v) const
+    {
+        const auto [a, b] = std::minmax(u, v);
+        return static_cast<std::size_t>(a * (m_n + 1) + b);
+    }
+
+    int m_n;
+    std::vector<std::vector<int>> m_paare;
+};
+
+/// What the earlier entries of the sequence did, which the next one continues.
+struct Spur
+{
+    explicit Spur(int knoten)
+        : Erreicht(static_cast<std::size_t>(knoten + 1), false)
+    { }
+
+    /// Takes in the mark of the entry just read.
+    void Merke(const Bild &bild, const Eintragsmarke &schritt)
+    {
+        if (schritt.Bogen >= 0) {
+            GenommeneKanten.insert(bild.Boegen[static_cast<std::size_t>(schritt.Bogen)].Kante);
+            MarkierteBoegen.insert(schritt.Bogen);
+        }
+        for (int knoten : { schritt.Von, schritt.Nach })
+            if (knoten > 0)
+                Erreicht[static_cast<std::size_t>(knoten)] = true;
+        if (schritt.Nach > 0)
+            Enden.insert(schritt.Nach);
+        NochNichts = false;
+        LetztesZiel = schritt.Nach;
+    }
+
+    std::vector<bool> Erreicht; ///< per node number: an earlier step began or ended there
+    bool NochNichts = true;
+    int LetztesZiel = 0;
+    std::set<int> GenommeneKanten; ///< edge lines of earlier steps
+    std::set<int> MarkierteBoegen; ///< arcs of earlier steps
+    std::set<int> Enden; ///< node numbers at which earlier steps ended
+};
+
+/// The arc between nodes u and v that an entry with `angabe` takes, -1 when none joins them: the
+/// one of the edge line told, else the last, or with KanteEinmal the last not taken before.
+int GenommenerBogen(const Bild &bild, const Bogenpaare &paare, const Angabe &angabe, const Lesart &lesart,
+    const Spur &spur, int u, int v)
+{
+    std::vector<int> boegen = paare.Zwischen(u, v);
+    if (angabe.Kante > 0)
+        std::erase_if(
+            boegen, [&](int b) { return bild.Boegen[static_cast<std::size_t>(b)].Kante != angabe.Kante; });
+    if (boegen.empty())
+        return -1;
+    if (lesart.KanteEinmal)
+        for (auto b = boegen.rbegin(); b != boegen.rend(); ++b)
+            if (!spur.GenommeneKanten.contains(bild.Boegen[static_cast<std::size_t>(*b)].Kante))
+                return *b;
+    return boegen.back();
+}
+
+/// The mark of entry k, `eintrag`, after the entries that `spur` took in.
+Eintragsmarke MarkeVon(const Bild &bild, const Bogenpaare &paare, const Lesart &lesart, const Spur &spur,
+    int k, const TKante &eintrag, const Angabe &angabe)
+{
+    // Direction of travel.
+    const char vonName = lesart.Vorgaenger ? eintrag.Nach : eintrag.Von;
+    const char nachName = lesart.Vorgaenger ? eintrag.Von : eintrag.Nach;
+    const int vonAngabe = lesart.Vorgaenger ? angabe.NachKnoten : angabe.VonKnoten;
+    const int nachAngabe = lesart.Vorgaenger ? angabe.VonKnoten : angabe.NachKnoten;
+
+    Eintragsmarke schritt;
+    schritt.Nummer = k;
+    schritt.NummerImAbzeichen = lesart.Folge;
+    schritt.MitPfeil = !lesart.Ungerichtet;
+    const std::vector<int> von = KnotenMitNamen(bild, vonName, vonAngabe);
+    const std::vector<int> nach = KnotenMitNamen(bild, nachName, nachAngabe);
+    // The pair of nodes that best continues the sequence (see the header for the order of
+    // wishes); with names that one node each carries there is just one pair.
+    using Wertung = std::tuple<bool, bool, bool, bool, bool, bool, bool, int, int>;
+    Wertung beste {};
+    bool gewaehlt = false;
+    for (int u : von) {
+        for (int v : nach) {
+            const int bogen = GenommenerBogen(bild, paare, angabe, lesart, spur, u, v);
+            const Wertung w { bogen >= 0, u != v, bogen < 0 || !spur.MarkierteBoegen.contains(bogen),
+                !spur.Enden.contains(v), u == spur.LetztesZiel,
+                spur.NochNichts || spur.Erreicht[static_cast<std::size_t>(u)],
+                !spur.Erreicht[static_cast<std::size_t>(v)], -u, -v };
+            if (!gewaehlt || w > beste) {
+                beste = w;
+                schritt.Von = u;
+                schritt.Nach = v;
+                schritt.Bogen = bogen;
+                gewaehlt = true;
+            }
+        }
+    }
+    if (!gewaehlt) { // a name that no node carries
+        schritt.Von = von.empty() ? 0 : von.front();
+        schritt.Nach = nach.empty() ? 0 : nach.front();
+    }
+    if (schritt.Bogen >= 0) {
+        const BogenBild &bogen = bild.Boegen[static_cast<std::size_t>(schritt.Bogen)];
+        schritt.ZuJ = bogen.I == bogen.J || schritt.Von == bogen.I;
+    }
+    return schritt;
+}
+
 } // namespace
 
 std::vector<Eintragsmarke> Markiere(
     const Bild &bild, const TKantenfolge &weg, Lesart lesart, const std::vector<Angabe> &angaben)
 {
     assert(weg.Anzahl >= 0 && weg.Anzahl <= MaxKanten);
-    const int n = static_cast<int>(bild.Knoten.size());
-
-    // The arcs of each pair of node numbers (smaller first), by ascending edge line.
-    std::vector<std::vector<int>> paar(static_cast<std::size_t>((n + 1) * (n + 1)));
-    auto boegenZwischen = [&](int u, int v) -> std::vector<int> & {
-        const auto [a, b] = std::minmax(u, v);
-        return paar[static_cast<std::size_t>(a * (n + 1) + b)];
-    };
-    for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
-        boegenZwischen(bild.Boegen[b].I, bild.Boegen[b].J).push_back(static_cast<int>(b));
-
-    std::vector<bool> erreicht(static_cast<std::size_t>(n + 1), false);
-    bool nochNichts = true;
-    int letztesZiel = 0;
-    std::set<int> genommeneKanten; // edge lines of earlier steps
-    std::set<int> markierteBoegen; // arcs of earlier steps
-    std::set<int> enden; // node numbers at which earlier steps ended
+    const Bogenpaare paare(bild);
+    Spur spur(static_cast<int>(bild.Knoten.size()));
     std::vector<Eintragsmarke> schritte;
-
     for (int k = 1; k <= weg.Anzahl; ++k) {
-        const TKante &eintrag = weg.Kanten[k];
         const Angabe angabe = static_cast<std::size_t>(k) <= angaben.size()
             ? angaben[static_cast<std::size_t>(k - 1)]
             : Angabe {};
-        // Direction of travel.
-        const char vonName = lesart.Vorgaenger ? eintrag.Nach : eintrag.Von;
-        const char nachName = lesart.Vorgaenger ? eintrag.Von : eintrag.Nach;
-        const int vonAngabe = lesart.Vorgaenger ? angabe.NachKnoten : angabe.VonKnoten;
-        const int nachAngabe = lesart.Vorgaenger ? angabe.VonKnoten : angabe.NachKnoten;
-
-        // The arcs that may carry the entry between nodes u and v, and the one it takes.
-        auto passend = [&](int u, int v) {
-            std::vector<int> boegen = boegenZwischen(u, v);
-            if (angabe.Kante > 0)
-                std::erase_if(boegen,
-                    [&](int b) { return bild.Boegen[static_cast<std::size_t>(b)].Kante != angabe.Kante; });
-            return boegen;
-        };
-        auto genommen = [&](int u, int v) {
-            const std::vector<int> boegen = passend(u, v);
-            if (boegen.empty())
-                return -1;
-            if (lesart.KanteEinmal)
-                for (auto b = boegen.rbegin(); b != boegen.rend(); ++b)
-                    if (!genommeneKanten.contains(bild.Boegen[static_cast<std::size_t>(*b)].Kante))
-                        return *b;
-            return boegen.back();
-        };
-
-        Eintragsmarke schritt;
-        schritt.Nummer = k;
-        schritt.NummerImAbzeichen = lesart.Folge;
-        schritt.MitPfeil = !lesart.Ungerichtet;
-        const std::vector<int> von = KnotenMitNamen(bild, vonName, vonAngabe);
-        const std::vector<int> nach = KnotenMitNamen(bild, nachName, nachAngabe);
-        // The pair of nodes that best continues the sequence (see the header for the order of
-        // wishes); with names that one node each carries there is just one pair.
-        using Wertung = std::tuple<bool, bool, bool, bool, bool, bool, bool, int, int>;
-        Wertung beste {};
-        bool gewaehlt = false;
-        for (int u : von) {
-            for (int v : nach) {
-                const int bogen = genommen(u, v);
-                const Wertung w { bogen >= 0, u != v, bogen < 0 || !markierteBoegen.contains(bogen),
-                    !enden.contains(v), u == letztesZiel, nochNichts || erreicht[static_cast<std::size_t>(u)],
-                    !erreicht[static_cast<std::size_t>(v)], -u, -v };
-                if (!gewaehlt || w > beste) {
-                    beste = w;
-                    schritt.Von = u;
-                    schritt.Nach = v;
-                    schritt.Bogen = bogen;
-                    gewaehlt = true;
-                }
-            }
-        }
-        if (!gewaehlt) { // a name that no node carries
-            schritt.Von = von.empty() ? 0 : von.front();
-            schritt.Nach = nach.empty() ? 0 : nach.front();
-        }
-        if (schritt.Bogen >= 0) {
-            const BogenBild &bogen = bild.Boegen[static_cast<std::size_t>(schritt.Bogen)];
-            genommeneKanten.insert(bogen.Kante);
-            markierteBoegen.insert(schritt.Bogen);
-            schritt.ZuJ = bogen.I == bogen.J || schritt.Von == bogen.I;
-        }
-
-        for (int knoten : { schritt.Von, schritt.Nach })
-            if (knoten > 0)
-                erreicht[static_cast<std::size_t>(knoten)] = true;
-        if (schritt.Nach > 0)
-            enden.insert(schritt.Nach);
-        nochNichts = false;
-        letztesZiel = schritt.Nach;
+        const Eintragsmarke schritt = MarkeVon(bild, paare, lesart, spur, k, weg.Kanten[k], angabe);
+        spur.Merke(bild, schritt);
         schritte.push_back(schritt);
     }
     return schritte;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace zeichnung {
 
@@ -108,6 +109,51 @@ Punkt UeberDemBild(const Bild &bild)
     return { (links + rechts) / 2, oben - 4 };
 }
 
+/// A box grown by what it takes in, empty at first.
+struct Kasten
+{
+    double Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+    bool Leer = true;
+
+    void Nimm(double x0, double y0, double x1, double y1)
+    {
+        Links = Leer ? x0 : std::min(Links, x0);
+        Oben = Leer ? y0 : std::min(Oben, y0);
+        Rechts = Leer ? x1 : std::max(Rechts, x1);
+        Unten = Leer ? y1 : std::max(Unten, y1);
+        Leer = false;
+    }
+    void Nimm(const Rechteck &r) { Nimm(r.Links, r.Oben, r.Rechts(), r.Unten()); }
+};
+
+/// The box of what is drawn (the node marks, the curves as they run, the weight boxes and the step
+/// boxes of marked arcs), and beside it the box that TikZ would give the picture, which holds the
+/// control points of every curve as well.
+std::pair<Kasten, Kasten> Bildkaesten(const Bild &bild, const std::vector<Bogenmarke> &marken)
+{
+    Kasten gezeichnet;
+    for (const KnotenBild &k : bild.Knoten)
+        gezeichnet.Nimm(
+            k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, k.Mitte.X + k.Radius, k.Mitte.Y + k.Radius);
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
+        gezeichnet.Nimm(bild.Boegen[b].GewichtFeld);
+        if (!marken.empty() && marken[b].Markiert)
+            gezeichnet.Nimm(bild.Boegen[b].SchrittFeld);
+    }
+    Kasten mitStuetzpunkten = gezeichnet;
+    for (const BogenBild &b : bild.Boegen) {
+        const Kurve &k = b.Bezierkurve;
+        const auto [x0, x1] = Spanne(k[0].X, k[1].X, k[2].X, k[3].X);
+        const auto [y0, y1] = Spanne(k[0].Y, k[1].Y, k[2].Y, k[3].Y);
+        gezeichnet.Nimm(x0, y0, x1, y1);
+        if (b.Linienform != Form::Gerade)
+            for (const Punkt &p : k)
+                mitStuetzpunkten.Nimm(p.X, p.Y, p.X, p.Y);
+        mitStuetzpunkten.Nimm(x0, y0, x1, y1);
+    }
+    return { gezeichnet, mitStuetzpunkten };
+}
+
 } // namespace
 
 std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, const std::string &titel)
@@ -131,6 +177,16 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, con
     if (!titel.empty())
         t += "  % \\node[font=\\bfseries, anchor=south] at " + Koordinate(UeberDemBild(bild)) + " {"
             + TexText(titel) + "};\n";
+    // TikZ sizes a picture by the control points of its curves too, which reach well beyond a loop
+    // or the outer line of a wide bundle. Where they alone would carry a drawing that fits a page,
+    // 16 cm x 16 cm, beyond it, the box of what is drawn is set as the picture's.
+    const auto [gezeichnet, mitStuetzpunkten] = Bildkaesten(bild, marken);
+    const double seite = 16 * PixelJeZentimeter;
+    const auto passt
+        = [seite](const Kasten &k) { return k.Rechts - k.Links <= seite && k.Unten - k.Oben <= seite; };
+    if (!gezeichnet.Leer && passt(gezeichnet) && !passt(mitStuetzpunkten))
+        t += "  \\useasboundingbox " + Koordinate({ gezeichnet.Links, gezeichnet.Unten }) + " rectangle "
+            + Koordinate({ gezeichnet.Rechts, gezeichnet.Oben }) + ";\n";
     for (const KnotenBild &k : bild.Knoten)
         t += "  \\node[knoten] " + Knotenname(k.Nummer) + " at " + Koordinate(k.Mitte) + " {" + TexName(k)
             + "};\n";

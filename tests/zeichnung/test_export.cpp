@@ -464,3 +464,96 @@ TEST(Dot, GraphvizLiestUndBehaeltDieOrte)
 }
 
 } // namespace
+
+namespace {
+
+/// The size in cm that TikZ gives the picture: the box of every path, a curve's control points
+/// included, unless the picture sets its box with \useasboundingbox. Node marks count with their
+/// radius; weight labels, which are no wider than their boxes in the drawing, are left out.
+std::pair<double, double> TikzGroesse(const std::string &tikz, double radius)
+{
+    const std::regex rahmen(
+        R"(\\useasboundingbox \(([-\d.]+),([-\d.]+)\) rectangle \(([-\d.]+),([-\d.]+)\))");
+    std::smatch m;
+    if (std::regex_search(tikz, m, rahmen))
+        return { std::stod(m[3]) - std::stod(m[1]), std::stod(m[4]) - std::stod(m[2]) };
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    auto nimm = [&](double x, double y, double r) {
+        x0 = std::min(x0, x - r);
+        x1 = std::max(x1, x + r);
+        y0 = std::min(y0, y - r);
+        y1 = std::max(y1, y + r);
+    };
+    const std::regex knoten(R"(\\node\[knoten\] \(k\d+\) at \(([-\d.]+),([-\d.]+)\))");
+    for (auto i = std::sregex_iterator(tikz.begin(), tikz.end(), knoten); i != std::sregex_iterator(); ++i)
+        nimm(std::stod((*i)[1]), std::stod((*i)[2]), radius);
+    const std::regex stuetze(R"(controls \(([-\d.]+),([-\d.]+)\) and \(([-\d.]+),([-\d.]+)\))");
+    for (auto i = std::sregex_iterator(tikz.begin(), tikz.end(), stuetze); i != std::sregex_iterator(); ++i) {
+        nimm(std::stod((*i)[1]), std::stod((*i)[2]), 0);
+        nimm(std::stod((*i)[3]), std::stod((*i)[4]), 0);
+    }
+    return { x1 - x0, y1 - y0 };
+}
+
+/// The size in cm of what the drawing shows: its node marks, its curves as they run and its
+/// weight boxes.
+std::pair<double, double> GezeichneteGroesse(const Bild &bild)
+{
+    double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+    auto nimm = [&](double xa, double ya, double xb, double yb) {
+        x0 = std::min(x0, xa);
+        x1 = std::max(x1, xb);
+        y0 = std::min(y0, ya);
+        y1 = std::max(y1, yb);
+    };
+    for (const KnotenBild &k : bild.Knoten)
+        nimm(k.Mitte.X - k.Radius, k.Mitte.Y - k.Radius, k.Mitte.X + k.Radius, k.Mitte.Y + k.Radius);
+    for (const BogenBild &b : bild.Boegen) {
+        const Rechteck &g = b.GewichtFeld;
+        nimm(g.Links, g.Oben, g.Links + g.Breite, g.Oben + g.Hoehe);
+        for (int s = 0; s <= 400; ++s) {
+            const double t = s / 400.0, u = 1 - t;
+            const auto &k = b.Bezierkurve;
+            const double x
+                = u * u * u * k[0].X + 3 * u * u * t * k[1].X + 3 * u * t * t * k[2].X + t * t * t * k[3].X;
+            const double y
+                = u * u * u * k[0].Y + 3 * u * u * t * k[1].Y + 3 * u * t * t * k[2].Y + t * t * t * k[3].Y;
+            nimm(x, y, x, y);
+        }
+    }
+    return { (x1 - x0) / PixelJeZentimeter, (y1 - y0) / PixelJeZentimeter };
+}
+
+} // namespace
+
+// The control points of a loop or of the outer lines of a bundle reach well beyond the curve, and
+// TikZ sizes a picture by them: a drawing of a file that fits 16 cm x 16 cm fits in LaTeX too, its
+// picture no larger than what it shows. Fourteen loops at one node beside lone nodes, and a
+// multigraph drawn at the greatest size, whose control points carried the pictures beyond 16 cm.
+TEST(Tikz, BildNichtGroesserAlsGezeichnet)
+{
+    const std::vector<std::string> multigraph = { "BG,7", "AG,7", "FG,545", "CG,8", "FD,1", "HH,366", "FF,19",
+        "GE,10", "GA,969", "AG,349", "GA,3", "EE,8", "EE,366", "AD,9", "AC,417", "BH,8", "DA,611", "AG,13",
+        "BF,602", "ED,9", "HH,230", "GA,18", "BD,15", "FC,19", "BA,19", "FH,9", "GB,137", "GA,109", "FA,10",
+        "FD,19", "FA,15", "FF,11", "AB,647", "GF,12", "CA,7", "CD,3" };
+    const std::vector<std::pair<std::string, std::vector<std::string>>> faelle = {
+        { "ABCDEFGHI",
+            { "II,2", "II,3", "II,511", "II,17", "II,6", "II,13", "II,20", "II,13", "II,420", "II,17", "II,4",
+                "II,17", "II,7", "II,15" } },
+        { "ABCDEFGH", multigraph },
+    };
+    for (const auto &[knoten, linien] : faelle) {
+        SCOPED_TRACE(knoten);
+        TGraph g = BaueGraph(knoten, {});
+        for (const std::string &linie : linien)
+            g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
+        const Bild bild = BaueBild(g, 480, 480);
+        const auto [breite, hoehe]
+            = TikzGroesse(AlsTikz(bild), bild.Knoten.front().Radius / PixelJeZentimeter);
+        const auto [gezeichnetBreit, gezeichnetHoch] = GezeichneteGroesse(bild);
+        ASSERT_LE(std::max(gezeichnetBreit, gezeichnetHoch), 16);
+        EXPECT_LE(breite, gezeichnetBreit + 0.02);
+        EXPECT_LE(hoehe, gezeichnetHoch + 0.02);
+        EXPECT_LE(std::max(breite, hoehe), 16);
+    }
+}
