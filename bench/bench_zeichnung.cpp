@@ -88,8 +88,9 @@ BENCHMARK(BM_Standardgraph)->Unit(benchmark::kMicrosecond);
 
 /// A sparse multigraph of 10 nodes and 48 lines at a file's size (480 x 480), two of its bundles
 /// crossing, whose weights find no room with its first node places: the next best places and the
-/// moves of single nodes are drawn too, up to their bound of work. The node places are computed in
-/// the first round only, as in the window, which keeps the last graph's.
+/// moves of single nodes are drawn too, up to their bound of work, and the places kept once more
+/// with wider bundles. The node places are computed in the first round only, as in the window,
+/// which keeps the last graph's.
 void BM_DuennMitBuendelnOhneRaum(benchmark::State &state)
 {
     const char *linien[] = { "GA,2", "BG,10", "HE,6", "JC,18", "EH,18", "AC,7", "BB,3", "ID,7", "EH,14",

@@ -328,7 +328,6 @@ Bild Anordnung::BaueEinmal()
     m_ende = { besterRadius, std::move(bestesWachstum) };
     m_durchAmEnde = bester.DurchKnoten;
     bild.Ueberlappungsfrei = bester.Ueberlappt == 0;
-    m_durchKnoten = bester.DurchKnoten;
 
     for (int i = 1; i <= n; ++i) {
         KnotenBild k;

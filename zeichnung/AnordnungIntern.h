@@ -187,8 +187,6 @@ private:
     /// How much wider than the step that leaves a weight box room between two neighbouring curves
     /// at their middles a bundle grows whose labels stand on its lines: 1 in the first drawing.
     double m_buendelweite = 1;
-    /// Set by BaueEinmal: the arcs of its drawing that pass a node they do not end at.
-    int m_durchKnoten = 0;
     /// The places tried for labels so far, at loops' tips and beside lines: a measure of the work
     /// done, which bounds the attempts.
     mutable long m_proben = 0;

@@ -99,7 +99,7 @@ Bild Anordnung::MitBreiterenBuendeln(Bild bild) const
     // circle may shrink for the wider bundles, which leaves the loops less room near their nodes:
     // a loop that would reach much farther out, across the lines around it, is not worth a weight.
     const double groesste = std::max(Groesstmass(), std::max(bild.Umriss.Breite, bild.Umriss.Hoehe));
-    if (GekreuzteGewichte(weitesBild) >= gekreuzt || weit.m_durchKnoten > 0
+    if (GekreuzteGewichte(weitesBild) >= gekreuzt || weit.m_durchAmEnde > 0
         || (bild.Ueberlappungsfrei && !weitesBild.Ueberlappungsfrei)
         || std::max(weitesBild.Umriss.Breite, weitesBild.Umriss.Hoehe) > groesste
         || FremdGekreuzt(weitesBild) > FremdGekreuzt(bild))

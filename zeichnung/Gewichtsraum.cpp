@@ -44,12 +44,15 @@ struct Lage
     /// diagonal) as far enough.
     static constexpr double MehrStreuung = 0.05;
     static constexpr double Weit = 0.17;
+    /// Places put back into the unit square and on the grid come out this much nearer or farther
+    /// by rounding alone, though the closest pair is the same two nodes as before.
+    static constexpr double Rundung = 1e-9;
 
     /// Nowhere worse than `l`: as few crossings, about as even, as far apart, no line nearer a node.
     bool NichtSchlechterAls(const Lage &l) const
     {
         return Kreuzungen <= l.Kreuzungen && Streuung <= l.Streuung + MehrStreuung
-            && Naechstes >= std::min(l.Naechstes, Weit) && (!NahVorbei || l.NahVorbei);
+            && Naechstes >= std::min(l.Naechstes, Weit) - Rundung && (!NahVorbei || l.NahVorbei);
     }
 };
 

@@ -785,6 +785,11 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
                 "AE,8", "IH,15", "FA,18", "AE,17", "HB,16", "IH,3", "GB,8", "EG,9", "DD,10", "GF,6", "HD,16",
                 "GC,13", "HE,6", "HA,8", "DD,18", "AB,4", "EG,15", "EA,15", "AE,12", "BA,17", "BA,6",
                 "EG,15" } },
+        // A weight in the narrow wedge at F between BF and EF, and the moves that open it keep the
+        // closest pair of the first places, which only rounding made seem nearer.
+        { "ABCDEFGHI",
+            { "FC,17", "AD,5", "EF,16", "DF,11", "BF,16", "DE,19", "CD,16", "FG,2", "IG,11", "BC,17", "BE,7",
+                "AF,6", "AG,15" } },
         // Nor with a node moved: two bundles that cross each other (HE with nine lines, AG with
         // five), whose weights stand in the mesh of their lines. The same places with wider
         // bundles give them room.
