@@ -8,6 +8,7 @@
 #include "zeichnung/Export.h"
 #include "zeichnung/Markierung.h"
 
+#include <QAbstractItemView>
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -196,8 +197,14 @@ void TBilddialog::accept()
     if (feld) {
         const QString name = feld->text().trimmed();
         if (!name.isEmpty() && !name.endsWith(endung, Qt::CaseInsensitive)
-            && !QFileInfo(directory(), name).isDir())
+            && !QFileInfo(directory(), name).isDir()) {
+            // The dialog reads a file selected in its list before the name in the field, and while
+            // the name was typed its list selected the file of that name. Unless the focus is still
+            // in the field, the new name leaves that file selected: it is let go first.
+            if (auto *liste = findChild<QAbstractItemView *>(QStringLiteral("listView")))
+                liste->clearSelection();
             feld->setText(name + endung);
+        }
     }
     QFileDialog::accept();
 }

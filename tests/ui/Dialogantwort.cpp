@@ -99,16 +99,27 @@ Antwort GibEin(const QString &text)
 Antwort WaehleDatei(const QString &name)
 {
     return [name](QWidget *fenster) {
-        if (auto *feld = fenster->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
-            // Typed into the field as a user does, with the focus in it: the dialog then leaves
-            // the text alone while its list selects what the name matches.
-            QApplication::setActiveWindow(fenster);
-            feld->setFocus(Qt::OtherFocusReason);
-            (void)QTest::qWaitFor([feld] { return feld->hasFocus(); }, 1000);
-            feld->setText(name);
-        }
+        QVERIFY2(TippeDateiname(fenster, name), qPrintable(fenster->objectName()));
         KlickeRolle(fenster, QDialogButtonBox::AcceptRole);
     };
+}
+
+bool TippeDateiname(QWidget *dialog, const QString &name)
+{
+    auto *feld = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!feld)
+        return false;
+    // Text put into the field without the focus is taken as the dialog's own: it selects the file
+    // of that name in its list and puts the name back without its folder, which then names a file
+    // in the folder on show. The window system makes a dialog active only a while after it is
+    // shown, or not at all without a window manager: it is made active here, as a click into it
+    // would.
+    QApplication::setActiveWindow(dialog);
+    feld->setFocus(Qt::OtherFocusReason);
+    if (!feld->hasFocus())
+        return false;
+    feld->setText(name);
+    return true;
 }
 
 QList<GesehenesFenster> Beantworte(const std::function<void()> &ausloesen, QList<Antwort> antworten)

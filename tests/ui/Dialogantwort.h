@@ -41,6 +41,10 @@ Antwort GibEin(const QString &text);
 /// File dialog: types the name into its name field, then clicks the accept button.
 Antwort WaehleDatei(const QString &name);
 
+/// File dialog: types the name into its name field as a user does, into the active window with
+/// the focus in the field; false, with nothing typed, when the dialog did not become active.
+bool TippeDateiname(QWidget *dialog, const QString &name);
+
 /// Runs `ausloesen` and answers each modal window that opens meanwhile with the next of
 /// `antworten`, in order. A window for which no answer is left, or that an answer failed to close
 /// within a few seconds, is rejected, so that a test never hangs; it is recorded all the same.

@@ -11,6 +11,7 @@
 #include "zeichnung/Anordnung.h"
 #include "zeichnung/Freistellung.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -189,6 +191,7 @@ private slots:
     void svgNenntJedenKnoten();
     void speicherFehlerOhneBox();
     void endungVorDerFrage();
+    void endungNachMausklick();
     void bildZiele();
     void druckenInPdf();
     void druckDialog();
@@ -892,9 +895,7 @@ void TestZeichnungsfenster::endungVorDerFrage()
     // Typed, then accepted once the answer has returned: the question is a window of its own.
     const Antwort tippe = [text](QWidget *dialog) {
         qobject_cast<QFileDialog *>(dialog)->selectNameFilter(QStringLiteral("PNG-Bild (*.png)"));
-        auto *feld = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-        QVERIFY(feld);
-        feld->setText(text);
+        QVERIFY(TippeDateiname(dialog, text));
         QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     };
     const Antwort nein = [](QWidget *frage) {
@@ -916,6 +917,44 @@ void TestZeichnungsfenster::endungVorDerFrage()
     QCOMPARE(gesehen.size(), 1);
     QVERIFY(inhalt(png).startsWith("\x89PNG"));
     QCOMPARE(inhalt(text), QByteArray("wichtig"));
+}
+
+// A whole path typed, then "Speichern" clicked with the mouse: while the name was typed, the
+// dialog's list picked the file of that name in a folder it had not shown before; the name with
+// its extension added is still the one asked about and written, and the file picked is left alone.
+void TestZeichnungsfenster::endungNachMausklick()
+{
+    Oeffne();
+    QTemporaryDir anderer;
+    QVERIFY(anderer.isValid());
+    const QString text = anderer.filePath(QStringLiteral("wichtig.txt"));
+    {
+        QFile datei(text);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write("wichtig");
+    }
+    const Antwort tippeUndKlicke = [text](QWidget *dialog) {
+        qobject_cast<QFileDialog *>(dialog)->selectNameFilter(QStringLiteral("PNG-Bild (*.png)"));
+        QVERIFY(TippeDateiname(dialog, text));
+        QPushButton *speichern = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save);
+        QVERIFY(speichern);
+        // Clicked once this answer has returned, so that a question it brings is answered too.
+        QTimer::singleShot(0, speichern, [speichern] { QTest::mouseClick(speichern, Qt::LeftButton); });
+    };
+    const Antwort ja = [](QWidget *frage) {
+        auto *box = qobject_cast<QMessageBox *>(frage);
+        QVERIFY(box);
+        box->button(QMessageBox::Yes)->click();
+    };
+    const QList<GesehenesFenster> gesehen
+        = Beantworte([&] { Klicke("BildSpeichern"); }, { tippeUndKlicke, ja });
+    QFile datei(text);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    QCOMPARE(datei.readAll(), QByteArray("wichtig"));
+    QFile bild(text + QStringLiteral(".png"));
+    QVERIFY(bild.open(QIODevice::ReadOnly));
+    QVERIFY(bild.readAll().startsWith("\x89PNG"));
+    QCOMPARE(gesehen.size(), 1);
 }
 
 // "Bild speichern..." writes as "Speichern..." does: anything but a regular file or a link to one
