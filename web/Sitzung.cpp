@@ -61,6 +61,16 @@ const befehle::Befehl &Zeile(const std::string &name)
     return *befehl;
 }
 
+// A command whose answers can be checked: only the page offers the others no check, so a call from
+// elsewhere finds them unknown, as graphen-cli pruefe does.
+const befehle::Befehl &PruefbareZeile(const std::string &name)
+{
+    const befehle::Befehl &befehl = Zeile(name);
+    if (!befehle::IstPruefbar(befehl.Art))
+        throw EingabeFehler("Unbekannter Befehl: " + name);
+    return befehl;
+}
+
 // Runs `schritt`; an error of the core becomes the answer {"fehler": text}.
 std::string Sicher(const std::function<std::string()> &schritt)
 {
@@ -509,7 +519,7 @@ std::string Sitzung::Pruefe(const std::string &befehl, const std::string &knoten
     const std::string &antwort, bool jedeReihenfolge, const std::string &start)
 {
     return Sicher([&] {
-        const befehle::Befehl &zeile = Zeile(befehl);
+        const befehle::Befehl &zeile = PruefbareZeile(befehl);
         const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
         const befehle::Urteil urteil
             = befehle::PruefeAntwort(zeile.Art, *graph, antwort, jedeReihenfolge, start);
@@ -535,7 +545,7 @@ std::string Sitzung::MitKante(const std::string &befehl, const std::string &knot
     const std::string &antwort, int kante, const std::string &start)
 {
     return Sicher([&] {
-        const befehle::Befehl &zeile = Zeile(befehl);
+        const befehle::Befehl &zeile = PruefbareZeile(befehl);
         const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
         std::string text = antwort;
         if (kante >= 1 && kante <= graph->KantenAnzahl)
