@@ -61,6 +61,16 @@ const befehle::Befehl &Zeile(const std::string &name)
     return *befehl;
 }
 
+// A command whose answers can be checked: only the page offers the others no check, so a call from
+// elsewhere finds them unknown, as graphen-cli pruefe does.
+const befehle::Befehl &PruefbareZeile(const std::string &name)
+{
+    const befehle::Befehl &befehl = Zeile(name);
+    if (!befehle::IstPruefbar(befehl.Art))
+        throw EingabeFehler("Unbekannter Befehl: " + name);
+    return befehl;
+}
+
 // Runs `schritt`; an error of the core becomes the answer {"fehler": text}.
 std::string Sicher(const std::function<std::string()> &schritt)
 {
@@ -142,6 +152,55 @@ const char *Randname(befehle::Randfarbe farbe)
     return "linie";
 }
 
+/// One arc of the drawing with its marks, as `rolle` says.
+void SchreibeBogen(
+    Json &json, const TGraph &graph, const zeichnung::BogenBild &bogen, const befehle::Bogenrolle &rolle)
+{
+    const zeichnung::Bogenmarke &marke = rolle.Marke;
+    json.Objekt();
+    const TKante &linie = graph.Kanten[bogen.Kante];
+    json.Paar("kante", bogen.Kante).Paar("name", Latin1NachUtf8(std::string { linie.Von, linie.Nach }));
+    json.Paar("farbe", Farbname(rolle.Farbe)).Paar("markiert", marke.Markiert);
+    json.Paar("ueberdeckt", rolle.Ueberdeckt).Paar("abgelehnt", rolle.Abgelehnt);
+    json.Paar("pfad", Pfad(bogen.Bezierkurve));
+    json.Paar("tipp", rolle.Tipp);
+    json.Schluessel("pfeile").Feld();
+    if (marke.PfeilZuJ)
+        json.Text(Dreieck(bogen.PfeilZuJ));
+    if (marke.PfeilZuI)
+        json.Text(Dreieck(bogen.PfeilZuI));
+    json.Ende();
+    json.Paar("gewicht", bogen.GewichtText);
+    Rechteck(json, "gewichtFeld", bogen.GewichtFeld);
+    if (marke.Markiert) {
+        // The step numbers in a round badge left of the weight box, as wide as they need.
+        const zeichnung::Rechteck &feld = bogen.SchrittFeld;
+        const double breite = std::clamp(
+            Textbreite(marke.Text) + feld.Hoehe / 2, feld.Hoehe, std::max(feld.Hoehe, feld.Breite - 1));
+        json.Paar("abzeichen", marke.Text);
+        Rechteck(json, "abzeichenFeld", { feld.Rechts() - 1 - breite, feld.Oben, breite, feld.Hoehe });
+    }
+    json.Ende();
+}
+
+/// One node with its marks and the text beside it (its box in `beischriften`), as the roles say.
+void SchreibeKnoten(Json &json, const zeichnung::KnotenBild &k, const befehle::Knotenrolle &rolle,
+    const befehle::Bildrollen &rollen, const std::vector<zeichnung::Rechteck> &beischriften)
+{
+    const auto stelle = static_cast<std::size_t>(k.Nummer - 1);
+    json.Objekt();
+    json.Paar("nummer", k.Nummer).Paar("name", k.NameText).Paar("x", k.Mitte.X).Paar("y", k.Mitte.Y);
+    json.Paar("r", k.Radius);
+    json.Paar("rand", Randname(rolle.Rand));
+    json.Paar("markiert", rolle.Markiert).Paar("aktuell", rolle.Aktuell).Paar("sackgasse", rolle.Sackgasse);
+    if (stelle < beischriften.size() && beischriften[stelle].Breite > 0) {
+        json.Paar("beischrift", rollen.Beischriften[stelle])
+            .Paar("beischriftArt", rollen.AlsHinweis[stelle] ? "hinweis" : "sackgasse");
+        Rechteck(json, "beischriftFeld", beischriften[stelle]);
+    }
+    json.Ende();
+}
+
 void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
 {
     const zeichnung::Bild &bild = s.Bild;
@@ -153,35 +212,8 @@ void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
     const int abgelehnt = rollen.Abgelehnt;
 
     json.Schluessel("boegen").Feld();
-    for (std::size_t b = 0; b < bild.Boegen.size(); ++b) {
-        const zeichnung::BogenBild &bogen = bild.Boegen[b];
-        const befehle::Bogenrolle &rolle = rollen.Boegen[b];
-        const zeichnung::Bogenmarke &marke = rolle.Marke;
-        json.Objekt();
-        const TKante &linie = s.Graph.Kanten[bogen.Kante];
-        json.Paar("kante", bogen.Kante).Paar("name", Latin1NachUtf8(std::string { linie.Von, linie.Nach }));
-        json.Paar("farbe", Farbname(rolle.Farbe)).Paar("markiert", marke.Markiert);
-        json.Paar("ueberdeckt", rolle.Ueberdeckt).Paar("abgelehnt", rolle.Abgelehnt);
-        json.Paar("pfad", Pfad(bogen.Bezierkurve));
-        json.Paar("tipp", rolle.Tipp);
-        json.Schluessel("pfeile").Feld();
-        if (marke.PfeilZuJ)
-            json.Text(Dreieck(bogen.PfeilZuJ));
-        if (marke.PfeilZuI)
-            json.Text(Dreieck(bogen.PfeilZuI));
-        json.Ende();
-        json.Paar("gewicht", bogen.GewichtText);
-        Rechteck(json, "gewichtFeld", bogen.GewichtFeld);
-        if (marke.Markiert) {
-            // The step numbers in a round badge left of the weight box, as wide as they need.
-            const zeichnung::Rechteck &feld = bogen.SchrittFeld;
-            const double breite = std::clamp(
-                Textbreite(marke.Text) + feld.Hoehe / 2, feld.Hoehe, std::max(feld.Hoehe, feld.Breite - 1));
-            json.Paar("abzeichen", marke.Text);
-            Rechteck(json, "abzeichenFeld", { feld.Rechts() - 1 - breite, feld.Oben, breite, feld.Hoehe });
-        }
-        json.Ende();
-    }
+    for (std::size_t b = 0; b < bild.Boegen.size(); ++b)
+        SchreibeBogen(json, s.Graph, bild.Boegen[b], rollen.Boegen[b]);
     json.Ende();
 
     // The texts beside the nodes: what the step tells there, or its dead end.
@@ -200,24 +232,8 @@ void SchreibeBild(Json &json, const befehle::Bildinhalt &s)
     }
 
     json.Schluessel("knoten").Feld();
-    for (std::size_t i = 0; i < bild.Knoten.size(); ++i) {
-        const zeichnung::KnotenBild &k = bild.Knoten[i];
-        const befehle::Knotenrolle &rolle = rollen.Knoten[i];
-        const auto stelle = static_cast<std::size_t>(k.Nummer - 1);
-        json.Objekt();
-        json.Paar("nummer", k.Nummer).Paar("name", k.NameText).Paar("x", k.Mitte.X).Paar("y", k.Mitte.Y);
-        json.Paar("r", k.Radius);
-        json.Paar("rand", Randname(rolle.Rand));
-        json.Paar("markiert", rolle.Markiert)
-            .Paar("aktuell", rolle.Aktuell)
-            .Paar("sackgasse", rolle.Sackgasse);
-        if (stelle < beischriften.size() && beischriften[stelle].Breite > 0) {
-            json.Paar("beischrift", rollen.Beischriften[stelle])
-                .Paar("beischriftArt", rollen.AlsHinweis[stelle] ? "hinweis" : "sackgasse");
-            Rechteck(json, "beischriftFeld", beischriften[stelle]);
-        }
-        json.Ende();
-    }
+    for (std::size_t i = 0; i < bild.Knoten.size(); ++i)
+        SchreibeKnoten(json, bild.Knoten[i], rollen.Knoten[i], rollen, beischriften);
     json.Ende();
     json.Ende();
 }
@@ -503,7 +519,7 @@ std::string Sitzung::Pruefe(const std::string &befehl, const std::string &knoten
     const std::string &antwort, bool jedeReihenfolge, const std::string &start)
 {
     return Sicher([&] {
-        const befehle::Befehl &zeile = Zeile(befehl);
+        const befehle::Befehl &zeile = PruefbareZeile(befehl);
         const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
         const befehle::Urteil urteil
             = befehle::PruefeAntwort(zeile.Art, *graph, antwort, jedeReihenfolge, start);
@@ -529,7 +545,7 @@ std::string Sitzung::MitKante(const std::string &befehl, const std::string &knot
     const std::string &antwort, int kante, const std::string &start)
 {
     return Sicher([&] {
-        const befehle::Befehl &zeile = Zeile(befehl);
+        const befehle::Befehl &zeile = PruefbareZeile(befehl);
         const auto graph = befehle::GraphAusMemos(Puffer(knoten, kanten));
         std::string text = antwort;
         if (kante >= 1 && kante <= graph->KantenAnzahl)

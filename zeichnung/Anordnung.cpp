@@ -184,6 +184,10 @@ Bild Anordnung::BaueEinmal()
     }
     if (m_vorgabe != nullptr)
         m_einheit = *m_vorgabe;
+    else if (!alleFest && n == 2 && paare.empty() && !m_gruppen.empty())
+        // Two nodes with loops only stand on the diagonal like two joined ones, not one above the
+        // other: the fresh places know the pairs alone.
+        m_einheit = FrischePlaetze(n, { { 1, 2 } }, { 1 });
     else
         m_einheit = alleFest ? Kreisplaetze(n) : FrischePlaetze(n, paare, linien);
     m_paare = paare;

@@ -87,6 +87,75 @@ std::size_t Aufgerundet(std::size_t a, std::size_t b)
     return (a + b - 1) / b;
 }
 
+/// The petals when the whole turn is free: as many as fit, at most `hoechstens`, spread evenly,
+/// the first along `aussen`.
+std::vector<Blatt> Rundum(Punkt aussen, std::size_t schleifen, std::size_t hoechstens, std::size_t &lagen)
+{
+    auto zahl = static_cast<std::size_t>(Richtungen / (Schmalste + Zwischenraum));
+    lagen = Aufgerundet(schleifen, std::min(hoechstens, zahl));
+    zahl = Aufgerundet(schleifen, lagen);
+    const double teil = static_cast<double>(Richtungen) / static_cast<double>(zahl);
+    std::vector<Blatt> blaetter;
+    for (std::size_t s = 0; s < zahl; ++s)
+        blaetter.push_back(BlattUm(
+            s == 0 ? aussen : Gedreht(aussen, Gerundet(teil * static_cast<double>(s))), teil - Zwischenraum));
+    return blaetter;
+}
+
+/// The runs of free directions, the one that holds direction `wegNummer` (or follows it) first.
+/// Expects a closed direction.
+std::vector<Lauf> FreieLaeufe(const Belegung &belegt, int wegNummer)
+{
+    int start = wegNummer;
+    while (!belegt[static_cast<std::size_t>(Umlauf(start))])
+        --start;
+    std::vector<Lauf> laeufe;
+    for (int m = start + 1; m <= start + Richtungen; ++m) {
+        if (belegt[static_cast<std::size_t>(Umlauf(m))])
+            continue;
+        if (laeufe.empty() || belegt[static_cast<std::size_t>(Umlauf(m - 1))])
+            laeufe.push_back({ m, 0, 0 });
+        ++laeufe.back().Laenge;
+    }
+    return laeufe;
+}
+
+/// Gives up to `ziel` petals one by one to the run where they stay widest, as long as they are
+/// wide enough; how many it gave.
+std::size_t Verteile(std::vector<Lauf> &laeufe, std::size_t ziel)
+{
+    for (Lauf &l : laeufe)
+        l.Anzahl = 0;
+    std::size_t gelegt = 0;
+    for (; gelegt < ziel; ++gelegt) {
+        std::size_t wahl = 0;
+        for (std::size_t l = 1; l < laeufe.size(); ++l)
+            if (Breite(laeufe[l], laeufe[l].Anzahl + 1)
+                > Breite(laeufe[wahl], laeufe[wahl].Anzahl + 1) + 1e-9)
+                wahl = l;
+        if (Breite(laeufe[wahl], laeufe[wahl].Anzahl + 1) < Schmalste)
+            break;
+        ++laeufe[wahl].Anzahl;
+    }
+    return gelegt;
+}
+
+/// The petals that Verteile gave the runs, side by side in each run, run after run.
+std::vector<Blatt> BlaetterDerLaeufe(const std::vector<Lauf> &laeufe)
+{
+    std::vector<Blatt> blaetter;
+    for (const Lauf &lauf : laeufe) {
+        if (lauf.Anzahl == 0)
+            continue;
+        const double breite = Breite(lauf, lauf.Anzahl);
+        for (int s = 0; s < lauf.Anzahl; ++s) {
+            const double mitte = lauf.Anfang + s * (breite + Zwischenraum) + breite / 2;
+            blaetter.push_back(BlattUm(Tafel()[static_cast<std::size_t>(Umlauf(Gerundet(mitte)))], breite));
+        }
+    }
+    return blaetter;
+}
+
 } // namespace
 
 int Richtungsnummer(Punkt richtung)
@@ -145,33 +214,12 @@ std::vector<Blatt> Blaetter(
     hoechstens = std::max<std::size_t>(1, std::min(hoechstens, schleifen));
     const Punkt aussen = Einheit(weg, { 0, -1 });
     const bool gesperrt = std::find(belegt.begin(), belegt.end(), true) != belegt.end();
-    std::vector<Blatt> blaetter;
-    if (!gesperrt) {
-        // The whole turn is free: the petals spread evenly, the first along `weg`.
-        auto zahl = static_cast<std::size_t>(Richtungen / (Schmalste + Zwischenraum));
-        lagen = Aufgerundet(schleifen, std::min(hoechstens, zahl));
-        zahl = Aufgerundet(schleifen, lagen);
-        const double teil = static_cast<double>(Richtungen) / static_cast<double>(zahl);
-        for (std::size_t s = 0; s < zahl; ++s)
-            blaetter.push_back(
-                BlattUm(s == 0 ? aussen : Gedreht(aussen, Gerundet(teil * static_cast<double>(s))),
-                    teil - Zwischenraum));
-        return blaetter;
-    }
+    if (!gesperrt)
+        return Rundum(aussen, schleifen, hoechstens, lagen);
 
-    // The runs of free directions, the one that holds `weg` (or follows it) first.
     const int wegNummer = Richtungsnummer(aussen);
-    int start = wegNummer;
-    while (!belegt[static_cast<std::size_t>(Umlauf(start))])
-        --start;
-    std::vector<Lauf> laeufe;
-    for (int m = start + 1; m <= start + Richtungen; ++m) {
-        if (belegt[static_cast<std::size_t>(Umlauf(m))])
-            continue;
-        if (laeufe.empty() || belegt[static_cast<std::size_t>(Umlauf(m - 1))])
-            laeufe.push_back({ m, 0, 0 });
-        ++laeufe.back().Laenge;
-    }
+    std::vector<Lauf> laeufe = FreieLaeufe(belegt, wegNummer);
+    std::vector<Blatt> blaetter;
     std::size_t breitester = 0;
     for (std::size_t l = 0; l < laeufe.size(); ++l)
         if (laeufe[l].Laenge > laeufe[breitester].Laenge)
@@ -207,24 +255,7 @@ std::vector<Blatt> Blaetter(
         return blaetter;
     }
 
-    // Petals one by one to the run where they stay widest, as long as they are wide enough.
-    auto verteile = [&](std::size_t ziel) {
-        for (Lauf &l : laeufe)
-            l.Anzahl = 0;
-        std::size_t gelegt = 0;
-        for (; gelegt < ziel; ++gelegt) {
-            std::size_t wahl = 0;
-            for (std::size_t l = 1; l < laeufe.size(); ++l)
-                if (Breite(laeufe[l], laeufe[l].Anzahl + 1)
-                    > Breite(laeufe[wahl], laeufe[wahl].Anzahl + 1) + 1e-9)
-                    wahl = l;
-            if (Breite(laeufe[wahl], laeufe[wahl].Anzahl + 1) < Schmalste)
-                break;
-            ++laeufe[wahl].Anzahl;
-        }
-        return gelegt;
-    };
-    const std::size_t platz = verteile(hoechstens);
+    const std::size_t platz = Verteile(laeufe, hoechstens);
     if (platz == 0) {
         // Not even one narrow petal fits anywhere: the loops nest in the widest run, at their
         // full width.
@@ -233,17 +264,8 @@ std::vector<Blatt> Blaetter(
         return blaetter;
     }
     lagen = Aufgerundet(schleifen, platz);
-    verteile(Aufgerundet(schleifen, lagen));
-    for (const Lauf &lauf : laeufe) {
-        if (lauf.Anzahl == 0)
-            continue;
-        const double breite = Breite(lauf, lauf.Anzahl);
-        for (int s = 0; s < lauf.Anzahl; ++s) {
-            const double mitte = lauf.Anfang + s * (breite + Zwischenraum) + breite / 2;
-            blaetter.push_back(BlattUm(Tafel()[static_cast<std::size_t>(Umlauf(Gerundet(mitte)))], breite));
-        }
-    }
-    return blaetter;
+    Verteile(laeufe, Aufgerundet(schleifen, lagen));
+    return BlaetterDerLaeufe(laeufe);
 }
 
 } // namespace zeichnung

@@ -23,11 +23,12 @@ namespace {
 
 /// The next best fresh places that are drawn.
 constexpr std::size_t WeitereVersuche = 1;
-/// How far a node moves, over the length of the line it moves along or across.
+/// How far a node moves, over the length of the line it moves along or across; a move that comes
+/// too near another node or line is tried again at half the distance.
 constexpr double Schub = 0.12;
 /// The work for all other places together, counted in places tried for labels, and the most
 /// rounds of moves, each from the drawing the round before took: the time is bounded by counts.
-constexpr long Arbeit = 50000;
+constexpr long Arbeit = 65000;
 constexpr int Zugrunden = 3;
 
 /// What the node places alone say of a drawing: its crossings, the spread of its lines' lengths
@@ -180,21 +181,30 @@ Bild Anordnung::MitRaumFuerGewichte(Bild bild)
 
     // One node of a crossed box's arc, or of an arc through it, moved a little: along its arc,
     // away from the other end, which gives a short bundle more room between its lines, or across
-    // it, which opens a narrow wedge between lines from one node. The first move that frees a box
-    // is taken, and the next round starts from there. No drawing starts that would end beyond the
-    // work for them all, as far as the largest drawing so far tells.
+    // it, which opens a narrow wedge between lines from one node. A node near others may keep its
+    // distance to them only with a shorter step: the moves that come out worse than the first
+    // places are tried again at half the distance, after the full ones. The first move that frees
+    // a box is taken, and the next round starts from there. No drawing starts that would end
+    // beyond the work for them all, as far as the largest drawing so far tells.
+    auto verschoben = [&](int v, Punkt ziel) {
+        std::vector<Punkt> andere = plaetze;
+        andere[static_cast<std::size_t>(v - 1)] = ziel;
+        return frisch::Gerastert(frisch::ImQuadrat(std::move(andere)));
+    };
     for (int runde = 0; runde < Zugrunden && gekreuzt > 0; ++runde) {
         bool besser = false;
         for (const auto &[v, u] : EndenAmGekreuzten(bild)) {
             const Punkt hier = plaetze[static_cast<std::size_t>(v - 1)];
             const Punkt d = hier - plaetze[static_cast<std::size_t>(u - 1)];
-            for (const Punkt ziel :
-                { hier + Schub * d, hier + Schub * Senkrecht(d), hier - Schub * Senkrecht(d) }) {
+            std::vector<Punkt> ziele
+                = { hier + Schub * d, hier + Schub * Senkrecht(d), hier - Schub * Senkrecht(d) };
+            for (std::size_t z = 0; z < 3; ++z)
+                if (!LageVon(verschoben(v, ziele[z]), m_paare).NichtSchlechterAls(erste))
+                    ziele.push_back(hier + 0.5 * (ziele[z] - hier));
+            for (const Punkt ziel : ziele) {
                 if (proben + letzte > Arbeit)
                     return bild;
-                std::vector<Punkt> andere = plaetze;
-                andere[static_cast<std::size_t>(v - 1)] = ziel;
-                andere = frisch::Gerastert(frisch::ImQuadrat(std::move(andere)));
+                const std::vector<Punkt> andere = verschoben(v, ziel);
                 if (frisch::Seitenverhaeltnis(andere) <= 2 && versuche(andere, true)) {
                     besser = true;
                     break;

@@ -126,10 +126,9 @@ struct Kasten
     void Nimm(const Rechteck &r) { Nimm(r.Links, r.Oben, r.Rechts(), r.Unten()); }
 };
 
-/// The box of what is drawn (the node marks, the curves as they run, the weight boxes and the step
-/// boxes of marked arcs), and beside it the box that TikZ would give the picture, which holds the
-/// control points of every curve as well.
-std::pair<Kasten, Kasten> Bildkaesten(const Bild &bild, const std::vector<Bogenmarke> &marken)
+/// The box of what is drawn: the node marks, the curves as they run, the weight boxes and the step
+/// boxes of marked arcs.
+Kasten GezeichneterKasten(const Bild &bild, const std::vector<Bogenmarke> &marken)
 {
     Kasten gezeichnet;
     for (const KnotenBild &k : bild.Knoten)
@@ -139,19 +138,59 @@ std::pair<Kasten, Kasten> Bildkaesten(const Bild &bild, const std::vector<Bogenm
         gezeichnet.Nimm(bild.Boegen[b].GewichtFeld);
         if (!marken.empty() && marken[b].Markiert)
             gezeichnet.Nimm(bild.Boegen[b].SchrittFeld);
-    }
-    Kasten mitStuetzpunkten = gezeichnet;
-    for (const BogenBild &b : bild.Boegen) {
-        const Kurve &k = b.Bezierkurve;
+        const Kurve &k = bild.Boegen[b].Bezierkurve;
         const auto [x0, x1] = Spanne(k[0].X, k[1].X, k[2].X, k[3].X);
         const auto [y0, y1] = Spanne(k[0].Y, k[1].Y, k[2].Y, k[3].Y);
         gezeichnet.Nimm(x0, y0, x1, y1);
-        if (b.Linienform != Form::Gerade)
-            for (const Punkt &p : k)
-                mitStuetzpunkten.Nimm(p.X, p.Y, p.X, p.Y);
-        mitStuetzpunkten.Nimm(x0, y0, x1, y1);
     }
-    return { gezeichnet, mitStuetzpunkten };
+    return gezeichnet;
+}
+
+bool PasstAufDieSeite(const Kasten &k)
+{
+    const double seite = 16 * PixelJeZentimeter;
+    return k.Rechts - k.Links <= seite && k.Unten - k.Oben <= seite;
+}
+
+/// The two halves of a curve, cut at its middle: together they run exactly as the whole, and their
+/// control points lie nearer to it.
+std::pair<Kurve, Kurve> Halbiert(const Kurve &k)
+{
+    const auto mitte = [](Punkt a, Punkt b) { return Punkt { (a.X + b.X) / 2, (a.Y + b.Y) / 2 }; };
+    const Punkt a = mitte(k[0], k[1]), b = mitte(k[1], k[2]), c = mitte(k[2], k[3]);
+    const Punkt ab = mitte(a, b), bc = mitte(b, c), m = mitte(ab, bc);
+    return { Kurve { k[0], a, ab, m }, Kurve { m, bc, c, k[3] } };
+}
+
+/// The pieces in which a curve is handed to TikZ. TikZ sizes a picture by the control points of its
+/// curves, which reach well beyond a loop or the outer line of a wide bundle; where they would carry
+/// a picture that fits a page beyond 16 cm, every curve whose control points leave what is drawn is
+/// cut in halves, and these again, until they keep within it (at most 16 pieces, 4 cuts deep).
+std::vector<Kurve> Kurvenstuecke(const Kurve &k, const Kasten &gezeichnet, bool schneiden)
+{
+    constexpr double Spiel = 0.5; // px: a control point on the edge of what is drawn
+    const auto drinnen = [&](const Kurve &s) {
+        return std::all_of(s.begin(), s.end(), [&](Punkt p) {
+            return p.X >= gezeichnet.Links - Spiel && p.X <= gezeichnet.Rechts + Spiel
+                && p.Y >= gezeichnet.Oben - Spiel && p.Y <= gezeichnet.Unten + Spiel;
+        });
+    };
+    std::vector<Kurve> stuecke { k };
+    for (int tiefe = 0; schneiden && tiefe < 4 && !std::all_of(stuecke.begin(), stuecke.end(), drinnen);
+         ++tiefe) {
+        std::vector<Kurve> feiner;
+        for (const Kurve &s : stuecke) {
+            if (drinnen(s)) {
+                feiner.push_back(s);
+                continue;
+            }
+            const auto [links, rechts] = Halbiert(s);
+            feiner.push_back(links);
+            feiner.push_back(rechts);
+        }
+        stuecke = std::move(feiner);
+    }
+    return stuecke;
 }
 
 } // namespace
@@ -177,14 +216,26 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, con
     if (!titel.empty())
         t += "  % \\node[font=\\bfseries, anchor=south] at " + Koordinate(UeberDemBild(bild)) + " {"
             + TexText(titel) + "};\n";
-    // TikZ sizes a picture by the control points of its curves too, which reach well beyond a loop
-    // or the outer line of a wide bundle. Where they alone would carry a drawing that fits a page,
-    // 16 cm x 16 cm, beyond it, the box of what is drawn is set as the picture's.
-    const auto [gezeichnet, mitStuetzpunkten] = Bildkaesten(bild, marken);
-    const double seite = 16 * PixelJeZentimeter;
-    const auto passt
-        = [seite](const Kasten &k) { return k.Rechts - k.Links <= seite && k.Unten - k.Oben <= seite; };
-    if (!gezeichnet.Leer && passt(gezeichnet) && !passt(mitStuetzpunkten))
+    // The curves' pieces first, then the box that TikZ will give the picture: what is drawn plus every
+    // piece's control points. Where that still leaves the page while what is drawn fits it, the box
+    // of what is drawn is set as the picture's.
+    const Kasten gezeichnet = GezeichneterKasten(bild, marken);
+    Kasten mitStuetzpunkten = gezeichnet;
+    for (const BogenBild &b : bild.Boegen)
+        if (b.Linienform != Form::Gerade)
+            for (const Punkt &p : b.Bezierkurve)
+                mitStuetzpunkten.Nimm(p.X, p.Y, p.X, p.Y);
+    const bool schneiden = PasstAufDieSeite(gezeichnet) && !PasstAufDieSeite(mitStuetzpunkten);
+    std::vector<std::vector<Kurve>> stuecke;
+    mitStuetzpunkten = gezeichnet;
+    for (const BogenBild &b : bild.Boegen) {
+        stuecke.push_back(b.Linienform == Form::Gerade ? std::vector<Kurve> {}
+                                                       : Kurvenstuecke(b.Bezierkurve, gezeichnet, schneiden));
+        for (const Kurve &s : stuecke.back())
+            for (const Punkt &p : s)
+                mitStuetzpunkten.Nimm(p.X, p.Y, p.X, p.Y);
+    }
+    if (!gezeichnet.Leer && PasstAufDieSeite(gezeichnet) && !PasstAufDieSeite(mitStuetzpunkten))
         t += "  \\useasboundingbox " + Koordinate({ gezeichnet.Links, gezeichnet.Unten }) + " rectangle "
             + Koordinate({ gezeichnet.Rechts, gezeichnet.Oben }) + ";\n";
     for (const KnotenBild &k : bild.Knoten)
@@ -200,8 +251,12 @@ std::string AlsTikz(const Bild &bild, const std::vector<Bogenmarke> &marken, con
         if (bogen.Linienform == Form::Gerade)
             t += " -- ";
         else
-            t += " .. controls " + Koordinate(bogen.Bezierkurve[1]) + " and "
-                + Koordinate(bogen.Bezierkurve[2]) + " .. ";
+            for (std::size_t s = 0; s < stuecke[b].size(); ++s) {
+                const Kurve &stueck = stuecke[b][s];
+                t += " .. controls " + Koordinate(stueck[1]) + " and " + Koordinate(stueck[2]) + " .. ";
+                if (s + 1 < stuecke[b].size())
+                    t += Koordinate(stueck[3]);
+            }
         t += Knotenname(bogen.J);
         t += " node[gewicht" + std::string(ueberdeckt ? ", text=gray" : "") + ", at={"
             + Koordinate(Mitte(bogen.GewichtFeld)) + "}] {" + bogen.GewichtText + "}";

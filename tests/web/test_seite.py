@@ -677,6 +677,27 @@ class Dateien(unittest.TestCase):
         self.assertEqual(B.listen(), vorher)
 
 
+    def test_pruefen_einer_ansicht_abgelehnt(self):
+        # The core's check, called for a view the page never offers for checking, answers with an error
+        # instead of ending the module: the page still answers afterwards.
+        B.lade(SERVER.adresse)
+        aus = B.d.execute_async_script("""
+            const fertig = arguments[arguments.length - 1];
+            (async () => {
+              const { kern } = await import('./kern.js');
+              const aus = [];
+              for (const befehl of ['matrix', 'liste']) {
+                aus.push(kern.pruefe(befehl, 'A\\nB', 'AB,1', 'AB', false, '1'));
+                aus.push(kern.mitKante(befehl, 'A\\nB', 'AB,1', '', 1, '1'));
+              }
+              aus.push(typeof kern.pruefe('prim', 'A\\nB', 'AB,1', 'AB', false, '1').urteil);
+              fertig(aus);
+            })();""")
+        self.assertEqual(aus[:4], [{"fehler": f"Unbekannter Befehl: {b}."}
+                                   for b in ("matrix", "matrix", "liste", "liste")])
+        self.assertEqual(aus[4], "string")
+
+
 class Arbeitsblatt(unittest.TestCase):
     def test_zwei_seiten_als_pdf(self):
         # The print view saved as PDF has two pages: the task with the edge list, then the solution.

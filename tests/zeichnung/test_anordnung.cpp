@@ -790,6 +790,11 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
         { "ABCDEFGHI",
             { "FC,17", "AD,5", "EF,16", "DF,11", "BF,16", "DE,19", "CD,16", "FG,2", "IG,11", "BC,17", "BE,7",
                 "AF,6", "AG,15" } },
+        // A weight in the narrow wedge at E between BE and JE, on a planar graph whose nodes stand
+        // close: every move by the full step comes too near a node or a line, half of it does not.
+        { "ABCDEFGHIJ",
+            { "FE,4", "BH,14", "IH,4", "ED,2", "JE,15", "EI,1", "EG,6", "CI,7", "HF,12", "EB,12", "IF,18",
+                "JB,5", "DH,16" } },
         // Nor with a node moved: two bundles that cross each other (HE with nine lines, AG with
         // five), whose weights stand in the mesh of their lines. The same places with wider
         // bundles give them room.

@@ -467,15 +467,16 @@ TEST(Dot, GraphvizLiestUndBehaeltDieOrte)
 
 namespace {
 
-/// The size in cm that TikZ gives the picture: the box of every path, a curve's control points
-/// included, unless the picture sets its box with \useasboundingbox. Node marks count with their
-/// radius; weight labels, which are no wider than their boxes in the drawing, are left out.
-std::pair<double, double> TikzGroesse(const std::string &tikz, double radius)
+/// The size in cm of the picture read from its coordinates, as a reader of the TikZ text sees it:
+/// the node marks with their radius, and every point of every path, a curve's control points
+/// included. With `rahmen`, the box that \useasboundingbox sets counts instead, as in LaTeX.
+/// Weight labels, which are no wider than their boxes in the drawing, are left out.
+std::pair<double, double> TikzGroesse(const std::string &tikz, double radius, bool rahmen)
 {
-    const std::regex rahmen(
+    const std::regex gesetzt(
         R"(\\useasboundingbox \(([-\d.]+),([-\d.]+)\) rectangle \(([-\d.]+),([-\d.]+)\))");
     std::smatch m;
-    if (std::regex_search(tikz, m, rahmen))
+    if (rahmen && std::regex_search(tikz, m, gesetzt))
         return { std::stod(m[3]) - std::stod(m[1]), std::stod(m[4]) - std::stod(m[2]) };
     double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
     auto nimm = [&](double x, double y, double r) {
@@ -487,10 +488,12 @@ std::pair<double, double> TikzGroesse(const std::string &tikz, double radius)
     const std::regex knoten(R"(\\node\[knoten\] \(k\d+\) at \(([-\d.]+),([-\d.]+)\))");
     for (auto i = std::sregex_iterator(tikz.begin(), tikz.end(), knoten); i != std::sregex_iterator(); ++i)
         nimm(std::stod((*i)[1]), std::stod((*i)[2]), radius);
-    const std::regex stuetze(R"(controls \(([-\d.]+),([-\d.]+)\) and \(([-\d.]+),([-\d.]+)\))");
-    for (auto i = std::sregex_iterator(tikz.begin(), tikz.end(), stuetze); i != std::sregex_iterator(); ++i) {
-        nimm(std::stod((*i)[1]), std::stod((*i)[2]), 0);
-        nimm(std::stod((*i)[3]), std::stod((*i)[4]), 0);
+    const std::regex zeile(R"(\\draw\[[^\]]*\] ([^\n]*))");
+    const std::regex punkt(R"(\(([-\d.]+),([-\d.]+)\))");
+    for (auto i = std::sregex_iterator(tikz.begin(), tikz.end(), zeile); i != std::sregex_iterator(); ++i) {
+        const std::string weg = (*i)[1].str().substr(0, (*i)[1].str().find(" node["));
+        for (auto j = std::sregex_iterator(weg.begin(), weg.end(), punkt); j != std::sregex_iterator(); ++j)
+            nimm(std::stod((*j)[1]), std::stod((*j)[2]), 0);
     }
     return { x1 - x0, y1 - y0 };
 }
@@ -548,12 +551,15 @@ TEST(Tikz, BildNichtGroesserAlsGezeichnet)
         for (const std::string &linie : linien)
             g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
         const Bild bild = BaueBild(g, 480, 480);
-        const auto [breite, hoehe]
-            = TikzGroesse(AlsTikz(bild), bild.Knoten.front().Radius / PixelJeZentimeter);
         const auto [gezeichnetBreit, gezeichnetHoch] = GezeichneteGroesse(bild);
         ASSERT_LE(std::max(gezeichnetBreit, gezeichnetHoch), 16);
-        EXPECT_LE(breite, gezeichnetBreit + 0.02);
-        EXPECT_LE(hoehe, gezeichnetHoch + 0.02);
-        EXPECT_LE(std::max(breite, hoehe), 16);
+        for (const bool rahmen : { true, false }) {
+            SCOPED_TRACE(rahmen ? "as LaTeX sizes it" : "by its coordinates");
+            const auto [breite, hoehe]
+                = TikzGroesse(AlsTikz(bild), bild.Knoten.front().Radius / PixelJeZentimeter, rahmen);
+            EXPECT_LE(breite, gezeichnetBreit + 0.02);
+            EXPECT_LE(hoehe, gezeichnetHoch + 0.02);
+            EXPECT_LE(std::max(breite, hoehe), 16.0);
+        }
     }
 }

@@ -235,14 +235,15 @@ TEST(Frischplatz, KreuzungenUndSeiten)
     }
 }
 
-// Two joined nodes, by one line, a bundle or a line and loops, stand on a diagonal: the box of their
-// places in the drawing lies between 1:2 and 2:1 like that of every larger graph.
+// Two nodes with lines, one, a bundle, a line and loops, or loops alone, stand on a diagonal: the
+// box of their places in the drawing lies between 1:2 and 2:1 like that of every larger graph.
 TEST(Frischplatz, ZweiKnotenSchraeg)
 {
     const std::vector<std::vector<const char *>> faelle = {
         { "AB,1" },
         { "AB,1", "BA,2", "AB,3", "AB,4", "AB,5" },
         { "AA,1", "AA,2", "BB,3", "AB,4" },
+        { "AA,1", "AA,2", "BB,3" },
     };
     for (const std::vector<const char *> &linien : faelle) {
         SCOPED_TRACE(linien.size());
