@@ -11,8 +11,9 @@
 #include <string_view>
 
 /// A graph with one node per character of `knoten` and one edge per line "VN,w" (weight text from
-/// the fourth character on, read by StrToInt).
-inline TGraph BaueGraph(std::string_view knoten, std::initializer_list<std::string_view> kanten)
+/// the fourth character on, read by StrToInt); the lines in any container of strings, for tables of
+/// cases.
+template <typename Zeilen> TGraph BaueGraph(std::string_view knoten, const Zeilen &kanten)
 {
     TGraph g;
     for (char c : knoten)
@@ -24,6 +25,11 @@ inline TGraph BaueGraph(std::string_view knoten, std::initializer_list<std::stri
         k.Gewicht = StrToInt(std::string(zeile.substr(3)));
     }
     return g;
+}
+
+inline TGraph BaueGraph(std::string_view knoten, std::initializer_list<std::string_view> kanten)
+{
+    return BaueGraph<std::initializer_list<std::string_view>>(knoten, kanten);
 }
 
 /// The entries as "AB BC CA" (Von and Nach of each entry, separated by one blank).

@@ -807,9 +807,7 @@ TEST(Anordnung, KeinGewichtAufEinerLinie)
     };
     for (const auto &[knoten, linien] : faelle) {
         SCOPED_TRACE(std::string(knoten) + " " + linien.front());
-        TGraph g = BaueGraph(knoten, {});
-        for (const std::string &linie : linien)
-            g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
+        const TGraph g = BaueGraph(knoten, linien);
         const Bild bild = BaueBild(g, 480, 480);
         PruefeGewichteFrei(bild);
     }
@@ -835,9 +833,7 @@ TEST(Anordnung, KeinBogenDurchEinenFremdenKnoten)
     };
     for (const auto &[knoten, linien] : faelle) {
         SCOPED_TRACE(std::string(knoten) + " " + linien.front());
-        TGraph g = BaueGraph(knoten, {});
-        for (const std::string &linie : linien)
-            g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
+        const TGraph g = BaueGraph(knoten, linien);
         const Bild bild = BaueBild(g, 480, 480);
         EXPECT_EQ(DurchFremdeKnoten(bild), 0);
         PruefeLesbarkeit(bild);

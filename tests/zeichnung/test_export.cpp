@@ -547,9 +547,7 @@ TEST(Tikz, BildNichtGroesserAlsGezeichnet)
     };
     for (const auto &[knoten, linien] : faelle) {
         SCOPED_TRACE(knoten);
-        TGraph g = BaueGraph(knoten, {});
-        for (const std::string &linie : linien)
-            g.Kanten[++g.KantenAnzahl] = TKante { linie[0], linie[1], std::stoi(linie.substr(3)) };
+        const TGraph g = BaueGraph(knoten, linien);
         const Bild bild = BaueBild(g, 480, 480);
         const auto [gezeichnetBreit, gezeichnetHoch] = GezeichneteGroesse(bild);
         ASSERT_LE(std::max(gezeichnetBreit, gezeichnetHoch), 16);
